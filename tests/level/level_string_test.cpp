@@ -63,6 +63,7 @@ struct RunCase {
   const char* tiles;
   int width;
   std::vector<std::uint8_t> cells;
+  friend void PrintTo(const RunCase& c, std::ostream* os) { *os << '"' << c.tiles << '"'; }
 };
 
 class RunCount : public testing::TestWithParam<RunCase> {};
@@ -113,6 +114,7 @@ struct RecordCase {
   const char* tail;  // what follows the tiles of "002002D1"
   std::vector<Record> game;
   std::vector<Record> editor;
+  friend void PrintTo(const RecordCase& c, std::ostream* os) { *os << '"' << c.tail << '"'; }
 };
 
 class Records : public testing::TestWithParam<RecordCase> {};
@@ -141,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Rejection {
   const char* map;
   std::size_t position;
+  friend void PrintTo(const Rejection& c, std::ostream* os) { *os << '"' << c.map << '"'; }
 };
 
 class Rejects : public testing::TestWithParam<Rejection> {};
