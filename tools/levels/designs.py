@@ -1,0 +1,142 @@
+"""The designs of built-in levels 1 to 3 and the victory level."""
+
+from grid import Grid, SKY, CRATE, SPRING, GRASS, GROUND, EARTH
+from levelfmt import EMPTY, HYDRANT, SMART, DUMB, LIFE
+
+
+def clouds(g, spots):
+    """Clouds: (x, y, length) strips of sky tiles."""
+    for x, y, n in spots:
+        g.fill(x, y, x + n - 1, y, SKY)
+
+
+def level1():
+    """A long walk over hills and pits: each thing met alone first, then together."""
+    g = Grid(101, 16)
+    clouds(g, [(5, 6, 3), (9, 2, 2), (18, 4, 3), (27, 7, 2), (33, 3, 4), (45, 5, 2),
+               (66, 6, 3), (70, 2, 3), (79, 5, 2), (88, 7, 3), (95, 3, 2)])
+    # Start field with a crate to learn the jump on, then the first pit.
+    g.land(0, 13, 11)
+    g.put(10, 10, CRATE)
+    # A hill with a patroller on top; a hydrant at its far end sweeps the foot of it.
+    g.land(16, 17, 10)
+    g.land(18, 22, 9)
+    g.land(23, 24, 10)
+    g.sprite(20, 8, DUMB)
+    g.sprite(24, 9, HYDRANT)
+    # Pit, a trough between crates with a patroller, and another before a wide pit.
+    g.land(28, 41, 11)
+    g.put(29, 10, CRATE)
+    g.put(36, 10, CRATE)
+    g.sprite(32, 10, DUMB)
+    g.sprite(39, 10, DUMB)
+    # Stepping crates over the wide pit, one of them held by a hydrant.
+    g.fill(44, 9, 45, 9, CRATE)
+    g.sprite(45, 8, HYDRANT)
+    # A hydrant on the ground, then a spring up to a shelf with an extra life.
+    g.land(49, 58, 11)
+    g.sprite(56, 10, HYDRANT)
+    g.put(51, 11, SPRING)
+    g.put(53, 10, CRATE)
+    g.fill(54, 4, 61, 4, CRATE)
+    g.sprite(58, 3, LIFE)
+    g.sprite(61, 3, HYDRANT)
+    # Hills down to a pit, a chaser waiting beyond it.
+    g.land(59, 60, 10)
+    g.land(61, 64, 9)
+    g.land(65, 66, 11)
+    g.land(70, 100, 11)
+    g.sprite(71, 10, SMART)
+    # A trough with two patrollers below a crate tower and its hydrant.
+    g.put(74, 10, CRATE)
+    g.fill(81, 9, 82, 10, CRATE)
+    g.sprite(82, 8, HYDRANT)
+    g.sprite(76, 10, DUMB)
+    g.sprite(79, 10, DUMB)
+    # A chaser penned between two crates, to be jumped over, then the way out.
+    g.put(84, 10, CRATE)
+    g.put(90, 10, CRATE)
+    g.sprite(87, 10, SMART)
+    return g
+
+
+def level2():
+    """Down a tall shaft floor by floor, across the bottom, and up a ladder of springs."""
+    g = Grid(51, 101)
+    g.fill(0, 0, 0, 100, GROUND)                 # the left cliff
+    g.fill(23, 0, 24, 86, GROUND)                # the wall between the way down and the way up
+    g.fill(43, 55, 50, 100, GROUND)              # the right cliff, topped by the way out
+    g.fill(31, 54, 50, 54, GRASS)
+    g.land(1, 42, 96)                            # the bottom
+    # Veins of earth in the rock, for the look of it.
+    for x0, y0, x1, y1 in [(3, 98, 6, 99), (12, 97, 15, 98), (21, 99, 25, 99), (30, 97, 33, 98),
+                           (38, 98, 41, 100), (46, 97, 48, 99)]:
+        g.fill(x0, y0, x1, y1, EARTH)
+    for y in range(57, 95):
+        x = 45 + (y // 3) % 3 - (1 if y % 7 == 0 else 0)
+        g.fill(x, y, x + 1 + (y % 2), y, EARTH)
+    clouds(g, [(4, 1, 3), (14, 3, 2), (28, 2, 4), (38, 5, 3), (30, 9, 2), (45, 3, 3),
+               (33, 14, 3), (44, 20, 2), (27, 27, 3), (39, 33, 4), (30, 41, 2), (46, 46, 3),
+               (26, 18, 2), (48, 12, 2), (35, 24, 2), (47, 30, 3), (28, 36, 3), (41, 43, 2),
+               (36, 48, 3), (26, 50, 2), (4, 10, 2), (15, 18, 3), (6, 33, 2), (17, 42, 2),
+               (3, 58, 3), (14, 66, 2), (7, 81, 3), (18, 90, 4), (27, 92, 2), (34, 86, 2)])
+    # Floating islands high over the way out.
+    for x0, x1, top in [(29, 35, 20), (40, 47, 31), (27, 31, 42)]:
+        g.land(x0, x1, top, top + 2)
+    # The way down: floors eight rows apart, their gaps at alternate ends.
+    for k in range(11):
+        row = 6 + 8 * k
+        x0, x1 = (1, 19) if k % 2 == 0 else (4, 22)
+        g.land(x0, x1, row, row + 1)
+    g.put(12, 5, CRATE)
+    g.sprite(12, 13, DUMB)
+    g.sprite(9, 21, HYDRANT)
+    # Floor 3: a spring up to a shelf with an extra life, swept by a hydrant.
+    g.put(10, 30, SPRING)
+    g.fill(13, 25, 16, 25, CRATE)
+    g.sprite(14, 24, LIFE)
+    g.put(20, 25, CRATE)
+    g.sprite(20, 24, HYDRANT)
+    # Floor 4: a crate wall between two patrollers.
+    g.fill(11, 36, 11, 37, CRATE)
+    g.sprite(6, 37, DUMB)
+    g.sprite(16, 37, DUMB)
+    # Floor 5: a hydrant that covers the landing.
+    g.sprite(14, 45, HYDRANT)
+    # Floor 6: a crate stair and a patroller.
+    g.fill(9, 52, 10, 53, CRATE)
+    g.put(11, 53, CRATE)
+    g.sprite(15, 53, DUMB)
+    # Floor 7: two hydrants.
+    g.sprite(8, 61, HYDRANT)
+    g.sprite(16, 61, HYDRANT)
+    # Floor 8: a hole down to floor 9, a patroller beyond it.
+    g.fill(9, 70, 10, 71, EMPTY)
+    g.sprite(4, 69, DUMB)
+    g.sprite(12, 77, HYDRANT)
+    g.sprite(10, 85, DUMB)
+    # The bottom: a patroller and a hydrant before the first spring.
+    g.sprite(12, 95, HYDRANT)
+    g.sprite(28, 95, DUMB)
+    g.sprite(33, 95, HYDRANT)
+    g.put(37, 95, CRATE)
+    g.put(40, 96, SPRING)
+    # The way up: a ladder of springs, hydrants on brackets sweeping across it.
+    ledges = [(89, 31, 37, 31), (82, 33, 39, 39), (75, 30, 36, 30), (68, 32, 39, 39), (61, 28, 35, 28)]
+    for row, x0, x1, spring in ledges:
+        g.fill(x0, row, x1, row, CRATE)
+        g.put(spring, row, SPRING)
+    g.put(25, 85, CRATE)
+    g.sprite(25, 84, HYDRANT)
+    g.put(42, 78, CRATE)
+    g.sprite(42, 77, HYDRANT)
+    g.put(31, 74, CRATE)
+    g.sprite(34, 74, DUMB)
+    g.put(25, 71, CRATE)
+    g.sprite(25, 70, HYDRANT)
+    g.put(42, 64, CRATE)
+    g.sprite(42, 63, HYDRANT)
+    g.sprite(26, 57, LIFE)
+    g.put(26, 58, CRATE)
+    g.sprite(36, 53, HYDRANT)
+    return g

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Builds the built-in level strings from the designs, checks every figure, and
+prints the pieces for game/core/levels.cpp.
+
+  make_levels.py            the C++ pieces
+  make_levels.py --art N    the design of level N (1-3, 4 the victory level) as text
+  make_levels.py --string N the whole level string
+"""
+import sys
+
+import designs
+from levelfmt import HYDRANT, SMART, DUMB, LIFE, game_read, level_string
+
+
+# What each string must be: size, counts by type, length, pieces.
+FIGURES = {
+    1: dict(size=(101, 16), hydrant=5, smart=2, dumb=5, life=1, length=525, pieces=[525]),
+    2: dict(size=(51, 101), hydrant=13, smart=0, dumb=8, life=2, length=1770, pieces=[738, 629, 403]),
+    3: dict(size=(101, 31), hydrant=56, smart=5, dumb=5, life=3, length=1375, pieces=[822, 553]),
+    4: dict(size=(29, 17), hydrant=2, smart=105, dumb=118, life=0, length=2007, pieces=[425, 599, 448, 535]),
+}
+BUILDERS = {1: designs.level1, 2: designs.level2}
+
+
+def records_length(figures):
+    return 8 * sum(figures[k] for k in ("hydrant", "smart", "dumb", "life"))
+
+
+def build(n):
+    f = FIGURES[n]
+    g = BUILDERS[n]()
+    glued = None
+    gap = f["length"] - 7 - records_length(f)
+    if n == 4:
+        glued = designs.VICTORY_GLUED_AFTER
+        gap += 1
+    return g, level_string(g.cells, g.records, tiles_length=gap, glued_after=glued)
+
+
+def split(n, s):
+    pieces, p = [], 0
+    for size in FIGURES[n]["pieces"]:
+        pieces.append(s[p:p + size])
+        p += size
+    return pieces
+
+
+def check(n, g, s):
+    f = FIGURES[n]
+    grid, recs = game_read(s)
+    assert (len(grid[0]), len(grid)) == f["size"], (n, "size")
+    assert grid == g.cells, (n, "grid does not read back")
+    assert recs == g.records, (n, "records do not read back")
+    for kind, name in ((HYDRANT, "hydrant"), (SMART, "smart"), (DUMB, "dumb"), (LIFE, "life")):
+        got = sum(1 for r in recs if r[2] == kind)
+        assert got == f[name], (n, name, got, f[name])
+    assert len(s) == f["length"], (n, "length", len(s))
+    pieces = split(n, s)
+    assert [len(p) for p in pieces] == f["pieces"], (n, "pieces")
+    for x, y, _ in recs:
+        assert 0 <= x < f["size"][0] and 0 <= y < f["size"][1], (n, "record outside", x, y)
+
+
+def cpp(n, pieces):
+    names = {4: "kVictoryPieces"}
+    name = names.get(n, f"kLevel{n}Pieces")
+    lines = [f"constexpr std::string_view {name}[] = {{"]
+    for p in pieces:
+        lines.append("    \"" + p + "\",")
+    lines.append("};")
+    return "\n".join(lines)
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] in ("--art", "--string"):
+        n = int(argv[2])
+        g, s = build(n)
+        check(n, g, s)
+        print(g.art() if argv[1] == "--art" else s)
+        return 0
+    for n in sorted(BUILDERS):
+        g, s = build(n)
+        check(n, g, s)
+        print(cpp(n, split(n, s)))
+        print()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
