@@ -2,8 +2,6 @@
 // clock, the keys or drawing ask state.platform.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,17 +22,11 @@ bool LoadMap(State& g, std::string_view map, std::string* reason = nullptr);
 // LoadMap. Returns false (and the reason) when the string cannot be decoded.
 bool BuildWorld(State& g, std::string_view map, std::string* reason = nullptr);
 
-// level_file.cpp: level files.
-inline constexpr std::uintmax_t kMaxLevelFileBytes = 16u << 20;
-// The file's lines joined as the game reads them: a carriage return ends a
-// line and is dropped with a line feed right after it; a lone line feed stays.
-std::string JoinLines(std::string_view bytes);
-// Reads a level file and makes it the custom level (currentLevel 1). A file
-// that cannot be read or decoded changes nothing; the reason is returned.
-// Returns the empty string on success.
-std::string LoadLevelFile(State& g, const std::filesystem::path& path);
-
 // loop.cpp: start-up and the frame loop.
+// Reads a level file (lines joined) and makes it the custom level, with
+// currentLevel 1. A file that cannot be read or decoded changes nothing and
+// the reason is returned; the empty string when loaded.
+std::string LoadLevelFile(State& g, const std::string& path);
 void Initialise(State& g);
 void StartGameLoop(State& g);  // steps 1 to 3: Initialise and the loop's variables
 void RunFrame(State& g);       // one frame, steps 1 to 13
@@ -68,6 +60,6 @@ void DeathSequence(State& g, int spriteID);
 // nothing; otherwise the file is loaded, and the reason it could not be is
 // returned (empty when loaded or cancelled).
 void InfiniteLivesCommand(State& g);
-std::string LoadLevelCommand(State& g, const std::filesystem::path& chosenPath);
+std::string LoadLevelCommand(State& g, const std::string& chosenPath);
 
 }  // namespace game

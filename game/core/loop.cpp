@@ -1,7 +1,10 @@
 // Start-up and the frame loop: the order of a frame's steps, the frame step
 // handed to physics and movement, and the pacing of the loop.
+#include <utility>
+
 #include "game/core/game.h"
 #include "game/core/numbers.h"
+#include "level/level_file.h"
 
 namespace game {
 
@@ -27,6 +30,16 @@ void AdjustPause(State& g) {
 }
 
 }  // namespace
+
+std::string LoadLevelFile(State& g, const std::string& path) {
+  level::FileText file = level::ReadLevelFile(path);
+  if (!file.ok) return file.error;
+  std::string reason;
+  if (!LoadMap(g, file.text, &reason)) return path + ": " + reason;
+  g.currentLevel = 1;
+  g.customLevel = std::move(file.text);
+  return {};
+}
 
 void Initialise(State& g) {
   DefineTiles(g);

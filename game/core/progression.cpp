@@ -119,8 +119,8 @@ void DeathSequence(State& g, int spriteID) {
 
 void InfiniteLivesCommand(State& g) { g.infiniteLives = true; }
 
-std::string LoadLevelCommand(State& g, const std::filesystem::path& chosenPath) {
-  if (chosenPath.native().size() <= 1) return {};  // the chooser was cancelled
+std::string LoadLevelCommand(State& g, const std::string& chosenPath) {
+  if (chosenPath.size() <= 1) return {};  // the chooser was cancelled
   return LoadLevelFile(g, chosenPath);
 }
 

@@ -1,5 +1,6 @@
 // Definitions of tiles and sprite types, and the world a level string builds.
 #include <cstddef>
+#include <utility>
 
 #include "game/core/game.h"
 #include "game/core/levels.h"
@@ -58,7 +59,7 @@ bool LoadMap(State& g, std::string_view map, std::string* reason) {
   level::DecodeResult result = level::Decode(map, level::Reader::Game);
   if (!result.ok) {
     if (reason != nullptr)
-      *reason = "character " + std::to_string(result.position) + ": " + result.error;
+      *reason = result.error + " (at character " + std::to_string(result.position) + ")";
     return false;
   }
   level::Decoded& decoded = result.level;

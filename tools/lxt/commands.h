@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class QCommandLineParser;
+
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,13 @@ inline constexpr int kBadUsage = 2;
 int Decode(const QStringList& args);
 int Encode(const QStringList& args);
 int Check(const QStringList& args);
+int Run(const QStringList& args);
+int Builtin(const QStringList& args);
+
+// Prints "lxt: reason" to standard error and gives kBadUsage.
+int BadUsage(const std::string& reason);
+// Parses the options of one command; false (after the message) on bad usage.
+bool ParseArgs(QCommandLineParser& parser, const QStringList& args);
 
 class JsonLine;
 
