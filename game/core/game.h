@@ -27,6 +27,8 @@ bool BuildWorld(State& g, std::string_view map, std::string* reason = nullptr);
 // currentLevel 1. A file that cannot be read or decoded changes nothing and
 // the reason is returned; the empty string when loaded.
 std::string LoadLevelFile(State& g, const std::string& path);
+// The same for a file's text already read and joined.
+std::string LoadLevelText(State& g, std::string text);
 void Initialise(State& g);
 void StartGameLoop(State& g);  // steps 1 to 3: Initialise and the loop's variables
 void RunFrame(State& g);       // one frame, steps 1 to 13

@@ -34,10 +34,15 @@ void AdjustPause(State& g) {
 std::string LoadLevelFile(State& g, const std::string& path) {
   level::FileText file = level::ReadLevelFile(path);
   if (!file.ok) return file.error;
+  const std::string reason = LoadLevelText(g, std::move(file.text));
+  return reason.empty() ? reason : path + ": " + reason;
+}
+
+std::string LoadLevelText(State& g, std::string text) {
   std::string reason;
-  if (!LoadMap(g, file.text, &reason)) return path + ": " + reason;
+  if (!LoadMap(g, text, &reason)) return reason;
   g.currentLevel = 1;
-  g.customLevel = std::move(file.text);
+  g.customLevel = std::move(text);
   return {};
 }
 
