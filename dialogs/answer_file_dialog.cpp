@@ -35,19 +35,23 @@ void Answer(QFileDialog* dialog, const QString& answer, SeenFileDialog& seen) {
   if (dialog->isVisible()) dialog->reject();  // never leave a test hanging in exec()
 }
 
-void Poll(const QString& answer, std::shared_ptr<SeenFileDialog> seen, int pollsLeft) {
+// Polls only while the caller keeps the record, so an answer the test no
+// longer wants can never answer a later chooser.
+void Poll(const QString& answer, std::weak_ptr<SeenFileDialog> record, int pollsLeft) {
+  auto seen = record.lock();
+  if (!seen) return;
   if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
     Answer(dialog, answer, *seen);
     return;
   }
-  if (pollsLeft > 0) QTimer::singleShot(kPollMs, [=] { Poll(answer, seen, pollsLeft - 1); });
+  if (pollsLeft > 0) QTimer::singleShot(kPollMs, [=] { Poll(answer, record, pollsLeft - 1); });
 }
 
 }  // namespace
 
 std::shared_ptr<SeenFileDialog> AnswerFileDialog(const QString& answer) {
   auto seen = std::make_shared<SeenFileDialog>();
-  QTimer::singleShot(0, [=] { Poll(answer, seen, kMaxPolls); });
+  QTimer::singleShot(0, [answer, record = std::weak_ptr<SeenFileDialog>(seen)] { Poll(answer, record, kMaxPolls); });
   return seen;
 }
 

@@ -21,7 +21,7 @@ struct SeenFileDialog {
 
 // Waits (within the event loop) for a modal file chooser and types answer
 // into it, or cancels it when answer is empty. Call before the code that
-// shows the chooser.
+// shows the chooser, and keep the result while the answer is wanted.
 std::shared_ptr<SeenFileDialog> AnswerFileDialog(const QString& answer);
 
 }  // namespace dialogs
