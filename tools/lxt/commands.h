@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <string>
+#include <string_view>
+
 namespace lxt {
 
 inline constexpr int kOk = 0;
@@ -14,5 +17,14 @@ inline constexpr int kBadUsage = 2;
 int Decode(const QStringList& args);
 int Encode(const QStringList& args);
 int Check(const QStringList& args);
+int Sheet(const QStringList& args);
+int Pictures(const QStringList& args);
+
+class JsonLine;
+
+// The game's world built from a level string: its sprites, slot by slot, and
+// their counts by type ("sprites=5 player=1 hydrant=1 ...").
+void AppendGameSprites(JsonLine& out, std::string_view map);
+std::string GameSpriteCounts(std::string_view map);
 
 }  // namespace lxt

@@ -22,6 +22,8 @@ constexpr Command kCommands[] = {
     {"decode", lxt::Decode, false, "decode --reader game|editor   < level string"},
     {"encode", lxt::Encode, false, "encode                        < document JSON"},
     {"check", lxt::Check, false, "check FILE"},
+    {"sheet", lxt::Sheet, true, "sheet OUT.png"},
+    {"pictures", lxt::Pictures, false, "pictures DIR"},
 };
 
 void PrintUsage() {

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# lxt decode, encode and check as a level designer calls them: outputs and exit codes.
+set -u
+lxt=$1
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+fail=0
+expect() {  # expect NAME WANTED_EXIT ACTUAL_EXIT [WANTED_OUT ACTUAL_OUT]
+  if [ "$2" != "$3" ] || [ "${4-}" != "${5-}" ]; then
+    echo "FAIL $1: exit $3 (want $2), output '${5-}' (want '${4-}')"; fail=1
+  fi
+}
+
+out=$(printf '005005Y8 ' | "$lxt" decode --reader editor); expect "decode 5x5" 0 $? \
+  '{"width":5,"height":5,"cells":[[255,255,255,255,255],[255,255,255,255,255],[255,255,255,255,255],[255,255,255,255,255],[255,255,255,255,255]],"sprites":[{"slot":0,"def":0,"x":3,"y":3,"alive":true}]}' "$out"
+# The line feed is a character: it lets a record start at the "0" before it.
+out=$(printf '002002D1  0\n' | "$lxt" decode --reader editor | grep -c '"slot":1,"def":0,"x":0,"y":0')
+expect "trailing line feed is a character" 0 $? 1 "$out"
+out=$(printf '002002D1' | "$lxt" decode --reader editor 2>"$tmp/err"); expect "malformed" 1 $? "" "$out"
+grep -q "character 8" "$tmp/err" || { echo "FAIL malformed: reason names no position"; fail=1; }
+"$lxt" decode --reader nobody </dev/null 2>/dev/null; expect "bad reader" 2 $?
+"$lxt" decode --frobnicate </dev/null 2>/dev/null; expect "unknown option" 2 $?
+"$lxt" nonsense 2>/dev/null; expect "unknown command" 2 $?
+
+doc='{"width":3,"height":2,"cells":[[0,0,0],[255,7,7]],"sprites":[{"def":0,"x":3,"y":3,"alive":true},{"def":9,"x":999,"y":0,"alive":true},{"def":1,"x":2,"y":2,"alive":false}]}'
+out=$(echo "$doc" | "$lxt" encode); expect "encode" 0 $? "003002C08B7  9990009" "$out"
+out=$(echo '{"width":1,"height":4,"cells":[[1],[1],[1],[1]],"sprites":[{"def":3,"x":1.5,"y":0,"alive":true}]}' | "$lxt" encode)
+expect "one wide encodes empty" 0 $? "" "$out"
+echo '{"width":3,"height":2,"cells":[[0,0,0],[0,0,0]],"sprites":[{"def":0,"x":3,"y":3,"alive":true},{"def":3,"x":1.5,"y":0,"alive":true}]}' \
+  | "$lxt" encode >/dev/null 2>&1; expect "unwritable" 1 $?
+echo '{"width":3,"height":2,"cells":[[0,0,0]],"sprites":[]}' | "$lxt" encode >/dev/null 2>&1; expect "rows mismatch" 2 $?
+echo '{"width":1,"height":1,"cells":[[9]],"sprites":[]}' | "$lxt" encode >/dev/null 2>&1; expect "bad cell" 2 $?
+echo '{"height":1,"cells":[[0]],"sprites":[]}' | "$lxt" encode >/dev/null 2>&1; expect "missing width" 2 $?
+
+printf '002002D1\r\n' > "$tmp/broken.lxt"
+"$lxt" check "$tmp/broken.lxt" >/dev/null 2>&1; expect "check broken" 1 $?
+"$lxt" check "$tmp/missing.lxt" >/dev/null 2>&1; expect "check missing" 2 $?
+exit $fail
