@@ -10,6 +10,7 @@
 
 #include "dialogs/file_dialog.h"
 #include "editor/document/document.h"
+#include "level/level_file.h"
 
 namespace editor {
 
@@ -31,19 +32,7 @@ QString BackupPath(const QString& programFolder) {
   return QDir(programFolder).filePath(QString::fromStdString(name));
 }
 
-std::string_view View(const QByteArray& bytes) { return {bytes.constData(), std::size_t(bytes.size())}; }
-
 }  // namespace
-
-FileBytes ReadLevelFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {false, {}, file.errorString()};
-  QByteArray bytes = file.read(kMaxLevelFileBytes + 1);
-  if (bytes.size() > kMaxLevelFileBytes)
-    return {false, {}, QStringLiteral("The file is larger than 16 MiB; a level file is never that big.")};
-  if (file.error() != QFileDevice::NoError) return {false, {}, file.errorString()};
-  return {true, bytes, {}};
-}
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
@@ -53,8 +42,11 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void LoadStartupFile(Document& doc, const QString& programFolder) {
-  const FileBytes file = ReadLevelFile(QDir(programFolder).filePath(QString::fromLatin1(kStartupFileName)));
-  if (file.ok) LoadMap(doc, FirstLine(View(file.bytes)));
+  QFile file(QDir(programFolder).filePath(QString::fromLatin1(kStartupFileName)));
+  if (!file.open(QIODevice::ReadOnly)) return;
+  const QByteArray bytes = file.read(qint64(level::kMaxFileBytes) + 1);
+  if (bytes.size() > qint64(level::kMaxFileBytes)) return;
+  LoadMap(doc, FirstLine({bytes.constData(), std::size_t(bytes.size())}));
 }
 
 void SaveFile(QWidget* owner, const Document& doc, FileState& files, const EditorEnvironment& env) {
@@ -85,13 +77,12 @@ void SaveFile(QWidget* owner, const Document& doc, FileState& files, const Edito
 bool Open(QWidget* owner, Document& doc, FileState& files) {
   const QString path = AskForFile(owner, QStringLiteral("Open File"), false);
   if (path.isEmpty()) return false;
-  const FileBytes file = ReadLevelFile(path);
+  const level::FileText file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
   if (!file.ok) {
-    QMessageBox::warning(owner, QStringLiteral("Level not opened"),
-                         QStringLiteral("%1 could not be read: %2").arg(path, file.reason));
+    QMessageBox::warning(owner, QStringLiteral("Level not opened"), QString::fromStdString(file.error));
     return false;
   }
-  const LoadResult loaded = LoadMap(doc, JoinLines(View(file.bytes)));
+  const LoadResult loaded = LoadMap(doc, file.text);
   if (!loaded.ok) {
     QMessageBox::warning(owner, QStringLiteral("Level not opened"),
                          QStringLiteral("%1 does not hold a level string: %2")

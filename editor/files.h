@@ -24,17 +24,8 @@ struct FileState {
   BackupThrottle throttle;
 };
 
-inline constexpr qint64 kMaxLevelFileBytes = 16 * 1024 * 1024;
 inline constexpr const char* kStartupFileName = "Save.txt";
 inline constexpr const char* kLineEnd = "\r\n";
-
-struct FileBytes {
-  bool ok = false;
-  QByteArray bytes;
-  QString reason;
-};
-// Reads a whole file as bytes; refuses one larger than kMaxLevelFileBytes.
-FileBytes ReadLevelFile(const QString& path);
 
 // Writes bytes whole or not at all (a temporary file renamed over the target).
 // Returns why it failed, or the empty text.

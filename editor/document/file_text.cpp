@@ -18,16 +18,6 @@ std::string BackupFileName(std::string_view date, std::string_view time) {
   return "Backup " + SafeFNameString(stamp) + ".txt";
 }
 
-std::string JoinLines(std::string_view bytes) {
-  std::string joined;
-  joined.reserve(bytes.size());
-  for (char c : bytes)
-    if (c != '\r' && c != '\n') joined += c;
-  return joined;
-}
-
-std::string_view FirstLine(std::string_view bytes) {
-  return bytes.substr(0, bytes.find_first_of("\r\n"));
-}
+std::string_view FirstLine(std::string_view bytes) { return bytes.substr(0, bytes.find('\r')); }
 
 }  // namespace editor

@@ -1,5 +1,5 @@
 // Text rules of the editor's files, free of any platform: backup names, the
-// joining of a file's lines and the backup throttle.
+// start-up file's first line and the backup throttle.
 #pragma once
 
 #include <string>
@@ -14,11 +14,8 @@ std::string SafeFNameString(std::string_view text);
 // "Backup " + the safe form of the date and time text + ".txt".
 std::string BackupFileName(std::string_view date, std::string_view time);
 
-// All lines of a file joined with nothing between them. A line ends at a
-// carriage return, a line feed, or the pair.
-std::string JoinLines(std::string_view bytes);
-
-// The first line of a file, without its line end.
+// The first line of a file. As in level files (level::JoinLines), a line ends
+// at a carriage return; a lone line feed is part of the line.
 std::string_view FirstLine(std::string_view bytes);
 
 // Backups are written at most once in this many seconds.

@@ -85,12 +85,12 @@ TEST(FileTextTest, BackupNamesHoldNoPathCharacters) {
   EXPECT_EQ(BackupFileName("05/03/2021", "14:07:09"), "Backup 05-03-2021 14;07;09.txt");
 }
 
-TEST(FileTextTest, LinesAreJoinedWhateverTheirEnds) {
-  EXPECT_EQ(JoinLines("051021\r\nZ8Z8\nE8 \r 0030033\r\n"), "051021Z8Z8E8  0030033");
-  EXPECT_EQ(JoinLines(""), "");
+TEST(FileTextTest, FirstLineEndsAtACarriageReturn) {
   EXPECT_EQ(FirstLine("005005Y8 \r\nsecond"), "005005Y8 ");
-  EXPECT_EQ(FirstLine("005005Y8 \nsecond"), "005005Y8 ");
+  EXPECT_EQ(FirstLine("005005Y8 \rsecond"), "005005Y8 ");
+  EXPECT_EQ(FirstLine("005005Y8 \nsecond\r\n"), "005005Y8 \nsecond");
   EXPECT_EQ(FirstLine("no end"), "no end");
+  EXPECT_EQ(FirstLine(""), "");
 }
 
 TEST(FileTextTest, BackupThrottleWaitsThreeHundredSeconds) {

@@ -172,7 +172,7 @@ class EditorFilesTest : public QObject {
     TestEditor ed(kSmall);
     QVERIFY(ed.Show());
     const QString path = ed.folder.filePath("split.lxt");
-    WriteAll(path, kLevel0.left(6) + "\r\n" + kLevel0.mid(6, 30) + "\n" + kLevel0.mid(36) + "\r\n");
+    WriteAll(path, kLevel0.left(6) + "\r\n" + kLevel0.mid(6, 30) + "\r" + kLevel0.mid(36) + "\r\n");
     auto chooser = AnswerFileDialog(path);
     QTest::keyClick(ed.window.get(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(chooser->title, QString("Open File"));
