@@ -8,14 +8,11 @@
 
 #include "editor/document/document.h"
 #include "editor/document/level_size.h"
+#include "editor/window_layout.h"
 
 namespace editor {
 
 namespace {
-
-void Label(QWidget* parent, const char* text, QRect geometry) {
-  (new QLabel(QString::fromLatin1(text), parent))->setGeometry(geometry);
-}
 
 QLineEdit* Box(QWidget* parent, const char* name, const char* text, QRect geometry) {
   auto* box = new QLineEdit(QString::fromLatin1(text), parent);
@@ -40,10 +37,11 @@ LevelSizeDialog::LevelSizeDialog(QWidget* owner)
   setObjectName(QStringLiteral("dlgLevelSize"));
   setWindowTitle(QStringLiteral("Level Size"));
   setFixedSize(245, 124);
-  Label(this, "How big (in tiles) should the level be?", {8, 8, 209, 17});
-  Label(this, "Width", {8, 32, 41, 17});
+  UseCaptionFont(this);
+  CaptionLabel(this, "How big (in tiles) should the level be?", {8, 8, 209, 17});
+  CaptionLabel(this, "Width", {8, 32, 41, 17});
   txtWidth = Box(this, "txtWidth", "50", {72, 32, 57, 19});
-  Label(this, "Height", {8, 56, 49, 17});
+  CaptionLabel(this, "Height", {8, 56, 49, 17});
   txtHeight = Box(this, "txtHeight", "20", {72, 56, 57, 19});
   QPushButton* cmdOK = Button(this, "cmdOK", "OK", {48, 88, 89, 25});
   QPushButton* cmdCancel = Button(this, "cmdCancel", "Cancel", {144, 88, 89, 25});

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -32,14 +33,6 @@ Control* Place(Control* control, const char* name, QRect geometry) {
   control->setObjectName(QString::fromLatin1(name));
   control->setGeometry(geometry);
   return control;
-}
-
-QLabel* Label(QWidget* parent, const QString& text, QRect geometry) {
-  auto* label = new QLabel(text, parent);
-  label->setGeometry(geometry);
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
@@ -85,32 +78,57 @@ QButtonGroup* Palette(QWidget* parent, const char* name, const PalettePlace (&pl
   return group;
 }
 
+constexpr int kCaptionPixels = 11;
+constexpr int kSmallestCaptionPixels = 8;
+
 }  // namespace
+
+void UseCaptionFont(QWidget* area) {
+  QFont font = area->font();
+  font.setPixelSize(kCaptionPixels);
+  area->setFont(font);
+}
+
+QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont font = label->font();
+  const bool oneLine = geometry.height() < 2 * QFontMetrics(font).height();
+  if (!oneLine) label->setWordWrap(true);
+  while (oneLine && font.pixelSize() > kSmallestCaptionPixels &&
+         QFontMetrics(font).horizontalAdvance(text) > geometry.width())
+    font.setPixelSize(font.pixelSize() - 1);
+  label->setFont(font);
+  return label;
+}
 
 Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& palette) {
   auto* area = new QWidget(window);
   area->setFixedSize(kClientWidth, kClientHeight);
   window->setCentralWidget(area);
   window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  UseCaptionFont(area);
 
   Controls c{};
   c.view = Place(new LevelView(area), "TextScrollBox", {0, 0, 852, 604});
   c.hScroll1 = ScrollBar(area, "HScroll1", Qt::Horizontal, {4, 604, 849, 17});
   c.vScroll1 = ScrollBar(area, "VScroll1", Qt::Vertical, {852, 0, 17, 605});
-  Label(area, "Tiles", {876, 4, 49, 17});
+  CaptionLabel(area, "Tiles", {876, 4, 49, 17});
   c.tiles = Palette(area, "tiles", kTilePlaces, palette.tiles);
   c.cmdSelnothing = Button(area, "cmdSelnothing", "X", {880, 96, 21, 21});
-  Label(area, "Sprites", {876, 136, 53, 17});
+  CaptionLabel(area, "Sprites", {876, 136, 53, 17});
   c.spritePics = Palette(area, "spritePics", kSpritePlaces, palette.spritePics);
   c.command1 = Button(area, "Command1", "X", {900, 212, 21, 21});
-  Label(area, "Camera position:", {880, 252, 53, 33});
-  c.lblCamera = Place(Label(area, "", {}), "lblCamera", {880, 288, 49, 21});
+  CaptionLabel(area, "Camera position:", {880, 252, 53, 33});
+  c.lblCamera = Place(new QLabel(area), "lblCamera", {880, 288, 49, 21});
+  c.lblCamera->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   c.cmdResize = Button(area, "cmdResize", "New Level", {84, 624, 145, 25});
   c.cmdExport = Button(area, "cmdExport", "Export String", {256, 624, 173, 25});
   c.cmdImport = Button(area, "cmdImport", "Import String", {436, 624, 173, 25});
-  Label(area, "width", {4, 628, 33, 13});
+  CaptionLabel(area, "width", {4, 628, 33, 13});
   c.txtWidth = Place(new QLineEdit(area), "txtWidth", {36, 624, 45, 21});
-  Label(area, "height", {4, 652, 29, 17});
+  CaptionLabel(area, "height", {4, 652, 29, 17});
   c.txtHeight = Place(new QLineEdit(area), "txtHeight", {36, 648, 45, 21});
   c.txtMap = Place(new QPlainTextEdit(area), "txtMap", {96, 656, 845, 61});
   c.txtMap->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -58,6 +58,12 @@ struct FileMenu {
   QAction* fmOpen;
 };
 
+// The controls' places and sizes were drawn for an 11-pixel font.
+void UseCaptionFont(QWidget* area);
+// Makes a label at its final size; a caption that does not fit on its one
+// line gets a smaller font rather than being cut off.
+QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry);
+
 // The client area below the menu bar.
 inline constexpr int kClientWidth = 944;
 inline constexpr int kClientHeight = 718;
