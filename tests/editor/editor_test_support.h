@@ -40,9 +40,13 @@ struct TestEditor {
     window = std::make_unique<EditorWindow>(
         editor::EditorEnvironment{programFolder.isEmpty() ? folder.path() : programFolder, [this] { return clock; }});
   }
+  // Shown and active: shortcuts reach only an active window, and without a
+  // window manager nothing activates it.
   bool Show() {
     window->show();
-    return QTest::qWaitForWindowExposed(window.get());
+    if (!QTest::qWaitForWindowExposed(window.get())) return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window.get());
   }
   template <typename T>
   T* Find(const char* name) const {
