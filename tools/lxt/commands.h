@@ -19,6 +19,8 @@ inline constexpr int kBadUsage = 2;
 int Decode(const QStringList& args);
 int Encode(const QStringList& args);
 int Check(const QStringList& args);
+int Sheet(const QStringList& args);
+int Pictures(const QStringList& args);
 int Run(const QStringList& args);
 int Builtin(const QStringList& args);
 

@@ -22,6 +22,8 @@ constexpr Command kCommands[] = {
     {"decode", lxt::Decode, false, "decode --reader game|editor   < level string"},
     {"encode", lxt::Encode, false, "encode                        < document JSON"},
     {"check", lxt::Check, false, "check FILE"},
+    {"sheet", lxt::Sheet, true, "sheet OUT.png"},
+    {"pictures", lxt::Pictures, false, "pictures DIR"},
     {"builtin", lxt::Builtin, false, "builtin N                     (0 to 3, 4 the victory level)"},
     {"run", lxt::Run, false,
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"},
