@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class QCommandLineParser;
+
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,13 @@ int Encode(const QStringList& args);
 int Check(const QStringList& args);
 int Sheet(const QStringList& args);
 int Pictures(const QStringList& args);
+int Run(const QStringList& args);
+int Builtin(const QStringList& args);
+
+// Prints "lxt: reason" to standard error and gives kBadUsage.
+int BadUsage(const std::string& reason);
+// Parses the options of one command; false (after the message) on bad usage.
+bool ParseArgs(QCommandLineParser& parser, const QStringList& args);
 
 class JsonLine;
 

@@ -1,19 +1,43 @@
-// Temporary until the game core lands: the game's world is not built yet.
-#include <cstdio>
-#include <cstdlib>
+// The game's world as lxt shows it: what the game's LoadMap builds.
+#include <array>
+#include <string>
 
 #include "commands.h"
+#include "game/core/game.h"
+#include "json_out.h"
 
 namespace lxt {
 
-void AppendGameSprites(JsonLine&, std::string_view) {
-  std::fputs("lxt: the game reader needs the game core\n", stderr);
-  std::exit(kBadLevel);
+namespace {
+
+// Only called on strings that decode.
+game::State World(std::string_view map) {
+  game::State g;
+  game::BuildWorld(g, map);
+  return g;
 }
 
-std::string GameSpriteCounts(std::string_view) {
-  std::fputs("lxt: check needs the game core\n", stderr);
-  std::exit(kBadLevel);
+}  // namespace
+
+void AppendGameSprites(JsonLine& out, std::string_view map) {
+  const game::State g = World(map);
+  for (int i = 0; i <= g.lastSprite; ++i) {
+    const game::Sprite& s = g.Sprites[i];
+    const bool parent = g.SpriteDefs[s.def].hasChild == 1;
+    out.BeginObject().Key("slot").Int(i).Key("def").Int(s.def).Key("x").Float(s.x).Key("y").Float(s.y);
+    out.Key("child").Int(parent ? s.child : -1).EndObject();
+  }
+}
+
+std::string GameSpriteCounts(std::string_view map) {
+  const game::State g = World(map);
+  std::array<int, game::kSpriteTypes> counts{};
+  for (int i = 0; i <= g.lastSprite; ++i) ++counts[g.Sprites[i].def];
+  static constexpr std::array<const char*, game::kSpriteTypes> kNames = {"player", "hydrant", "drop",
+                                                                        "smart",  "dumb",    "life"};
+  std::string text = "sprites=" + std::to_string(g.lastSprite + 1);
+  for (int type = 0; type < game::kSpriteTypes; ++type) text += std::string(" ") + kNames[type] + "=" + std::to_string(counts[type]);
+  return text;
 }
 
 }  // namespace lxt

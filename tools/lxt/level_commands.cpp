@@ -18,24 +18,11 @@
 
 namespace lxt {
 
-namespace {
-
-std::string ReadStdin() {
-  std::freopen(nullptr, "rb", stdin);
-  return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
-}
-
 int BadUsage(const std::string& reason) {
   std::fprintf(stderr, "lxt: %s\n", reason.c_str());
   return kBadUsage;
 }
 
-int BadLevel(const std::string& reason) {
-  std::fprintf(stderr, "lxt: %s\n", reason.c_str());
-  return kBadLevel;
-}
-
-// Parses the options of one command; false (after the message) on bad usage.
 bool ParseArgs(QCommandLineParser& parser, const QStringList& args) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   if (!parser.parse(QStringList{"lxt"} + args)) {
@@ -43,6 +30,18 @@ bool ParseArgs(QCommandLineParser& parser, const QStringList& args) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+std::string ReadStdin() {
+  std::freopen(nullptr, "rb", stdin);
+  return {std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+}
+
+int BadLevel(const std::string& reason) {
+  std::fprintf(stderr, "lxt: %s\n", reason.c_str());
+  return kBadLevel;
 }
 
 void AppendGrid(JsonLine& out, const level::Decoded& decoded) {

@@ -24,6 +24,9 @@ constexpr Command kCommands[] = {
     {"check", lxt::Check, false, "check FILE"},
     {"sheet", lxt::Sheet, true, "sheet OUT.png"},
     {"pictures", lxt::Pictures, false, "pictures DIR"},
+    {"builtin", lxt::Builtin, false, "builtin N                     (0 to 3, 4 the victory level)"},
+    {"run", lxt::Run, false,
+     "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"},
 };
 
 void PrintUsage() {

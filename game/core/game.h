@@ -1,0 +1,68 @@
+// The game's routines. Each works on the state directly; those that need the
+// clock, the keys or drawing ask state.platform, which the owner sets before
+// the loop starts (LoadMap and BuildWorld need none).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/core/platform.h"
+#include "game/core/state.h"
+
+namespace game {
+
+// world.cpp: definitions and the world.
+void DefineTiles(State& g);
+void DefineSprites(State& g);
+void DefineLevels(State& g);
+void CreateSprite(State& g, int defID, float x, float y);
+// Replaces the world by the level that map encodes. A string that cannot be
+// decoded changes nothing: false, with the reason in *reason when given.
+bool LoadMap(State& g, std::string_view map, std::string* reason = nullptr);
+// The world a level string gives on a fresh state: the definitions, then
+// LoadMap. Returns false (and the reason) when the string cannot be decoded.
+bool BuildWorld(State& g, std::string_view map, std::string* reason = nullptr);
+
+// loop.cpp: start-up and the frame loop.
+// Reads a level file (lines joined) and makes it the custom level, with
+// currentLevel 1. A file that cannot be read or decoded changes nothing and
+// the reason is returned; the empty string when loaded.
+std::string LoadLevelFile(State& g, const std::string& path);
+// The same for a file's text already read and joined.
+std::string LoadLevelText(State& g, std::string text);
+void Initialise(State& g);
+void StartGameLoop(State& g);  // steps 1 to 3: Initialise and the loop's variables
+void RunFrame(State& g);       // one frame, steps 1 to 13
+void GameLoop(State& g);       // StartGameLoop, then frames while running
+
+// movement.cpp: keys, movement and camera.
+void Keyboard(State& g);
+void DoMovement(State& g, float factor);
+
+// physics.cpp: contacts, gravity and blocking.
+void DoPhysics(State& g, float factor);
+void FindSpriteCollisions(State& g, int spriteID);
+void CheckTileContact(State& g, Sprite& s, int col, int row);
+void CheckSpriteContact(State& g, Sprite& s, Sprite& o);
+void HurtSprite(State& g, Sprite& s);
+
+// behaviour.cpp: shooters, chasers and patrollers.
+void AI(State& g);
+
+// progression.cpp: deaths, lives and levels.
+void WinLossCheck(State& g);
+void Lose(State& g);
+void Win(State& g);
+void Reset(State& g, bool nextLevel);
+void FinalWin(State& g);
+void DoChecks(State& g);
+void DeathSequence(State& g, int spriteID);
+
+// The game menu. Infinite Lives cannot be undone. Load Level takes the file
+// chooser's answer: an answer of at most one character is a cancel and does
+// nothing; otherwise the file is loaded, and the reason it could not be is
+// returned (empty when loaded or cancelled).
+void InfiniteLivesCommand(State& g);
+std::string LoadLevelCommand(State& g, const std::string& chosenPath);
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// Key scripts: which arrow keys are held in each frame, and the menu commands
+// given between frames. Text form: comma-separated entries KEYS*COUNT or KEYS
+// (one frame), KEYS being letters of L, U, R, D or "-" for none; "!lives"
+// (Infinite Lives) and "!load=PATH" (Load Level) take no frame and run in the
+// frame that the key entries before them reach.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/platform.h"
+
+namespace game {
+
+struct KeyRun {
+  Keys keys;
+  std::int64_t frames = 0;
+};
+
+struct MenuCommand {
+  enum Kind { kInfiniteLives, kLoadLevel };
+  std::int64_t frame = 0;  // runs in this frame's event step
+  Kind kind = kInfiniteLives;
+  std::string path;  // Load Level: the file chooser's answer
+};
+
+struct KeyScript {
+  std::vector<KeyRun> runs;
+  std::vector<MenuCommand> menu;
+};
+
+// Separators: "," only on a command line; in a script file line ends and
+// spaces separate too, and the empty entries they leave are passed over.
+enum class ScriptSource { CommandLine, File };
+
+// Parses a script. An empty or malformed entry gives false and the reason.
+bool ParseKeyScript(std::string_view text, ScriptSource source, KeyScript& script, std::string& reason);
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// The game's arithmetic: values are stored in single precision, formulas are
+// evaluated in double from the stored values, and whole numbers are taken by
+// these two rules only. Every routine of the core goes through these helpers.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+namespace game {
+
+// The largest whole number not above v (Int(-0.5) is -1).
+inline double Int(double v) { return std::floor(v); }
+
+// The nearest whole number, an exact half going to the even neighbour.
+inline double Round(double v) { return std::nearbyint(v); }
+
+// A value as it is stored: rounded to single precision.
+inline float Single(double v) { return static_cast<float>(v); }
+
+// A cell coordinate of a probe (signed 16-bit). Values beyond that range lie
+// outside every map, so they are pinned to the range's ends.
+inline std::int16_t Probe(double whole) {
+  if (whole < INT16_MIN) return INT16_MIN;
+  if (whole > INT16_MAX) return INT16_MAX;
+  return static_cast<std::int16_t>(whole);
+}
+
+// The two constants the game keeps in single precision.
+inline constexpr float kJumpSpeed = 5.1f;
+inline constexpr float kChaserDeadZone = 0.1f;
+
+}  // namespace game

@@ -1,0 +1,111 @@
+// Contacts with cells and sprites, gravity, the fall cap and blocking. There
+// is no resolution of overlaps beyond setting a landing sprite on the grid line.
+#include "game/core/game.h"
+#include "game/core/numbers.h"
+#include "level/level_string.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kGravity = 6;          // tiles per second per second
+constexpr double kHurtProtection = 2.5;  // seconds a hit sprite cannot be hurt again
+
+bool Has(std::uint8_t flags, std::uint8_t bit) { return (flags & bit) != 0; }
+
+}  // namespace
+
+void DoPhysics(State& g, float factor) {
+  const int last = g.lastSprite;
+  for (int i = 0; i <= last; ++i) {
+    if (!g.Sprites[i].alive) continue;
+    g.Sprites[i].contacts = 0;
+    FindSpriteCollisions(g, i);
+    Sprite& s = g.Sprites[i];
+    if (s.gravity == 1) s.vy = Single(double(s.vy) + kGravity * double(factor));
+    const float fallCap = g.DefOf(s).speed;
+    if (s.vy > fallCap) s.vy = fallCap;
+    if (s.collides == 0) continue;
+    if (s.vy > 0 && Has(s.contacts, kContactBelow)) {
+      s.vy = 0;
+      s.y = Single(Int(double(s.y) + double(s.height)) - double(s.height));
+    }
+    if (s.vy < 0 && Has(s.contacts, kContactAbove)) s.vy = 0;
+    if (s.vx > 0 && Has(s.contacts, kContactRight)) s.vx = 0;
+    if (s.vx < 0 && Has(s.contacts, kContactLeft)) s.vx = 0;
+  }
+}
+
+void FindSpriteCollisions(State& g, int spriteID) {
+  Sprite& s = g.Sprites[spriteID];
+  if (g.DefOf(s).collides == 0) return;
+  const double x = s.x;
+  const double y = s.y;
+  const std::int16_t row = Probe(Round(y));
+  const std::int16_t col = Probe(Round(x));
+  CheckTileContact(g, s, Probe(Int(x + double(s.width))), row);   // right
+  CheckTileContact(g, s, Probe(Int(x)), row);                      // left
+  CheckTileContact(g, s, col, Probe(Int(y + double(s.height))));  // bottom
+  CheckTileContact(g, s, col, Probe(Int(y)));                      // top
+  const int last = g.lastSprite;
+  for (int i = 0; i <= last; ++i)
+    if (i != spriteID) CheckSpriteContact(g, s, g.Sprites[i]);
+}
+
+void CheckTileContact(State& g, Sprite& s, int col, int row) {
+  if (col < 0 || row < 0) return;
+  if (col > g.mapMaxCol || row > g.mapMaxRow) return;
+  const std::uint8_t cell = g.Cell(col, row);
+  if (cell == level::kEmptyCell) return;
+  const std::uint8_t flags = g.TileDefs[cell].flags;
+  if (!Has(flags, kSolid)) return;
+  const double dy = row - double(s.y);
+  const double dx = col - double(s.x);
+  if (Single(std::fabs(dy)) > Single(std::fabs(dx))) {
+    s.contacts |= Single(dy) > 0 ? kContactBelow : kContactAbove;
+    if (Has(flags, kSpringy)) {
+      // Met from above or from below alike; clearing "above" lets the sprite rise.
+      s.vy = Single(-2.0 * double(kJumpSpeed));
+      s.contacts &= static_cast<std::uint8_t>(~kContactAbove);
+    }
+  } else {
+    s.contacts |= Single(dx) > 0 ? kContactRight : kContactLeft;
+  }
+}
+
+void CheckSpriteContact(State& g, Sprite& s, Sprite& o) {
+  const SpriteDef& od = g.DefOf(o);
+  if (o.deathStage != kNormal || od.touchFlags == 0 || !o.alive) return;
+  // Each far edge is rounded to single precision before the comparison, so
+  // rectangles that share an edge overlap.
+  if (o.x > Single(double(s.x) + double(s.width))) return;
+  if (s.x > Single(double(o.x) + double(o.width))) return;
+  if (o.y > Single(double(s.y) + double(s.height))) return;
+  if (s.y > Single(double(o.y) + double(o.height))) return;
+  if (Has(od.touchFlags, kTouchBlocks)) {
+    const float sx = Single(double(s.x) + double(s.width) / 2);
+    const float sy = Single(double(s.y) + double(s.height) / 2);
+    const float ox = Single(double(o.x) + double(o.width) / 2);
+    const float oy = Single(double(o.y) + double(o.height) / 2);
+    if (std::fabs(Single(double(sy) - double(oy))) > std::fabs(Single(double(sx) - double(ox))))
+      s.contacts |= sy > oy ? kContactAbove : kContactBelow;
+    else
+      s.contacts |= sx > ox ? kContactLeft : kContactRight;
+  }
+  if (Has(od.touchFlags, kTouchHurtsAny)) HurtSprite(g, s);
+  if (Has(od.touchFlags, kTouchHurtsPlayer) && s.def == kPlayer) HurtSprite(g, s);
+  if (od.behaviour == kExtraLife && s.def == kPlayer) {
+    g.lives = static_cast<std::int16_t>(g.lives + 1);
+    o.alive = false;
+  }
+}
+
+void HurtSprite(State& g, Sprite& s) {
+  if (!(s.hurtUntil < g.platform->Clock())) return;
+  if (s.health != kUnhurtable && s.health != 0) {
+    --s.health;
+    s.hurtUntil = Single(double(g.platform->Clock()) + kHurtProtection);
+  }
+}
+
+}  // namespace game

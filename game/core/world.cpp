@@ -1,0 +1,82 @@
+// Definitions of tiles and sprite types, and the world a level string builds.
+#include <cstddef>
+#include <utility>
+
+#include "game/core/game.h"
+#include "game/core/levels.h"
+#include "level/level_string.h"
+
+namespace game {
+
+void DefineTiles(State& g) {
+  for (int v = 0; v <= 5; ++v) g.TileDefs[v].picture = static_cast<std::uint8_t>(v);
+  for (int v = 1; v <= 4; ++v) g.TileDefs[v].flags = kSolid;
+  g.TileDefs[2].flags = kSolid | kSpringy;
+}
+
+void DefineSprites(State& g) {
+  // collides, gravity, touchFlags, behaviour, hasChild, pictures (left walk, left still, right walk,
+  // right still), speed, health, width, height
+  g.SpriteDefs[kPlayer] = {1, 1, 1, kNone, 0, 0, 1, 2, 3, 4.0f, 1, 1.0f, 1.0f};
+  g.SpriteDefs[kHydrant] = {1, 0, 1, kShooter, 1, 4, 4, 4, 4, 0.0f, kUnhurtable, 1.0f, 1.0f};
+  g.SpriteDefs[kDrop] = {0, 0, 2, kNone, 0, 5, 5, 5, 5, 3.0f, 1, 0.25f, 0.25f};
+  g.SpriteDefs[kSmartGremlin] = {1, 1, 9, kChaser, 0, 6, 7, 8, 9, 3.0f, 1, 1.0f, 0.96f};
+  g.SpriteDefs[kDumbGremlin] = {1, 1, 9, kPatroller, 0, 6, 7, 8, 9, 2.5f, 1, 1.0f, 0.98f};
+  g.SpriteDefs[kLife] = {1, 0, 1, kExtraLife, 0, 10, 10, 10, 10, 0.0f, 1, 1.0f, 1.0f};
+}
+
+void DefineLevels(State& g) {
+  for (int n = 0; n < kBuiltinLevels; ++n) g.Levels[n] = BuiltinLevel(n);
+  g.finalLevel = BuiltinLevel(kVictoryPassage);
+}
+
+void CreateSprite(State& g, int defID, float x, float y) {
+  if (defID < 0 || defID >= kSpriteTypes) return;
+  const SpriteDef& def = g.SpriteDefs[defID];
+  int slot = 0;
+  while (slot <= g.lastSprite && g.Sprites[slot].alive) ++slot;
+  if (slot > g.lastSprite) {
+    ++g.lastSprite;
+    if (g.Sprites.size() <= static_cast<std::size_t>(slot)) g.Sprites.resize(static_cast<std::size_t>(slot) + 1);
+  }
+  Sprite& s = g.Sprites[slot];
+  s = Sprite{};
+  s.collides = def.collides;
+  s.gravity = def.gravity;
+  s.alive = true;
+  s.x = x;
+  s.y = y;
+  s.width = def.width;
+  s.height = def.height;
+  s.def = static_cast<std::uint8_t>(defID);
+  s.health = def.health;
+  if (def.hasChild == 1) {
+    CreateSprite(g, defID + 1, x, y);
+    g.Sprites[slot].child = static_cast<std::int16_t>(slot + 1);  // the table may have grown
+  }
+}
+
+bool LoadMap(State& g, std::string_view map, std::string* reason) {
+  level::DecodeResult result = level::Decode(map, level::Reader::Game);
+  if (!result.ok) {
+    if (reason != nullptr)
+      *reason = result.error + " (at character " + std::to_string(result.position) + ")";
+    return false;
+  }
+  level::Decoded& decoded = result.level;
+  g.mapMaxCol = static_cast<std::int16_t>(decoded.width - 1);
+  g.mapMaxRow = static_cast<std::int16_t>(decoded.height - 1);
+  g.MapCells = std::move(decoded.cells);
+  g.lastSprite = -1;
+  CreateSprite(g, kPlayer, 3, 3);
+  for (const level::Record& r : decoded.records) CreateSprite(g, r.def, r.x, r.y);
+  return true;
+}
+
+bool BuildWorld(State& g, std::string_view map, std::string* reason) {
+  DefineTiles(g);
+  DefineSprites(g);
+  return LoadMap(g, map, reason);
+}
+
+}  // namespace game

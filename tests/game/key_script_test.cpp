@@ -1,0 +1,58 @@
+// Key scripts and the headless platform that plays them.
+#include <gtest/gtest.h>
+
+#include "game/core/headless.h"
+
+namespace game::testing {
+namespace {
+
+std::string KeysOf(const Keys& k) {
+  std::string s;
+  if (k.left) s += 'L';
+  if (k.up) s += 'U';
+  if (k.right) s += 'R';
+  if (k.down) s += 'D';
+  return s.empty() ? "-" : s;
+}
+
+TEST(KeyScript, FramesGetTheirKeysAndMenuCommandsTheirFrame) {
+  KeyScript script;
+  std::string reason;
+  ASSERT_TRUE(ParseKeyScript("!lives,R*3,UL,!load=a b.lxt,-*2,DRLU*1,!lives", ScriptSource::CommandLine, script, reason))
+      << reason;
+  HeadlessPlatform platform(0, 0.5, script);
+  const char* kWanted[] = {"R", "R", "R", "LU", "-", "-", "LURD", "-", "-"};
+  for (const char* keys : kWanted) {
+    EXPECT_EQ(KeysOf(platform.PollKeys()), keys) << "frame " << platform.Frame();
+    platform.Pause(0);
+  }
+  ASSERT_EQ(script.menu.size(), 3u);
+  EXPECT_EQ(script.menu[0].frame, 0);
+  EXPECT_EQ(script.menu[1].frame, 4);
+  EXPECT_EQ(script.menu[1].path, "a b.lxt");
+  EXPECT_EQ(script.menu[2].frame, 7);
+  EXPECT_EQ(platform.Clock(), 4.5f);  // grows by the step in each pause only
+}
+
+TEST(KeyScript, FilesSeparateEntriesByLinesAndSpacesToo) {
+  KeyScript script;
+  std::string reason;
+  ASSERT_TRUE(ParseKeyScript("R*40 RU*2\r\n-*10\n\n!lives L*5\n", ScriptSource::File, script, reason)) << reason;
+  ASSERT_EQ(script.runs.size(), 4u);
+  EXPECT_EQ(script.runs[3].frames, 5);
+  ASSERT_EQ(script.menu.size(), 1u);
+  EXPECT_EQ(script.menu[0].frame, 52);
+}
+
+TEST(KeyScript, EmptyOrMalformedEntriesAreRefused) {
+  for (const char* text : {"", "R,,L", "R,", "X", "r", "R*", "R*0", "R*-1", "R*2x", "*3", "-R", "!life", "!lives*2",
+                           "R*99999999999999999999", "R L"}) {
+    KeyScript script;
+    std::string reason;
+    EXPECT_FALSE(ParseKeyScript(text, ScriptSource::CommandLine, script, reason)) << text;
+    EXPECT_FALSE(reason.empty()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace game::testing

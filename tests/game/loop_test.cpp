@@ -1,0 +1,109 @@
+// The frame loop: the frame step, its cap, the pacing of the pause, and level
+// files as the game reads them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "game/core/levels.h"
+#include "scenario.h"
+
+namespace game::testing {
+namespace {
+
+const std::string kField = Map(Bands(30, {{5, '.'}, {1, '3'}}));
+
+// The factor each of the first frames received.
+std::vector<float> Factors(double clock, double step, int frames) {
+  Game game("", clock, step);
+  game.StartCustom(kField);
+  std::vector<float> factors;
+  for (int i = 0; i < frames; ++i) {
+    factors.push_back(game.g.factor);
+    RunFrame(game.g);
+  }
+  return factors;
+}
+
+TEST(FrameLoop, TheFirstTwoFramesMoveNothingAndTheStepIsCappedAtAQuarterSecond) {
+  EXPECT_EQ(Factors(1000, 0.04, 4), (std::vector<float>{0, 0, 0.039978027f, 0.040039062f}));
+  EXPECT_EQ(Factors(1000, 0.25, 3), (std::vector<float>{0, 0, 0.25f}));
+  EXPECT_EQ(Factors(1000, 7, 3), (std::vector<float>{0, 0, 0.25f}));
+  // Nothing moves in the first frame: the player stays at (3, 3).
+  Game game("R");
+  game.StartCustom(kField);
+  game.Run(1);
+  EXPECT_EQ(game.Player().x, 3);
+  EXPECT_EQ(game.Player().y, 3);
+}
+
+// With n frames in each clock second the pause moves by the given amount once
+// a second: more than 30 frames lengthen it by 2 ms, fewer than 20 shorten it by 1.
+class PauseAdjustment : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(PauseAdjustment, OnceAClockSecond) {
+  const auto [framesPerSecond, change] = GetParam();
+  Game game("", 1000, 1.0 / framesPerSecond);
+  game.StartCustom(kField);
+  game.Run(1);
+  EXPECT_EQ(game.g.pauseMs, 9);  // the first frame ends a second with one frame in it
+  game.Run(framesPerSecond - 1);  // the rest of the clock's first second
+  const int before = game.g.pauseMs;
+  game.Run(framesPerSecond - 1);
+  EXPECT_EQ(game.g.pauseMs, before) << "the pause changed inside a second";
+  game.Run(1);
+  EXPECT_EQ(game.g.pauseMs, before + change);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, PauseAdjustment,
+                         ::testing::Values(std::pair{19, -1}, std::pair{20, 0}, std::pair{30, 0}, std::pair{31, 2}));
+
+TEST(FrameLoop, ThePauseNeverGoesBelowZero) {
+  Game game("", 1000, 1);  // one frame a second
+  game.StartCustom(kField);
+  game.Run(12);
+  EXPECT_EQ(game.g.pauseMs, 0);
+}
+
+class LevelFile : public ::testing::Test {
+ protected:
+  std::string Write(const std::string& bytes) {
+    const std::string path = ::testing::TempDir() + "brindlemark-level-" + std::to_string(files_.size()) + ".lxt";
+    std::ofstream(path, std::ios::binary) << bytes;
+    files_.push_back(path);
+    return path;
+  }
+  void TearDown() override {
+    for (const std::string& f : files_) std::remove(f.c_str());
+  }
+  std::vector<std::string> files_;
+};
+
+TEST_F(LevelFile, LinesAreJoinedAndTheFileBecomesTheCustomLevel) {
+  const std::string level0 = BuiltinLevel(0);
+  Game game;
+  game.StartBuiltin(0);
+  const std::string path = Write(level0.substr(0, 30) + "\r\n" + level0.substr(30, 20) + "\r" + level0.substr(50) + "\r\n");
+  ASSERT_EQ(LoadLevelFile(game.g, path), "");
+  EXPECT_EQ(game.g.customLevel, level0);
+  EXPECT_EQ(game.g.currentLevel, 1);
+  EXPECT_EQ(game.g.lastSprite, 4);
+}
+
+TEST_F(LevelFile, AFileThatCannotBeReadOrDecodedChangesNothing) {
+  Game game;
+  game.StartCustom(kField);
+  game.Run(5);
+  const std::string missing = Write("") + ".absent";
+  for (const std::string& path : {missing, Write("004004P8\r\n")}) {
+    const std::string reason = LoadLevelCommand(game.g, path);
+    EXPECT_NE(reason, "") << path;
+    EXPECT_EQ(game.g.customLevel, kField);
+    EXPECT_EQ(game.g.mapMaxCol, 29);
+    EXPECT_EQ(game.g.lastSprite, 0);
+  }
+  EXPECT_EQ(LoadLevelCommand(game.g, "x"), "");  // one character: the chooser was cancelled
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,232 @@
+// Deaths, lives, Game Over, the exit walk and the order of levels.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "game/core/levels.h"
+#include "scenario.h"
+
+namespace game::testing {
+namespace {
+
+constexpr float kPlayerHop = -7.649999618530273f;  // -1.5 x jumpSpeed, in double from the single
+constexpr float kOtherHop = -2.549999952316284f;   // -0.5 x jumpSpeed
+
+// The player stands over a pit: nothing below column 3.
+const std::string kPit = Map({std::string(30, '.'), std::string(30, '.'), std::string(30, '.'),
+                              std::string(30, '.'), "33..." + std::string(25, '3')});
+// A floor across the whole width.
+const std::string kField = Map(Bands(30, {{4, '.'}, {1, '3'}}));
+
+// Runs frames until the player's death stage leaves 0; returns the frames run.
+int RunUntilDying(Game& game, int limit = 1000) {
+  for (int i = 1; i <= limit; ++i) {
+    game.Run(1);
+    if (game.Player().deathStage != kNormal) return i;
+  }
+  ADD_FAILURE() << "the player never died";
+  return limit;
+}
+
+TEST(Death, FallingOutCostsExactlyOneLifeAndRestartsTheLevel) {
+  Game game;
+  game.StartCustom(kPit);
+  RunUntilDying(game);
+  // Lose and the same frame's checks: stunned, then falling away with the hop.
+  EXPECT_EQ(game.Player().deathStage, kFallingAway);
+  EXPECT_EQ(game.Player().vy, kPlayerHop);
+  EXPECT_EQ(game.Player().collides, 0);
+  EXPECT_TRUE(game.g.frozen);
+  EXPECT_EQ(game.g.lives, 1);
+  game.Run(1);  // still below the level: Lose again, but no second life
+  EXPECT_EQ(game.g.lives, 1);
+  EXPECT_TRUE(game.Player().alive);  // the level was loaded again
+  EXPECT_EQ(game.Player().x, 3);
+  EXPECT_EQ(game.Player().y, 3);
+  EXPECT_EQ(game.Player().deathStage, kNormal);
+  EXPECT_FALSE(game.g.frozen);
+}
+
+TEST(Death, LoseRunsEveryFrameBelowTheLevelButOnlyTheFirstCostsALife) {
+  Game game("", 1000, 0);  // a clock that stands still: nothing moves
+  game.StartCustom(kPit);
+  game.Run(1);
+  game.Player().y = 5;  // below the last row
+  game.Run(1);
+  EXPECT_EQ(game.Player().deathStage, kFallingAway);
+  game.Run(1);  // still below: Lose again, then removed and the level loaded again
+  EXPECT_EQ(game.g.lives, 1);
+  EXPECT_EQ(game.Player().y, 3);
+}
+
+TEST(Death, LeavingSidewaysKillsWithoutCostingALife) {
+  // Walk off the left end of a tall level: past x -10 before falling out.
+  Game game("L*1000");
+  game.StartCustom(Map(Bands(30, {{4, '.'}, {1, '3'}, {20, '.'}})));
+  RunUntilDying(game);
+  EXPECT_EQ(game.Player().deathStage, kStunned);  // killed and stunned in one frame
+  EXPECT_LT(game.Player().x, -10);
+  EXPECT_FALSE(game.g.frozen);
+  game.Run(1);
+  EXPECT_EQ(game.Player().deathStage, kFallingAway);
+  EXPECT_EQ(game.Player().vy, kPlayerHop);
+  game.Run(1);
+  EXPECT_EQ(game.Player().x, 3);  // removed, and the level started again
+  EXPECT_EQ(game.g.lives, 2);
+}
+
+TEST(Death, AnEnemyIsStunnedForASecondAndFallsAwayForThree) {
+  // A chaser far from the player drops into a pit at column 20.
+  std::string floor(30, '3');
+  floor[20] = '.';
+  Game game;
+  game.StartCustom(Map({std::string(30, '.'), std::string(30, '.'), std::string(30, '.'), std::string(30, '.'), floor},
+                       {{kSmartGremlin, 20, 0}}));
+  int frame = 0;
+  while (game.At(1).deathStage == kNormal && frame < 1000) {
+    game.Run(1);
+    ++frame;
+  }
+  ASSERT_EQ(game.At(1).deathStage, kStunned);  // killed and stunned in the same frame
+  EXPECT_EQ(game.At(1).vx, 0);
+  game.Run(31);
+  EXPECT_EQ(game.At(1).deathStage, kStunned);
+  game.Run(1);  // the clock has reached deathTime: the hop
+  EXPECT_EQ(game.At(1).deathStage, kFallingAway);
+  EXPECT_EQ(game.At(1).vy, kOtherHop);
+  EXPECT_EQ(game.At(1).collides, 0);
+  game.Run(95);
+  EXPECT_TRUE(game.At(1).alive);
+  game.Run(1);
+  EXPECT_FALSE(game.At(1).alive);
+  EXPECT_EQ(game.g.lives, 2);
+}
+
+TEST(Death, TheLastLifeEndsInGameOverDrawnOnce) {
+  Game game;
+  game.StartCustom(kPit);
+  game.Run(600);
+  EXPECT_EQ(game.g.lives, 0);
+  EXPECT_TRUE(game.g.gameOverShown);
+  EXPECT_EQ(game.platform.gameOverTexts, 1);
+  EXPECT_FALSE(game.Player().alive);
+  EXPECT_TRUE(game.g.frozen);
+}
+
+TEST(Death, InfiniteLivesAreNeverCountedDown) {
+  Game game("!lives");
+  game.StartCustom(kPit);
+  game.Run(600);
+  EXPECT_TRUE(game.g.infiniteLives);
+  EXPECT_EQ(game.g.lives, 2);
+  EXPECT_TRUE(game.Player().alive);
+  EXPECT_EQ(game.platform.gameOverTexts, 0);
+}
+
+// Runs with Right held until the level number has changed `count` times.
+std::vector<int> LevelsWalked(Game& game, int frames) {
+  std::vector<int> levels = {game.g.currentLevel};
+  for (int i = 0; i < frames; ++i) {
+    game.Run(1);
+    if (game.g.currentLevel != levels.back()) levels.push_back(game.g.currentLevel);
+  }
+  return levels;
+}
+
+TEST(Progression, TheBuiltinLevelsLeadToTheVictoryLevel) {
+  Game game("R*4000");
+  game.StartBuiltin(0);
+  EXPECT_EQ(LevelsWalked(game, 4000), (std::vector<int>{0, 1, 2, 3, 5}));
+  EXPECT_EQ(game.g.levelsFinished, 4);
+  EXPECT_TRUE(game.g.congratulationsShown);
+  EXPECT_EQ(game.platform.victoryTexts, 1);
+  EXPECT_EQ(game.g.lives, 2);
+}
+
+TEST(Progression, TheExitWalkFreezesThePlayerAndWalksHimOff) {
+  Game game("R*150,L*1000");  // Left once the walk has begun: ignored
+  game.StartCustom(kField);
+  int frame = 0;
+  while (!game.g.frozen && frame < 1000) {
+    game.Run(1);
+    ++frame;
+  }
+  ASSERT_TRUE(game.g.frozen);
+  EXPECT_GT(game.Player().x, 21);  // past mapMaxCol - 8
+  EXPECT_LE(game.Player().x, 21.125f);
+  while (game.g.currentLevel == 1 && frame < 1000) {
+    EXPECT_EQ(game.Player().vx, 4);
+    game.Run(1);
+    ++frame;
+  }
+  EXPECT_EQ(game.g.currentLevel, 2);
+  EXPECT_FALSE(game.g.frozen);
+  EXPECT_EQ(game.Player().x, 3);
+}
+
+TEST(Progression, ACustomLevelIsPlayedThreeTimesAndTheVictoryTextIsDrawnOncePerRun) {
+  Game game("R*10000");
+  game.StartCustom(kField);
+  EXPECT_EQ(LevelsWalked(game, 1000), (std::vector<int>{1, 2, 3, 5}));
+  EXPECT_EQ(game.g.levelsFinished, 3);
+  EXPECT_EQ(game.platform.victoryTexts, 1);
+  // The same level from the menu again: three more times, and no second text.
+  ASSERT_EQ(LoadLevelText(game.g, kField), "");
+  EXPECT_EQ(LevelsWalked(game, 1000), (std::vector<int>{1, 2, 3, 5}));
+  EXPECT_EQ(game.g.levelsFinished, 6);
+  EXPECT_EQ(game.platform.victoryTexts, 1);
+}
+
+TEST(Progression, AtTheRightEndOfTheVictoryLevelNothingMoreIsLoadedOrCounted) {
+  Game game("R*150");  // then no keys: the player stays where the walk ends
+  game.StartBuiltin(4);
+  EXPECT_EQ(game.g.currentLevel, 5);
+  EXPECT_EQ(game.platform.victoryTexts, 1);
+  ASSERT_TRUE(LoadMap(game.g, kField));  // an open victory scene, reached without a reset
+  game.Run(600);
+  EXPECT_EQ(game.g.currentLevel, 5);
+  EXPECT_EQ(game.g.levelsFinished, 0);
+  EXPECT_EQ(game.platform.victoryTexts, 1);
+  EXPECT_EQ(game.Player().x, 29);  // held at the right end
+  EXPECT_EQ(game.Player().vx, 0);  // stopped at the end of every frame
+  const int clears = game.platform.paneClears;
+  game.Run(10);
+  EXPECT_EQ(game.platform.paneClears, clears + 10);
+}
+
+class MenuLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = ::testing::TempDir() + "brindlemark-menu-load.lxt";
+    std::ofstream(path_, std::ios::binary) << BuiltinLevel(0) << "\r\n";
+  }
+  void TearDown() override { std::remove(path_.c_str()); }
+  std::string path_;
+};
+
+TEST_F(MenuLoad, LoadLevelReplacesTheWorldAndKeepsTheRest) {
+  Game game("R*30,!load=" + path_ + ",-*5,!load=" + path_ + ".absent");
+  std::vector<std::string> failures;
+  game.platform.onLoadFailure = [&](const std::string& reason) { failures.push_back(reason); };
+  game.StartCustom(Map(Bands(60, {{6, '.'}, {1, '3'}})));
+  game.Run(29);
+  game.g.lives = 7;
+  const float camera = game.g.cameraY;
+  game.Run(1);  // frame 29: the load waits for frame 30's events
+  EXPECT_EQ(game.g.mapMaxCol, 59);
+  game.Run(1);
+  EXPECT_EQ(game.g.mapMaxCol, 25);
+  EXPECT_EQ(game.g.lastSprite, 4);
+  EXPECT_EQ(game.g.currentLevel, 1);
+  EXPECT_EQ(game.g.customLevel, BuiltinLevel(0));
+  EXPECT_EQ(game.g.lives, 7);
+  EXPECT_NE(game.g.cameraY, 0);
+  EXPECT_NE(game.g.cameraY, camera);  // still gliding, not put back to 0
+  game.Run(10);
+  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_EQ(game.g.mapMaxCol, 25);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,52 @@
+#include "scenario.h"
+
+#include "level/level_string.h"
+
+namespace game::testing {
+
+std::string Map(const std::vector<std::string>& rows, const std::vector<Placed>& sprites) {
+  std::vector<std::uint8_t> cells;
+  for (const std::string& row : rows)
+    for (char c : row) cells.push_back(c == '.' ? level::kEmptyCell : static_cast<std::uint8_t>(c - '0'));
+  std::vector<level::EditorSprite> slots = {{true, 3, 3, 0}};
+  for (const Placed& p : sprites)
+    slots.push_back({true, static_cast<float>(p.x), static_cast<float>(p.y), static_cast<std::uint8_t>(p.def)});
+  const level::WriteResult written = level::MakeString(
+      {static_cast<int>(rows.front().size()) - 1, static_cast<int>(rows.size()) - 1, cells, slots});
+  EXPECT_TRUE(written.ok) << written.error;
+  return written.text;
+}
+
+std::vector<std::string> Bands(int width, std::initializer_list<std::pair<int, char>> bands) {
+  std::vector<std::string> rows;
+  for (const auto& [count, cell] : bands) rows.insert(rows.end(), static_cast<std::size_t>(count), std::string(static_cast<std::size_t>(width), cell));
+  return rows;
+}
+
+KeyScript Script(std::string_view text) {
+  KeyScript script;
+  if (text.empty()) return script;
+  std::string reason;
+  EXPECT_TRUE(ParseKeyScript(text, ScriptSource::CommandLine, script, reason)) << reason;
+  return script;
+}
+
+Game::Game(std::string_view keys, double clock, double step) : platform(clock, step, Script(keys)) {
+  g.platform = &platform;
+}
+
+void Game::StartCustom(const std::string& level) {
+  ASSERT_EQ(LoadLevelText(g, level), "");
+  StartGameLoop(g);
+}
+
+void Game::StartBuiltin(int n) {
+  g.currentLevel = static_cast<std::int16_t>(n);
+  StartGameLoop(g);
+}
+
+void Game::Run(int frames) {
+  for (int i = 0; i < frames; ++i) RunFrame(g);
+}
+
+}  // namespace game::testing
