@@ -1,4 +1,7 @@
-"""The designs of built-in levels 1 to 3 and the victory level."""
+"""The designs of built-in levels 1 to 3 and the victory level, and the routes
+through every level that plan_keys.py follows: waypoints (x, y) where the
+player stands or passes, with an optional nearness (0.7 tiles unless given).
+"""
 
 from grid import Grid, SKY, CRATE, SPRING, GRASS, GROUND, EARTH
 from levelfmt import EMPTY, HYDRANT, SMART, DUMB, LIFE
@@ -140,3 +143,123 @@ def level2():
     g.put(26, 58, CRATE)
     g.sprite(36, 53, HYDRANT)
     return g
+
+
+def level3():
+    """Down a grass slope, under the wall through caverns of earth, and out over a gauntlet."""
+    g = Grid(101, 31)
+    clouds(g, [(6, 1, 3), (20, 3, 2), (33, 1, 4), (47, 4, 3), (63, 2, 2), (75, 5, 3), (88, 2, 4), (96, 7, 2)])
+    # The slope: grass over ground, a step down every six columns; a wall cuts it off.
+    steps = [(0, 9, 6), (10, 15, 7), (16, 21, 8), (22, 27, 9), (28, 33, 10), (34, 39, 11), (40, 100, 12)]
+    for x0, x1, top in steps:
+        g.land(x0, x1, top)
+    g.fill(57, 2, 58, 11, CRATE)
+    # Caverns of earth, walled and floored with crates.
+    g.fill(36, 13, 58, 20, CRATE)                # cavern A under the slope
+    g.fill(37, 13, 56, 19, EARTH)
+    g.fill(44, 12, 45, 12, EARTH)                # the way in
+    g.fill(51, 20, 52, 20, EARTH)                # the way down
+    g.fill(30, 20, 89, 30, CRATE)                # cavern B along the bottom
+    g.fill(31, 21, 56, 29, EARTH)
+    g.fill(51, 20, 52, 20, EARTH)
+    g.fill(57, 23, 88, 29, EARTH)
+    g.fill(66, 30, 68, 30, EMPTY)                # a pit out of the world
+    g.put(84, 30, SPRING)
+    g.fill(59, 13, 89, 22, CRATE)                # cavern C under the far side
+    g.fill(60, 13, 88, 21, EARTH)
+    g.fill(82, 22, 86, 22, EARTH)                # the spring's way up
+    g.fill(67, 12, 68, 12, EARTH)                # the way out
+    for x0, top in [(76, 20), (73, 18), (70, 16), (67, 14)]:
+        g.fill(x0, top, x0 + 1, 21, CRATE)       # a stair up to it
+    g.fill(80, 16, 81, 16, CRATE)
+    # The slope.
+    g.sprite(14, 6, HYDRANT)
+    g.sprite(26, 8, HYDRANT)
+    g.sprite(37, 10, HYDRANT)
+    g.sprite(19, 7, DUMB)
+    g.sprite(31, 9, SMART)
+    g.sprite(50, 11, HYDRANT, 6)
+    # Cavern A: a chaser to lure into the drops, an extra life behind it.
+    g.sprite(55, 19, HYDRANT, 18)
+    g.sprite(40, 19, SMART)
+    g.sprite(38, 19, LIFE)
+    # Cavern B.
+    g.sprite(32, 29, LIFE)
+    g.sprite(35, 29, SMART)
+    g.sprite(40, 29, HYDRANT)
+    g.sprite(45, 29, DUMB)
+    g.sprite(56, 29, HYDRANT)
+    g.sprite(60, 29, DUMB)
+    g.sprite(75, 29, HYDRANT, 12)
+    g.sprite(80, 29, SMART)
+    # Cavern C.
+    g.sprite(87, 21, HYDRANT, 10)
+    g.sprite(79, 21, DUMB)
+    g.sprite(71, 15, SMART)
+    g.sprite(81, 15, LIFE)
+    # The gauntlet to the way out.
+    g.fill(74, 10, 74, 11, CRATE)
+    g.fill(86, 10, 86, 11, CRATE)
+    for x, y in [(70, 11), (74, 9), (78, 11), (82, 11), (86, 9)]:
+        g.sprite(x, y, HYDRANT)
+    g.put(91, 11, CRATE)
+    g.sprite(89, 11, DUMB)
+    return g
+
+
+# The victory string writes its records 102 and 103 with no space between them.
+VICTORY_GLUED_AFTER = 101
+
+
+def victory():
+    """A closed pen of crates packed with gremlins, two hydrants on guard on its roof."""
+    g = Grid(29, 17)
+    clouds(g, [(2, 1, 3), (9, 2, 2), (15, 1, 4), (23, 3, 3), (5, 5, 2), (0, 3, 1), (12, 0, 2), (19, 3, 2),
+               (26, 0, 2), (7, 8, 2), (3, 7, 1)])
+    g.land(0, 28, 14)
+    for x0, y0, x1 in [(2, 15, 4), (8, 16, 10), (13, 15, 15), (18, 16, 19), (22, 15, 24), (26, 16, 27)]:
+        g.fill(x0, y0, x1, y0, EARTH)
+    g.fill(0, 10, 0, 13, CRATE)                  # the player's corner ends at a crate post
+    g.fill(10, 6, 27, 13, CRATE)                 # the pen
+    g.fill(11, 7, 26, 12, EMPTY)
+    g.sprite(14, 5, HYDRANT)
+    g.sprite(23, 5, HYDRANT)
+    # The gremlins stand in stacks on the pen's floor, chasers and patrollers mixed.
+    stacks = [12, 14, 15, 13, 19, 14, 12, 15, 16, 13, 14, 12, 15, 13, 14, 12]
+    smart_left = 105
+    for i, n in enumerate(stacks):
+        x = 11 + i
+        smart = min(smart_left, n // 2 + (i % 2))
+        smart_left -= smart
+        g.sprite(x, 12, SMART, smart)
+        g.sprite(x, 12, DUMB, n - smart)
+    return g
+
+
+# Level 0 is the game's own, written by hand.
+LEVEL0 = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001"
+
+
+def level2_route():
+    route = [(20.5, 5)]
+    for k in range(1, 11):                       # each floor: where he lands, then its gap
+        y = 5 + 8 * k
+        route += [(3, y), (20.5, y)] if k % 2 == 0 else [(21, y), (2.5, y)]
+    route += [(21, 95)]
+    springs = [(96, 40), (89, 31), (82, 39), (75, 30), (68, 39), (61, 28)]
+    landings = [34, 36, 33, 35, 32]
+    for i, (row, x) in enumerate(springs):       # onto the spring, up, and onto the next ledge
+        route += [(x, row - 1, 1.2), (x, row - 8, 1.2)]
+        if i < len(landings):
+            route.append((landings[i], row - 8))
+    return route + [(34, 53), (40, 53)]
+
+
+ROUTES = {
+    0: [(20, 4)],
+    1: [(84, 9), (90, 9), (95, 10)],
+    2: level2_route(),
+    3: [(27, 8), (44.5, 11, 1.0), (44.5, 19, 1.5), (51.5, 19, 1.0), (51.5, 29, 1.5), (62, 29), (71, 29),
+        (84, 29, 1.2), (84, 21, 1.5), (80, 21, 1.5), (76.5, 19), (73.5, 17), (70.5, 15), (67.5, 13),
+        (67.5, 11, 1.2), (64, 11, 1.5), (80, 11, 1.5), (88, 11, 1.5), (93, 11, 2)],
+}

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Builds the built-in level strings from the designs, checks every figure, and
-prints the pieces for game/core/levels.cpp.
+writes them as the pieces of game/core/levels.cpp.
 
-  make_levels.py            the C++ pieces
-  make_levels.py --art N    the design of level N (1-3, 4 the victory level) as text
-  make_levels.py --string N the whole level string
+  make_levels.py > game/core/levels.cpp
+  make_levels.py --art N      the design of level N (1-3, 4 the victory level) as text
+  make_levels.py --string N   the whole level string
 """
 import sys
 
@@ -19,7 +19,7 @@ FIGURES = {
     3: dict(size=(101, 31), hydrant=56, smart=5, dumb=5, life=3, length=1375, pieces=[822, 553]),
     4: dict(size=(29, 17), hydrant=2, smart=105, dumb=118, life=0, length=2007, pieces=[425, 599, 448, 535]),
 }
-BUILDERS = {1: designs.level1, 2: designs.level2}
+BUILDERS = {1: designs.level1, 2: designs.level2, 3: designs.level3, 4: designs.victory}
 
 
 def records_length(figures):
@@ -61,14 +61,63 @@ def check(n, g, s):
         assert 0 <= x < f["size"][0] and 0 <= y < f["size"][1], (n, "record outside", x, y)
 
 
-def cpp(n, pieces):
-    names = {4: "kVictoryPieces"}
-    name = names.get(n, f"kLevel{n}Pieces")
-    lines = [f"constexpr std::string_view {name}[] = {{"]
+HEADER = """\
+// The built-in levels, each put together from its pieces. Level 0, the
+// welcome field, is written by hand; levels 1 to 3 and the victory scene are
+// made by tools/levels/make_levels.py from the designs beside it: change the
+// designs and run it again rather than editing the strings here.
+#include "game/core/levels.h"
+
+#include <array>
+#include <string>
+
+namespace game {
+namespace {
+
+// The welcome field: grass over ground with one spring, two rows of crates
+// above with a few clouds, two gremlins and a hydrant.
+constexpr std::string_view kLevel0[] = {
+    "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001",
+};
+"""
+
+FOOTER = """\
+constexpr std::array<std::span<const std::string_view>, 5> kPieces = {kLevel0, kLevel1, kLevel2, kLevel3, kVictory};
+
+}  // namespace
+
+std::span<const std::string_view> BuiltinLevelPieces(int n) { return kPieces.at(static_cast<std::size_t>(n)); }
+
+std::string BuiltinLevel(int n) {
+  std::string level;
+  for (std::string_view piece : BuiltinLevelPieces(n)) level += piece;
+  return level;
+}
+
+}  // namespace game
+"""
+
+NAMES = {1: "kLevel1", 2: "kLevel2", 3: "kLevel3", 4: "kVictory"}
+
+
+def cpp_array(n, pieces, doc):
+    lines = [f"// {doc}", f"constexpr std::string_view {NAMES[n]}[] = {{"]
     for p in pieces:
-        lines.append("    \"" + p + "\",")
+        chunks = [p[i:i + 96] for i in range(0, len(p), 96)]
+        for k, c in enumerate(chunks):
+            lines.append(f'    "{c}"' + ("," if k == len(chunks) - 1 else ""))
     lines.append("};")
-    return "\n".join(lines)
+    return "\n".join(lines) + "\n"
+
+
+def cpp_file():
+    parts = [HEADER]
+    for n in sorted(BUILDERS):
+        g, s = build(n)
+        check(n, g, s)
+        parts.append("\n" + cpp_array(n, split(n, s), BUILDERS[n].__doc__))
+    parts.append("\n" + FOOTER)
+    return "".join(parts)
 
 
 def main(argv):
@@ -78,11 +127,7 @@ def main(argv):
         check(n, g, s)
         print(g.art() if argv[1] == "--art" else s)
         return 0
-    for n in sorted(BUILDERS):
-        g, s = build(n)
-        check(n, g, s)
-        print(cpp(n, split(n, s)))
-        print()
+    sys.stdout.write(cpp_file())
     return 0
 
 
