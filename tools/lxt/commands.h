@@ -23,6 +23,7 @@ int Sheet(const QStringList& args);
 int Pictures(const QStringList& args);
 int Run(const QStringList& args);
 int Builtin(const QStringList& args);
+int Render(const QStringList& args);
 
 // Prints "lxt: reason" to standard error and gives kBadUsage.
 int BadUsage(const std::string& reason);

@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"sheet", lxt::Sheet, true, "sheet OUT.png"},
     {"pictures", lxt::Pictures, false, "pictures DIR"},
     {"builtin", lxt::Builtin, false, "builtin N                     (0 to 3, 4 the victory level)"},
+    {"render", lxt::Render, true, "render (--builtin N | FILE) OUT.png"},
     {"run", lxt::Run, false,
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"},
 };

@@ -1,0 +1,94 @@
+// lxt render: a whole level as the game loads it, in one picture, for level
+// designers and reviews.
+#include <QCommandLineParser>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "assets/pictures.h"
+#include "commands.h"
+#include "game/core/game.h"
+#include "game/core/levels.h"
+#include "level/level_file.h"
+#include "level/level_string.h"
+
+namespace lxt {
+namespace {
+
+constexpr int kTile = 20;  // pixels a cell
+
+int Pixel(float tiles) { return static_cast<int>(std::nearbyint(static_cast<double>(tiles) * kTile)); }
+
+// Every cell with its tile picture, then every sprite with its still picture
+// facing left, from the last slot down so that the player comes out on top.
+QImage DrawLevel(const game::State& g) {
+  QImage image((g.mapMaxCol + 1) * kTile, (g.mapMaxRow + 1) * kTile, QImage::Format_RGB32);
+  if (image.isNull()) return image;
+  image.fill(pictures::kSkyColour);
+  const pictures::GamePictures art = pictures::LoadGamePictures(true);
+  QPainter painter(&image);
+  for (int row = 0; row <= g.mapMaxRow; ++row) {
+    for (int col = 0; col <= g.mapMaxCol; ++col) {
+      const std::uint8_t cell = g.MapCells[static_cast<std::size_t>(row) * (g.mapMaxCol + 1) + col];
+      if (cell == level::kEmptyCell) continue;
+      painter.drawImage(col * kTile, row * kTile, art.tiles[g.TileDefs[cell].picture]);
+    }
+  }
+  for (int slot = g.lastSprite; slot >= 0; --slot) {
+    const game::Sprite& s = g.Sprites[slot];
+    if (!s.alive) continue;
+    painter.drawImage(Pixel(s.x), Pixel(s.y), art.spritePics[g.SpriteDefs[s.def].picLeftStill]);
+  }
+  return image;
+}
+
+// The level string that the arguments name, a built-in level or a level
+// file, and the picture's path; a reason when they name none.
+std::string ReadLevel(const QCommandLineParser& parser, std::string& map, QString& out) {
+  const QStringList files = parser.positionalArguments();
+  if (parser.isSet("builtin")) {
+    bool ok = false;
+    const int n = parser.value("builtin").toInt(&ok);
+    if (!ok || n < 0 || n > game::kVictoryPassage) return "--builtin takes 0 to 4";
+    if (files.size() != 1) return "render --builtin N takes one OUT.png";
+    map = game::BuiltinLevel(n);
+    out = files[0];
+    return {};
+  }
+  if (files.size() != 2) return "render takes FILE and OUT.png, or --builtin N and OUT.png";
+  const level::FileText file = level::ReadLevelFile(files[0].toStdString());
+  if (!file.ok) return file.error;
+  map = file.text;
+  out = files[1];
+  return {};
+}
+
+}  // namespace
+
+int Render(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.addOption({"builtin", "built-in level N (4: the victory level)", "N"});
+  if (!ParseArgs(parser, args)) return kBadUsage;
+  std::string map;
+  QString out;
+  if (const std::string reason = ReadLevel(parser, map, out); !reason.empty()) return BadUsage(reason);
+
+  game::State g;
+  std::string reason;
+  if (!game::BuildWorld(g, map, &reason)) {
+    std::fprintf(stderr, "lxt: %s\n", reason.c_str());
+    return kBadLevel;
+  }
+  const QImage image = DrawLevel(g);
+  if (image.isNull()) {
+    std::fputs("lxt: the level is too large to draw\n", stderr);
+    return kBadLevel;
+  }
+  if (!image.save(out, "PNG")) return BadUsage("cannot write " + out.toStdString());
+  return kOk;
+}
+
+}  // namespace lxt
