@@ -25,6 +25,8 @@ constexpr Command kCommands[] = {
     {"builtin", lxt::Builtin, false, "builtin N                     (0 to 3, 4 the victory level)"},
     {"run", lxt::Run, false,
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"},
+    {"sheet", lxt::Sheet, true, "sheet OUT.png"},
+    {"pictures", lxt::Pictures, false, "pictures DIR"},
 };
 
 void PrintUsage() {

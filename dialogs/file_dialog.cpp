@@ -1,0 +1,32 @@
+#include "dialogs/file_dialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace dialogs {
+
+QStringList QtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+  }
+  return filters;
+}
+
+QString ShowFileDialog(const QString& filter, const QString& title, QWidget* owner, const QString& initialFolder,
+                       bool saveStyle, const QString& defaultExtension) {
+  QFileDialog dialog(owner, title, initialFolder.isEmpty() ? QDir::currentPath() : initialFolder);
+  // Qt's own dialog: the same on every platform, and tests can answer it.
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  dialog.setAcceptMode(saveStyle ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(QtNameFilters(filter));
+  dialog.setDefaultSuffix(defaultExtension);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first().trimmed();
+}
+
+}  // namespace dialogs

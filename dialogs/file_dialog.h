@@ -1,0 +1,24 @@
+// The file chooser: the platform's modal dialog for picking a file, in its
+// open or save form, giving back the chosen path.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace dialogs {
+
+// "Description|pattern|Description|pattern" as Qt's name filters
+// ("Description (pattern)"); ";" between patterns becomes a space.
+QStringList QtNameFilters(const QString& filter);
+
+// Shows the chooser modal to owner and returns the chosen path with blanks
+// trimmed, or the empty text on cancel. An empty initialFolder means the
+// current folder. The save form never asks before an existing file is chosen,
+// and neither form requires the file to exist. defaultExtension (no dot) is
+// added to a name typed without one; empty adds nothing.
+QString ShowFileDialog(const QString& filter, const QString& title, QWidget* owner, const QString& initialFolder,
+                       bool saveStyle, const QString& defaultExtension);
+
+}  // namespace dialogs

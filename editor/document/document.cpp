@@ -1,0 +1,68 @@
+#include "editor/document/document.h"
+
+#include <algorithm>
+
+namespace editor {
+
+void DefineTiles(Document& doc) {
+  doc.TilePictures.fill(0);
+  for (std::uint8_t v = 0; v <= 5; ++v) doc.TilePictures[v] = v;
+}
+
+void ClearSprites(Document& doc) { doc.Sprites.clear(); }
+
+namespace {
+
+void PlacePlayerMarker(Document& doc) {
+  doc.Sprites.assign(1, EditorSprite{true, float(kMarkerX), float(kMarkerY), 0});
+}
+
+}  // namespace
+
+void CreateSprite(Document& doc, std::int16_t defID, std::int16_t x, std::int16_t y) {
+  if (doc.Sprites.empty()) doc.Sprites.push_back(EditorSprite{});  // slot 0 stays the marker's
+  auto freeSlot = std::find_if(doc.Sprites.begin() + 1, doc.Sprites.end(),
+                               [](const EditorSprite& s) { return !s.alive; });
+  if (freeSlot == doc.Sprites.end()) freeSlot = doc.Sprites.insert(doc.Sprites.end(), EditorSprite{});
+  *freeSlot = EditorSprite{true, float(x), float(y), static_cast<std::uint8_t>(defID)};
+}
+
+int KillSprite(Document& doc, std::int16_t x, std::int16_t y) {
+  int removed = 0;
+  for (std::size_t slot = 1; slot < doc.Sprites.size(); ++slot) {
+    EditorSprite& s = doc.Sprites[slot];
+    if (s.alive && s.x == float(x) && s.y == float(y)) {
+      s.alive = false;
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+void MakeEmptyLevel(Document& doc, int maxCol, int maxRow) {
+  doc.mapMaxCol = static_cast<std::int16_t>(maxCol);
+  doc.mapMaxRow = static_cast<std::int16_t>(maxRow);
+  doc.MapCells.assign(static_cast<std::size_t>(maxCol + 1) * static_cast<std::size_t>(maxRow + 1), kEmptyCell);
+  PlacePlayerMarker(doc);
+}
+
+LoadResult LoadMap(Document& doc, std::string_view map) {
+  level::DecodeResult decoded = level::Decode(map, level::Reader::Editor);
+  if (!decoded.ok) {
+    std::string reason = decoded.error;
+    if (decoded.position > 0) reason += " (at character " + std::to_string(decoded.position) + ")";
+    return {false, reason};
+  }
+  doc.mapMaxCol = static_cast<std::int16_t>(decoded.level.width - 1);
+  doc.mapMaxRow = static_cast<std::int16_t>(decoded.level.height - 1);
+  doc.MapCells = std::move(decoded.level.cells);
+  PlacePlayerMarker(doc);
+  for (const level::Record& r : decoded.level.records) CreateSprite(doc, r.def, r.x, r.y);
+  return {true, {}};
+}
+
+level::WriteResult MakeString(const Document& doc) {
+  return level::MakeString(level::DocumentView{doc.mapMaxCol, doc.mapMaxRow, doc.MapCells, doc.Sprites});
+}
+
+}  // namespace editor

@@ -1,0 +1,69 @@
+// The level being edited: the grid of tile values, the placed sprites and the
+// player marker in slot 0. Plain data; the window owns one and redraws after
+// every change.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level/level_string.h"
+
+namespace editor {
+
+using level::EditorSprite;
+
+inline constexpr std::uint8_t kEmptyCell = level::kEmptyCell;
+inline constexpr int kMarkerX = 3;
+inline constexpr int kMarkerY = 3;
+
+struct Document {
+  std::vector<std::uint8_t> MapCells;  // row-major; empty while there is no grid
+  std::int16_t mapMaxCol = 0;
+  std::int16_t mapMaxRow = 0;
+  std::vector<EditorSprite> Sprites;  // slots 0 to lastSprite(); slot 0 is the player marker
+  std::array<std::uint8_t, 8> TilePictures{};  // tile value -> tile picture
+
+  bool HasGrid() const { return !MapCells.empty(); }
+  int lastSprite() const { return static_cast<int>(Sprites.size()) - 1; }
+  std::uint8_t& Cell(int col, int row) { return MapCells[Index(col, row)]; }
+  std::uint8_t Cell(int col, int row) const { return MapCells[Index(col, row)]; }
+
+ private:
+  std::size_t Index(int col, int row) const {
+    return static_cast<std::size_t>(row) * (mapMaxCol + 1) + static_cast<std::size_t>(col);
+  }
+};
+
+// Tile values 0 to 5 show their own picture; 6 and 7 show picture 0.
+void DefineTiles(Document& doc);
+
+// Empties the sprite list (lastSprite -1), the marker included.
+void ClearSprites(Document& doc);
+
+// Places a sprite on a cell: reuses the lowest free slot above 0, else grows
+// the list. Slot 0 belongs to the player marker and is never taken, so every
+// placed sprite is written; on an empty list slot 0 is left free for it.
+void CreateSprite(Document& doc, std::int16_t defID, std::int16_t x, std::int16_t y);
+
+// Removes every sprite on the cell except the player marker. Returns how many.
+int KillSprite(Document& doc, std::int16_t x, std::int16_t y);
+
+// Replaces the document with an empty level whose highest column and row are
+// the given entries (4 and 4 make 5 x 5 cells), with the marker in slot 0.
+void MakeEmptyLevel(Document& doc, int maxCol, int maxRow);
+
+// Replaces the document with a decoded level string. A string that cannot be
+// decoded changes nothing; the result then says why.
+struct LoadResult {
+  bool ok = false;
+  std::string reason;
+};
+LoadResult LoadMap(Document& doc, std::string_view map);
+
+// The level string of the document, or why it cannot be written.
+level::WriteResult MakeString(const Document& doc);
+
+}  // namespace editor

@@ -1,0 +1,31 @@
+// The mouse tools: which cell a pointer position addresses and what the
+// chosen tool does to it.
+#pragma once
+
+#include <cstdint>
+
+#include "editor/document/document.h"
+
+namespace editor {
+
+inline constexpr int kCellPixels = 20;
+inline constexpr std::int16_t kEraser = 255;
+
+// The tool chosen from the palettes: the tile tool paints a tile value (255
+// erases tiles); the sprite tool places a sprite type (255 erases sprites).
+struct ToolState {
+  bool placingSprites = false;
+  std::int16_t selection = 0;
+};
+
+// The column (or row) under a pixel of the view: the pixel rounded, divided by
+// the cell size with the remainder dropped towards zero, plus the scroll
+// position. So up to 19 pixels before the view's edge still address the first
+// shown cell.
+int CellFromPixel(double pixel, float scroll);
+
+// Applies the tool to one cell. Returns false, changing nothing, when there is
+// no grid or the cell is outside it.
+bool ApplyTool(Document& doc, const ToolState& tool, int col, int row);
+
+}  // namespace editor

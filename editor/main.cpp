@@ -1,0 +1,15 @@
+// Gridwright, the level editor.
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "editor/editor_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  editor::EditorWindow window(editor::EditorEnvironment{
+      QCoreApplication::applicationDirPath(), [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); }});
+  window.show();
+  return app.exec();
+}

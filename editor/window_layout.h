@@ -1,0 +1,75 @@
+// The editor window's controls at their places, and its File menu.
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+
+#include "assets/pictures.h"
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QMainWindow;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace editor {
+
+class LevelView;
+
+// A palette picture: shown as it is, without a border; clicking chooses it.
+class PictureButton : public QAbstractButton {
+  Q_OBJECT
+
+ public:
+  PictureButton(const QImage& picture, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+struct Controls {
+  LevelView* view;
+  QScrollBar* hScroll1;
+  QScrollBar* vScroll1;
+  QButtonGroup* tiles;       // id: tile value
+  QButtonGroup* spritePics;  // id: sprite type id
+  QPushButton* cmdSelnothing;
+  QPushButton* command1;
+  QLabel* lblCamera;
+  QPushButton* cmdResize;
+  QPushButton* cmdExport;
+  QPushButton* cmdImport;
+  QLineEdit* txtWidth;
+  QLineEdit* txtHeight;
+  QPlainTextEdit* txtMap;
+  QPushButton* cmdCopyToClipboard;
+};
+
+struct FileMenu {
+  QAction* fmNew;
+  QAction* fmSaveAs;
+  QAction* fmSave;
+  QAction* fmOpen;
+};
+
+// The controls' places and sizes were drawn for an 11-pixel font.
+void UseCaptionFont(QWidget* area);
+// Makes a label at its final size; a caption that does not fit on its one
+// line gets a smaller font rather than being cut off.
+QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry);
+
+// The client area below the menu bar.
+inline constexpr int kClientWidth = 944;
+inline constexpr int kClientHeight = 718;
+
+// Makes the central widget with every control and fixes the window's size.
+Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& palette);
+FileMenu BuildFileMenu(QMainWindow* window);
+
+}  // namespace editor

@@ -1,0 +1,105 @@
+// The mouse tools, the size dialog's numbers and the text rules of the files.
+#include <gtest/gtest.h>
+
+#include "editor/document/editing.h"
+#include "editor/document/file_text.h"
+#include "editor/document/level_size.h"
+
+namespace editor {
+namespace {
+
+TEST(EditingTest, CellFromPixelDropsTheRemainderTowardsZero) {
+  struct Case { double pixel; float scroll; int cell; };
+  const Case cases[] = {
+      {0, 0, 0},   {19, 0, 0},    {19.4, 0, 0}, {19.5, 0, 1},  {20, 0, 1}, {39, 0, 1}, {40, 0, 2},
+      {0, 5, 5},   {-19, 0, 0},   {-19, 5, 5},  {-20, 0, -1},  {-21, 3, 2}, {847, 0, 42},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CellFromPixel(c.pixel, c.scroll), c.cell) << c.pixel << " " << c.scroll;
+}
+
+TEST(EditingTest, EachToolDoesItsOwnThingToTheCell) {
+  Document doc;
+  MakeEmptyLevel(doc, 5, 5);
+  EXPECT_TRUE(ApplyTool(doc, {false, 3}, 2, 1));
+  EXPECT_EQ(doc.Cell(2, 1), 3);
+  EXPECT_TRUE(ApplyTool(doc, {false, kEraser}, 2, 1));
+  EXPECT_EQ(doc.Cell(2, 1), kEmptyCell);
+
+  EXPECT_TRUE(ApplyTool(doc, {true, 4}, 5, 5));
+  EXPECT_TRUE(ApplyTool(doc, {true, 4}, 5, 5));
+  EXPECT_EQ(doc.lastSprite(), 2);
+  EXPECT_EQ(doc.Sprites[2].def, 4);
+  EXPECT_TRUE(ApplyTool(doc, {true, kEraser}, 5, 5));
+  EXPECT_FALSE(doc.Sprites[1].alive);
+  EXPECT_FALSE(doc.Sprites[2].alive);
+  EXPECT_EQ(doc.MapCells, std::vector<std::uint8_t>(36, kEmptyCell));
+}
+
+TEST(EditingTest, CellsOutsideTheGridAreLeftAlone) {
+  Document none;
+  EXPECT_FALSE(ApplyTool(none, {true, 1}, 0, 0));
+  EXPECT_TRUE(none.Sprites.empty());
+
+  Document doc;
+  MakeEmptyLevel(doc, 5, 4);
+  const int outside[][2] = {{-1, 0}, {0, -1}, {6, 0}, {0, 5}};
+  for (const auto& cell : outside) {
+    EXPECT_FALSE(ApplyTool(doc, {false, 1}, cell[0], cell[1]));
+    EXPECT_FALSE(ApplyTool(doc, {true, 1}, cell[0], cell[1]));
+  }
+  EXPECT_EQ(doc.lastSprite(), 0);
+  EXPECT_EQ(doc.MapCells, std::vector<std::uint8_t>(30, kEmptyCell));
+  EXPECT_TRUE(ApplyTool(doc, {false, 1}, 5, 4));
+}
+
+TEST(LevelSizeTest, ReadSizeEntryTakesTheNumberAtTheStart) {
+  struct Case { const char* text; int value; };
+  const Case cases[] = {
+      {"50", 50},  {" 20", 20}, {"12abc", 12}, {"abc", 0},  {"", 0},       {"4.5", 4},
+      {"5.5", 6},  {"4.51", 5}, {"-7", -7},    {"+9", 9},   {"1e3", 1},    {"99999999999999", 1000000000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadSizeEntry(c.text), c.value) << c.text;
+}
+
+TEST(LevelSizeTest, RefusesTooSmallAndWhatCannotBeSaved) {
+  struct Case { int width, height; const char* title; };
+  const Case cases[] = {
+      {4, 4, nullptr},     {3, 50, "Level is too small."}, {50, 3, "Level is too small."},
+      {-5, 9, "Level is too small."},
+      {998, 31, nullptr},  {999, 4, "Level is too big."},  {4, 999, "Level is too big."},
+      {180, 180, nullptr}, {181, 180, "Level is too big."}, {998, 32, "Level is too big."},
+  };
+  for (const Case& c : cases) {
+    auto refusal = CheckLevelSize(c.width, c.height);
+    ASSERT_EQ(refusal.has_value(), c.title != nullptr) << c.width << " x " << c.height;
+    if (refusal) {
+      EXPECT_EQ(refusal->title, c.title);
+    }
+  }
+  EXPECT_EQ(CheckLevelSize(3, 3)->text, "The width and height of the level must both be at least 4");
+}
+
+TEST(FileTextTest, BackupNamesHoldNoPathCharacters) {
+  EXPECT_EQ(SafeFNameString("05/03/2021 14:07:09"), "05-03-2021 14;07;09");
+  EXPECT_EQ(SafeFNameString("a\\b:c/d e"), "a-b;c-d e");
+  EXPECT_EQ(BackupFileName("05/03/2021", "14:07:09"), "Backup 05-03-2021 14;07;09.txt");
+}
+
+TEST(FileTextTest, FirstLineEndsAtACarriageReturn) {
+  EXPECT_EQ(FirstLine("005005Y8 \r\nsecond"), "005005Y8 ");
+  EXPECT_EQ(FirstLine("005005Y8 \rsecond"), "005005Y8 ");
+  EXPECT_EQ(FirstLine("005005Y8 \nsecond\r\n"), "005005Y8 \nsecond");
+  EXPECT_EQ(FirstLine("no end"), "no end");
+  EXPECT_EQ(FirstLine(""), "");
+}
+
+TEST(FileTextTest, BackupThrottleWaitsThreeHundredSeconds) {
+  BackupThrottle throttle;
+  EXPECT_TRUE(throttle.Due(0));
+  throttle.Written(86200);
+  EXPECT_FALSE(throttle.Due(86499.99f));
+  EXPECT_TRUE(throttle.Due(86500));
+}
+
+}  // namespace
+}  // namespace editor

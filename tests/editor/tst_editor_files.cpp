@@ -1,0 +1,302 @@
+// The editor's files and text exchange: start-up file, Save, Save As, Open,
+// the save on closing, backups under a clock the test sets, the text box,
+// Import, the clipboard, Export and New.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "dialogs/answer_file_dialog.h"
+#include "editor_test_support.h"
+
+using namespace editor_test;
+using dialogs::AnswerFileDialog;
+
+namespace {
+
+const QByteArray kLevel0 = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001";
+const QByteArray kSmall = "005005Y8 ";
+
+QAction* Item(const TestEditor& ed, const char* name) {
+  return ed.window->menuBar()->findChild<QMenu*>("mFile")->findChild<QAction*>(name);
+}
+
+QByteArray BackupWith(const TestEditor& ed, const QByteArray& content) {
+  for (const QString& name : ed.Backups())
+    if (ReadAll(ed.folder.filePath(name)) == content) return name.toUtf8();
+  return {};
+}
+
+}  // namespace
+
+class EditorFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startupFileIsReadQuietly_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("level");
+    QTest::newRow("first line") << kSmall + "\r\n" + kLevel0 + "\r\n" << kSmall;
+    QTest::newRow("no line end") << kLevel0 << kLevel0;
+    QTest::newRow("missing") << QByteArray() << QByteArray("");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    QTest::newRow("undecodable") << QByteArray("005005Y8") << QByteArray("");
+  }
+  void startupFileIsReadQuietly() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, level);
+    auto message = AnswerMessageBox();
+    TestEditor ed(file);
+    QCOMPARE(ed.Level(), level.toStdString());
+    QVERIFY(!message->seen);
+  }
+
+  void saveAsksOnceThenWritesTheLevelEveryTimeAndBackupsAtMostEveryFiveMinutes() {
+    TestEditor ed(kLevel0);
+    QVERIFY(ed.Show());
+    const QString path = ed.folder.filePath("first.lxt");
+    auto chooser = AnswerFileDialog(ed.folder.filePath("first"));
+    QTest::keyClick(ed.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(chooser->answered);
+    QCOMPARE(chooser->title, QString("Save File"));
+    QVERIFY(chooser->saveStyle);
+    QCOMPARE(chooser->defaultSuffix, QString("lxt"));
+    QCOMPARE(ed.window->files().currentPath, path);
+    QCOMPARE(ReadAll(path), kLevel0 + "\r\n");
+    QCOMPARE(ed.Backups().size(), 1);
+    QVERIFY(!BackupWith(ed, kLevel0 + "\r\n").isEmpty());
+
+    Mouse{ed.window.get(), ed.View()}.Click({30, 70});  // a tile of value 0 at 1, 3
+    const QByteArray edited = QByteArray::fromStdString(ed.Level()) + "\r\n";
+    QVERIFY(edited != kLevel0 + "\r\n");
+    ed.clock = 299.9f;
+    auto noChooser = AnswerFileDialog("unwanted");
+    Item(ed, "fmSave")->trigger();
+    QVERIFY(!noChooser->seen);
+    QCOMPARE(ReadAll(path), edited);
+    QCOMPARE(ed.Backups().size(), 1);
+    QVERIFY(BackupWith(ed, edited).isEmpty());
+
+    ed.clock = 300;
+    Item(ed, "fmSave")->trigger();
+    QVERIFY(!BackupWith(ed, edited).isEmpty());
+  }
+
+  void saveAsAsksForANewNameEvenWhenABackupIsNotDue() {
+    TestEditor ed(kSmall);
+    auto first = AnswerFileDialog(ed.folder.filePath("first.lxt"));
+    Item(ed, "fmSaveAs")->trigger();
+    ed.clock = 10;
+    auto second = AnswerFileDialog(ed.folder.filePath("second.lxt"));
+    Item(ed, "fmSaveAs")->trigger();
+    QVERIFY(second->answered);
+    QCOMPARE(ed.window->files().currentPath, ed.folder.filePath("second.lxt"));
+    QCOMPARE(ReadAll(ed.folder.filePath("second.lxt")), kSmall + "\r\n");
+    QCOMPARE(ed.Backups().size(), 1);
+  }
+
+  void cancelledChooserWritesOnlyTheBackupAndAsksAgain() {
+    TestEditor ed(kSmall);
+    auto cancel = AnswerFileDialog("");
+    Item(ed, "fmSave")->trigger();
+    QVERIFY(cancel->seen);
+    QCOMPARE(ed.window->files().currentPath, QString());
+    QCOMPARE(ed.Backups().size(), 1);
+    QCOMPARE(QDir(ed.folder.path()).entryList({"*.lxt"}, QDir::Files), QStringList());
+
+    auto again = AnswerFileDialog("");
+    Item(ed, "fmSave")->trigger();
+    QVERIFY(again->seen);
+  }
+
+  void closingSavesEvenAnEmptyDocumentAndWithinFiveMinutes() {
+    TestEditor blank;
+    auto chooser = AnswerFileDialog(blank.folder.filePath("closing.lxt"));
+    blank.window->close();
+    QVERIFY(chooser->answered);
+    QCOMPARE(ReadAll(blank.folder.filePath("closing.lxt")), QByteArray("\r\n"));
+    QVERIFY(!BackupWith(blank, "\r\n").isEmpty());
+
+    TestEditor ed(kLevel0);
+    QVERIFY(ed.Show());
+    auto name = AnswerFileDialog(ed.folder.filePath("level.lxt"));
+    Item(ed, "fmSave")->trigger();
+    Mouse{ed.window.get(), ed.View()}.Click({30, 70});
+    ed.clock = 5;
+    ed.window->close();
+    QCOMPARE(ReadAll(ed.folder.filePath("level.lxt")), QByteArray::fromStdString(ed.Level()) + "\r\n");
+  }
+
+  void failedWritesSayWhyAndKeepTheName() {
+    TestEditor ed(kSmall);
+    QVERIFY(QDir(ed.folder.path()).mkdir("sub"));
+    const QString path = ed.folder.filePath("sub/level.lxt");
+    auto chooser = AnswerFileDialog(path);
+    Item(ed, "fmSave")->trigger();
+    QCOMPARE(ReadAll(path), kSmall + "\r\n");
+    QVERIFY(QDir(ed.folder.filePath("sub")).removeRecursively());
+
+    auto message = AnswerMessageBox();
+    Item(ed, "fmSave")->trigger();
+    QCOMPARE(message->title, QString("Level not saved"));
+    QVERIFY(message->text.contains(path));
+    QCOMPARE(ed.window->files().currentPath, path);
+    QCOMPARE(ed.Level(), kSmall.toStdString());
+  }
+
+  void aBackupThatCannotBeWrittenDoesNotStopTheLevelFile() {
+    QTemporaryDir levels;
+    TestEditor ed({}, levels.filePath("no such folder"));
+    auto chooser = AnswerFileDialog(levels.filePath("level.lxt"));
+    auto message = AnswerMessageBox();
+    Item(ed, "fmSave")->trigger();
+    QCOMPARE(message->title, QString("Backup not written"));
+    QCOMPARE(ReadAll(levels.filePath("level.lxt")), QByteArray("\r\n"));
+  }
+
+  void aLevelTooBigToWriteIsNotSaved() {
+    QByteArray wide = "999040";
+    for (int i = 0; i < 1537; ++i) wide += "Z8";
+    TestEditor ed(wide + " ");
+    auto chooser = AnswerFileDialog(ed.folder.filePath("big.lxt"));
+    auto message = AnswerMessageBox();
+    Item(ed, "fmSave")->trigger();
+    QCOMPARE(message->title, QString("Level not saved"));
+    QVERIFY(!chooser->seen);
+    QCOMPARE(QDir(ed.folder.path()).entryList(QDir::Files), QStringList{"Save.txt"});
+  }
+
+  void openJoinsTheLinesOfALevelFile() {
+    TestEditor ed(kSmall);
+    QVERIFY(ed.Show());
+    const QString path = ed.folder.filePath("split.lxt");
+    WriteAll(path, kLevel0.left(6) + "\r\n" + kLevel0.mid(6, 30) + "\r" + kLevel0.mid(36) + "\r\n");
+    auto chooser = AnswerFileDialog(path);
+    QTest::keyClick(ed.window.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(chooser->title, QString("Open File"));
+    QVERIFY(!chooser->saveStyle);
+    QCOMPARE(ed.Level(), kLevel0.toStdString());
+    QCOMPARE(ed.window->files().currentPath, path);
+
+    auto cancel = AnswerFileDialog("");
+    Item(ed, "fmOpen")->trigger();
+    QVERIFY(cancel->seen);
+    QCOMPARE(ed.Level(), kLevel0.toStdString());
+  }
+
+  void openRefusesWhatItCannotLoad_data() {
+    QTest::addColumn<QByteArray>("content");  // null: no such file
+    QTest::newRow("undecodable") << QByteArray("005005Y8\r\n");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("over 16 MiB") << QByteArray(16 * 1024 * 1024 + 1, ' ').replace(0, kSmall.size(), kSmall);
+  }
+  void openRefusesWhatItCannotLoad() {
+    QFETCH(QByteArray, content);
+    TestEditor ed(kLevel0);
+    const QString path = ed.folder.filePath("bad.lxt");
+    if (!content.isNull()) WriteAll(path, content);
+    auto chooser = AnswerFileDialog(path);
+    auto message = AnswerMessageBox();
+    Item(ed, "fmOpen")->trigger();
+    QCOMPARE(message->title, QString("Level not opened"));
+    QCOMPARE(ed.Level(), kLevel0.toStdString());
+    QCOMPARE(ed.window->files().currentPath, QString());
+  }
+
+  void textBoxNeverHoldsALineBreak() {
+    TestEditor ed;
+    QVERIFY(ed.Show());
+    auto* box = ed.Find<QPlainTextEdit>("txtMap");
+    box->setPlainText(kLevel0.left(6) + "\r\n" + kLevel0.mid(6));
+    QCOMPARE(box->toPlainText(), QString(kLevel0));
+
+    box->clear();
+    box->setFocus();
+    QTest::keyClicks(box, "ab");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "c");
+    QCOMPARE(box->toPlainText(), QString("abc"));
+
+    QGuiApplication::clipboard()->setText("12\r\n34\n56");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QString("abc123456"));
+  }
+
+  void importAsksFirstAndRefusesWhatDoesNotDecode() {
+    TestEditor ed(kSmall);
+    auto* box = ed.Find<QPlainTextEdit>("txtMap");
+    auto* cmdImport = ed.Find<QPushButton>("cmdImport");
+    box->setPlainText(kLevel0);
+
+    auto no = AnswerMessageBox(QMessageBox::No);
+    cmdImport->click();
+    QCOMPARE(no->title, QString("Load?"));
+    QCOMPARE(no->text, QString("Are you sure?"));
+    QCOMPARE(ed.Level(), kSmall.toStdString());
+
+    auto yes = AnswerMessageBox(QMessageBox::Yes);
+    cmdImport->click();
+    QCOMPARE(ed.Level(), kLevel0.toStdString());
+    QCOMPARE(box->toPlainText(), QString(kLevel0));
+
+    box->setPlainText("051021Z8");
+    auto sure = AnswerMessageBox(QMessageBox::Yes, "Load?");
+    auto why = AnswerMessageBox(QMessageBox::Ok, "Level not imported");
+    cmdImport->click();
+    QVERIFY(sure->seen);
+    QVERIFY(why->seen);
+    QCOMPARE(ed.Level(), kLevel0.toStdString());
+  }
+
+  void copyPutsTheBoxOnTheClipboard() {
+    TestEditor ed;
+    auto* box = ed.Find<QPlainTextEdit>("txtMap");
+    for (const QString& text : {QString(kLevel0), QString()}) {
+      QGuiApplication::clipboard()->setText("before");
+      box->setPlainText(text);
+      ed.Find<QPushButton>("cmdCopyToClipboard")->click();
+      QCOMPARE(QGuiApplication::clipboard()->text(), text);
+    }
+  }
+
+  void newLevelAsksForASizeEveryTimeAfresh() {
+    TestEditor ed(kLevel0);
+    QVERIFY(ed.Show());
+    auto small = AnswerSizeDialog("3", "50");
+    auto message = AnswerMessageBox();
+    QTest::keyClick(ed.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(small->title, QString("Level Size"));
+    QCOMPARE(small->size, QSize(245, 124));
+    QVERIFY(!small->escapeClosed);
+    QCOMPARE(message->title, QString("Level is too small."));
+    QCOMPARE(message->text, QString("The width and height of the level must both be at least 4"));
+    QCOMPARE(ed.window->document().mapMaxCol, 25);  // the grid stays, the sprites go
+    QCOMPARE(ed.window->document().lastSprite(), -1);
+
+    auto big = AnswerSizeDialog("999", "4");
+    auto tooBig = AnswerMessageBox();
+    Item(ed, "fmNew")->trigger();
+    QCOMPARE(tooBig->title, QString("Level is too big."));
+
+    auto cancel = AnswerSizeDialog("", "");
+    Item(ed, "fmNew")->trigger();
+    QVERIFY(cancel->seen);
+    QCOMPARE(ed.window->document().mapMaxCol, 25);
+
+    auto standard = AnswerSizeDialog("50", "20");
+    ed.Find<QPushButton>("cmdResize")->click();
+    QCOMPARE(standard->width, QString("50"));
+    QCOMPARE(standard->height, QString("20"));
+    QCOMPARE(ed.window->document().MapCells.size(), size_t(51 * 21));
+
+    auto four = AnswerSizeDialog("4", "4");
+    Item(ed, "fmNew")->trigger();
+    ed.Find<QPushButton>("cmdExport")->click();
+    QCOMPARE(ed.Find<QPlainTextEdit>("txtMap")->toPlainText(), QString("005005Y8 "));
+  }
+};
+
+QTEST_MAIN(EditorFilesTest)
+#include "tst_editor_files.moc"
