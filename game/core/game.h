@@ -1,5 +1,6 @@
 // The game's routines. Each works on the state directly; those that need the
-// clock, the keys or drawing ask state.platform.
+// clock, the keys or drawing ask state.platform, which the owner sets before
+// the loop starts (LoadMap and BuildWorld need none).
 #pragma once
 
 #include <string>

@@ -18,7 +18,7 @@ constexpr double kOtherHop = -0.5;
 }  // namespace
 
 void WinLossCheck(State& g) {
-  if (g.Player().y > g.mapMaxRow) Lose(g);
+  if (double(g.Player().y) > g.mapMaxRow) Lose(g);
   if (g.Player().health == 0) Lose(g);
   if (double(g.Player().x) > g.mapMaxCol - kExitMargin) Win(g);
 }
@@ -34,7 +34,7 @@ void Lose(State& g) {
 
 void Win(State& g) {
   Sprite& p = g.Player();
-  if (p.x < g.mapMaxCol) {
+  if (double(p.x) < g.mapMaxCol) {
     g.frozen = true;  // the exit walk: physics and movement carry the player on
     p.vx = g.SpriteDefs[kPlayer].speed;
     return;
@@ -75,7 +75,7 @@ void DoChecks(State& g) {
   const int last = g.lastSprite;
   for (int i = 0; i <= last; ++i) {
     Sprite& s = g.Sprites[i];
-    if (s.y > g.mapMaxRow) s.health = 0;
+    if (double(s.y) > g.mapMaxRow) s.health = 0;
     if (s.x < kLeftBound || double(s.x) > g.mapMaxCol + kRightMargin) s.health = 0;
     if (s.health == 0) {
       if (s.deathStage == kNormal) s.deathStage = kKilled;

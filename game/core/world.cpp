@@ -15,7 +15,8 @@ void DefineTiles(State& g) {
 }
 
 void DefineSprites(State& g) {
-  //                collides gravity touch behaviour child  pictures     speed health width height
+  // collides, gravity, touchFlags, behaviour, hasChild, pictures (left walk, left still, right walk,
+  // right still), speed, health, width, height
   g.SpriteDefs[kPlayer] = {1, 1, 1, kNone, 0, 0, 1, 2, 3, 4.0f, 1, 1.0f, 1.0f};
   g.SpriteDefs[kHydrant] = {1, 0, 1, kShooter, 1, 4, 4, 4, 4, 0.0f, kUnhurtable, 1.0f, 1.0f};
   g.SpriteDefs[kDrop] = {0, 0, 2, kNone, 0, 5, 5, 5, 5, 3.0f, 1, 0.25f, 0.25f};

@@ -113,6 +113,11 @@ TEST(Physics, LandingSetsTheBottomOnTheGridLine) {
   EXPECT_EQ(game.Player().vy, 0);
   EXPECT_EQ(game.At(1).y, 4.019999980926514f);
   EXPECT_EQ(game.At(1).vy, 0);
+  // Big steps sink the bottom 0.64 into the floor of row 8: set down at or above it.
+  Game deep("", 0, 0.2);
+  deep.StartCustom(Map(Bands(30, {{8, '.'}, {1, '3'}})));
+  deep.Run(10);
+  EXPECT_EQ(deep.Player().y, 7);
 }
 
 TEST(Physics, SpringUnderThePlayerAndUpHeldLeavesAtJumpSpeed) {

@@ -48,6 +48,18 @@ TEST(Death, FallingOutCostsExactlyOneLifeAndRestartsTheLevel) {
   EXPECT_FALSE(game.g.frozen);
 }
 
+TEST(Death, LoseRunsEveryFrameBelowTheLevelButOnlyTheFirstCostsALife) {
+  Game game("", 1000, 0);  // a clock that stands still: nothing moves
+  game.StartCustom(kPit);
+  game.Run(1);
+  game.Player().y = 5;  // below the last row
+  game.Run(1);
+  EXPECT_EQ(game.Player().deathStage, kFallingAway);
+  game.Run(1);  // still below: Lose again, then removed and the level loaded again
+  EXPECT_EQ(game.g.lives, 1);
+  EXPECT_EQ(game.Player().y, 3);
+}
+
 TEST(Death, LeavingSidewaysKillsWithoutCostingALife) {
   // Walk off the left end of a tall level: past x -10 before falling out.
   Game game("L*1000");

@@ -19,10 +19,10 @@ inline constexpr int kBadUsage = 2;
 int Decode(const QStringList& args);
 int Encode(const QStringList& args);
 int Check(const QStringList& args);
-int Run(const QStringList& args);
-int Builtin(const QStringList& args);
 int Sheet(const QStringList& args);
 int Pictures(const QStringList& args);
+int Run(const QStringList& args);
+int Builtin(const QStringList& args);
 
 // Prints "lxt: reason" to standard error and gives kBadUsage.
 int BadUsage(const std::string& reason);

@@ -27,12 +27,12 @@ constexpr Command kCommands[] = {
     {"decode", lxt::Decode, false, nullptr, "decode --reader game|editor   < level string"},
     {"encode", lxt::Encode, false, nullptr, "encode                        < document JSON"},
     {"check", lxt::Check, false, nullptr, "check FILE"},
+    {"sheet", lxt::Sheet, true, nullptr, "sheet OUT.png"},
+    {"pictures", lxt::Pictures, false, nullptr, "pictures DIR"},
     {"builtin", lxt::Builtin, false, nullptr, "builtin N                     (0 to 3, 4 the victory level)"},
     {"run", lxt::Run, false, "--png",
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"
      " [--png DIR]"},
-    {"sheet", lxt::Sheet, true, nullptr, "sheet OUT.png"},
-    {"pictures", lxt::Pictures, false, nullptr, "pictures DIR"},
 };
 
 bool Draws(const Command& command, int argc, char** argv) {

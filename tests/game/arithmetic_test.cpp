@@ -1,0 +1,72 @@
+// Values to the last bit over a run with an uneven clock (1000 s, steps of
+// 0.04 s): walking, the camera, a launched drop and a falling patroller,
+// against values worked out independently of this code.
+#include <gtest/gtest.h>
+
+#include "scenario.h"
+
+namespace game::testing {
+namespace {
+
+TEST(Arithmetic, SixtyFramesOfAnUnevenClockAgreeToTheLastBit) {
+  std::string floor(60, '.');
+  floor.replace(0, 45, std::string(45, '3'));
+  std::vector<std::string> rows(20, std::string(60, '.'));
+  rows[4] = floor;
+  Game game("R*60", 1000, 0.04);
+  game.StartCustom(Map(rows, {{kHydrant, 40, 0}, {kDumbGremlin, 50, 0}}));
+  game.Run(60);
+  EXPECT_EQ(game.Player().x, 12.2800293f);
+  EXPECT_EQ(game.g.cameraTargetX, 5.08002949f);
+  EXPECT_EQ(game.g.cameraX, 4.4405551f);
+  EXPECT_EQ(game.At(2).x, 33.289978f);  // the drop
+  EXPECT_EQ(game.At(3).x, 49.9998474f);  // the patroller, stepping back and forth as it falls
+  EXPECT_EQ(game.At(3).y, 5.328022f);
+  EXPECT_EQ(game.At(3).vy, 2.5f);
+}
+
+// Inputs where evaluating in single precision would give other last bits.
+struct MovementCase {
+  float x, y, vx, vy, cameraX, cameraY, factor;
+  float wantX, wantY, wantTargetX, wantTargetY, wantCameraX, wantCameraY;
+};
+
+TEST(Arithmetic, MovementAndCameraAreEvaluatedInDoubleAndStoredInSingle) {
+  const MovementCase kCases[] = {
+      {82.2893982f, 148.180786f, 0, -7.34745502f, 57.0475464f, 34.1745605f, 0.159985155f,  //
+       82.2893982f, 147.005295f, 74.2893982f, 141.035797f, 60.4959183f, 55.5468063f},
+      {120.236511f, 69.4471588f, 0, -1.45295656f, 9.45587921f, 7.23264217f, 0.169486657f,  //
+       120.236511f, 69.2009048f, 112.236511f, 64.4103165f, 30.0120049f, 18.6681767f},
+      {112.918419f, 84.5559387f, 4, 2.06473708f, 49.7037239f, 42.0694504f, 0.198465273f,  //
+       113.71228f, 84.9657211f, 106.512283f, 80.8786697f, 61.0654373f, 49.831295f},
+  };
+  for (const MovementCase& c : kCases) {
+    Game game;
+    game.StartCustom(Map(Bands(200, {{160, '.'}})));
+    Sprite& p = game.Player();
+    p.x = c.x;
+    p.y = c.y;
+    p.vx = c.vx;
+    p.vy = c.vy;
+    game.g.cameraX = c.cameraX;
+    game.g.cameraY = c.cameraY;
+    DoMovement(game.g, c.factor);
+    EXPECT_EQ(p.x, c.wantX);
+    EXPECT_EQ(p.y, c.wantY);
+    EXPECT_EQ(game.g.cameraTargetX, c.wantTargetX);
+    EXPECT_EQ(game.g.cameraTargetY, c.wantTargetY);
+    EXPECT_EQ(game.g.cameraX, c.wantCameraX);
+    EXPECT_EQ(game.g.cameraY, c.wantCameraY);
+  }
+}
+
+TEST(Arithmetic, GravityIsAddedInDouble) {
+  Game game;
+  game.StartCustom(Map(Bands(30, {{30, '.'}})));
+  game.Player().vy = -1.88329732f;
+  DoPhysics(game.g, 0.0722736195f);
+  EXPECT_EQ(game.Player().vy, -1.44965565f);
+}
+
+}  // namespace
+}  // namespace game::testing

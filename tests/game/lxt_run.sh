@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# lxt run and lxt builtin as a level designer calls them: summaries, traces, scripts and exit codes.
+set -u
+lxt=$1
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+fail=0
+expect() {  # expect NAME WANTED_EXIT ACTUAL_EXIT [WANTED_OUT ACTUAL_OUT]
+  if [ "$2" != "$3" ] || [ "${4-}" != "${5-}" ]; then
+    echo "FAIL $1: exit $3 (want $2), output '${5-}' (want '${4-}')"; fail=1
+  fi
+}
+has() {  # has NAME TEXT PATTERN: TEXT holds PATTERN (grep -E)
+  printf '%s\n' "$2" | grep -Eq -- "$3" || { echo "FAIL $1: no match for $3 in: ${2:0:300}"; fail=1; }
+}
+
+out=$("$lxt" builtin 0); expect "builtin 0" 0 $? \
+  "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001" "$out"
+"$lxt" builtin 5 >/dev/null 2>&1; expect "builtin 5" 2 $?
+
+# Level 0 is walked off with Right alone.
+out=$("$lxt" run --keys 'R*200' --frames 200); expect "walk level 0" 0 $?
+has "walk level 0" "$out" '^\{"frames":200,"level":1,"lives":2,"playerAlive":true,"playerX":[0-9.]+,"playerY":[0-9.]+,"levelsFinished":1\}$'
+
+# The first frame, field by field; frames 0 and 1 both receive a step of 0.
+out=$("$lxt" run --frames 2 --trace); expect "trace" 0 $?
+has "trace frame 0" "$(head -1 <<<"$out")" \
+  '^\{"frame":0,"clock":1000,"factor":0,"pause":9,"level":0,"lives":2,"frozen":false,"infinite":false,"gameOver":false,"congrats":false,"cam":\[0,0,0,0\],"sprites":\[\[true,0,3,3,0,0,0,1,0,1,0,0,0,0\],\[true,3,'
+has "trace frame 1" "$(tail -1 <<<"$out")" '^\{"frame":1,"clock":1000.04,"factor":0,'
+[ "$(wc -l <<<"$out")" = 2 ] || { echo "FAIL trace: a summary line follows the trace"; fail=1; }
+
+# A menu entry runs in the frame the key entries before it reach.
+out=$("$lxt" run --keys 'R*3,!lives' --frames 5 --trace | grep -m1 '"infinite":true')
+has "!lives" "$out" '^\{"frame":3,'
+printf 'R*3\n!lives  L\n' > "$tmp/keys.txt"
+out=$("$lxt" run --keys "@$tmp/keys.txt" --frames 5 --trace | grep -m1 '"infinite":true')
+has "@FILE" "$out" '^\{"frame":3,'
+
+# The victory level, reached as the game reaches it.
+out=$("$lxt" run --builtin 4 --frames 1 --trace); has "builtin 4" "$out" '"level":5,.*"congrats":true'
+
+# A custom level, from the command line or from the menu; failures change nothing.
+"$lxt" builtin 0 | tr -d '\n' > "$tmp/level.lxt"
+out=$("$lxt" run --level "$tmp/level.lxt" --frames 1); has "--level" "$out" '"level":1,'
+out=$("$lxt" run --level "$tmp/absent.lxt" --frames 1 2>"$tmp/err"); expect "--level absent" 0 $?
+has "--level absent" "$out" '"level":0,'
+[ "$(wc -l <"$tmp/err")" = 1 ] || { echo "FAIL --level absent: want one line on standard error"; fail=1; }
+out=$("$lxt" run --keys "!load=$tmp/level.lxt" --frames 1); has "!load" "$out" '"level":1,'
+out=$("$lxt" run --keys "!load=$tmp/absent.lxt" --frames 1 2>"$tmp/err"); expect "!load absent" 0 $?
+has "!load absent" "$out" '"level":0,'
+[ "$(wc -l <"$tmp/err")" = 1 ] || { echo "FAIL !load absent: want one line on standard error"; fail=1; }
+
+# Bad usage.
+for args in "--builtin 1 --level $tmp/level.lxt" "--step -1" "--clock -0.5" "--frames 0" "--frames x" \
+            "--builtin 5" "--keys R,,L" "--keys X" "--keys R*0" "--keys @$tmp/absent.txt" "--png $tmp" "extra"; do
+  # shellcheck disable=SC2086
+  "$lxt" run $args >/dev/null 2>&1; expect "bad usage: $args" 2 $?
+done
+exit $fail
