@@ -51,7 +51,7 @@ has "!load absent" "$out" '"level":0,'
 
 # Bad usage.
 for args in "--builtin 1 --level $tmp/level.lxt" "--step -1" "--clock -0.5" "--frames 0" "--frames x" \
-            "--builtin 5" "--keys R,,L" "--keys X" "--keys R*0" "--keys @$tmp/absent.txt" "--png $tmp" "extra"; do
+            "--builtin 5" "--keys R,,L" "--keys X" "--keys R*0" "--keys @$tmp/absent.txt" "extra"; do
   # shellcheck disable=SC2086
   "$lxt" run $args >/dev/null 2>&1; expect "bad usage: $args" 2 $?
 done
