@@ -5,10 +5,10 @@
 #include "game/game_window.h"
 
 int main(int argc, char* argv[]) {
-  // The whole command line after the program's name is one path, spaces included.
+  QApplication app(argc, argv);  // takes Qt's own options (-platform, -style ...) out first
+  // The rest of the command line after the program's name is one path, spaces included.
   std::string path;
   for (int i = 1; i < argc; ++i) path += (i > 1 ? " " : "") + std::string(argv[i]);
-  QApplication app(argc, argv);
   game::Form1 window(path);
   window.show();
   return app.exec();  // ends when the window closes
