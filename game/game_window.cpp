@@ -70,16 +70,22 @@ void Form1::RunFrames(int n) {
   for (int i = 0; i < n && g.running; ++i) RunFrame(g);
 }
 
+// A held key repeats as pairs of release and press marked auto-repeated: not
+// a change of what is held.
 void Form1::keyPressEvent(QKeyEvent* event) {
-  const auto arrow = ArrowOf(event->key());
-  if (!arrow) return QMainWindow::keyPressEvent(event);
-  if (!event->isAutoRepeat()) keys.Press(*arrow);
+  if (const auto arrow = ArrowOf(event->key())) {
+    if (!event->isAutoRepeat()) keys.Press(*arrow);
+  } else {
+    QMainWindow::keyPressEvent(event);
+  }
 }
 
 void Form1::keyReleaseEvent(QKeyEvent* event) {
-  const auto arrow = ArrowOf(event->key());
-  if (!arrow) return QMainWindow::keyReleaseEvent(event);
-  if (!event->isAutoRepeat()) keys.Release(*arrow);
+  if (const auto arrow = ArrowOf(event->key())) {
+    if (!event->isAutoRepeat()) keys.Release(*arrow);
+  } else {
+    QMainWindow::keyReleaseEvent(event);
+  }
 }
 
 void Form1::focusOutEvent(QFocusEvent* event) {

@@ -1,6 +1,5 @@
 #include "game/pane.h"
 
-#include <QStringList>
 #include <algorithm>
 
 #include "assets/fonts.h"
