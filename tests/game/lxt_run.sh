@@ -2,16 +2,7 @@
 # lxt run and lxt builtin as a level designer calls them: summaries, traces, scripts and exit codes.
 set -u
 lxt=$1
-tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
-fail=0
-expect() {  # expect NAME WANTED_EXIT ACTUAL_EXIT [WANTED_OUT ACTUAL_OUT]
-  if [ "$2" != "$3" ] || [ "${4-}" != "${5-}" ]; then
-    echo "FAIL $1: exit $3 (want $2), output '${5-}' (want '${4-}')"; fail=1
-  fi
-}
-has() {  # has NAME TEXT PATTERN: TEXT holds PATTERN (grep -E)
-  printf '%s\n' "$2" | grep -Eq -- "$3" || { echo "FAIL $1: no match for $3 in: ${2:0:300}"; fail=1; }
-}
+. "$(dirname "$0")/../lxt_expect.sh"
 
 out=$("$lxt" builtin 0); expect "builtin 0" 0 $? \
   "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001" "$out"
@@ -51,7 +42,7 @@ has "!load absent" "$out" '"level":0,'
 
 # Bad usage.
 for args in "--builtin 1 --level $tmp/level.lxt" "--step -1" "--clock -0.5" "--frames 0" "--frames x" \
-            "--builtin 5" "--keys R,,L" "--keys X" "--keys R*0" "--keys @$tmp/absent.txt" "--png $tmp" "extra"; do
+            "--builtin 5" "--keys R,,L" "--keys X" "--keys R*0" "--keys @$tmp/absent.txt" "extra"; do
   # shellcheck disable=SC2086
   "$lxt" run $args >/dev/null 2>&1; expect "bad usage: $args" 2 $?
 done

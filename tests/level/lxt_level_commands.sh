@@ -2,13 +2,7 @@
 # lxt decode, encode and check as a level designer calls them: outputs and exit codes.
 set -u
 lxt=$1
-tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
-fail=0
-expect() {  # expect NAME WANTED_EXIT ACTUAL_EXIT [WANTED_OUT ACTUAL_OUT]
-  if [ "$2" != "$3" ] || [ "${4-}" != "${5-}" ]; then
-    echo "FAIL $1: exit $3 (want $2), output '${5-}' (want '${4-}')"; fail=1
-  fi
-}
+. "$(dirname "$0")/../lxt_expect.sh"
 
 out=$(printf '005005Y8 ' | "$lxt" decode --reader editor); expect "decode 5x5" 0 $? \
   '{"width":5,"height":5,"cells":[[255,255,255,255,255],[255,255,255,255,255],[255,255,255,255,255],[255,255,255,255,255],[255,255,255,255,255]],"sprites":[{"slot":0,"def":0,"x":3,"y":3,"alive":true}]}' "$out"

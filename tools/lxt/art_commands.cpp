@@ -1,7 +1,6 @@
 // lxt sheet and lxt pictures: the artwork at a glance, and every picture as
 // its own file, for reviews and for tools outside the programs.
 #include <QDir>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <span>
 
+#include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "commands.h"
 
@@ -59,9 +59,7 @@ int Sheet(const QStringList& args) {
                QImage::Format_RGB32);
   sheet.fill(pictures::kSkyColour);
   QPainter painter(&sheet);
-  QFont font = painter.font();
-  font.setPixelSize(14);
-  painter.setFont(font);
+  painter.setFont(fonts::Sans(14, false));
   painter.setPen(Qt::black);
   DrawRow(painter, kMargin, QStringLiteral("tiles"), art.tiles);
   DrawRow(painter, kMargin + kRowHeight, QStringLiteral("sprites"), art.spritePics);

@@ -1,11 +1,15 @@
 // lxt: the headless level toolkit for tests and level designers.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "commands.h"
 
@@ -14,21 +18,33 @@ namespace {
 struct Command {
   const char* name;
   int (*run)(const QStringList& args);
-  bool draws;  // needs fonts and a paint device: a GUI application
+  bool draws;                // needs fonts and a paint device: a GUI application
+  const char* drawsWith;     // or only when this option is given
   const char* usage;
 };
 
 constexpr Command kCommands[] = {
-    {"decode", lxt::Decode, false, "decode --reader game|editor   < level string"},
-    {"encode", lxt::Encode, false, "encode                        < document JSON"},
-    {"check", lxt::Check, false, "check FILE"},
-    {"sheet", lxt::Sheet, true, "sheet OUT.png"},
-    {"pictures", lxt::Pictures, false, "pictures DIR"},
-    {"builtin", lxt::Builtin, false, "builtin N                     (0 to 3, 4 the victory level)"},
-    {"render", lxt::Render, true, "render (--builtin N | FILE) OUT.png"},
-    {"run", lxt::Run, false,
-     "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"},
+    {"decode", lxt::Decode, false, nullptr, "decode --reader game|editor   < level string"},
+    {"encode", lxt::Encode, false, nullptr, "encode                        < document JSON"},
+    {"check", lxt::Check, false, nullptr, "check FILE"},
+    {"sheet", lxt::Sheet, true, nullptr, "sheet OUT.png"},
+    {"pictures", lxt::Pictures, false, nullptr, "pictures DIR"},
+    {"builtin", lxt::Builtin, false, nullptr, "builtin N                     (0 to 3, 4 the victory level)"},
+    {"render", lxt::Render, true, nullptr, "render (--builtin N | FILE) OUT.png"},
+    {"run", lxt::Run, false, "--png",
+     "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"
+     " [--png DIR]"},
 };
+
+bool Draws(const Command& command, int argc, char** argv) {
+  if (command.draws) return true;
+  if (command.drawsWith == nullptr) return false;
+  const std::size_t length = std::strlen(command.drawsWith);
+  for (int i = 2; i < argc; ++i)
+    if (std::strncmp(argv[i], command.drawsWith, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
+      return true;
+  return false;
+}
 
 void PrintUsage() {
   std::fputs("usage: lxt COMMAND [OPTIONS]\n", stderr);
@@ -46,10 +62,16 @@ int main(int argc, char** argv) {
     PrintUsage();
     return lxt::kBadUsage;
   }
+  std::optional<QTemporaryDir> runtimeDir;  // outlives the application
   std::unique_ptr<QCoreApplication> app;
-  if (command->draws) {
+  if (Draws(*command, argc, argv)) {
     // Drawing needs no display: the offscreen platform has the fonts.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Qt wants a private runtime folder (mode 0700) and warns without one.
+    if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
+      runtimeDir.emplace(QDir::tempPath() + QStringLiteral("/lxt-runtime-XXXXXX"));
+      if (runtimeDir->isValid()) setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir->path()).constData(), 1);
+    }
     app = std::make_unique<QGuiApplication>(argc, argv);
   } else {
     app = std::make_unique<QCoreApplication>(argc, argv);

@@ -1,14 +1,17 @@
 // lxt run: the game's own frame loop on the headless platform, with a virtual
 // clock and a key script; and lxt builtin: the built-in level strings.
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "commands.h"
+#include "frame_pictures.h"
 #include "game/core/game.h"
 #include "game/core/headless.h"
 #include "game/core/levels.h"
@@ -26,6 +29,7 @@ struct RunOptions {
   double clock = 1000;
   game::KeyScript script;
   bool trace = false;
+  std::optional<QString> png;  // folder for the frames as pictures
 };
 
 std::optional<double> ParseSeconds(const QString& text) {
@@ -84,6 +88,10 @@ std::string ReadOptions(const QCommandLineParser& parser, RunOptions& options) {
     if (!game::ParseKeyScript(text, source, options.script, reason)) return reason;
   }
   options.trace = parser.isSet("trace");
+  if (parser.isSet("png")) {
+    if (parser.value("png").isEmpty()) return "--png needs a folder";
+    options.png = parser.value("png");
+  }
   return {};
 }
 
@@ -126,16 +134,30 @@ int Run(const QStringList& args) {
                      {"step", "seconds that pass in each frame's pause", "S"},
                      {"clock", "the clock's first reading, seconds", "T"},
                      {"keys", "the keys held, frame by frame, or @FILE", "SCRIPT"},
-                     {"trace", "one JSON line per frame"}});
+                     {"trace", "one JSON line per frame"},
+                     {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"}});
   if (!ParseArgs(parser, args)) return kBadUsage;
   RunOptions options;
   const std::string reason = ReadOptions(parser, options);
   if (!reason.empty()) return BadUsage(reason);
 
+  std::unique_ptr<game::HeadlessPlatform> platform;
+  FramePictures* pictures = nullptr;
+  if (options.png) {
+    const QDir folder(*options.png);
+    if (!folder.mkpath(QStringLiteral("."))) {
+      std::fprintf(stderr, "lxt: cannot make the folder %s\n", qPrintable(*options.png));
+      return kBadLevel;
+    }
+    auto drawing = std::make_unique<FramePictures>(options.clock, options.step, std::move(options.script), folder);
+    pictures = drawing.get();
+    platform = std::move(drawing);
+  } else {
+    platform = std::make_unique<game::HeadlessPlatform>(options.clock, options.step, std::move(options.script));
+  }
+  platform->onLoadFailure = ReportLoadFailure;
   game::State g;
-  game::HeadlessPlatform platform(options.clock, options.step, std::move(options.script));
-  platform.onLoadFailure = ReportLoadFailure;
-  g.platform = &platform;
+  g.platform = platform.get();
   if (options.level) {
     const std::string failure = game::LoadLevelFile(g, *options.level);
     if (!failure.empty()) ReportLoadFailure(failure);  // the game starts at level 0 as if no file was named
@@ -150,6 +172,10 @@ int Run(const QStringList& args) {
     if (options.trace) PrintTrace(line, frame, factor, g);
   }
   if (!options.trace) PrintSummary(options.frames, g);
+  if (pictures && !pictures->failure().isEmpty()) {
+    std::fprintf(stderr, "lxt: %s\n", qPrintable(pictures->failure()));
+    return kBadLevel;
+  }
   return kOk;
 }
 

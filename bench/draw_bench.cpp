@@ -1,0 +1,59 @@
+// Drawing one frame of the game's view against the frame budget of 40 ms:
+// the crowded victory scene with its text over the dots, and the welcome
+// level, whose text is printed afresh every frame.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdlib>
+
+#include "game/core/game.h"
+#include "game/core/headless.h"
+#include "game/pane.h"
+#include "game/render.h"
+
+namespace {
+
+void DrawLevel(benchmark::State& state, int level) {
+  game::State g;
+  game::HeadlessPlatform platform(1000, 0.04, {});
+  g.platform = &platform;
+  g.currentLevel = static_cast<std::int16_t>(level);
+  game::StartGameLoop(g);
+  for (int i = 0; i < 50; ++i) game::RunFrame(g);  // the camera settled, the sprites moving
+  g.lives = 3;
+  game::Screen screen = game::MakeScreen();
+  if (level == game::kVictoryPassage) game::DrawVictoryText(screen.welcomePane);
+  float clock = 1000;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    game::DrawFrame(screen, g, clock);
+    clock += 0.04f;
+    benchmark::DoNotOptimize(screen.TextScrollBox.image.constBits());
+  }
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  int visible = 0;
+  for (int i = 0; i <= g.lastSprite; ++i)
+    visible += g.Sprites[i].alive && g.Sprites[i].x >= g.cameraX - 1 && g.Sprites[i].x <= g.cameraX + 17;
+  state.counters["sprites_drawn"] = visible;
+  state.counters["%_of_40ms"] = 100 * spent.count() / static_cast<double>(state.iterations()) / 0.040;
+}
+
+void BM_DrawVictoryScene(benchmark::State& state) { DrawLevel(state, game::kVictoryPassage); }
+void BM_DrawWelcomeLevel(benchmark::State& state) { DrawLevel(state, 0); }
+
+BENCHMARK(BM_DrawVictoryScene);
+BENCHMARK(BM_DrawWelcomeLevel);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Fonts and painting need a GUI application; no display is needed.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,49 @@
+#include "game/game_menu.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "dialogs/file_dialog.h"
+#include "game/core/game.h"
+
+namespace game {
+
+GameMenu BuildGameMenu(QMainWindow* window) {
+  GameMenu menu;
+  menu.MenGame = window->menuBar()->addMenu(QStringLiteral("&Game"));
+  menu.MenGame->setObjectName(QStringLiteral("MenGame"));
+  menu.GMLives = menu.MenGame->addAction(QStringLiteral("&Infinite Lives"));
+  menu.GMLives->setObjectName(QStringLiteral("GMLives"));
+  menu.GMLoad = menu.MenGame->addAction(QStringLiteral("L&oad Level..."));
+  menu.GMLoad->setObjectName(QStringLiteral("GMLoad"));
+  menu.GMLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  return menu;
+}
+
+void GMLivesClick(State& g, QAction* GMLives) {
+  InfiniteLivesCommand(g);
+  GMLives->setCheckable(true);
+  GMLives->setChecked(true);
+  GMLives->setEnabled(false);
+}
+
+void GMLoadClick(State& g, QWidget* owner) {
+  const QString path = dialogs::ShowFileDialog(QStringLiteral("Level Files|*.lxt"),
+                                               QStringLiteral("Select File to Load"), owner, QString(), false,
+                                               QString());
+  const std::string reason = LoadLevelCommand(g, QFile::encodeName(path).toStdString());
+  if (!reason.empty()) QMessageBox::warning(owner, QStringLiteral("Load Level"), QString::fromStdString(reason));
+}
+
+void LoadCommandLineLevel(State& g, const std::string& path) {
+  if (path.empty()) return;
+  const std::string reason = LoadLevelFile(g, path);
+  if (!reason.empty()) std::fprintf(stderr, "brindlemark: %s\n", reason.c_str());
+}
+
+}  // namespace game

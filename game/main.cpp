@@ -1,0 +1,15 @@
+// Brindlemark, the game.
+#include <QApplication>
+#include <string>
+
+#include "game/game_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);  // takes Qt's own options (-platform, -style ...) out first
+  // The rest of the command line after the program's name is one path, spaces included.
+  std::string path;
+  for (int i = 1; i < argc; ++i) path += (i > 1 ? " " : "") + std::string(argv[i]);
+  game::Form1 window(path);
+  window.show();
+  return app.exec();  // ends when the window closes
+}
