@@ -68,9 +68,9 @@ def level2():
     g = Grid(51, 101)
     g.fill(0, 0, 0, 100, GROUND)                 # the left cliff
     g.fill(23, 0, 24, 86, GROUND)                # the wall between the way down and the way up
-    g.fill(43, 55, 50, 100, GROUND)              # the right cliff, topped by the way out
+    g.fill(42, 55, 50, 100, GROUND)              # the right cliff, topped by the way out
     g.fill(31, 54, 50, 54, GRASS)
-    g.land(1, 42, 96)                            # the bottom
+    g.land(1, 41, 96)                            # the bottom
     # Veins of earth in the rock, for the look of it.
     for x0, y0, x1, y1 in [(3, 98, 6, 99), (12, 97, 15, 98), (21, 99, 25, 99), (30, 97, 33, 98),
                            (38, 98, 41, 100), (46, 97, 48, 99)]:
@@ -131,14 +131,14 @@ def level2():
         g.put(spring, row, SPRING)
     g.put(25, 85, CRATE)
     g.sprite(25, 84, HYDRANT)
-    g.put(42, 78, CRATE)
-    g.sprite(42, 77, HYDRANT)
+    g.put(41, 78, CRATE)
+    g.sprite(41, 77, HYDRANT)
     g.put(31, 74, CRATE)
     g.sprite(34, 74, DUMB)
     g.put(25, 71, CRATE)
     g.sprite(25, 70, HYDRANT)
-    g.put(42, 64, CRATE)
-    g.sprite(42, 63, HYDRANT)
+    g.put(41, 64, CRATE)
+    g.sprite(41, 63, HYDRANT)
     g.sprite(26, 57, LIFE)
     g.put(26, 58, CRATE)
     g.sprite(36, 53, HYDRANT)
@@ -171,6 +171,7 @@ def level3():
     g.fill(67, 12, 68, 12, EARTH)                # the way out
     for x0, top in [(76, 20), (73, 18), (70, 16), (67, 14)]:
         g.fill(x0, top, x0 + 1, 21, CRATE)       # a stair up to it
+    g.fill(60, 13, 66, 21, CRATE)                # and nothing behind it to fall into
     g.fill(80, 16, 81, 16, CRATE)
     # The slope.
     g.sprite(14, 6, HYDRANT)

@@ -59,6 +59,11 @@ def check(n, g, s):
     assert [len(p) for p in pieces] == f["pieces"], (n, "pieces")
     for x, y, _ in recs:
         assert 0 <= x < f["size"][0] and 0 <= y < f["size"][1], (n, "record outside", x, y)
+    if n == 3:  # the tiles in the first piece, the separator and the records in the second
+        assert " " not in pieces[0] and pieces[1].startswith("  ") and pieces[1][2] != " ", (n, "pieces")
+    if n == 4:  # two records meet with no space where the second piece ends
+        end = pieces[1][-8:]
+        assert end[0] == " " and end[1:].isdigit() and pieces[2][:7].isdigit(), (n, "glued records")
 
 
 HEADER = """\
