@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 #include "game/core/levels.h"
 #include "scenario.h"
@@ -124,7 +125,7 @@ TEST(Death, InfiniteLivesAreNeverCountedDown) {
   EXPECT_EQ(game.platform.gameOverTexts, 0);
 }
 
-// Runs with Right held until the level number has changed `count` times.
+// Runs `frames` frames; the levels played, in order.
 std::vector<int> LevelsWalked(Game& game, int frames) {
   std::vector<int> levels = {game.g.currentLevel};
   for (int i = 0; i < frames; ++i) {
@@ -134,10 +135,24 @@ std::vector<int> LevelsWalked(Game& game, int frames) {
   return levels;
 }
 
+// The stored script that plays every built-in level, as a command line gives it.
+std::string AllLevelsScript() {
+  std::ifstream file(LEVEL_KEYS_DIR "/all-levels.keys");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_FALSE(text.empty());
+  for (char& c : text)
+    if (c == '\n') c = ',';
+  while (!text.empty() && text.back() == ',') text.pop_back();
+  return text;
+}
+
 TEST(Progression, TheBuiltinLevelsLeadToTheVictoryLevel) {
-  Game game("R*4000");
+  const std::string keys = AllLevelsScript();
+  int frames = 20;  // and then a few with no key, in the victory level
+  for (const KeyRun& run : Script(keys).runs) frames += static_cast<int>(run.frames);
+  Game game(keys, 1000, 0.04);  // the clock the script was made on: lxt run's
   game.StartBuiltin(0);
-  EXPECT_EQ(LevelsWalked(game, 4000), (std::vector<int>{0, 1, 2, 3, 5}));
+  EXPECT_EQ(LevelsWalked(game, frames), (std::vector<int>{0, 1, 2, 3, 5}));
   EXPECT_EQ(game.g.levelsFinished, 4);
   EXPECT_TRUE(game.g.congratulationsShown);
   EXPECT_EQ(game.platform.victoryTexts, 1);
