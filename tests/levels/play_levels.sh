@@ -11,9 +11,9 @@ while read -r script start frames level lives finished; do
   has "$script" "$out" "\"level\":$level,\"lives\":$lives,\"playerAlive\":true,.*\"levelsFinished\":$finished\}$"
 done <<'TABLE'
 level0 0 160 1 2 1
-level1 1 860 2 2 1
-level2 2 2772 3 2 1
-level3 3 1232 5 2 1
-all-levels 0 4779 5 2 4
+level1 1 991 2 2 1
+level2 2 2585 3 2 1
+level3 3 1290 5 2 1
+all-levels 0 4777 5 3 4
 TABLE
 exit $fail

@@ -42,7 +42,8 @@ def level1():
     g.put(51, 11, SPRING)
     g.put(53, 10, CRATE)
     g.fill(54, 4, 61, 4, CRATE)
-    g.sprite(58, 3, LIFE)
+    g.put(58, 3, CRATE)                          # up out of the drops' way
+    g.sprite(58, 2, LIFE)
     g.sprite(61, 3, HYDRANT)
     # Hills down to a pit, a chaser waiting beyond it.
     g.land(59, 60, 10)
@@ -96,10 +97,11 @@ def level2():
     g.sprite(9, 21, HYDRANT)
     # Floor 3: a spring up to a shelf with an extra life, swept by a hydrant.
     g.put(10, 30, SPRING)
-    g.fill(13, 25, 16, 25, CRATE)
+    g.fill(13, 26, 16, 26, CRATE)
+    g.put(14, 25, CRATE)
     g.sprite(14, 24, LIFE)
-    g.put(20, 25, CRATE)
-    g.sprite(20, 24, HYDRANT)
+    g.put(20, 26, CRATE)
+    g.sprite(20, 25, HYDRANT)
     # Floor 4: a crate wall between two patrollers.
     g.fill(11, 36, 11, 37, CRATE)
     g.sprite(6, 37, DUMB)
@@ -118,10 +120,12 @@ def level2():
     g.sprite(4, 69, DUMB)
     g.sprite(12, 77, HYDRANT)
     g.sprite(10, 85, DUMB)
-    # The bottom: a patroller and a hydrant before the first spring.
-    g.sprite(12, 95, HYDRANT)
+    # The bottom: a patroller between two hydrants on crates, before the first spring.
+    g.put(12, 95, CRATE)
+    g.sprite(12, 94, HYDRANT)
     g.sprite(28, 95, DUMB)
-    g.sprite(33, 95, HYDRANT)
+    g.put(33, 95, CRATE)
+    g.sprite(33, 94, HYDRANT)
     g.put(37, 95, CRATE)
     g.put(40, 96, SPRING)
     # The way up: a ladder of springs, hydrants on brackets sweeping across it.
@@ -172,7 +176,7 @@ def level3():
     for x0, top in [(76, 20), (73, 18), (70, 16), (67, 14)]:
         g.fill(x0, top, x0 + 1, 21, CRATE)       # a stair up to it
     g.fill(60, 13, 66, 21, CRATE)                # and nothing behind it to fall into
-    g.fill(80, 16, 81, 16, CRATE)
+    g.fill(79, 16, 80, 16, CRATE)
     # The slope.
     g.sprite(14, 6, HYDRANT)
     g.sprite(26, 8, HYDRANT)
@@ -184,20 +188,25 @@ def level3():
     g.sprite(55, 19, HYDRANT, 18)
     g.sprite(40, 19, SMART)
     g.sprite(38, 19, LIFE)
-    # Cavern B.
+    # Cavern B: hydrants on crates shoot over the gremlins' heads; a chaser
+    # guards an extra life, another waits to be led into the pit.
+    for x in (40, 56, 75):
+        g.put(x, 29, CRATE)
+    g.put(82, 29, CRATE)
     g.sprite(32, 29, LIFE)
     g.sprite(35, 29, SMART)
-    g.sprite(40, 29, HYDRANT)
+    g.sprite(40, 28, HYDRANT)
     g.sprite(45, 29, DUMB)
-    g.sprite(56, 29, HYDRANT)
-    g.sprite(60, 29, DUMB)
-    g.sprite(75, 29, HYDRANT, 12)
-    g.sprite(80, 29, SMART)
+    g.sprite(56, 28, HYDRANT)
+    g.sprite(62, 29, SMART)
+    g.sprite(75, 28, HYDRANT, 12)
+    g.sprite(79, 29, DUMB)
     # Cavern C.
-    g.sprite(87, 21, HYDRANT, 10)
+    g.put(87, 21, CRATE)
+    g.sprite(87, 20, HYDRANT, 10)
     g.sprite(79, 21, DUMB)
     g.sprite(71, 15, SMART)
-    g.sprite(81, 15, LIFE)
+    g.sprite(80, 15, LIFE)
     # The gauntlet to the way out.
     g.fill(74, 10, 74, 11, CRATE)
     g.fill(86, 10, 86, 11, CRATE)
