@@ -65,28 +65,15 @@ JsonLine& JsonLine::String(std::string_view value) {
   return *this;
 }
 
-JsonLine& JsonLine::BeginObject() {
+JsonLine& JsonLine::Open(char bracket) {
   Separate();
-  text_ += '{';
+  text_ += bracket;
   needComma_ = false;
   return *this;
 }
 
-JsonLine& JsonLine::EndObject() {
-  text_ += '}';
-  needComma_ = true;
-  return *this;
-}
-
-JsonLine& JsonLine::BeginArray() {
-  Separate();
-  text_ += '[';
-  needComma_ = false;
-  return *this;
-}
-
-JsonLine& JsonLine::EndArray() {
-  text_ += ']';
+JsonLine& JsonLine::Close(char bracket) {
+  text_ += bracket;
   needComma_ = true;
   return *this;
 }

@@ -16,15 +16,17 @@ class JsonLine {
   JsonLine& Float(float value);
   JsonLine& Bool(bool value);
   JsonLine& String(std::string_view value);
-  JsonLine& BeginObject();
-  JsonLine& EndObject();
-  JsonLine& BeginArray();
-  JsonLine& EndArray();
+  JsonLine& BeginObject() { return Open('{'); }
+  JsonLine& EndObject() { return Close('}'); }
+  JsonLine& BeginArray() { return Open('['); }
+  JsonLine& EndArray() { return Close(']'); }
   const std::string& Text() const { return text_; }
   void Clear() { text_.clear(); needComma_ = false; }
 
  private:
   void Separate();
+  JsonLine& Open(char bracket);
+  JsonLine& Close(char bracket);
   std::string text_;
   bool needComma_ = false;
 };
