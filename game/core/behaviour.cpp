@@ -11,6 +11,14 @@ constexpr double kShotInterval = 2.5;  // seconds
 constexpr double kChaseRangeX = 6;     // tiles, strict
 constexpr double kChaseRangeY = 4;
 constexpr double kStepBack = 0.1;  // seconds of travel a patroller steps back off a ledge
+constexpr double kViewCols = 16;   // the part of the world the view shows, in tiles
+constexpr double kViewRows = 10;
+
+// Whether any of the sprite shows in the view, as the camera stands.
+bool InView(const State& g, const Sprite& s) {
+  return double(s.x) + double(s.width) > double(g.cameraX) && double(s.x) < double(g.cameraX) + kViewCols &&
+         double(s.y) + double(s.height) > double(g.cameraY) && double(s.y) < double(g.cameraY) + kViewRows;
+}
 
 // Launches the child from the shooter's middle (less the child's whole size)
 // towards the player's side, every 2.5 seconds, wherever the child has got to.
@@ -22,6 +30,7 @@ void Shoot(State& g, Sprite& s) {
   c.vx = g.DefOf(c).speed;
   if (g.Player().x < c.x) c.vx = Single(double(c.vx) * -1);
   s.nextShot = Single(double(g.platform->Clock()) + kShotInterval);
+  if (InView(g, s)) g.events.Add(Event::kShot);
 }
 
 void Chase(State& g, Sprite& s) {

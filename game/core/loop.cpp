@@ -68,6 +68,7 @@ void StartGameLoop(State& g) {
 
 void RunFrame(State& g) {
   Platform& platform = *g.platform;
+  g.events.Clear();
   Keyboard(g);
   AI(g);
   DoPhysics(g, g.factor);

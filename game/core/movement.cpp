@@ -43,7 +43,11 @@ void Keyboard(State& g) {
     p.vx = speed;
     p.facingRight = 1;
   }
-  if (keys.up && (p.contacts & kContactBelow) != 0) p.vy = -kJumpSpeed;
+  if (keys.up && (p.contacts & kContactBelow) != 0) {
+    // The ground is still touched in the frame after a jump, which renews it: one jump, not two.
+    if (p.vy >= 0) g.events.Add(Event::kJump);
+    p.vy = -kJumpSpeed;
+  }
 }
 
 void DoMovement(State& g, float factor) {

@@ -64,6 +64,9 @@ void CheckTileContact(State& g, Sprite& s, int col, int row) {
   if (Single(std::fabs(dy)) > Single(std::fabs(dx))) {
     s.contacts |= Single(dy) > 0 ? kContactBelow : kContactAbove;
     if (Has(flags, kSpringy)) {
+      // A launch touches the spring for a few frames more; rising faster
+      // than a jump means it is the same launch.
+      if (double(s.vy) > -double(kJumpSpeed)) g.events.Add(Event::kSpring);
       // Met from above or from below alike; clearing "above" lets the sprite rise.
       s.vy = Single(-2.0 * double(kJumpSpeed));
       s.contacts &= static_cast<std::uint8_t>(~kContactAbove);
@@ -97,6 +100,7 @@ void CheckSpriteContact(State& g, Sprite& s, Sprite& o) {
   if (od.behaviour == kExtraLife && s.def == kPlayer) {
     g.lives = static_cast<std::int16_t>(g.lives + 1);
     o.alive = false;
+    g.events.Add(Event::kExtraLife);
   }
 }
 
@@ -105,6 +109,7 @@ void HurtSprite(State& g, Sprite& s) {
   if (s.health != kUnhurtable && s.health != 0) {
     --s.health;
     s.hurtUntil = Single(double(g.platform->Clock()) + kHurtProtection);
+    g.events.Add(Event::kHurt);
   }
 }
 

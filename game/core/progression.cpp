@@ -29,12 +29,14 @@ void Lose(State& g) {
   g.frozen = true;
   if (p.deathStage != kNormal) return;  // one life per death, however long it lasts
   p.deathStage = kStunned;
+  g.events.Add(Event::kDeath);
   if (!g.infiniteLives) g.lives = static_cast<std::int16_t>(g.lives - 1);
 }
 
 void Win(State& g) {
   Sprite& p = g.Player();
   if (double(p.x) < g.mapMaxCol) {
+    if (!g.frozen) g.events.Add(Event::kExitWalk);
     g.frozen = true;  // the exit walk: physics and movement carry the player on
     p.vx = g.SpriteDefs[kPlayer].speed;
     return;
@@ -66,6 +68,7 @@ void FinalWin(State& g) {
   if (!g.congratulationsShown) {
     g.platform->DrawVictory();
     g.congratulationsShown = true;
+    g.events.Add(Event::kVictory);
   }
   g.Player().vx = 0;
   g.Player().vy = 0;
@@ -109,6 +112,7 @@ void DeathSequence(State& g, int spriteID) {
       if (g.lives <= 0 && !g.gameOverShown) {
         g.platform->DrawGameOver();
         g.gameOverShown = true;
+        g.events.Add(Event::kGameOver);
       }
       if (g.lives > 0) Reset(g, false);  // the same level again
       break;

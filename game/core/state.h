@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/events.h"
+
 namespace game {
 
 class Platform;
@@ -123,6 +125,7 @@ struct State {
   int pauseMs = 0;
   int frameCount = 0;
   double lastSecond = 0;  // a whole clock second; double so that any clock reading fits
+  FrameEvents events;     // what happened in the current frame, for the sounds
 
   Platform* platform = nullptr;  // clock, keys, events, pause and drawing
 

@@ -19,6 +19,13 @@ has "trace frame 0" "$(head -1 <<<"$out")" \
 has "trace frame 1" "$(tail -1 <<<"$out")" '^\{"frame":1,"clock":1000.04,"factor":0,'
 [ "$(wc -l <<<"$out")" = 2 ] || { echo "FAIL trace: a summary line follows the trace"; fail=1; }
 
+# Events: one line per frame and no summary. The player lands in frame 16
+# and jumps in frame 17 with Up held from then on: one jump.
+out=$("$lxt" run --keys '-*17,U*3' --frames 20 --events); expect "events" 0 $?
+[ "$(wc -l <<<"$out")" = 20 ] || { echo "FAIL events: want 20 lines"; fail=1; }
+expect "events jump" 0 0 '{"frame":17,"events":["jump"]}' "$(grep -v '"events":\[\]' <<<"$out")"
+"$lxt" run --trace --events >/dev/null 2>&1; expect "--trace --events" 2 $?
+
 # A menu entry runs in the frame the key entries before it reach.
 out=$("$lxt" run --keys 'R*3,!lives' --frames 5 --trace | grep -m1 '"infinite":true')
 has "!lives" "$out" '^\{"frame":3,'

@@ -29,6 +29,7 @@ struct RunOptions {
   double clock = 1000;
   game::KeyScript script;
   bool trace = false;
+  bool events = false;
   std::optional<QString> png;  // folder for the frames as pictures
 };
 
@@ -88,6 +89,8 @@ std::string ReadOptions(const QCommandLineParser& parser, RunOptions& options) {
     if (!game::ParseKeyScript(text, source, options.script, reason)) return reason;
   }
   options.trace = parser.isSet("trace");
+  options.events = parser.isSet("events");
+  if (options.trace && options.events) return "--trace and --events cannot be combined";
   if (parser.isSet("png")) {
     if (parser.value("png").isEmpty()) return "--png needs a folder";
     options.png = parser.value("png");
@@ -109,6 +112,14 @@ void PrintTrace(JsonLine& out, std::int64_t frame, float factor, const game::Sta
     out.Int(s.contacts).Int(s.health).Int(s.deathStage).Int(s.collides != 0 ? 1 : 0).Int(s.facingRight != 0 ? 1 : 0);
     out.Float(s.hurtUntil).Float(s.deathTime).Float(s.nextShot).EndArray();
   }
+  out.EndArray().EndObject();
+  Print(out);
+}
+
+void PrintEvents(JsonLine& out, std::int64_t frame, const game::State& g) {
+  out.Clear();
+  out.BeginObject().Key("frame").Int(frame).Key("events").BeginArray();
+  for (const game::Event e : g.events) out.String(game::EventName(e));
   out.EndArray().EndObject();
   Print(out);
 }
@@ -135,6 +146,7 @@ int Run(const QStringList& args) {
                      {"clock", "the clock's first reading, seconds", "T"},
                      {"keys", "the keys held, frame by frame, or @FILE", "SCRIPT"},
                      {"trace", "one JSON line per frame"},
+                     {"events", "one JSON line per frame: what happened in it"},
                      {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"}});
   if (!ParseArgs(parser, args)) return kBadUsage;
   RunOptions options;
@@ -170,8 +182,9 @@ int Run(const QStringList& args) {
     const float factor = g.factor;
     game::RunFrame(g);
     if (options.trace) PrintTrace(line, frame, factor, g);
+    if (options.events) PrintEvents(line, frame, g);
   }
-  if (!options.trace) PrintSummary(options.frames, g);
+  if (!options.trace && !options.events) PrintSummary(options.frames, g);
   if (pictures && !pictures->failure().isEmpty()) {
     std::fprintf(stderr, "lxt: %s\n", qPrintable(pictures->failure()));
     return kBadLevel;
