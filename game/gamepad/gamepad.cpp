@@ -1,0 +1,97 @@
+#include "game/gamepad/gamepad.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace game::pad {
+
+namespace {
+
+constexpr int kLean = static_cast<int>(kDeadZone * SDL_JOYSTICK_AXIS_MAX);
+
+bool IsJump(int button) {
+  return button == SDL_CONTROLLER_BUTTON_A || button == SDL_CONTROLLER_BUTTON_B ||
+         button == SDL_CONTROLLER_BUTTON_DPAD_UP;
+}
+
+}  // namespace
+
+Keys Combine(const Keys& a, const Keys& b) {
+  return {a.left || b.left, a.up || b.up, a.right || b.right, a.down || b.down};
+}
+
+Gamepads::Gamepads(const std::string& program) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL has no window of its own here: the game's window has the focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "%s: no game controllers (%s)\n", program.c_str(), SDL_GetError());
+    return;
+  }
+  ready_ = true;  // controllers already plugged in arrive as added events
+}
+
+Gamepads::~Gamepads() {
+  if (!ready_) return;
+  for (SDL_GameController* c : open_) SDL_GameControllerClose(c);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Gamepads::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which)) {
+        if (std::find(open_.begin(), open_.end(), c) == open_.end()) open_.push_back(c);
+      }
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (SDL_GameController* c = SDL_GameControllerFromInstanceID(event.cdevice.which)) {
+        open_.erase(std::remove(open_.begin(), open_.end(), c), open_.end());
+        SDL_GameControllerClose(c);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN: {
+      const int b = event.cbutton.button;
+      wentDown_.keys.up |= IsJump(b);
+      wentDown_.keys.left |= b == SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+      wentDown_.keys.right |= b == SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+      wentDown_.start |= b == SDL_CONTROLLER_BUTTON_START;
+      wentDown_.back |= b == SDL_CONTROLLER_BUTTON_BACK;
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        wentDown_.keys.left |= event.caxis.value < -kLean;
+        wentDown_.keys.right |= event.caxis.value > kLean;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+Keys Gamepads::Held() const {
+  Keys held;
+  for (SDL_GameController* c : open_) {
+    const auto down = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
+    const int x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
+    held.left |= down(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -kLean;
+    held.right |= down(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > kLean;
+    held.up |= down(SDL_CONTROLLER_BUTTON_A) || down(SDL_CONTROLLER_BUTTON_B) || down(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  }
+  return held;
+}
+
+PadPoll Gamepads::Poll() {
+  if (!ready_) return {};
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  PadPoll result = wentDown_;
+  result.keys = Combine(result.keys, Held());
+  wentDown_ = {};
+  return result;
+}
+
+}  // namespace game::pad

@@ -1,0 +1,89 @@
+#include "game/sound/sound.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace game::sound {
+
+namespace {
+
+constexpr int kBufferSamples = 512;  // 12 ms at 44.1 kHz: well within a frame
+
+// Holds the audio thread off while the mixer changes.
+class Locked {
+ public:
+  explicit Locked(std::uint32_t device) : device_(device) {
+    if (device_) SDL_LockAudioDevice(device_);
+  }
+  ~Locked() {
+    if (device_) SDL_UnlockAudioDevice(device_);
+  }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+ private:
+  std::uint32_t device_;
+};
+
+}  // namespace
+
+Sound::Sound(const std::string& program) : bank_(SynthesiseAll()), mixer_(bank_) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt and the default handlers keep Ctrl+C
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "%s: no audio device (%s); playing silently\n", program.c_str(), SDL_GetError());
+    return;
+  }
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = kBufferSamples;
+  want.callback = Fill;
+  want.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device_ == 0) {
+    std::fprintf(stderr, "%s: no audio device (%s); playing silently\n", program.c_str(), SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+Sound::~Sound() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Sound::Fill(void* self, std::uint8_t* stream, int bytes) {
+  auto* sound = static_cast<Sound*>(self);
+  sound->mixer_.Mix(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float),
+                    sound->gain_);
+}
+
+void Sound::Play(const FrameEvents& events) {
+  if (!device_ || !Audible() || events.size() == 0) return;
+  const Locked lock(device_);
+  for (const Event e : events) mixer_.Play(e);
+}
+
+void Sound::SetEnabled(bool on) {
+  const Locked lock(device_);
+  enabled_ = on;
+  if (!Audible()) mixer_.StopAll();
+}
+
+void Sound::SetVolume(int percent) {
+  const Locked lock(device_);
+  gain_ = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+}
+
+void Sound::SetPaused(bool paused) {
+  const Locked lock(device_);
+  paused_ = paused;
+  if (!Audible()) mixer_.StopAll();
+}
+
+}  // namespace game::sound

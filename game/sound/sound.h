@@ -1,0 +1,46 @@
+// The game's sound output: the synthesised sounds played on the default
+// audio device as the frames' events ask. Without a device the game runs
+// silently, and says so once on standard error. Nothing here waits for the
+// device: the audio thread pulls the samples.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/core/events.h"
+#include "game/sound/mixer.h"
+#include "game/sound/synth.h"
+
+namespace game::sound {
+
+class Sound {
+ public:
+  // program: the name that starts the line on standard error.
+  explicit Sound(const std::string& program);
+  ~Sound();
+  Sound(const Sound&) = delete;
+  Sound& operator=(const Sound&) = delete;
+
+  bool HasDevice() const { return device_ != 0; }
+
+  // Plays what the frame's events call for (nothing when off or paused).
+  void Play(const FrameEvents& events);
+  // Off stops what is playing at once; on plays from the next event.
+  void SetEnabled(bool on);
+  void SetVolume(int percent);  // 0 to 100
+  // Paused: silent, and what was playing is dropped rather than resumed.
+  void SetPaused(bool paused);
+
+ private:
+  static void Fill(void* self, std::uint8_t* stream, int bytes);
+  bool Audible() const { return enabled_ && !paused_; }
+
+  Bank bank_;
+  Mixer mixer_;
+  std::uint32_t device_ = 0;
+  bool enabled_ = true;
+  bool paused_ = false;
+  float gain_ = 1;
+};
+
+}  // namespace game::sound
