@@ -43,6 +43,9 @@ Form1::Form1(const std::string& commandLine, QWidget* parent)
   gameMenu = BuildGameMenu(this);
   connect(gameMenu.GMLives, &QAction::triggered, this, [this] { GMLivesClick(g, gameMenu.GMLives); });
   connect(gameMenu.GMLoad, &QAction::triggered, this, [this] { GMLoadClick(g, this); });
+  soundMenu = AddSoundMenu(gameMenu.MenGame, sound);
+  platform.sound = &sound;
+  platform.pads = &pads;
   // The window takes the keys itself; Alt moving focus to the menu bar is a focus loss.
   setFocusPolicy(Qt::StrongFocus);
   setFocus();

@@ -11,6 +11,9 @@
 #include "game/core/state.h"
 #include "game/frame_view.h"
 #include "game/game_menu.h"
+#include "game/gamepad/gamepad.h"
+#include "game/sound/sound.h"
+#include "game/sound_menu.h"
 #include "game/window_platform.h"
 
 namespace game {
@@ -25,6 +28,7 @@ class Form1 : public QMainWindow {
   const State& state() const { return g; }
   const QImage& view() const { return platform.screen.TextScrollBox.image; }
   const GameMenu& menu() const { return gameMenu; }
+  const SoundMenu& soundItems() const { return soundMenu; }
   // For tests: starts the game at once instead of after the start timer (if
   // it has not started), then runs up to n frames, fewer if the window closes.
   void RunFrames(int n);
@@ -41,9 +45,12 @@ class Form1 : public QMainWindow {
 
   State g;
   ArrowKeys keys;
+  sound::Sound sound{"brindlemark"};
+  pad::Gamepads pads{"brindlemark"};
   FrameView* TextScrollBox;
   WindowPlatform platform;
   GameMenu gameMenu;
+  SoundMenu soundMenu;
   QTimer Timer1;
   bool started = false;
 };

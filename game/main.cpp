@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);  // takes Qt's own options (-platform, -style ...) out first
+  QApplication::setOrganizationName(QStringLiteral("Brindlemark"));  // where QSettings keeps the settings
+  QApplication::setApplicationName(QStringLiteral("Brindlemark"));
   // The rest of the command line after the program's name is one path, spaces included.
   std::string path;
   for (int i = 1; i < argc; ++i) path += (i > 1 ? " " : "") + std::string(argv[i]);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QWidget>
+#include <utility>
 
 #include "game/pane.h"
 
@@ -15,9 +16,18 @@ WindowPlatform::WindowPlatform(const State& g, ArrowKeys& keys, QWidget* viewWid
 
 float WindowPlatform::Clock() { return static_cast<float>(double(sinceStart_.nsecsElapsed()) / 1.0e9); }
 
-Keys WindowPlatform::PollKeys() { return keys_.Poll(); }
+Keys WindowPlatform::PollKeys() {
+  if (!pads) return keys_.Poll();
+  const pad::PadPoll pad = pads->Poll();
+  padStart_ |= pad.start;
+  padBack_ |= pad.back;
+  return pad::Combine(keys_.Poll(), pad.keys);
+}
 
-void WindowPlatform::ProcessEvents(State&) {
+void WindowPlatform::ProcessEvents(State& state) {
+  if (sound) sound->Play(state.events);
+  if (std::exchange(padStart_, false) && onPadStart) onPadStart();
+  if (std::exchange(padBack_, false) && onPadBack) onPadBack();
   // Menu commands and closing run here; a modal dialog holds the loop inside.
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Objects deleted later would otherwise wait until the loop returns.

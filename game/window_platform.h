@@ -4,10 +4,13 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <functional>
 
 #include "game/arrow_keys.h"
 #include "game/core/platform.h"
+#include "game/gamepad/gamepad.h"
 #include "game/render.h"
+#include "game/sound/sound.h"
 
 class QWidget;
 
@@ -30,12 +33,21 @@ class WindowPlatform : public Platform {
   void DrawVictory() override;
 
   Screen screen;
+  // Set by the window: the frames' events are played here, and the pads'
+  // keys join the keyboard's.
+  sound::Sound* sound = nullptr;
+  pad::Gamepads* pads = nullptr;
+  // Run in the pending-events step when a pad's Start or Back went down.
+  std::function<void()> onPadStart;
+  std::function<void()> onPadBack;
 
  private:
   const State& g_;
   ArrowKeys& keys_;
   QWidget* viewWidget_;
   QElapsedTimer sinceStart_;
+  bool padStart_ = false;
+  bool padBack_ = false;
 };
 
 }  // namespace game

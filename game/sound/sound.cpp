@@ -1,6 +1,8 @@
 #include "game/sound/sound.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,14 +29,49 @@ class Locked {
   std::uint32_t device_;
 };
 
+// Standard error closed for a while: the sound libraries below SDL print
+// lines of their own when there is no card, where one line of ours says it.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Opens the default device, or says why not in reason.
+std::uint32_t OpenDevice(const SDL_AudioSpec& want, std::string& reason) {
+  const QuietStderr quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    reason = SDL_GetError();
+    return 0;
+  }
+  const std::uint32_t device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device == 0) {
+    reason = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return device;
+}
+
 }  // namespace
 
 Sound::Sound(const std::string& program) : bank_(SynthesiseAll()), mixer_(bank_) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt and the default handlers keep Ctrl+C
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "%s: no audio device (%s); playing silently\n", program.c_str(), SDL_GetError());
-    return;
-  }
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
   want.format = AUDIO_F32SYS;
@@ -42,10 +79,10 @@ Sound::Sound(const std::string& program) : bank_(SynthesiseAll()), mixer_(bank_)
   want.samples = kBufferSamples;
   want.callback = Fill;
   want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  std::string reason;
+  device_ = OpenDevice(want, reason);
   if (device_ == 0) {
-    std::fprintf(stderr, "%s: no audio device (%s); playing silently\n", program.c_str(), SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    std::fprintf(stderr, "%s: no audio device (%s); playing silently\n", program.c_str(), reason.c_str());
     return;
   }
   SDL_PauseAudioDevice(device_, 0);
@@ -77,7 +114,8 @@ void Sound::SetEnabled(bool on) {
 
 void Sound::SetVolume(int percent) {
   const Locked lock(device_);
-  gain_ = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+  volume_ = std::clamp(percent, 0, 100);
+  gain_ = static_cast<float>(volume_) / 100.0f;
 }
 
 void Sound::SetPaused(bool paused) {

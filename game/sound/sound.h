@@ -22,6 +22,8 @@ class Sound {
   Sound& operator=(const Sound&) = delete;
 
   bool HasDevice() const { return device_ != 0; }
+  bool Enabled() const { return enabled_; }
+  int Volume() const { return volume_; }
 
   // Plays what the frame's events call for (nothing when off or paused).
   void Play(const FrameEvents& events);
@@ -40,6 +42,7 @@ class Sound {
   std::uint32_t device_ = 0;
   bool enabled_ = true;
   bool paused_ = false;
+  int volume_ = 100;
   float gain_ = 1;
 };
 

@@ -104,10 +104,12 @@ class GameWindowTest : public QObject {
     QCOMPARE(menus.size(), 1);
     QCOMPARE(menus[0]->text(), QString("&Game"));
     const QList<QAction*> items = form->menu().MenGame->actions();
-    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.size(), 4);
     QCOMPARE(items[0]->text(), QString("&Infinite Lives"));
     QCOMPARE(items[1]->text(), QString("L&oad Level..."));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(items[2]->text(), QString("&Sound"));
+    QCOMPARE(items[3]->text(), QString("&Volume"));
     QVERIFY(!items[0]->isChecked());
   }
 

@@ -1,0 +1,149 @@
+// The window's sound and pad controls: the Sound item (M) and the volume,
+// kept across runs with QSettings; damaged settings; the pads' keys joined
+// with the keyboard's and Start and Back handed to the window.
+#include <SDL.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "game/game_window.h"
+#include "game/window_platform.h"
+
+using game::Form1;
+
+namespace {
+
+bool ShowActive(QWidget* w) {
+  w->show();
+  if (!QTest::qWaitForWindowExposed(w)) return false;
+  w->activateWindow();
+  return QTest::qWaitForWindowActive(w);
+}
+
+QAction* CheckedVolume(const Form1& form) {
+  for (QAction* a : form.soundItems().volume->actions())
+    if (a->isChecked()) return a;
+  return nullptr;
+}
+
+}  // namespace
+
+class TestSoundControls : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(settingsDir.isValid());
+    QCoreApplication::setOrganizationName(QStringLiteral("BrindlemarkTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brindlemark"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+  }
+  void init() { QSettings().clear(); }
+
+  void itemsStartOnAtTheDefaultVolume() {
+    Form1 form("");
+    QAction* sound = form.soundItems().sound;
+    QCOMPARE(sound->text(), QString("&Sound"));
+    QVERIFY(sound->isCheckable());
+    QVERIFY(sound->isChecked());
+    QCOMPARE(sound->shortcut(), QKeySequence(Qt::Key_M));
+    QCOMPARE(form.soundItems().volume->title(), QString("&Volume"));
+    QCOMPARE(form.soundItems().volume->actions().size(), 4);
+    QVERIFY(CheckedVolume(form));
+    QCOMPARE(CheckedVolume(form)->text(), QString("&75%"));
+  }
+
+  void mTurnsTheSoundOffAndTheChoicesAreKept() {
+    {
+      Form1 form("");
+      QVERIFY(ShowActive(&form));
+      QTest::keyClick(&form, Qt::Key_M);
+      QVERIFY(!form.soundItems().sound->isChecked());
+      form.soundItems().volume->actions()[1]->trigger();  // 50%
+      QCOMPARE(CheckedVolume(form)->text(), QString("&50%"));
+    }
+    Form1 again("");
+    QVERIFY(!again.soundItems().sound->isChecked());
+    QCOMPARE(CheckedVolume(again)->text(), QString("&50%"));
+    QVERIFY(ShowActive(&again));
+    QTest::keyClick(&again, Qt::Key_M);
+    QVERIFY(again.soundItems().sound->isChecked());
+    QCOMPARE(QSettings().value("sound/on").toString(), QString("true"));
+  }
+
+  void damagedSettingsFallBackToTheDefaults_data() {
+    QTest::addColumn<QVariant>("on");
+    QTest::addColumn<QVariant>("volume");
+    QTest::newRow("words") << QVariant("banana") << QVariant("loud");
+    QTest::newRow("volume not offered") << QVariant(1) << QVariant(30);
+    QTest::newRow("volume too high") << QVariant("") << QVariant(1000);
+  }
+  void damagedSettingsFallBackToTheDefaults() {
+    QFETCH(QVariant, on);
+    QFETCH(QVariant, volume);
+    {
+      QSettings settings;
+      settings.setValue("sound/on", on);
+      settings.setValue("sound/volume", volume);
+    }
+    Form1 form("");
+    QVERIFY(form.soundItems().sound->isChecked());
+    QCOMPARE(CheckedVolume(form)->text(), QString("&75%"));
+  }
+
+  // The pads through SDL's virtual joystick, with the window's own platform.
+  void padKeysJoinTheKeyboardAndStartAndBackReachTheWindow() {
+    game::State g;
+    game::ArrowKeys keys;
+    QWidget view;
+    game::WindowPlatform platform(g, keys, &view);
+    game::pad::Gamepads pads("test");
+    platform.pads = &pads;
+    int starts = 0;
+    int backs = 0;
+    platform.onPadStart = [&] { ++starts; };
+    platform.onPadBack = [&] { ++backs; };
+
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+    QVERIFY2(index >= 0, SDL_GetError());
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    QVERIFY(stick);
+    platform.PollKeys();  // the pad arrives
+    QCOMPARE(pads.Connected(), 1);
+
+    keys.Press(game::Arrow::kLeft);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    const game::Keys both = platform.PollKeys();
+    QVERIFY(both.left && both.up && !both.right);
+    QCOMPARE(starts, 0);  // acted on in the pending-events step
+    platform.ProcessEvents(g);
+    QCOMPARE(starts, 1);
+    QCOMPARE(backs, 0);
+    platform.ProcessEvents(g);
+    QCOMPARE(starts, 1);  // once per press
+
+    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_BACK, SDL_PRESSED);
+    SDL_JoystickUpdate();
+    platform.PollKeys();
+    platform.ProcessEvents(g);
+    QCOMPARE(backs, 1);
+    QCOMPARE(starts, 1);  // still held: not pressed again
+
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+  }
+
+ private:
+  QTemporaryDir settingsDir;
+};
+
+QTEST_MAIN(TestSoundControls)
+#include "tst_sound_controls.moc"
