@@ -10,7 +10,7 @@ SANITIZE   := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-f
 FUZZ_SECONDS ?= 60
 
 PACKAGES := build-essential cmake ninja-build pkg-config \
-            qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            qt6-base-dev libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev \
             xvfb xauth xdotool fonts-dejavu-core
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
