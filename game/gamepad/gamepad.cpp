@@ -43,7 +43,10 @@ void Gamepads::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which)) {
-        if (std::find(open_.begin(), open_.end(), c) == open_.end()) open_.push_back(c);
+        if (std::find(open_.begin(), open_.end(), c) == open_.end())
+          open_.push_back(c);
+        else
+          SDL_GameControllerClose(c);  // announced twice: keep one reference
       }
       break;
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -1,10 +1,12 @@
 // The window's sound and pad controls: the Sound item (M) and the volume,
 // kept across runs with QSettings; damaged settings; the pads' keys joined
-// with the keyboard's and Start and Back handed to the window.
+// with the keyboard's and Start and Back handed to the window; the game
+// without an audio device.
 #include <SDL.h>
 
 #include <QAction>
 #include <QMenu>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +96,31 @@ class TestSoundControls : public QObject {
     Form1 form("");
     QVERIFY(form.soundItems().sound->isChecked());
     QCOMPARE(CheckedVolume(form)->text(), QString("&75%"));
+  }
+
+  // ALSA with an empty configuration has no device at all, and prints lines
+  // of its own when asked for one.
+  void withoutADeviceTheGameRunsAndSaysSoOnce() {
+    QTemporaryDir dir;
+    QFile config(dir.filePath("asound.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.close();
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SDL_AUDIODRIVER", "alsa");
+    env.insert("ALSA_CONFIG_PATH", config.fileName());
+    env.insert("XDG_CONFIG_HOME", dir.path());
+    game.setProcessEnvironment(env);
+    game.start(BRINDLEMARK_PATH, {"-platform", "offscreen"});
+    QVERIFY(game.waitForStarted());
+    QTest::qWait(1500);  // past the start delay: frames are running
+    QCOMPARE(game.state(), QProcess::Running);
+    game.kill();
+    game.waitForFinished();
+    const QStringList lines = QString::fromLocal8Bit(game.readAllStandardError()).split('\n');
+    QCOMPARE(lines.filter("no audio device").size(), 1);
+    QVERIFY(lines.filter("brindlemark: no audio device").size() == 1);
+    QCOMPARE(lines.filter("ALSA").size(), 1);  // only in our line's reason
   }
 
   // The pads through SDL's virtual joystick, with the window's own platform.
