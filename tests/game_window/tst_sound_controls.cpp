@@ -5,15 +5,20 @@
 #include <SDL.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "game/game_window.h"
 #include "game/window_platform.h"
+#include "level/level_string.h"
 
 using game::Form1;
 
@@ -24,6 +29,33 @@ bool ShowActive(QWidget* w) {
   if (!QTest::qWaitForWindowExposed(w)) return false;
   w->activateWindow();
   return QTest::qWaitForWindowActive(w);
+}
+
+// 30 by 5 cells with grass along the bottom row and nothing else: the
+// player stands on it at once, and nothing makes a sound unasked.
+QByteArray FloorLevel() {
+  std::vector<std::uint8_t> cells(30 * 5, 255);
+  for (int col = 0; col < 30; ++col) cells[4 * 30 + col] = 3;
+  const std::vector<level::EditorSprite> sprites = {{true, 3, 3, 0}};
+  const level::WriteResult written = level::MakeString({29, 4, cells, sprites});
+  return QByteArray::fromStdString(written.text);
+}
+
+// Samples of the disk driver's output file from sample `from` on.
+std::vector<float> OutputFrom(const QString& path, qint64 from) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  file.seek(from * qint64(sizeof(float)));
+  const QByteArray bytes = file.readAll();
+  std::vector<float> s(static_cast<std::size_t>(bytes.size()) / sizeof(float));
+  std::memcpy(s.data(), bytes.constData(), s.size() * sizeof(float));
+  return s;
+}
+
+bool Audible(const std::vector<float>& s) {
+  for (const float v : s)
+    if (std::fabs(v) > 1e-3f) return true;
+  return false;
 }
 
 QAction* CheckedVolume(const Form1& form) {
@@ -96,6 +128,46 @@ class TestSoundControls : public QObject {
     Form1 form("");
     QVERIFY(form.soundItems().sound->isChecked());
     QCOMPARE(CheckedVolume(form)->text(), QString("&75%"));
+  }
+
+  // The whole way on SDL's disk driver: Up pressed in the window, the jump
+  // heard; after M, silence.
+  void aJumpInTheWindowIsHeardAndMSilencesIt() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.raw");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+    QFile level(dir.filePath("floor.lxt"));
+    QVERIFY(level.open(QIODevice::WriteOnly));
+    level.write(FloorLevel());
+    level.close();
+    auto form = std::make_unique<Form1>(level.fileName().toStdString());
+    qunsetenv("SDL_AUDIODRIVER");
+    qunsetenv("SDL_DISKAUDIOFILE");
+    QVERIFY(ShowActive(form.get()));
+    form->RunFrames(5);  // on the ground
+    QTest::qWait(100);
+    QVERIFY2(!Audible(OutputFrom(out, 0)), "sound before any event");
+
+    const qint64 before = QFileInfo(out).size() / qint64(sizeof(float));
+    QTest::keyPress(form.get(), Qt::Key_Up);
+    form->RunFrames(2);
+    QTest::keyRelease(form.get(), Qt::Key_Up);
+    QVERIFY(form->state().Sprites[0].vy < 0);  // jumped
+    QTRY_VERIFY(Audible(OutputFrom(out, before)));
+
+    QTest::keyClick(form.get(), Qt::Key_M);
+    QVERIFY(!form->soundItems().sound->isChecked());
+    QTest::qWait(100);  // what was mixed before M has reached the file
+    const qint64 off = QFileInfo(out).size() / qint64(sizeof(float));
+    for (int i = 0; i < 1000 && !(form->state().Sprites[0].contacts & game::kContactBelow); ++i) form->RunFrames(1);
+    QTest::keyPress(form.get(), Qt::Key_Up);  // landed: a second jump, unheard
+    form->RunFrames(2);
+    QTest::keyRelease(form.get(), Qt::Key_Up);
+    QVERIFY(form->state().Sprites[0].vy < 0);
+    QTest::qWait(200);
+    QVERIFY(OutputFrom(out, off).size() > 4000);
+    QVERIFY2(!Audible(OutputFrom(out, off)), "sound after Sound off");
   }
 
   // ALSA with an empty configuration has no device at all, and prints lines
