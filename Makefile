@@ -67,15 +67,20 @@ REFRESH_CACHES = if [ -z "$(DESTDIR)" ]; then \
 	  ! command -v gtk-update-icon-cache >/dev/null || gtk-update-icon-cache -qtf "$(PREFIX)/share/icons/hicolor"; \
 	fi
 
+# CMake's own manifest is rewritten by every install, the tests' too, so
+# `make install` keeps its own list for `make uninstall`.
+INSTALLED := $(BUILD)/installed-files.txt
+
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ]; then cp $(BUILD)/install_manifest.txt $(INSTALLED); fi
 	@$(REFRESH_CACHES)
 
-# Removes what the last `make install` wrote (the build's install manifest);
-# give it the same PREFIX.
+# Removes what the last `make install` wrote; give it the same PREFIX.
 uninstall:
-	@[ -f $(BUILD)/install_manifest.txt ] || { echo "nothing installed from $(BUILD)"; exit 1; }
-	xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt
+	@[ -f $(INSTALLED) ] || { echo "nothing installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f -- < $(INSTALLED)
+	rm -f $(INSTALLED)
 	@$(REFRESH_CACHES)
 
 # The Debian package: $(BUILD)/brindlemark_<version>_<arch>.deb
