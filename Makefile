@@ -8,14 +8,17 @@ GENERATOR  := -G Ninja
 CMAKE_OPTS := -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DWERROR=ON)
 SANITIZE   := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_SECONDS ?= 60
+PREFIX     ?= /usr/local
 
 PACKAGES := build-essential cmake ninja-build pkg-config \
             qt6-base-dev libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
             clang libclang-rt-14-dev \
-            xvfb xauth xdotool fonts-dejavu-core
+            xvfb xauth xdotool fonts-dejavu-core \
+            desktop-file-utils appstream libxml2-utils shared-mime-info \
+            dpkg-dev file groff-base
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps configure build check play edit lxt bench fuzz clean
+.PHONY: all deps configure build check play edit lxt bench fuzz clean install uninstall package
 
 all: build
 
@@ -55,6 +58,34 @@ play: deps configure
 edit: deps configure
 	cmake --build $(BUILD) --target gridwright
 	./$(BUILD)/editor/gridwright
+
+# `make install PREFIX=DIR` (default /usr/local; DESTDIR is honoured). Without
+# DESTDIR the desktop's caches are brought up to date so menus and .lxt files work at once.
+REFRESH_CACHES = if [ -z "$(DESTDIR)" ]; then \
+	  ! command -v update-mime-database >/dev/null || update-mime-database "$(PREFIX)/share/mime"; \
+	  ! command -v update-desktop-database >/dev/null || update-desktop-database -q "$(PREFIX)/share/applications"; \
+	  ! command -v gtk-update-icon-cache >/dev/null || gtk-update-icon-cache -qtf "$(PREFIX)/share/icons/hicolor"; \
+	fi
+
+# CMake's own manifest is rewritten by every install, the tests' too, so
+# `make install` keeps its own list for `make uninstall`.
+INSTALLED := $(BUILD)/installed-files.txt
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ]; then cp $(BUILD)/install_manifest.txt $(INSTALLED); fi
+	@$(REFRESH_CACHES)
+
+# Removes what the last `make install` wrote; give it the same PREFIX.
+uninstall:
+	@[ -f $(INSTALLED) ] || { echo "nothing installed from $(BUILD)"; exit 1; }
+	xargs -d '\n' rm -f -- < $(INSTALLED)
+	rm -f $(INSTALLED)
+	@$(REFRESH_CACHES)
+
+# The Debian package: $(BUILD)/brindlemark_<version>_<arch>.deb
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: deps
 	cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release

@@ -2,10 +2,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include "assets/icons.h"
+#include "assets/version_option.h"
 #include "editor/editor_window.h"
 
 int main(int argc, char* argv[]) {
+  if (version::PrintIfAsked(argc, argv, "gridwright")) return 0;
   QApplication app(argc, argv);
+  icons::SetForApplication(icons::Program::kEditor);
   QElapsedTimer sinceStart;
   sinceStart.start();
   editor::EditorWindow window(editor::EditorEnvironment{

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "assets/version_option.h"
 #include "commands.h"
 
 namespace {
@@ -46,20 +47,26 @@ bool Draws(const Command& command, int argc, char** argv) {
   return false;
 }
 
-void PrintUsage() {
-  std::fputs("usage: lxt COMMAND [OPTIONS]\n", stderr);
-  for (const Command& c : kCommands) std::fprintf(stderr, "  lxt %s\n", c.usage);
+void PrintUsage(std::FILE* out) {
+  std::fputs("usage: lxt COMMAND [OPTIONS]\n", out);
+  for (const Command& c : kCommands) std::fprintf(out, "  lxt %s\n", c.usage);
+  std::fputs("  lxt --help | --version\n", out);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (version::PrintIfAsked(argc, argv, "lxt")) return 0;
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    PrintUsage(stdout);
+    return 0;
+  }
   const Command* command = nullptr;
   for (const Command& c : kCommands)
     if (argc > 1 && std::strcmp(argv[1], c.name) == 0) command = &c;
   if (command == nullptr) {
     std::fputs(argc > 1 ? "lxt: unknown command\n" : "lxt: no command given\n", stderr);
-    PrintUsage();
+    PrintUsage(stderr);
     return lxt::kBadUsage;
   }
   std::optional<QTemporaryDir> runtimeDir;  // outlives the application
@@ -79,6 +86,6 @@ int main(int argc, char** argv) {
   QStringList args = QCoreApplication::arguments();
   args.remove(0, 2);
   const int code = command->run(args);
-  if (code == lxt::kBadUsage) PrintUsage();
+  if (code == lxt::kBadUsage) PrintUsage(stderr);
   return code;
 }
