@@ -41,6 +41,10 @@ void DoMovement(State& g, float factor);
 
 // physics.cpp: contacts, gravity and blocking.
 void DoPhysics(State& g, float factor);
+// Which sprites each sprite is tested against: those filed near it, as the
+// game does, or every one, the plain loop the grid must agree with.
+enum class SpritePairs : std::uint8_t { kNearby, kEvery };
+void DoPhysics(State& g, float factor, SpritePairs pairs);
 void FindSpriteCollisions(State& g, int spriteID);
 void CheckTileContact(State& g, Sprite& s, int col, int row);
 void CheckSpriteContact(State& g, Sprite& s, Sprite& o);

@@ -1,0 +1,107 @@
+// Filing sprites by cell and finding those near one. Why the answer is exact:
+// a cell index is a non-decreasing function of the coordinate, so two edges
+// in order stay in order as cells, and a sprite filed at (column, row) spans
+// at most reachX columns and reachY rows beyond it. The contact test lets a
+// NaN coordinate through, so NaN maps to the cell that lets it through too.
+#include "game/core/contact_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace game {
+
+namespace {
+
+// The cell along one axis of `count` cells holding coordinate v: cell 1 is the
+// level's first column or row; the first and last cells take everything
+// further out.
+int CellOf(float v, int count, int ifNaN) {
+  if (std::isnan(v)) return ifNaN;
+  const double c = std::floor(double(v)) + 1;
+  if (c < 0) return 0;
+  if (c > count - 1) return count - 1;
+  return static_cast<int>(c);
+}
+
+int NearCell(float v, int count) { return CellOf(v, count, 0); }
+int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
+
+std::size_t Size(int n) { return static_cast<std::size_t>(n); }
+
+}  // namespace
+
+ContactGrid& ThreadContactGrid() {
+  thread_local ContactGrid grid;
+  return grid;
+}
+
+void FileSprites(const State& g, ContactGrid& grid) {
+  grid.cols = g.mapMaxCol + 3;
+  grid.rows = g.mapMaxRow + 3;
+  grid.reachX = grid.reachY = 0;
+  grid.stale = false;
+  const int cells = grid.cols * grid.rows;
+  const int count = g.lastSprite + 1;
+  // Counted at start[c + 2], so that placing each sprite moves start[c + 1]
+  // from the beginning of cell c to its end.
+  grid.start.assign(Size(cells) + 2, 0);
+  grid.entry.resize(Size(count));
+  grid.firstRow.resize(Size(count));
+  grid.lastRow.resize(Size(count));
+  grid.filed.resize(Size(count));
+  grid.near.resize(Size(count));
+  for (int i = 0; i < count; ++i) {
+    const Sprite& o = g.Sprites[Size(i)];
+    grid.firstRow[Size(i)] = -1;
+    if (!Touchable(g, o)) continue;
+    const Box box = BoxOf(o);
+    const int col = NearCell(box.x, grid.cols);
+    const int row = std::max(NearCell(box.y, grid.rows) - 1, 0);
+    grid.lastRow[Size(i)] = FarCell(box.farY, grid.rows);
+    grid.reachX = std::max(grid.reachX, FarCell(box.farX, grid.cols) - col);
+    grid.reachY = std::max(grid.reachY, grid.lastRow[Size(i)] - row);
+    grid.firstRow[Size(i)] = row;
+    grid.entry[Size(i)] = row * grid.cols + col;
+    ++grid.start[Size(grid.entry[Size(i)]) + 2];
+  }
+  for (int c = 2; c < cells + 2; ++c) grid.start[Size(c)] += grid.start[Size(c) - 1];
+  for (int i = 0; i < count; ++i) {
+    if (grid.firstRow[Size(i)] < 0) continue;
+    int& entry = grid.entry[Size(i)];
+    entry = grid.start[Size(entry) + 1]++;
+    grid.filed[Size(entry)] = {BoxOf(g.Sprites[Size(i)]), i};
+  }
+}
+
+std::span<const int> NearbyTouching(const State& g, ContactGrid& grid, int self) {
+  const Box s = BoxOf(g.Sprites[Size(self)]);
+  const int col0 = std::max(NearCell(s.x, grid.cols) - grid.reachX, 0);
+  const int col1 = FarCell(s.farX, grid.cols);
+  const int row0 = std::max(NearCell(s.y, grid.rows) - grid.reachY, 0);
+  const int row1 = FarCell(s.farY, grid.rows);
+  int* const first = grid.near.data();
+  int* next = first;  // every sprite is filed once, so at most all of them
+  for (int row = row0; row <= row1; ++row) {
+    // The cells of one row from col0 to col1 lie together.
+    const int end = grid.start[Size(row * grid.cols + col1) + 1];
+    for (int k = grid.start[Size(row * grid.cols + col0)]; k < end; ++k) {
+      const ContactGrid::Filed& o = grid.filed[Size(k)];
+      *next = o.slot;
+      next += o.slot != self && Overlaps(s, o.box);
+    }
+  }
+  // Cell by cell the slots mostly come in order already.
+  if (!std::is_sorted(first, next)) std::sort(first, next);
+  return {first, next};
+}
+
+void NoteMoved(ContactGrid& grid, const Sprite& s, int slot) {
+  const int row = grid.firstRow[Size(slot)];
+  if (row < 0) return;
+  const Box box = BoxOf(s);
+  grid.filed[Size(grid.entry[Size(slot)])].box = box;
+  if (NearCell(box.y, grid.rows) < row || FarCell(box.farY, grid.rows) > grid.lastRow[Size(slot)]) grid.stale = true;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The sprites that can be touched, filed each frame by the cell of the level
+// they are in, so that a sprite is tested only against those near it. The
+// grid yields exactly the touching sprites the test against every sprite
+// yields, in ascending slot order, so contacts happen in the same order.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "game/core/numbers.h"
+#include "game/core/state.h"
+
+namespace game {
+
+// A sprite's rectangle as the contact test compares it: each far edge is
+// rounded to single precision, so rectangles that share an edge overlap.
+struct Box {
+  float x, farX, y, farY;
+};
+
+inline Box BoxOf(const Sprite& s) {
+  return {s.x, Single(double(s.x) + double(s.width)), s.y, Single(double(s.y) + double(s.height))};
+}
+
+inline bool Overlaps(const Box& a, const Box& b) {
+  return !(b.x > a.farX || a.x > b.farX || b.y > a.farY || a.y > b.farY);
+}
+
+// Whether a sprite can be touched at all this frame.
+inline bool Touchable(const State& g, const Sprite& o) {
+  return o.deathStage == kNormal && g.DefOf(o).touchFlags != 0 && o.alive;
+}
+
+// Scratch derived from the sprites at the start of a frame's physics and
+// reused frame after frame: buffers only grow, so a frame allocates nothing
+// once they have reached the size of the world. Not part of any state.
+struct ContactGrid {
+  int cols = 0;    // a column per level column, one more beyond each edge
+  int rows = 0;
+  int reachX = 0;  // the most columns a filed sprite spans right of the one it is filed in
+  int reachY = 0;  // the most rows it spans below its row
+  // A sprite left the rows it was filed for (landing lifts a sprite by less
+  // than a row, which the filing allows for): the rest of the frame tests
+  // every pair.
+  bool stale = false;
+  struct Filed {
+    Box box;  // kept equal to the sprite's own
+    int slot;
+  };
+  std::vector<int> start;     // filed[start[c] .. start[c + 1]) are the sprites of cell c
+  std::vector<Filed> filed;   // cell by cell, ascending slots within a cell
+  std::vector<int> entry;     // per slot: its place in filed (its cell while filing)
+  std::vector<int> firstRow;  // per slot: the row it is filed in, one above its top's; -1 when not filed
+  std::vector<int> lastRow;   // per slot: the row of its bottom edge
+  std::vector<int> near;      // one query's answer
+};
+
+// The grid of this thread, shared by every state it runs: scratch, never copied.
+ContactGrid& ThreadContactGrid();
+
+// Files every touchable sprite of g by its cell.
+void FileSprites(const State& g, ContactGrid& grid);
+
+// The touchable sprites other than `self` that overlap it now, ascending.
+std::span<const int> NearbyTouching(const State& g, ContactGrid& grid, int self);
+
+// Called when a sprite's position changed after filing: its filed rectangle
+// follows, and the grid is marked stale if it left the rows it was filed for.
+void NoteMoved(ContactGrid& grid, const Sprite& s, int slot);
+
+}  // namespace game
