@@ -70,37 +70,50 @@ void FileSprites(const State& g, ContactGrid& grid) {
     if (grid.firstRow[Size(i)] < 0) continue;
     int& entry = grid.entry[Size(i)];
     entry = grid.start[Size(entry) + 1]++;
-    grid.filed[Size(entry)] = {BoxOf(g.Sprites[Size(i)]), i};
+    const Sprite& o = g.Sprites[Size(i)];
+    grid.filed[Size(entry)] = {BoxOf(o), CentreOf(o), i};
   }
 }
 
-std::span<const int> NearbyTouching(const State& g, ContactGrid& grid, int self) {
-  const Box s = BoxOf(g.Sprites[Size(self)]);
-  const int col0 = std::max(NearCell(s.x, grid.cols) - grid.reachX, 0);
-  const int col1 = FarCell(s.farX, grid.cols);
-  const int row0 = std::max(NearCell(s.y, grid.rows) - grid.reachY, 0);
-  const int row1 = FarCell(s.farY, grid.rows);
-  int* const first = grid.near.data();
-  int* next = first;  // every sprite is filed once, so at most all of them
-  for (int row = row0; row <= row1; ++row) {
-    // The cells of one row from col0 to col1 lie together.
-    const int end = grid.start[Size(row * grid.cols + col1) + 1];
-    for (int k = grid.start[Size(row * grid.cols + col0)]; k < end; ++k) {
-      const ContactGrid::Filed& o = grid.filed[Size(k)];
-      *next = o.slot;
-      next += o.slot != self && Overlaps(s, o.box);
+NearbyQuery QueryNearby(const State& g, const ContactGrid& grid, int self) {
+  NearbyQuery q;
+  q.box = BoxOf(g.Sprites[Size(self)]);
+  q.self = self;
+  q.col0 = std::max(NearCell(q.box.x, grid.cols) - grid.reachX, 0);
+  q.col1 = FarCell(q.box.farX, grid.cols);
+  q.row0 = std::max(NearCell(q.box.y, grid.rows) - grid.reachY, 0);
+  q.row1 = FarCell(q.box.farY, grid.rows);
+  // Each cell is in order, so the whole is when every cell starts above the
+  // last slot of the cells before it.
+  q.inSlotOrder = true;
+  int last = -1;
+  for (int row = q.row0; row <= q.row1 && q.inSlotOrder; ++row) {
+    for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
+      const int begin = grid.start[Size(c)];
+      const int end = grid.start[Size(c) + 1];
+      if (begin == end) continue;
+      if (grid.filed[Size(begin)].slot < last) q.inSlotOrder = false;
+      last = grid.filed[Size(end) - 1].slot;
     }
   }
-  // Cell by cell the slots mostly come in order already.
-  if (!std::is_sorted(first, next)) std::sort(first, next);
+  return q;
+}
+
+std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) {
+  ContactGrid::Filed* const first = grid.near.data();
+  ContactGrid::Filed* next = first;  // every sprite is filed once, so at most all of them
+  ForEachOverlapping(grid, q, [&next](const ContactGrid::Filed& o) { *next++ = o; });
+  std::sort(first, next, [](const ContactGrid::Filed& a, const ContactGrid::Filed& b) { return a.slot < b.slot; });
   return {first, next};
 }
 
 void NoteMoved(ContactGrid& grid, const Sprite& s, int slot) {
   const int row = grid.firstRow[Size(slot)];
   if (row < 0) return;
-  const Box box = BoxOf(s);
-  grid.filed[Size(grid.entry[Size(slot)])].box = box;
+  ContactGrid::Filed& filed = grid.filed[Size(grid.entry[Size(slot)])];
+  filed.box = BoxOf(s);
+  filed.centre = CentreOf(s);
+  const Box& box = filed.box;
   if (NearCell(box.y, grid.rows) < row || FarCell(box.farY, grid.rows) > grid.lastRow[Size(slot)]) grid.stale = true;
 }
 

@@ -4,6 +4,7 @@
 // yields, in ascending slot order, so contacts happen in the same order.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -22,8 +23,18 @@ inline Box BoxOf(const Sprite& s) {
   return {s.x, Single(double(s.x) + double(s.width)), s.y, Single(double(s.y) + double(s.height))};
 }
 
+// A sprite's middle, which decides the side a blocking sprite touches it on.
+struct Centre {
+  float x, y;
+};
+
+inline Centre CentreOf(const Sprite& s) {
+  return {Single(double(s.x) + double(s.width) / 2), Single(double(s.y) + double(s.height) / 2)};
+}
+
+// All four comparisons are made (| rather than ||): no branch to mispredict.
 inline bool Overlaps(const Box& a, const Box& b) {
-  return !(b.x > a.farX || a.x > b.farX || b.y > a.farY || a.y > b.farY);
+  return !((b.x > a.farX) | (a.x > b.farX) | (b.y > a.farY) | (a.y > b.farY));
 }
 
 // Whether a sprite can be touched at all this frame.
@@ -44,7 +55,8 @@ struct ContactGrid {
   // every pair.
   bool stale = false;
   struct Filed {
-    Box box;  // kept equal to the sprite's own
+    Box box;  // both kept equal to the sprite's own
+    Centre centre;
     int slot;
   };
   std::vector<int> start;     // filed[start[c] .. start[c + 1]) are the sprites of cell c
@@ -52,7 +64,7 @@ struct ContactGrid {
   std::vector<int> entry;     // per slot: its place in filed (its cell while filing)
   std::vector<int> firstRow;  // per slot: the row it is filed in, one above its top's; -1 when not filed
   std::vector<int> lastRow;   // per slot: the row of its bottom edge
-  std::vector<int> near;      // one query's answer
+  std::vector<Filed> near;    // one query's answer
 };
 
 // The grid of this thread, shared by every state it runs: scratch, never copied.
@@ -61,8 +73,45 @@ ContactGrid& ThreadContactGrid();
 // Files every touchable sprite of g by its cell.
 void FileSprites(const State& g, ContactGrid& grid);
 
-// The touchable sprites other than `self` that overlap it now, ascending.
-std::span<const int> NearbyTouching(const State& g, ContactGrid& grid, int self);
+// The cells around one sprite that hold every sprite it can overlap.
+struct NearbyQuery {
+  Box box;  // of the sprite asking
+  int self;
+  int col0, col1, row0, row1;
+  bool inSlotOrder;  // whether its cells, row by row, give their sprites in ascending slots
+};
+
+NearbyQuery QueryNearby(const State& g, const ContactGrid& grid, int self);
+
+// Calls f(filed) for each filed sprite in the query's cells, other than the
+// asker, that overlaps it: cell by cell, row by row.
+template <class F>
+void ForEachOverlapping(const ContactGrid& grid, const NearbyQuery& q, F&& f) {
+  for (int row = q.row0; row <= q.row1; ++row) {
+    // The cells of one row from col0 to col1 lie together.
+    const int end = grid.start[static_cast<std::size_t>(row * grid.cols + q.col1) + 1];
+    for (int k = grid.start[static_cast<std::size_t>(row * grid.cols + q.col0)]; k < end; ++k) {
+      const ContactGrid::Filed& o = grid.filed[static_cast<std::size_t>(k)];
+      if (o.slot != q.self && Overlaps(q.box, o.box)) f(o);
+    }
+  }
+}
+
+// The sprites ForEachOverlapping gives, sorted by slot.
+std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q);
+
+// Calls touch(filed) for each touchable sprite other than `self` that
+// overlaps it now, in ascending slots. The slots of a crowd are mostly filed
+// in order, and then nothing is gathered or sorted.
+template <class Touch>
+void ForEachNearby(const State& g, ContactGrid& grid, int self, Touch&& touch) {
+  const NearbyQuery q = QueryNearby(g, grid, self);
+  if (q.inSlotOrder) {
+    ForEachOverlapping(grid, q, touch);
+    return;
+  }
+  for (const ContactGrid::Filed& o : SortedOverlapping(grid, q)) touch(o);
+}
 
 // Called when a sprite's position changed after filing: its filed rectangle
 // follows, and the grid is marked stale if it left the rows it was filed for.

@@ -28,18 +28,17 @@ bool CheckTileProbes(State& g, Sprite& s) {
   return true;
 }
 
-// What touching o does to s.
-void TouchSprite(State& g, Sprite& s, Sprite& o) {
+// What touching o does to s; sc and oc are their middles.
+void TouchSprite(State& g, Sprite& s, Centre sc, Sprite& o, Centre oc) {
   const SpriteDef& od = g.DefOf(o);
   if (Has(od.touchFlags, kTouchBlocks)) {
-    const float sx = Single(double(s.x) + double(s.width) / 2);
-    const float sy = Single(double(s.y) + double(s.height) / 2);
-    const float ox = Single(double(o.x) + double(o.width) / 2);
-    const float oy = Single(double(o.y) + double(o.height) / 2);
-    if (std::fabs(Single(double(sy) - double(oy))) > std::fabs(Single(double(sx) - double(ox))))
-      s.contacts |= sy > oy ? kContactAbove : kContactBelow;
-    else
-      s.contacts |= sx > ox ? kContactLeft : kContactRight;
+    // Both sides are worked out and one is picked: in a crowd the sides come
+    // at random, and a choice costs less than a mispredicted branch.
+    const bool vertical =
+        std::fabs(Single(double(sc.y) - double(oc.y))) > std::fabs(Single(double(sc.x) - double(oc.x)));
+    const std::uint8_t upOrDown = sc.y > oc.y ? kContactAbove : kContactBelow;
+    const std::uint8_t leftOrRight = sc.x > oc.x ? kContactLeft : kContactRight;
+    s.contacts |= vertical ? upOrDown : leftOrRight;
   }
   if (Has(od.touchFlags, kTouchHurtsAny)) HurtSprite(g, s);
   if (Has(od.touchFlags, kTouchHurtsPlayer) && s.def == kPlayer) HurtSprite(g, s);
@@ -56,10 +55,11 @@ void FindNearbyCollisions(State& g, ContactGrid& grid, int spriteID) {
   // The grid answers with touchable sprites that overlap s. Of their fields
   // only `alive` can change during physics: an extra life taken by a sprite
   // before this one.
-  for (const int i : NearbyTouching(g, grid, spriteID)) {
-    Sprite& o = g.Sprites[i];
-    if (o.alive) TouchSprite(g, s, o);
-  }
+  const Centre sc = CentreOf(s);
+  ForEachNearby(g, grid, spriteID, [&](const ContactGrid::Filed& near) {
+    Sprite& o = g.Sprites[near.slot];
+    if (o.alive) TouchSprite(g, s, sc, o, near.centre);
+  });
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void CheckTileContact(State& g, Sprite& s, int col, int row) {
 }
 
 void CheckSpriteContact(State& g, Sprite& s, Sprite& o) {
-  if (Touchable(g, o) && Overlaps(BoxOf(s), BoxOf(o))) TouchSprite(g, s, o);
+  if (Touchable(g, o) && Overlaps(BoxOf(s), BoxOf(o))) TouchSprite(g, s, CentreOf(s), o, CentreOf(o));
 }
 
 void HurtSprite(State& g, Sprite& s) {
