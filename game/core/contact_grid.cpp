@@ -1,8 +1,9 @@
 // Filing sprites by cell and finding those near one. Why the answer is exact:
 // a cell index is a non-decreasing function of the coordinate, so two edges
 // in order stay in order as cells, and a sprite filed at (column, row) spans
-// at most reachX columns and reachY rows beyond it. The contact test lets a
-// NaN coordinate through, so NaN maps to the cell that lets it through too.
+// at most reachX columns and reachY rows beyond it, where it stands and where
+// it would land alike. The contact test lets a NaN coordinate through, so NaN
+// maps to the cell that lets it through too.
 #include "game/core/contact_grid.h"
 
 #include <algorithm>
@@ -40,35 +41,34 @@ void FileSprites(const State& g, ContactGrid& grid) {
   grid.cols = g.mapMaxCol + 3;
   grid.rows = g.mapMaxRow + 3;
   grid.reachX = grid.reachY = 0;
-  grid.stale = false;
   const int cells = grid.cols * grid.rows;
   const int count = g.lastSprite + 1;
   // Counted at start[c + 2], so that placing each sprite moves start[c + 1]
   // from the beginning of cell c to its end.
   grid.start.assign(Size(cells) + 2, 0);
   grid.entry.resize(Size(count));
-  grid.firstRow.resize(Size(count));
-  grid.lastRow.resize(Size(count));
   grid.filed.resize(Size(count));
   grid.near.resize(Size(count));
   for (int i = 0; i < count; ++i) {
     const Sprite& o = g.Sprites[Size(i)];
-    grid.firstRow[Size(i)] = -1;
+    grid.entry[Size(i)] = -1;
     if (!Touchable(g, o)) continue;
     const Box box = BoxOf(o);
+    const float landed = LandedY(o);
     const int col = NearCell(box.x, grid.cols);
-    const int row = std::max(NearCell(box.y, grid.rows) - 1, 0);
-    grid.lastRow[Size(i)] = FarCell(box.farY, grid.rows);
+    // One row up as well: sprites standing on one floor, some of which would
+    // land a row up by rounding, then share a row and stay in slot order.
+    const int row = std::max(std::min(NearCell(box.y, grid.rows) - 1, NearCell(landed, grid.rows)), 0);
+    const int lastRow = std::max(FarCell(box.farY, grid.rows), FarCell(FarEdge(landed, o.height), grid.rows));
     grid.reachX = std::max(grid.reachX, FarCell(box.farX, grid.cols) - col);
-    grid.reachY = std::max(grid.reachY, grid.lastRow[Size(i)] - row);
-    grid.firstRow[Size(i)] = row;
+    grid.reachY = std::max(grid.reachY, lastRow - row);
     grid.entry[Size(i)] = row * grid.cols + col;
     ++grid.start[Size(grid.entry[Size(i)]) + 2];
   }
   for (int c = 2; c < cells + 2; ++c) grid.start[Size(c)] += grid.start[Size(c) - 1];
   for (int i = 0; i < count; ++i) {
-    if (grid.firstRow[Size(i)] < 0) continue;
     int& entry = grid.entry[Size(i)];
+    if (entry < 0) continue;
     entry = grid.start[Size(entry) + 1]++;
     const Sprite& o = g.Sprites[Size(i)];
     grid.filed[Size(entry)] = {BoxOf(o), CentreOf(o), i};
@@ -107,14 +107,11 @@ std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const N
   return {first, next};
 }
 
-void NoteMoved(ContactGrid& grid, const Sprite& s, int slot) {
-  const int row = grid.firstRow[Size(slot)];
-  if (row < 0) return;
-  ContactGrid::Filed& filed = grid.filed[Size(grid.entry[Size(slot)])];
-  filed.box = BoxOf(s);
-  filed.centre = CentreOf(s);
-  const Box& box = filed.box;
-  if (NearCell(box.y, grid.rows) < row || FarCell(box.farY, grid.rows) > grid.lastRow[Size(slot)]) grid.stale = true;
+void NoteLanded(ContactGrid& grid, const Sprite& s, int slot) {
+  const int entry = grid.entry[Size(slot)];
+  if (entry < 0) return;
+  grid.filed[Size(entry)].box = BoxOf(s);
+  grid.filed[Size(entry)].centre = CentreOf(s);
 }
 
 }  // namespace game

@@ -13,15 +13,19 @@
 
 namespace game {
 
-// A sprite's rectangle as the contact test compares it: each far edge is
-// rounded to single precision, so rectangles that share an edge overlap.
+// A far edge as the contact test compares it: rounded to single precision,
+// so rectangles that share an edge overlap.
+inline float FarEdge(float near, float size) { return Single(double(near) + double(size)); }
+
 struct Box {
   float x, farX, y, farY;
 };
 
-inline Box BoxOf(const Sprite& s) {
-  return {s.x, Single(double(s.x) + double(s.width)), s.y, Single(double(s.y) + double(s.height))};
-}
+inline Box BoxOf(const Sprite& s) { return {s.x, FarEdge(s.x, s.width), s.y, FarEdge(s.y, s.height)}; }
+
+// Where landing puts a sprite: its bottom on the grid line above it. The only
+// move a sprite makes during physics.
+inline float LandedY(const Sprite& s) { return Single(Int(double(s.y) + double(s.height)) - double(s.height)); }
 
 // A sprite's middle, which decides the side a blocking sprite touches it on.
 struct Centre {
@@ -49,11 +53,7 @@ struct ContactGrid {
   int cols = 0;    // a column per level column, one more beyond each edge
   int rows = 0;
   int reachX = 0;  // the most columns a filed sprite spans right of the one it is filed in
-  int reachY = 0;  // the most rows it spans below its row
-  // A sprite left the rows it was filed for (landing lifts a sprite by less
-  // than a row, which the filing allows for): the rest of the frame tests
-  // every pair.
-  bool stale = false;
+  int reachY = 0;  // the most rows it spans below its row, where it is or where it would land
   struct Filed {
     Box box;  // both kept equal to the sprite's own
     Centre centre;
@@ -61,9 +61,7 @@ struct ContactGrid {
   };
   std::vector<int> start;     // filed[start[c] .. start[c + 1]) are the sprites of cell c
   std::vector<Filed> filed;   // cell by cell, ascending slots within a cell
-  std::vector<int> entry;     // per slot: its place in filed (its cell while filing)
-  std::vector<int> firstRow;  // per slot: the row it is filed in, one above its top's; -1 when not filed
-  std::vector<int> lastRow;   // per slot: the row of its bottom edge
+  std::vector<int> entry;     // per slot: its place in filed (its cell while filing), -1 when not filed
   std::vector<Filed> near;    // one query's answer
 };
 
@@ -113,8 +111,8 @@ void ForEachNearby(const State& g, ContactGrid& grid, int self, Touch&& touch) {
   for (const ContactGrid::Filed& o : SortedOverlapping(grid, q)) touch(o);
 }
 
-// Called when a sprite's position changed after filing: its filed rectangle
-// follows, and the grid is marked stale if it left the rows it was filed for.
-void NoteMoved(ContactGrid& grid, const Sprite& s, int slot);
+// Called when a sprite has landed since filing: its filed rectangle follows.
+// It stays in its cell, filed for both places.
+void NoteLanded(ContactGrid& grid, const Sprite& s, int slot);
 
 }  // namespace game

@@ -29,7 +29,7 @@ bool CheckTileProbes(State& g, Sprite& s) {
 }
 
 // What touching o does to s; sc and oc are their middles.
-void TouchSprite(State& g, Sprite& s, Centre sc, Sprite& o, Centre oc) {
+[[gnu::always_inline]] inline void TouchSprite(State& g, Sprite& s, Centre sc, Sprite& o, Centre oc) {
   const SpriteDef& od = g.DefOf(o);
   if (Has(od.touchFlags, kTouchBlocks)) {
     // Both sides are worked out and one is picked: in a crowd the sides come
@@ -76,7 +76,7 @@ void DoPhysics(State& g, float factor, SpritePairs pairs) {
   for (int i = 0; i <= last; ++i) {
     if (!g.Sprites[i].alive) continue;
     g.Sprites[i].contacts = 0;
-    if (grid != nullptr && !grid->stale) {
+    if (grid != nullptr) {
       FindNearbyCollisions(g, *grid, i);
     } else {
       FindSpriteCollisions(g, i);
@@ -88,8 +88,9 @@ void DoPhysics(State& g, float factor, SpritePairs pairs) {
     if (s.collides == 0) continue;
     if (s.vy > 0 && Has(s.contacts, kContactBelow)) {
       s.vy = 0;
-      s.y = Single(Int(double(s.y) + double(s.height)) - double(s.height));
-      if (grid != nullptr) NoteMoved(*grid, s, i);
+      const float before = s.y;
+      s.y = LandedY(s);
+      if (grid != nullptr && s.y != before) NoteLanded(*grid, s, i);
     }
     if (s.vy < 0 && Has(s.contacts, kContactAbove)) s.vy = 0;
     if (s.vx > 0 && Has(s.contacts, kContactRight)) s.vx = 0;

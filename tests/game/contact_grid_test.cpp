@@ -179,22 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
         WorldCase{"HugeSizes", 40, 20, 200, 0, 0, 40, 20, 0.5f, kHugeSizes, 40}),
     [](const ::testing::TestParamInfo<WorldCase>& param) { return std::string(param.param.name); });
 
-// A rectangle rounded from a huge height can land far above where it was
-// filed; the rest of that frame then tests every pair, and agrees with it.
-TEST(ContactGrid, LandingFarFromItsRowsFallsBackToEveryPair) {
-  World world({"Landing", 20, 10, 1, 2, 2, 2, 2, 1, kPlain, 1}, 1);
+// Landing is the one move of physics, and it can be a long one: from y 8.5 a
+// sprite of height 1e20 lands at Int(8.5 + 1e20) - 1e20, which is 0. A
+// sprite handled after it must meet it where it landed.
+TEST(ContactGrid, ASpriteIsMetWhereItLanded) {
+  World world({"Landing", 20, 12, 1, 2, 2, 2, 2, 1, kPlain, 1}, 1);
   State& g = world.g;
   g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
   Sprite& p = g.Player();
   p.x = 2;
   p.y = 8.5f;
   p.vy = 1;
-  p.height = 1e20f;  // landing puts y at Int(8.5 + 1e20) - 1e20, which is 0
+  p.height = 1e20f;
   CreateSprite(g, kDumbGremlin, 2, 7);
-  g.Sprites[1].height = 1e21f;  // its middle is below the player's: it blocks him from below
+  g.Sprites[1].height = 1e21f;  // its middle below the player's: it is what he lands on
+  CreateSprite(g, kDumbGremlin, 2, 2);
   world.Step();
-  EXPECT_TRUE(ThreadContactGrid().stale);
   EXPECT_EQ(g.Player().y, 0.0f);
+  EXPECT_EQ(g.Sprites[2].contacts, kContactBelow);  // only the player, landed, reaches it
 }
 
 // The grid is scratch of its own: states copied for a search carry none of it,
@@ -206,7 +208,6 @@ TEST(ContactGrid, WorldsTakingTurnsOnOneThreadAgree) {
     a.Step();
     b.Step();
     ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "frame " << frame;
-    EXPECT_FALSE(ThreadContactGrid().stale);
   }
 }
 
