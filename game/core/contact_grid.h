@@ -36,9 +36,8 @@ inline Centre CentreOf(const Sprite& s) {
   return {Single(double(s.x) + double(s.width) / 2), Single(double(s.y) + double(s.height) / 2)};
 }
 
-// All four comparisons are made (| rather than ||): no branch to mispredict.
 inline bool Overlaps(const Box& a, const Box& b) {
-  return !((b.x > a.farX) | (a.x > b.farX) | (b.y > a.farY) | (a.y > b.farY));
+  return !(b.x > a.farX || a.x > b.farX || b.y > a.farY || a.y > b.farY);
 }
 
 // Whether a sprite can be touched at all this frame.

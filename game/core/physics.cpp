@@ -28,17 +28,15 @@ bool CheckTileProbes(State& g, Sprite& s) {
   return true;
 }
 
-// What touching o does to s; sc and oc are their middles.
+// What touching o does to s; sc and oc are their middles. Always inlined: in
+// a crowd a call per contact costs a fifth of the frame.
 [[gnu::always_inline]] inline void TouchSprite(State& g, Sprite& s, Centre sc, Sprite& o, Centre oc) {
   const SpriteDef& od = g.DefOf(o);
   if (Has(od.touchFlags, kTouchBlocks)) {
-    // Both sides are worked out and one is picked: in a crowd the sides come
-    // at random, and a choice costs less than a mispredicted branch.
-    const bool vertical =
-        std::fabs(Single(double(sc.y) - double(oc.y))) > std::fabs(Single(double(sc.x) - double(oc.x)));
-    const std::uint8_t upOrDown = sc.y > oc.y ? kContactAbove : kContactBelow;
-    const std::uint8_t leftOrRight = sc.x > oc.x ? kContactLeft : kContactRight;
-    s.contacts |= vertical ? upOrDown : leftOrRight;
+    if (std::fabs(Single(double(sc.y) - double(oc.y))) > std::fabs(Single(double(sc.x) - double(oc.x))))
+      s.contacts |= sc.y > oc.y ? kContactAbove : kContactBelow;
+    else
+      s.contacts |= sc.x > oc.x ? kContactLeft : kContactRight;
   }
   if (Has(od.touchFlags, kTouchHurtsAny)) HurtSprite(g, s);
   if (Has(od.touchFlags, kTouchHurtsPlayer) && s.def == kPlayer) HurtSprite(g, s);
