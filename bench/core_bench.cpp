@@ -24,10 +24,11 @@ constexpr int kSpreadHeight = 100;
 constexpr int kFloorEvery = 5;  // rows
 
 // Replaces the world by floors kFloorEvery rows apart across a level of
-// kSpreadWidth x kSpreadHeight cells, with `sprites` sprites (the player
-// first) standing at random on all floors but the player's: gremlins of both
-// kinds, extra lives and hydrants with their drops. A wall keeps the
-// patrollers of no floor near the player, whose floor is the first.
+// kSpreadWidth x kSpreadHeight cells (more than a level string can hold, so
+// built here), with `sprites` sprites (the player first) put at random on
+// every floor but the player's: gremlins of both kinds, extra lives and
+// hydrants with their drops. Nothing reaches the player on the first floor,
+// so he never dies and the world is never reloaded.
 void SpreadWorld(game::State& g, int sprites) {
   g.mapMaxCol = kSpreadWidth - 1;
   g.mapMaxRow = kSpreadHeight - 1;
