@@ -30,6 +30,10 @@ int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
 
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
+// The grid's columns and rows for a level: one more beyond each edge.
+int GridCols(const State& g) { return g.mapMaxCol + 3; }
+int GridRows(const State& g) { return g.mapMaxRow + 3; }
+
 }  // namespace
 
 ContactGrid& ThreadContactGrid() {
@@ -37,9 +41,14 @@ ContactGrid& ThreadContactGrid() {
   return grid;
 }
 
+bool WorthFiling(const State& g) {
+  const long sprites = g.lastSprite + 1;
+  return sprites * sprites >= static_cast<long>(GridCols(g)) * GridRows(g);
+}
+
 void FileSprites(const State& g, ContactGrid& grid) {
-  grid.cols = g.mapMaxCol + 3;
-  grid.rows = g.mapMaxRow + 3;
+  grid.cols = GridCols(g);
+  grid.rows = GridRows(g);
   grid.reachX = grid.reachY = 0;
   const int cells = grid.cols * grid.rows;
   const int count = g.lastSprite + 1;

@@ -67,6 +67,10 @@ struct ContactGrid {
 // The grid of this thread, shared by every state it runs: scratch, never copied.
 ContactGrid& ThreadContactGrid();
 
+// Whether filing pays: it costs a pass over the level's cells, and a few
+// sprites are quicker to test pair by pair.
+bool WorthFiling(const State& g);
+
 // Files every touchable sprite of g by its cell.
 void FileSprites(const State& g, ContactGrid& grid);
 

@@ -41,8 +41,9 @@ void DoMovement(State& g, float factor);
 
 // physics.cpp: contacts, gravity and blocking.
 void DoPhysics(State& g, float factor);
-// Which sprites each sprite is tested against: those filed near it, as the
-// game does, or every one, the plain loop the grid must agree with.
+// Which sprites each sprite is tested against: those filed near it by cell,
+// or every one. Both give the same contacts in the same order; the game's
+// DoPhysics files them once there are enough sprites for it to pay.
 enum class SpritePairs : std::uint8_t { kNearby, kEvery };
 void DoPhysics(State& g, float factor, SpritePairs pairs);
 void FindSpriteCollisions(State& g, int spriteID);

@@ -62,7 +62,9 @@ void FindNearbyCollisions(State& g, ContactGrid& grid, int spriteID) {
 
 }  // namespace
 
-void DoPhysics(State& g, float factor) { DoPhysics(g, factor, SpritePairs::kNearby); }
+void DoPhysics(State& g, float factor) {
+  DoPhysics(g, factor, WorthFiling(g) ? SpritePairs::kNearby : SpritePairs::kEvery);
+}
 
 void DoPhysics(State& g, float factor, SpritePairs pairs) {
   ContactGrid* grid = nullptr;
