@@ -19,10 +19,9 @@ namespace {
 // further out.
 int CellOf(float v, int count, int ifNaN) {
   if (std::isnan(v)) return ifNaN;
-  const double c = std::floor(double(v)) + 1;
-  if (c < 0) return 0;
-  if (c > count - 1) return count - 1;
-  return static_cast<int>(c);
+  if (v < 0) return 0;
+  if (v >= float(count - 2)) return count - 1;
+  return static_cast<int>(v) + 1;  // Int(v) + 1: v is not negative here
 }
 
 int NearCell(float v, int count) { return CellOf(v, count, 0); }
