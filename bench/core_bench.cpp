@@ -1,27 +1,66 @@
 // One frame of the game core on a crowded level (the victory scene, 228
-// sprites) and on the welcome level, against a frame budget of 40 ms. Every
-// allocation during the measured frames is counted: a frame makes none.
+// sprites), on the welcome level and on a wide level of 16 000 sprites spread
+// over floors, against a frame budget of 40 ms. Every allocation during the
+// measured frames is counted: a frame makes none. Then the contacts alone,
+// sprites near each other against every pair.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <new>
+#include <random>
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
+#include "level/level_string.h"
 
 namespace {
 
 std::atomic<long> allocations{0};
 
-void RunLevel(benchmark::State& state, int level) {
+constexpr int kSpreadWidth = 999;
+constexpr int kSpreadHeight = 100;
+constexpr int kFloorEvery = 5;  // rows
+
+// Replaces the world by floors kFloorEvery rows apart across a level of
+// kSpreadWidth x kSpreadHeight cells (more than a level string can hold, so
+// built here), with `sprites` sprites (the player first) put at random on
+// every floor but the player's: gremlins of both kinds, extra lives and
+// hydrants with their drops. Nothing reaches the player on the first floor,
+// so he never dies and the world is never reloaded.
+void SpreadWorld(game::State& g, int sprites) {
+  g.mapMaxCol = kSpreadWidth - 1;
+  g.mapMaxRow = kSpreadHeight - 1;
+  g.MapCells.assign(kSpreadWidth * kSpreadHeight, level::kEmptyCell);
+  for (int row = kFloorEvery - 1; row < kSpreadHeight; row += kFloorEvery)
+    for (int col = 0; col < kSpreadWidth; ++col) g.MapCells[static_cast<std::size_t>(row * kSpreadWidth + col)] = 3;
+  g.lastSprite = -1;
+  game::CreateSprite(g, game::kPlayer, 3, 3);
+  std::mt19937 random(13);
+  std::uniform_real_distribution<float> x(12, kSpreadWidth - 12);
+  std::uniform_int_distribution<int> floor(2, kSpreadHeight / kFloorEvery);
+  constexpr int kKinds[] = {game::kDumbGremlin, game::kDumbGremlin, game::kSmartGremlin, game::kLife, game::kHydrant};
+  std::uniform_int_distribution<int> kind(0, 4);
+  while (g.lastSprite + 1 < sprites) {
+    const int def = kKinds[kind(random)];
+    game::CreateSprite(g, def, x(random), static_cast<float>(floor(random) * kFloorEvery - 2));
+  }
+}
+
+// A started game on built-in level `level`, or on the spread world when given sprites.
+void Start(game::State& g, int level, int spread) {
+  g.currentLevel = static_cast<std::int16_t>(level);
+  game::StartGameLoop(g);
+  if (spread > 0) SpreadWorld(g, spread);
+  for (int i = 0; i < 50; ++i) game::RunFrame(g);  // past the first frames' launches and falls
+}
+
+void RunLevel(benchmark::State& state, int level, int spread = 0) {
   game::State g;
   game::HeadlessPlatform platform(1000, 0.04, {});
   g.platform = &platform;
-  g.currentLevel = static_cast<std::int16_t>(level);
-  game::StartGameLoop(g);
-  for (int i = 0; i < 50; ++i) game::RunFrame(g);  // past the first frames' launches and falls
+  Start(g, level, spread);
   const long before = allocations.load();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) game::RunFrame(g);
@@ -35,9 +74,27 @@ void RunLevel(benchmark::State& state, int level) {
 
 void BM_FrameVictoryLevel(benchmark::State& state) { RunLevel(state, game::kVictoryPassage); }
 void BM_FrameWelcomeLevel(benchmark::State& state) { RunLevel(state, 0); }
+void BM_FrameSpreadLevel(benchmark::State& state) { RunLevel(state, 0, static_cast<int>(state.range(0))); }
+
+// DoPhysics alone, again and again on the same world: range(0) picks the
+// pairs (0 nearby, 1 every), range(1) the spread world's sprites (0: the
+// victory scene).
+void BM_Contacts(benchmark::State& state) {
+  game::State g;
+  game::HeadlessPlatform platform(1000, 0.04, {});
+  g.platform = &platform;
+  const int spread = static_cast<int>(state.range(1));
+  Start(g, spread > 0 ? 0 : game::kVictoryPassage, spread);
+  const auto pairs = state.range(0) == 0 ? game::SpritePairs::kNearby : game::SpritePairs::kEvery;
+  for (auto _ : state) game::DoPhysics(g, 0.04f, pairs);
+  state.counters["sprites"] = g.lastSprite + 1;
+}
 
 BENCHMARK(BM_FrameVictoryLevel);
 BENCHMARK(BM_FrameWelcomeLevel);
+BENCHMARK(BM_FrameSpreadLevel)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Contacts)->ArgNames({"every", "spread"})->ArgsProduct({{0, 1}, {0, 4000}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Contacts)->ArgNames({"every", "spread"})->Args({0, 16000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -41,6 +41,11 @@ void DoMovement(State& g, float factor);
 
 // physics.cpp: contacts, gravity and blocking.
 void DoPhysics(State& g, float factor);
+// Which sprites each sprite is tested against: those filed near it by cell,
+// or every one. Both give the same contacts in the same order; the game's
+// DoPhysics files them once there are enough sprites for it to pay.
+enum class SpritePairs : std::uint8_t { kNearby, kEvery };
+void DoPhysics(State& g, float factor, SpritePairs pairs);
 void FindSpriteCollisions(State& g, int spriteID);
 void CheckTileContact(State& g, Sprite& s, int col, int row);
 void CheckSpriteContact(State& g, Sprite& s, Sprite& o);

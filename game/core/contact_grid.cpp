@@ -1,0 +1,125 @@
+// Filing sprites by cell and finding those near one. Why the answer is exact:
+// a cell index is a non-decreasing function of the coordinate, so two edges
+// in order stay in order as cells, and a sprite filed at (column, row) spans
+// at most reachX columns and reachY rows beyond it, where it stands and where
+// it would land alike. The contact test lets a NaN coordinate through, so NaN
+// maps to the cell that lets it through too.
+#include "game/core/contact_grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace game {
+
+namespace {
+
+// The cell along one axis of `count` cells holding coordinate v: cell 1 is the
+// level's first column or row; the first and last cells take everything
+// further out.
+int CellOf(float v, int count, int ifNaN) {
+  if (std::isnan(v)) return ifNaN;
+  if (v < 0) return 0;
+  if (v >= float(count - 2)) return count - 1;
+  return static_cast<int>(v) + 1;  // Int(v) + 1: v is not negative here
+}
+
+int NearCell(float v, int count) { return CellOf(v, count, 0); }
+int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
+
+std::size_t Size(int n) { return static_cast<std::size_t>(n); }
+
+// The grid's columns and rows for a level: one more beyond each edge.
+int GridCols(const State& g) { return g.mapMaxCol + 3; }
+int GridRows(const State& g) { return g.mapMaxRow + 3; }
+
+}  // namespace
+
+ContactGrid& ThreadContactGrid() {
+  thread_local ContactGrid grid;
+  return grid;
+}
+
+bool WorthFiling(const State& g) {
+  const long sprites = g.lastSprite + 1;
+  return sprites * sprites >= static_cast<long>(GridCols(g)) * GridRows(g);
+}
+
+void FileSprites(const State& g, ContactGrid& grid) {
+  grid.cols = GridCols(g);
+  grid.rows = GridRows(g);
+  grid.reachX = grid.reachY = 0;
+  const int cells = grid.cols * grid.rows;
+  const int count = g.lastSprite + 1;
+  // Counted at start[c + 2], so that placing each sprite moves start[c + 1]
+  // from the beginning of cell c to its end.
+  grid.start.assign(Size(cells) + 2, 0);
+  grid.entry.resize(Size(count));
+  grid.filed.resize(Size(count));
+  grid.near.resize(Size(count));
+  for (int i = 0; i < count; ++i) {
+    const Sprite& o = g.Sprites[Size(i)];
+    grid.entry[Size(i)] = -1;
+    if (!Touchable(g, o)) continue;
+    const Box box = BoxOf(o);
+    const float landed = LandedY(o);
+    const int col = NearCell(box.x, grid.cols);
+    // One row up as well: sprites standing on one floor, some of which would
+    // land a row up by rounding, then share a row and stay in slot order.
+    const int row = std::max(std::min(NearCell(box.y, grid.rows) - 1, NearCell(landed, grid.rows)), 0);
+    const int lastRow = std::max(FarCell(box.farY, grid.rows), FarCell(FarEdge(landed, o.height), grid.rows));
+    grid.reachX = std::max(grid.reachX, FarCell(box.farX, grid.cols) - col);
+    grid.reachY = std::max(grid.reachY, lastRow - row);
+    grid.entry[Size(i)] = row * grid.cols + col;
+    ++grid.start[Size(grid.entry[Size(i)]) + 2];
+  }
+  for (int c = 2; c < cells + 2; ++c) grid.start[Size(c)] += grid.start[Size(c) - 1];
+  for (int i = 0; i < count; ++i) {
+    int& entry = grid.entry[Size(i)];
+    if (entry < 0) continue;
+    entry = grid.start[Size(entry) + 1]++;
+    const Sprite& o = g.Sprites[Size(i)];
+    grid.filed[Size(entry)] = {BoxOf(o), CentreOf(o), i};
+  }
+}
+
+NearbyQuery QueryNearby(const State& g, const ContactGrid& grid, int self) {
+  NearbyQuery q;
+  q.box = BoxOf(g.Sprites[Size(self)]);
+  q.self = self;
+  q.col0 = std::max(NearCell(q.box.x, grid.cols) - grid.reachX, 0);
+  q.col1 = FarCell(q.box.farX, grid.cols);
+  q.row0 = std::max(NearCell(q.box.y, grid.rows) - grid.reachY, 0);
+  q.row1 = FarCell(q.box.farY, grid.rows);
+  // Each cell is in order, so the whole is when every cell starts above the
+  // last slot of the cells before it.
+  q.inSlotOrder = true;
+  int last = -1;
+  for (int row = q.row0; row <= q.row1 && q.inSlotOrder; ++row) {
+    for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
+      const int begin = grid.start[Size(c)];
+      const int end = grid.start[Size(c) + 1];
+      if (begin == end) continue;
+      if (grid.filed[Size(begin)].slot < last) q.inSlotOrder = false;
+      last = grid.filed[Size(end) - 1].slot;
+    }
+  }
+  return q;
+}
+
+std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) {
+  ContactGrid::Filed* const first = grid.near.data();
+  ContactGrid::Filed* next = first;  // every sprite is filed once, so at most all of them
+  ForEachOverlapping(grid, q, [&next](const ContactGrid::Filed& o) { *next++ = o; });
+  std::sort(first, next, [](const ContactGrid::Filed& a, const ContactGrid::Filed& b) { return a.slot < b.slot; });
+  return {first, next};
+}
+
+void NoteLanded(ContactGrid& grid, const Sprite& s, int slot) {
+  const int entry = grid.entry[Size(slot)];
+  if (entry < 0) return;
+  grid.filed[Size(entry)].box = BoxOf(s);
+  grid.filed[Size(entry)].centre = CentreOf(s);
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+// The sprites that can be touched, filed each frame by the cell of the level
+// they are in, so that a sprite is tested only against those near it. The
+// grid yields exactly the touching sprites the test against every sprite
+// yields, in ascending slot order, so contacts happen in the same order.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "game/core/numbers.h"
+#include "game/core/state.h"
+
+namespace game {
+
+// A far edge as the contact test compares it: rounded to single precision,
+// so rectangles that share an edge overlap.
+inline float FarEdge(float near, float size) { return Single(double(near) + double(size)); }
+
+struct Box {
+  float x, farX, y, farY;
+};
+
+inline Box BoxOf(const Sprite& s) { return {s.x, FarEdge(s.x, s.width), s.y, FarEdge(s.y, s.height)}; }
+
+// Where landing puts a sprite: its bottom on the grid line above it. The only
+// move a sprite makes during physics.
+inline float LandedY(const Sprite& s) { return Single(Int(double(s.y) + double(s.height)) - double(s.height)); }
+
+// A sprite's middle, which decides the side a blocking sprite touches it on.
+struct Centre {
+  float x, y;
+};
+
+inline Centre CentreOf(const Sprite& s) {
+  return {Single(double(s.x) + double(s.width) / 2), Single(double(s.y) + double(s.height) / 2)};
+}
+
+inline bool Overlaps(const Box& a, const Box& b) {
+  return !(b.x > a.farX || a.x > b.farX || b.y > a.farY || a.y > b.farY);
+}
+
+// Whether a sprite can be touched at all this frame.
+inline bool Touchable(const State& g, const Sprite& o) {
+  return o.deathStage == kNormal && g.DefOf(o).touchFlags != 0 && o.alive;
+}
+
+// Scratch derived from the sprites at the start of a frame's physics and
+// reused frame after frame: buffers only grow, so a frame allocates nothing
+// once they have reached the size of the world. Not part of any state.
+struct ContactGrid {
+  int cols = 0;    // a column per level column, one more beyond each edge
+  int rows = 0;
+  int reachX = 0;  // the most columns a filed sprite spans right of the one it is filed in
+  int reachY = 0;  // the most rows it spans below its row, where it is or where it would land
+  struct Filed {
+    Box box;  // both kept equal to the sprite's own
+    Centre centre;
+    int slot;
+  };
+  std::vector<int> start;     // filed[start[c] .. start[c + 1]) are the sprites of cell c
+  std::vector<Filed> filed;   // cell by cell, ascending slots within a cell
+  std::vector<int> entry;     // per slot: its place in filed (its cell while filing), -1 when not filed
+  std::vector<Filed> near;    // one query's answer
+};
+
+// The grid of this thread, shared by every state it runs: scratch, never copied.
+ContactGrid& ThreadContactGrid();
+
+// Whether filing pays: it costs a pass over the level's cells, and a few
+// sprites are quicker to test pair by pair.
+bool WorthFiling(const State& g);
+
+// Files every touchable sprite of g by its cell.
+void FileSprites(const State& g, ContactGrid& grid);
+
+// The cells around one sprite that hold every sprite it can overlap.
+struct NearbyQuery {
+  Box box;  // of the sprite asking
+  int self;
+  int col0, col1, row0, row1;
+  bool inSlotOrder;  // whether its cells, row by row, give their sprites in ascending slots
+};
+
+NearbyQuery QueryNearby(const State& g, const ContactGrid& grid, int self);
+
+// Calls f(filed) for each filed sprite in the query's cells, other than the
+// asker, that overlaps it: cell by cell, row by row.
+template <class F>
+void ForEachOverlapping(const ContactGrid& grid, const NearbyQuery& q, F&& f) {
+  for (int row = q.row0; row <= q.row1; ++row) {
+    // The cells of one row from col0 to col1 lie together.
+    const int end = grid.start[static_cast<std::size_t>(row * grid.cols + q.col1) + 1];
+    for (int k = grid.start[static_cast<std::size_t>(row * grid.cols + q.col0)]; k < end; ++k) {
+      const ContactGrid::Filed& o = grid.filed[static_cast<std::size_t>(k)];
+      if (o.slot != q.self && Overlaps(q.box, o.box)) f(o);
+    }
+  }
+}
+
+// The sprites ForEachOverlapping gives, sorted by slot.
+std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q);
+
+// Calls touch(filed) for each touchable sprite other than `self` that
+// overlaps it now, in ascending slots. The slots of a crowd are mostly filed
+// in order, and then nothing is gathered or sorted.
+template <class Touch>
+void ForEachNearby(const State& g, ContactGrid& grid, int self, Touch&& touch) {
+  const NearbyQuery q = QueryNearby(g, grid, self);
+  if (q.inSlotOrder) {
+    ForEachOverlapping(grid, q, touch);
+    return;
+  }
+  for (const ContactGrid::Filed& o : SortedOverlapping(grid, q)) touch(o);
+}
+
+// Called when a sprite has landed since filing: its filed rectangle follows.
+// It stays in its cell, filed for both places.
+void NoteLanded(ContactGrid& grid, const Sprite& s, int slot);
+
+}  // namespace game
