@@ -8,12 +8,22 @@
 
 namespace game {
 
-WindowPlatform::WindowPlatform(const State& g, ArrowKeys& keys, QWidget* viewWidget)
-    : screen(MakeScreen()), g_(g), keys_(keys), viewWidget_(viewWidget) {
-  sinceStart_.start();
+namespace {
+QElapsedTimer Started() {
+  QElapsedTimer timer;
+  timer.start();
+  return timer;
 }
+}  // namespace
 
-float WindowPlatform::Clock() { return static_cast<float>(double(sinceStart_.nsecsElapsed()) / 1.0e9); }
+WindowPlatform::WindowPlatform(const State& g, ArrowKeys& keys)
+    : screen(MakeScreen()),
+      sinceStart(Started()),
+      clock([this] { return double(sinceStart.nsecsElapsed()) / 1.0e9; }),
+      g_(g),
+      keys_(keys) {}
+
+float WindowPlatform::Clock() { return static_cast<float>(clock.Seconds()); }
 
 Keys WindowPlatform::PollKeys() { return keys_.Poll(); }
 
@@ -22,6 +32,10 @@ void WindowPlatform::ProcessEvents(State&) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Objects deleted later would otherwise wait until the loop returns.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  while (clock.Stopped() && g_.running) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 void WindowPlatform::Pause(int ms) {
@@ -30,7 +44,9 @@ void WindowPlatform::Pause(int ms) {
 
 void WindowPlatform::DrawFrame(const State& state) { game::DrawFrame(screen, state, Clock()); }
 
-void WindowPlatform::ShowFrame() { viewWidget_->update(); }
+void WindowPlatform::ShowFrame() {
+  if (viewWidget_) viewWidget_->update();
+}
 
 void WindowPlatform::ClearPane() { Clear(screen.welcomePane); }
 

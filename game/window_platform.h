@@ -1,6 +1,7 @@
-// The platform of the game window: the real clock, the keys the window
-// collected, the window's event pump, a real pause, and drawing into the
-// view that the window shows.
+// The platform of the game window: the real clock, which stands still while
+// the game is paused, the keys the window collected, the window's event pump
+// (where a pause holds the loop), a real pause between frames, and drawing
+// into the view that the window shows.
 #pragma once
 
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include "game/arrow_keys.h"
 #include "game/core/platform.h"
 #include "game/render.h"
+#include "game/stoppable_clock.h"
 
 class QWidget;
 
@@ -15,12 +17,17 @@ namespace game {
 
 class WindowPlatform : public Platform {
  public:
-  // viewWidget shows screen's view; the pause is skipped once g stops running.
-  WindowPlatform(const State& g, ArrowKeys& keys, QWidget* viewWidget);
+  // The pause is skipped once g stops running.
+  WindowPlatform(const State& g, ArrowKeys& keys);
+  // The widget that shows screen's view.
+  void ShowOn(QWidget* viewWidget) { viewWidget_ = viewWidget; }
 
-  // Seconds since the program started, single precision.
+  // Seconds since the program started, less the time paused; single precision.
   float Clock() override;
   Keys PollKeys() override;
+  // Runs the pending events; while the clock is stopped (paused) it goes on
+  // waiting for events, so no frame runs, until the pause ends or the window
+  // closes.
   void ProcessEvents(State& state) override;
   void Pause(int ms) override;
   void DrawFrame(const State& state) override;
@@ -30,12 +37,13 @@ class WindowPlatform : public Platform {
   void DrawVictory() override;
 
   Screen screen;
+  QElapsedTimer sinceStart;  // started on construction
+  StoppableClock clock;      // the game's time: sinceStart less the pauses
 
  private:
   const State& g_;
   ArrowKeys& keys_;
-  QWidget* viewWidget_;
-  QElapsedTimer sinceStart_;
+  QWidget* viewWidget_ = nullptr;
 };
 
 }  // namespace game
