@@ -1,7 +1,9 @@
 #include "game/frame_view.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 #include "assets/fonts.h"
 #include "game/render.h"
@@ -32,6 +34,47 @@ Extent DeviceExtent(const QWidget& w) {
   return {static_cast<int>(std::lround(w.width() * dpr)), static_cast<int>(std::lround(w.height() * dpr))};
 }
 
+// Each view pixel becomes a zoom x zoom square of target, the view's top left
+// at `at`, touching only what lies in `clip`: one row is widened pixel by
+// pixel, the rows repeating it are copied whole.
+void BlitZoomed(QImage& target, QPoint at, const QImage& view, int zoom, const QRect& clip) {
+  const QRect dest = QRect(at, view.size() * zoom) & clip & target.rect();
+  if (dest.isEmpty()) return;
+  const std::size_t rowBytes = static_cast<std::size_t>(dest.width()) * sizeof(QRgb);
+  const QRgb* widened = nullptr;
+  int widenedRow = -1;
+  for (int y = dest.top(); y <= dest.bottom(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + dest.left();
+    const int row = (y - at.y()) / zoom;
+    if (row == widenedRow) {
+      std::memcpy(out, widened, rowBytes);
+      continue;
+    }
+    const auto* in = reinterpret_cast<const QRgb*>(view.constScanLine(row));
+    int column = (dest.left() - at.x()) / zoom;
+    int repeat = zoom - (dest.left() - at.x()) % zoom;
+    for (int x = 0; x < dest.width(); ++x) {
+      out[x] = in[column];
+      if (--repeat == 0) {
+        ++column;
+        repeat = zoom;
+      }
+    }
+    widened = out;
+    widenedRow = row;
+  }
+}
+
+// The painter's own image, when it paints straight into one of 32-bit pixels
+// with no more than a shift (the window's backing store, or a test's image).
+QImage* PlainTarget(QPainter& p) {
+  QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const bool plain = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+  return plain && p.deviceTransform().type() <= QTransform::TxTranslate ? image : nullptr;
+}
+
 }  // namespace
 
 ViewLabels MakeViewLabels() { return {MakeLabel(QStringLiteral("Paused")), MakeLabel(QStringLiteral("F2: new game"))}; }
@@ -44,8 +87,20 @@ void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QIma
   p.fillRect(0, at.y + at.height, area.width, area.height - at.y - at.height, black);
   p.fillRect(0, at.y, at.x, at.height, black);
   p.fillRect(at.x + at.width, at.y, area.width - at.x - at.width, at.height, black);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(QRect(at.x, at.y, at.width, at.height), view);
+  // Qt's general scaling costs several times the plain widening on a large
+  // screen; it remains for painters that do not paint into a plain image.
+  if (QImage* target = PlainTarget(p)) {
+    const QPoint shift(qRound(p.deviceTransform().dx()), qRound(p.deviceTransform().dy()));
+    const QRegion region = p.paintEngine()->systemClip();
+    if (region.isEmpty()) {
+      BlitZoomed(*target, QPoint(at.x, at.y) + shift, view, at.zoom, target->rect());
+    } else {
+      for (const QRect& part : region) BlitZoomed(*target, QPoint(at.x, at.y) + shift, view, at.zoom, part);
+    }
+  } else {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(at.x, at.y, at.width, at.height), view);
+  }
   if (label) {
     const int x = at.x + (view.width() - label->width()) / 2 * at.zoom;
     const int y = at.y + (labelY - label->height() / 2) * at.zoom;
@@ -90,6 +145,12 @@ void FrameView::SetFilling(bool filling) {
 void FrameView::SetPaused(bool paused) {
   paused_ = paused;
   update();
+}
+
+void FrameView::ShowNewFrame() {
+  const double dpr = devicePixelRatioF();
+  const ViewPlacement at = PlaceView(kView, DeviceExtent(*this), filling_ ? 0 : zoom_);
+  update(QRectF(at.x / dpr, at.y / dpr, at.width / dpr, at.height / dpr).toAlignedRect());
 }
 
 void FrameView::paintEvent(QPaintEvent*) {

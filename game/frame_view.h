@@ -39,6 +39,8 @@ class FrameView : public QWidget {
   // hidden after 2 s without movement.
   void SetFilling(bool filling);
   void SetPaused(bool paused);
+  // A new frame: only the view is painted again, not the bars around it.
+  void ShowNewFrame();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <QWidget>
 
 #include "game/pane.h"
 
@@ -45,7 +44,7 @@ void WindowPlatform::Pause(int ms) {
 void WindowPlatform::DrawFrame(const State& state) { game::DrawFrame(screen, state, Clock()); }
 
 void WindowPlatform::ShowFrame() {
-  if (viewWidget_) viewWidget_->update();
+  if (viewWidget_) viewWidget_->ShowNewFrame();
 }
 
 void WindowPlatform::ClearPane() { Clear(screen.welcomePane); }

@@ -8,10 +8,9 @@
 
 #include "game/arrow_keys.h"
 #include "game/core/platform.h"
+#include "game/frame_view.h"
 #include "game/render.h"
 #include "game/stoppable_clock.h"
-
-class QWidget;
 
 namespace game {
 
@@ -20,7 +19,7 @@ class WindowPlatform : public Platform {
   // The pause is skipped once g stops running.
   WindowPlatform(const State& g, ArrowKeys& keys);
   // The widget that shows screen's view.
-  void ShowOn(QWidget* viewWidget) { viewWidget_ = viewWidget; }
+  void ShowOn(FrameView* viewWidget) { viewWidget_ = viewWidget; }
 
   // Seconds since the program started, less the time paused; single precision.
   float Clock() override;
@@ -43,7 +42,7 @@ class WindowPlatform : public Platform {
  private:
   const State& g_;
   ArrowKeys& keys_;
-  QWidget* viewWidget_ = nullptr;
+  FrameView* viewWidget_ = nullptr;
 };
 
 }  // namespace game

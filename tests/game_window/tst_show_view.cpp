@@ -1,6 +1,7 @@
 // Showing the view: every game pixel an exact square of zoom x zoom device
 // pixels, also when a logical pixel is several device pixels; black around
 // the view; the label over it, never in it.
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTest>
 
@@ -58,6 +59,29 @@ class ShowViewTest : public QObject {
         if (device.pixel(x, y) != expected)
           QFAIL(qPrintable(QString("device pixel %1,%2").arg(x).arg(y)));
       }
+  }
+
+  // A window repaints only the parts it was asked to: nothing outside them
+  // changes, and inside them the squares sit where a whole repaint puts them.
+  void onlyThePartsToRepaint() {
+    const QImage view = Pattern();
+    QImage whole(1000, 700, QImage::Format_RGB32);
+    {
+      QPainter p(&whole);
+      game::ShowView(p, {1000, 700}, view, 0, nullptr, 0);
+    }
+    QImage parts(1000, 700, QImage::Format_RGB32);
+    parts.fill(qRgb(1, 2, 3));
+    const QRegion region = QRegion(13, 7, 301, 99) + QRegion(500, 333, 77, 300);
+    {
+      parts.paintEngine()->setSystemClip(region);  // as a window's paint event has it
+      QPainter p(&parts);
+      game::ShowView(p, {1000, 700}, view, 0, nullptr, 0);
+    }
+    for (int y = 0; y < 700; ++y)
+      for (int x = 0; x < 1000; ++x)
+        if (parts.pixel(x, y) != (region.contains(QPoint(x, y)) ? whole.pixel(x, y) : qRgb(1, 2, 3)))
+          QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
   }
 
   void labelGoesOverTheViewAtItsRow() {
