@@ -250,17 +250,21 @@ class GameWindowTest : public QObject {
     QTest::addColumn<int>("closeAfterMs");
     QTest::addColumn<bool>("withChooser");
     QTest::addColumn<bool>("started");
-    QTest::newRow("before the first frame") << 0 << false << false;
-    QTest::newRow("while the frames run") << 800 << false << true;
-    QTest::newRow("while the chooser is open") << 700 << true << true;
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("before the first frame") << 0 << false << false << false;
+    QTest::newRow("while the frames run") << 800 << false << true << false;
+    QTest::newRow("while the chooser is open") << 700 << true << true << false;
+    QTest::newRow("while paused") << 800 << false << true << true;
   }
   void closingEndsTheGameAtOnce() {
     QFETCH(int, closeAfterMs);
     QFETCH(bool, withChooser);
     QFETCH(bool, started);
+    QFETCH(bool, paused);
     Form1 form({});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (paused) QTimer::singleShot(closeAfterMs - 200, &form, [&] { form.SetPaused(true); });
     bool chooserSeen = false;
     QTimer::singleShot(closeAfterMs, &form, [&] {
       if (!withChooser) return void(form.close());
@@ -276,6 +280,7 @@ class GameWindowTest : public QObject {
     QTest::qWait(1500);  // the loop runs inside; it must have ended for the wait to end
     QVERIFY(waited.elapsed() < 3000);
     QVERIFY(!form.isVisible());
+    QCOMPARE(GameWindowProbe(form).menu().pause->isChecked(), paused);  // closed from inside the pause
     QVERIFY(!GameWindowProbe(form).state().running);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(GameWindowProbe(form).state().lives, started ? 2 : 0);  // set when the game starts
