@@ -17,7 +17,7 @@ constexpr Extent kView{kViewWidth, kViewHeight};
 constexpr int kLabelPixels = 11;
 constexpr int kLabelMargin = 3;
 constexpr int kPausedRow = kViewHeight / 2;
-constexpr int kHintRow = 160;  // under the Game Over text, above the lives row
+constexpr int kHintRow = 172;  // under the message pane, where the lives row is empty after Game Over
 constexpr int kPointerHideMs = 2000;
 
 QImage MakeLabel(const QString& text) {

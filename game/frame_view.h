@@ -34,7 +34,6 @@ class FrameView : public QWidget {
 
   // In a window: the widget is exactly the view at `zoom`.
   void SetZoom(int zoom);
-  int Zoom() const { return zoom_; }
   // Full screen: any size, the largest zoom that fits, and the mouse pointer
   // hidden after 2 s without movement.
   void SetFilling(bool filling);
