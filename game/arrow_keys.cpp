@@ -1,30 +1,46 @@
 #include "game/arrow_keys.h"
 
 #include <Qt>
-#include <cstddef>
 
 namespace game {
 
+const std::array<SteeringKey, 8> kSteeringKeys = {{
+    {Qt::Key_Left, Arrow::kLeft},
+    {Qt::Key_Up, Arrow::kUp},
+    {Qt::Key_Right, Arrow::kRight},
+    {Qt::Key_Down, Arrow::kDown},
+    {Qt::Key_A, Arrow::kLeft},
+    {Qt::Key_D, Arrow::kRight},
+    {Qt::Key_W, Arrow::kUp},
+    {Qt::Key_Space, Arrow::kUp},
+}};
+
 namespace {
+
 std::size_t Index(Arrow a) { return static_cast<std::size_t>(a); }
+
+// The key's row in kSteeringKeys, or the table's size when it steers nothing.
+std::size_t RowOf(int qtKey) {
+  std::size_t row = 0;
+  while (row < kSteeringKeys.size() && kSteeringKeys[row].qtKey != qtKey) ++row;
+  return row;
+}
+
 }  // namespace
 
-std::optional<Arrow> ArrowOf(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Left: return Arrow::kLeft;
-    case Qt::Key_Up: return Arrow::kUp;
-    case Qt::Key_Right: return Arrow::kRight;
-    case Qt::Key_Down: return Arrow::kDown;
-    default: return std::nullopt;
-  }
+bool Steers(int qtKey) { return RowOf(qtKey) < kSteeringKeys.size(); }
+
+void ArrowKeys::Press(int qtKey) {
+  const std::size_t row = RowOf(qtKey);
+  if (row == kSteeringKeys.size()) return;
+  held_[row] = true;
+  wentDown_[Index(kSteeringKeys[row].arrow)] = true;
 }
 
-void ArrowKeys::Press(Arrow a) {
-  held_[Index(a)] = true;
-  wentDown_[Index(a)] = true;
+void ArrowKeys::Release(int qtKey) {
+  const std::size_t row = RowOf(qtKey);
+  if (row < kSteeringKeys.size()) held_[row] = false;
 }
-
-void ArrowKeys::Release(Arrow a) { held_[Index(a)] = false; }
 
 void ArrowKeys::ReleaseAll() {
   held_ = {};
@@ -32,8 +48,9 @@ void ArrowKeys::ReleaseAll() {
 }
 
 Keys ArrowKeys::Poll() {
-  std::array<bool, 4> pressed{};
-  for (std::size_t i = 0; i < pressed.size(); ++i) pressed[i] = held_[i] || wentDown_[i];
+  std::array<bool, 4> pressed = wentDown_;
+  for (std::size_t row = 0; row < held_.size(); ++row)
+    if (held_[row]) pressed[Index(kSteeringKeys[row].arrow)] = true;
   wentDown_ = {};
   return Keys{pressed[Index(Arrow::kLeft)], pressed[Index(Arrow::kUp)], pressed[Index(Arrow::kRight)],
               pressed[Index(Arrow::kDown)]};

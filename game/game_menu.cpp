@@ -22,6 +22,17 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   menu.GMLoad = menu.MenGame->addAction(QStringLiteral("L&oad Level..."));
   menu.GMLoad->setObjectName(QStringLiteral("GMLoad"));
   menu.GMLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  menu.MenGame->addSeparator();
+  menu.newGame = menu.MenGame->addAction(QStringLiteral("&New Game"));
+  menu.newGame->setShortcut(QKeySequence(Qt::Key_F2));
+  menu.restartLevel = menu.MenGame->addAction(QStringLiteral("&Restart Level"));
+  menu.restartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  menu.MenGame->addSeparator();
+  menu.pause = menu.MenGame->addAction(QStringLiteral("&Pause"));
+  menu.pause->setShortcut(QKeySequence(Qt::Key_P));
+  menu.pause->setCheckable(true);
+  menu.pauseWhenInactive = menu.MenGame->addAction(QStringLiteral("Pause &When Inactive"));
+  menu.pauseWhenInactive->setCheckable(true);
   return menu;
 }
 

@@ -17,9 +17,14 @@ struct GameMenu {
   QMenu* MenGame = nullptr;
   QAction* GMLives = nullptr;
   QAction* GMLoad = nullptr;
+  QAction* newGame = nullptr;
+  QAction* restartLevel = nullptr;
+  QAction* pause = nullptr;              // checkable: the player's pause
+  QAction* pauseWhenInactive = nullptr;  // checkable
 };
 
-// "&Game" with "&Infinite Lives" and "L&oad Level..." (Ctrl+O).
+// "&Game" with "&Infinite Lives", "L&oad Level..." (Ctrl+O), "&New Game"
+// (F2), "&Restart Level" (Ctrl+R), "&Pause" (P) and "Pause &When Inactive".
 GameMenu BuildGameMenu(QMainWindow* window);
 
 // Infinite lives for the rest of the run; the item is checked and disabled,

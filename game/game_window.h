@@ -1,6 +1,7 @@
 // Form1, the game window: owns the game's state for the program's lifetime,
-// collects the arrow keys, runs the menu commands and the frame loop, and
-// shows the view. The work is done by the routines it calls.
+// collects the steering keys, runs the menu commands and the frame loop, and
+// shows the view zoomed or full screen. The work is done by the routines it
+// calls.
 #pragma once
 
 #include <QMainWindow>
@@ -11,9 +12,12 @@
 #include "game/core/state.h"
 #include "game/frame_view.h"
 #include "game/game_menu.h"
+#include "game/game_settings.h"
 #include "game/gamepad/gamepad.h"
+#include "game/help_menu.h"
 #include "game/sound/sound.h"
 #include "game/sound_menu.h"
+#include "game/view_menu.h"
 #include "game/window_platform.h"
 
 namespace game {
@@ -25,13 +29,19 @@ class Form1 : public QMainWindow {
   // commandLine: the path of a level file, or empty.
   explicit Form1(const std::string& commandLine, QWidget* parent = nullptr);
 
-  const State& state() const { return g; }
-  const QImage& view() const { return platform.screen.TextScrollBox.image; }
-  const GameMenu& menu() const { return gameMenu; }
-  const SoundMenu& soundItems() const { return soundMenu; }
-  // For tests: starts the game at once instead of after the start timer (if
-  // it has not started), then runs up to n frames, fewer if the window closes.
-  void RunFrames(int n);
+  // The player's pause (P, Game > Pause). While the game is paused for any
+  // reason (this, a menu open, the window inactive) no frame runs and the
+  // game's clock stands still.
+  void SetPaused(bool paused);
+  void TogglePause();
+  bool IsPaused() const { return pauseReasons_ != 0; }
+  void StartNewGame();
+  void RestartLevel();
+  void SetZoom(int zoom);
+  void SetFullScreen(bool on);
+
+ signals:
+  void PausedChanged(bool paused);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -41,18 +51,29 @@ class Form1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class GameWindowProbe;  // the tests' way in: frames on demand, the state, the clock
+  enum PauseReason : unsigned { kByPlayer = 1, kMenuOpen = 2, kInactive = 4 };
+
   void Timer1Tick();
+  void StartGame();
+  void SetPauseReason(PauseReason reason, bool on);
+  void WatchMenu(QMenu* menu);
+  void ShowSettings();
 
   State g;
   ArrowKeys keys;
   sound::Sound sound{"brindlemark"};
   pad::Gamepads pads{"brindlemark"};
-  FrameView* TextScrollBox;
   WindowPlatform platform;
+  FrameView* TextScrollBox;
   GameMenu gameMenu;
   SoundMenu soundMenu;
+  ViewMenu viewMenu;
+  HelpMenu helpMenu;
+  GameSettings settings;
   QTimer Timer1;
   bool started = false;
+  unsigned pauseReasons_ = 0;
 };
 
 }  // namespace game

@@ -2,19 +2,28 @@
 
 #include <QCoreApplication>
 #include <QThread>
-#include <QWidget>
 #include <utility>
 
 #include "game/pane.h"
 
 namespace game {
 
-WindowPlatform::WindowPlatform(const State& g, ArrowKeys& keys, QWidget* viewWidget)
-    : screen(MakeScreen()), g_(g), keys_(keys), viewWidget_(viewWidget) {
-  sinceStart_.start();
+namespace {
+QElapsedTimer Started() {
+  QElapsedTimer timer;
+  timer.start();
+  return timer;
 }
+}  // namespace
 
-float WindowPlatform::Clock() { return static_cast<float>(double(sinceStart_.nsecsElapsed()) / 1.0e9); }
+WindowPlatform::WindowPlatform(const State& g, ArrowKeys& keys)
+    : screen(MakeScreen()),
+      sinceStart(Started()),
+      clock([this] { return double(sinceStart.nsecsElapsed()) / 1.0e9; }),
+      g_(g),
+      keys_(keys) {}
+
+float WindowPlatform::Clock() { return static_cast<float>(clock.Seconds()); }
 
 Keys WindowPlatform::PollKeys() {
   if (!pads) return keys_.Poll();
@@ -32,6 +41,10 @@ void WindowPlatform::ProcessEvents(State& state) {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Objects deleted later would otherwise wait until the loop returns.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  while (clock.Stopped() && g_.running) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 void WindowPlatform::Pause(int ms) {
@@ -40,7 +53,9 @@ void WindowPlatform::Pause(int ms) {
 
 void WindowPlatform::DrawFrame(const State& state) { game::DrawFrame(screen, state, Clock()); }
 
-void WindowPlatform::ShowFrame() { viewWidget_->update(); }
+void WindowPlatform::ShowFrame() {
+  if (viewWidget_) viewWidget_->ShowNewFrame();
+}
 
 void WindowPlatform::ClearPane() { Clear(screen.welcomePane); }
 

@@ -1,6 +1,7 @@
-// The platform of the game window: the real clock, the keys the window
-// collected, the window's event pump, a real pause, and drawing into the
-// view that the window shows.
+// The platform of the game window: the real clock, which stands still while
+// the game is paused, the keys the window collected, the window's event pump
+// (where a pause holds the loop), a real pause between frames, and drawing
+// into the view that the window shows.
 #pragma once
 
 #include <QElapsedTimer>
@@ -8,22 +9,27 @@
 
 #include "game/arrow_keys.h"
 #include "game/core/platform.h"
+#include "game/frame_view.h"
 #include "game/gamepad/gamepad.h"
 #include "game/render.h"
 #include "game/sound/sound.h"
-
-class QWidget;
+#include "game/stoppable_clock.h"
 
 namespace game {
 
 class WindowPlatform : public Platform {
  public:
-  // viewWidget shows screen's view; the pause is skipped once g stops running.
-  WindowPlatform(const State& g, ArrowKeys& keys, QWidget* viewWidget);
+  // The pause is skipped once g stops running.
+  WindowPlatform(const State& g, ArrowKeys& keys);
+  // The widget that shows screen's view.
+  void ShowOn(FrameView* viewWidget) { viewWidget_ = viewWidget; }
 
-  // Seconds since the program started, single precision.
+  // Seconds since the program started, less the time paused; single precision.
   float Clock() override;
   Keys PollKeys() override;
+  // Runs the pending events; while the clock is stopped (paused) it goes on
+  // waiting for events, so no frame runs, until the pause ends or the window
+  // closes.
   void ProcessEvents(State& state) override;
   void Pause(int ms) override;
   void DrawFrame(const State& state) override;
@@ -40,14 +46,15 @@ class WindowPlatform : public Platform {
   // Run in the pending-events step when a pad's Start or Back went down.
   std::function<void()> onPadStart;
   std::function<void()> onPadBack;
+  QElapsedTimer sinceStart;  // started on construction
+  StoppableClock clock;      // the game's time: sinceStart less the pauses
 
  private:
   const State& g_;
   ArrowKeys& keys_;
-  QWidget* viewWidget_;
-  QElapsedTimer sinceStart_;
   bool padStart_ = false;
   bool padBack_ = false;
+  FrameView* viewWidget_ = nullptr;
 };
 
 }  // namespace game

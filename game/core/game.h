@@ -69,5 +69,12 @@ void DeathSequence(State& g, int spriteID);
 // returned (empty when loaded or cancelled).
 void InfiniteLivesCommand(State& g);
 std::string LoadLevelCommand(State& g, const std::string& chosenPath);
+// New Game: the game as at program start, on the welcome level with 2 lives;
+// only Infinite Lives and the frame loop's own variables carry over.
+void NewGameCommand(State& g);
+// Restart Level: the current level from its beginning for one life, at once.
+// The last life is lost as falling out loses it, so Game Over follows. Does
+// nothing while the player is dying, walking out, or past the last level.
+void RestartLevelCommand(State& g);
 
 }  // namespace game

@@ -1,7 +1,9 @@
 // Deaths, lives and the order of levels: falling out, losing all health and
-// walking off the right-hand end, and the two commands of the game menu.
+// walking off the right-hand end, and the commands of the game menu.
 #include "game/core/game.h"
 #include "game/core/numbers.h"
+
+#include <utility>
 
 namespace game {
 
@@ -126,6 +128,27 @@ void InfiniteLivesCommand(State& g) { g.infiniteLives = true; }
 std::string LoadLevelCommand(State& g, const std::string& chosenPath) {
   if (chosenPath.size() <= 1) return {};  // the chooser was cancelled
   return LoadLevelFile(g, chosenPath);
+}
+
+void NewGameCommand(State& g) {
+  State fresh;
+  fresh.platform = g.platform;
+  fresh.infiniteLives = g.infiniteLives;
+  fresh.running = g.running;
+  fresh.factor = g.factor;
+  fresh.lastReading = g.lastReading;
+  fresh.pauseMs = g.pauseMs;
+  fresh.frameCount = g.frameCount;
+  fresh.lastSecond = g.lastSecond;
+  Initialise(fresh);
+  g = std::move(fresh);
+}
+
+void RestartLevelCommand(State& g) {
+  if (g.frozen || g.Player().deathStage != kNormal || g.currentLevel >= kVictoryPassage) return;
+  if (!g.infiniteLives && g.lives <= 1) return Lose(g);
+  if (!g.infiniteLives) g.lives = static_cast<std::int16_t>(g.lives - 1);
+  Reset(g, false);
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,10 +20,12 @@
 
 #include "dialogs/answer_file_dialog.h"
 #include "game/game_window.h"
+#include "game_window_probe.h"
 #include "view_checks.h"
 
 using dialogs::AnswerFileDialog;
 using game::Form1;
+using game::GameWindowProbe;
 
 namespace {
 
@@ -43,16 +47,35 @@ bool ShowActive(QWidget* w) {
   return QTest::qWaitForWindowActive(w);
 }
 
-// A window whose game started at once, without the start timer.
-std::unique_ptr<Form1> StartedWindow(const std::string& commandLine = {}) {
+// A window whose game started at once, without the start timer. Pause When
+// Inactive is off unless asked for: the offscreen platform leaves no window
+// active after a menu or dialog closes, which a window manager would not.
+std::unique_ptr<Form1> StartedWindow(const std::string& commandLine = {}, bool pauseWhenInactive = false) {
   auto form = std::make_unique<Form1>(commandLine);
-  form->RunFrames(0);
+  GameWindowProbe probe(*form);
+  if (!pauseWhenInactive) probe.menu().pauseWhenInactive->trigger();
+  probe.RunFrames(0);
   return form;
+}
+
+QStringList Texts(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (const QAction* a : actions) texts << a->text();
+  return texts;
+}
+
+// The zoom checked in the View menu.
+int ZoomShown(GameWindowProbe& probe) {
+  const std::vector<QAction*>& zooms = probe.viewMenu().zooms;
+  for (std::size_t i = 0; i < zooms.size(); ++i)
+    if (zooms[i]->isChecked()) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 struct SeenMessage {
   bool seen = false;
   QString text;
+  QString details;
 };
 
 void PollMessageBox(std::weak_ptr<SeenMessage> record, int pollsLeft) {
@@ -60,7 +83,7 @@ void PollMessageBox(std::weak_ptr<SeenMessage> record, int pollsLeft) {
     auto seen = record.lock();
     if (!seen) return;
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      *seen = {true, box->text()};
+      *seen = {true, box->text(), box->detailedText()};
       box->button(QMessageBox::Ok)->click();
     } else if (pollsLeft > 0) {
       PollMessageBox(record, pollsLeft - 1);
@@ -93,24 +116,33 @@ class GameWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each test starts from no settings file, in a folder of this run's own.
+  void initTestCase() {
+    QVERIFY(settingsFolder_.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
+  }
+  void init() { QFile::remove(game::GameSettingsFile()); }
+
   void windowHasItsCaptionSizeAndMenu() {
-    auto form = StartedWindow();
+    auto form = StartedWindow({}, true);
     QVERIFY(ShowActive(form.get()));
+    GameWindowProbe probe(*form);
     QCOMPARE(form->windowTitle(), QString("Brindlemark"));
-    QCOMPARE(form->centralWidget()->geometry().size(), QSize(320, 200));
+    const int zoom = ZoomShown(probe);
+    QCOMPARE(form->centralWidget()->geometry().size(), QSize(320 * zoom, 200 * zoom));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
-    const QList<QAction*> menus = form->menuBar()->actions();
-    QCOMPARE(menus.size(), 1);
-    QCOMPARE(menus[0]->text(), QString("&Game"));
-    const QList<QAction*> items = form->menu().MenGame->actions();
-    QCOMPARE(items.size(), 4);
-    QCOMPARE(items[0]->text(), QString("&Infinite Lives"));
-    QCOMPARE(items[1]->text(), QString("L&oad Level..."));
+    QCOMPARE(Texts(form->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
+    const QList<QAction*> items = probe.menu().MenGame->actions();
+    QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "", "&New Game", "&Restart Level", "",
+                                        "&Pause", "Pause &When Inactive", "&Sound", "&Volume"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(items[2]->text(), QString("&Sound"));
-    QCOMPARE(items[3]->text(), QString("&Volume"));
     QVERIFY(!items[0]->isChecked());
+    QVERIFY(!probe.menu().pause->isChecked());
+    QVERIFY(probe.menu().pauseWhenInactive->isChecked());
+    QCOMPARE(Texts(probe.viewMenu().menu->actions()),
+             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "&Full Screen"}));
+    QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 
   void infiniteLivesByAccessKeysCannotBeUndone() {
@@ -119,17 +151,17 @@ class GameWindowTest : public QObject {
     auto form = StartedWindow(folder.filePath("sky.lxt").toStdString());
     QVERIFY(ShowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(form->menu().MenGame->isVisible());
-    QTest::keyClick(form->menu().MenGame, Qt::Key_I);
-    QVERIFY(form->state().infiniteLives);
-    QAction* item = form->menu().GMLives;
+    QTRY_VERIFY(GameWindowProbe(*form).menu().MenGame->isVisible());
+    QTest::keyClick(GameWindowProbe(*form).menu().MenGame, Qt::Key_I);
+    QVERIFY(GameWindowProbe(*form).state().infiniteLives);
+    QAction* item = GameWindowProbe(*form).menu().GMLives;
     QVERIFY(item->isChecked());
     QVERIFY(!item->isEnabled());
     item->trigger();  // disabled: nothing happens
     QVERIFY(item->isChecked());
 
-    form->RunFrames(1);
-    const QImage& view = form->view();
+    GameWindowProbe(*form).RunFrames(1);
+    const QImage& view = GameWindowProbe(*form).view();
     const QRect text = view_checks::Bounds(view.copy(0, 180, 80, 20), qRgb(0, 0, 0));
     QVERIFY(text.width() > 30);  // "Infinite" in black instead of the icons
     for (int y = 180; y < 200; ++y)
@@ -144,8 +176,8 @@ class GameWindowTest : public QObject {
     QVERIFY(ShowActive(form.get()));
     auto chooser = AnswerFileDialog(QString());
     QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(form->menu().MenGame->isVisible());
-    QTest::keyClick(form->menu().MenGame, Qt::Key_O);
+    QTRY_VERIFY(GameWindowProbe(*form).menu().MenGame->isVisible());
+    QTest::keyClick(GameWindowProbe(*form).menu().MenGame, Qt::Key_O);
     QTRY_VERIFY(chooser->seen);
   }
 
@@ -171,10 +203,10 @@ class GameWindowTest : public QObject {
     if (!content.isNull()) WriteFile(folder.filePath(answer), content);
 
     auto form = StartedWindow();
-    form->RunFrames(1);
+    GameWindowProbe(*form).RunFrames(1);
     QVERIFY(ShowActive(form.get()));
-    const World old = WorldOf(form->state());
-    const std::int16_t lives = form->state().lives;
+    const World old = WorldOf(GameWindowProbe(*form).state());
+    const std::int16_t lives = GameWindowProbe(*form).state().lives;
     auto chooser = AnswerFileDialog(answer);
     auto box = AnswerMessageBox();
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
@@ -189,46 +221,50 @@ class GameWindowTest : public QObject {
     QCOMPARE(box->seen, message);
     if (message) QVERIFY2(box->text.contains(answer), qPrintable(box->text));
     if (loads) {
-      QCOMPARE(form->state().currentLevel, 1);
-      QCOMPARE(form->state().customLevel, content.toStdString());
-      QCOMPARE(form->state().mapMaxCol, 19);
+      QCOMPARE(GameWindowProbe(*form).state().currentLevel, 1);
+      QCOMPARE(GameWindowProbe(*form).state().customLevel, content.toStdString());
+      QCOMPARE(GameWindowProbe(*form).state().mapMaxCol, 19);
     } else {
-      QVERIFY(WorldOf(form->state()) == old);
+      QVERIFY(WorldOf(GameWindowProbe(*form).state()) == old);
     }
-    QCOMPARE(form->state().lives, lives);
+    QCOMPARE(GameWindowProbe(*form).state().lives, lives);
   }
 
   void chooserHoldsTheLoopAndTheNextFrameGetsTheCappedStep() {
     auto form = StartedWindow();
-    form->RunFrames(2);
-    QVERIFY(form->state().factor < 0.2f);
+    GameWindowProbe(*form).RunFrames(2);
+    QVERIFY(GameWindowProbe(*form).state().factor < 0.2f);
     std::shared_ptr<dialogs::SeenFileDialog> chooser;
     // Load Level runs in the next frame's event step; the chooser stays open for 400 ms.
-    QTimer::singleShot(0, form.get(), [&] { form->menu().GMLoad->trigger(); });
+    QTimer::singleShot(0, form.get(), [&] { GameWindowProbe(*form).menu().GMLoad->trigger(); });
     QTimer::singleShot(400, [&] { chooser = AnswerFileDialog(QString()); });
     QElapsedTimer frame;
     frame.start();
-    form->RunFrames(1);
+    GameWindowProbe(*form).RunFrames(1);
     QVERIFY(frame.elapsed() >= 400);
     QTRY_VERIFY(chooser && chooser->seen);
-    QCOMPARE(form->state().factor, 0.25f);
+    QCOMPARE(GameWindowProbe(*form).state().factor, 0.25f);
   }
 
   void closingEndsTheGameAtOnce_data() {
     QTest::addColumn<int>("closeAfterMs");
     QTest::addColumn<bool>("withChooser");
     QTest::addColumn<bool>("started");
-    QTest::newRow("before the first frame") << 0 << false << false;
-    QTest::newRow("while the frames run") << 800 << false << true;
-    QTest::newRow("while the chooser is open") << 700 << true << true;
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("before the first frame") << 0 << false << false << false;
+    QTest::newRow("while the frames run") << 800 << false << true << false;
+    QTest::newRow("while the chooser is open") << 700 << true << true << false;
+    QTest::newRow("while paused") << 800 << false << true << true;
   }
   void closingEndsTheGameAtOnce() {
     QFETCH(int, closeAfterMs);
     QFETCH(bool, withChooser);
     QFETCH(bool, started);
+    QFETCH(bool, paused);
     Form1 form({});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (paused) QTimer::singleShot(closeAfterMs - 200, &form, [&] { form.SetPaused(true); });
     bool chooserSeen = false;
     QTimer::singleShot(closeAfterMs, &form, [&] {
       if (!withChooser) return void(form.close());
@@ -237,18 +273,19 @@ class GameWindowTest : public QObject {
         chooserSeen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr;
         form.close();
       });
-      form.menu().GMLoad->trigger();
+      GameWindowProbe(form).menu().GMLoad->trigger();
     });
     QElapsedTimer waited;
     waited.start();
     QTest::qWait(1500);  // the loop runs inside; it must have ended for the wait to end
     QVERIFY(waited.elapsed() < 3000);
     QVERIFY(!form.isVisible());
-    QVERIFY(!form.state().running);
+    QCOMPARE(GameWindowProbe(form).menu().pause->isChecked(), paused);  // closed from inside the pause
+    QVERIFY(!GameWindowProbe(form).state().running);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(form.state().lives, started ? 2 : 0);  // set when the game starts
+    QCOMPARE(GameWindowProbe(form).state().lives, started ? 2 : 0);  // set when the game starts
     QCOMPARE(chooserSeen, withChooser);
-    QCOMPARE(form.state().currentLevel, 0);
+    QCOMPARE(GameWindowProbe(form).state().currentLevel, 0);
   }
 
   void arrowKeysArePolledOncePerFrame_data() {
@@ -263,9 +300,9 @@ class GameWindowTest : public QObject {
   void arrowKeysArePolledOncePerFrame() {
     QFETCH(QString, events);
     QFETCH(QList<float>, vx);
-    auto form = StartedWindow();
+    auto form = StartedWindow();  // the focus goes to another window, and the game goes on
     QVERIFY(ShowActive(form.get()));
-    QCOMPARE(QApplication::focusWidget(), form.get());  // the window itself takes the keys
+    QTRY_COMPARE(QApplication::focusWidget(), form.get());  // the window itself takes the keys
     QWidget other;
     QList<float> seen;
     auto key = [&](QEvent::Type type, bool autoRepeat) {
@@ -279,8 +316,8 @@ class GameWindowTest : public QObject {
       if (e == "b") key(QEvent::KeyPress, true);
       if (e == "X") QVERIFY(ShowActive(&other));
       if (e == "F") {
-        form->RunFrames(1);
-        seen << form->state().Sprites[0].vx;
+        GameWindowProbe(*form).RunFrames(1);
+        seen << GameWindowProbe(*form).state().Sprites[0].vx;
       }
     }
     QCOMPARE(seen, vx);
@@ -291,17 +328,17 @@ class GameWindowTest : public QObject {
     const QString path = folder.filePath("my level.lxt");
     WriteFile(path, kFallLevel);
     auto form = StartedWindow(path.toStdString());
-    QCOMPARE(form->state().currentLevel, 1);
-    QCOMPARE(form->state().mapMaxCol, 19);
-    QCOMPARE(form->state().customLevel, kFallLevel.toStdString());
+    QCOMPARE(GameWindowProbe(*form).state().currentLevel, 1);
+    QCOMPARE(GameWindowProbe(*form).state().mapMaxCol, 19);
+    QCOMPARE(GameWindowProbe(*form).state().customLevel, kFallLevel.toStdString());
   }
 
   void commandLineFailureStartsLevelZeroAndSaysWhyOnStandardError() {
     QTemporaryDir folder;
     auto form = StartedWindow(folder.filePath("no such.lxt").toStdString());
-    QCOMPARE(form->state().currentLevel, 0);
-    QVERIFY(form->state().customLevel.empty());
-    QCOMPARE(form->state().mapMaxCol, 25);  // level 0
+    QCOMPARE(GameWindowProbe(*form).state().currentLevel, 0);
+    QVERIFY(GameWindowProbe(*form).state().customLevel.empty());
+    QCOMPARE(GameWindowProbe(*form).state().mapMaxCol, 25);  // level 0
 
     // The program joins its arguments with single spaces into one path.
     QProcess game;
@@ -314,6 +351,365 @@ class GameWindowTest : public QObject {
     game.kill();
     game.waitForFinished();
   }
+  void shortcutsRunTheirMenuItems_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("P") << int(Qt::Key_P) << int(Qt::NoModifier) << "&Pause";
+    QTest::newRow("F2") << int(Qt::Key_F2) << int(Qt::NoModifier) << "&New Game";
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << int(Qt::ControlModifier) << "&Restart Level";
+    QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << int(Qt::ControlModifier) << "Zoom &In";
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << "Zoom &In";
+    QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << "Zoom &Out";
+    QTest::newRow("F11") << int(Qt::Key_F11) << int(Qt::NoModifier) << "&Full Screen";
+    QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << "&Full Screen";
+  }
+  void shortcutsRunTheirMenuItems() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, item);
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    if (key == Qt::Key_Minus) form->SetZoom(2);  // each zoom item is enabled only with room to move
+    if (key == Qt::Key_Plus || key == Qt::Key_Equal) form->SetZoom(1);
+    QAction* action = nullptr;
+    for (QMenu* menu : {probe.menu().MenGame, probe.viewMenu().menu})
+      for (QAction* a : menu->actions())
+        if (a->text() == item) action = a;
+    QVERIFY(action);
+    int triggered = 0;
+    connect(action, &QAction::triggered, [&] { ++triggered; });
+    QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(triggered, 1);
+  }
+
+  void zoomResizesTheWindowAndShowsWholeSquares() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    probe.RunFrames(3);
+    for (int zoom : {1, 2}) {
+      probe.viewMenu().zooms[static_cast<std::size_t>(zoom - 1)]->trigger();
+      QCOMPARE(ZoomShown(probe), zoom);
+      QCOMPARE(probe.viewMenu().zoomIn->isEnabled(), zoom < 2);
+      QCOMPARE(probe.viewMenu().zoomOut->isEnabled(), zoom > 1);
+      QTRY_COMPARE(form->centralWidget()->size(), QSize(320 * zoom, 200 * zoom));
+      const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(shown.size(), QSize(320 * zoom, 200 * zoom));
+      QCOMPARE(shown, probe.view().scaled(320 * zoom, 200 * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+  }
+
+  void fullScreenFillsTheScreenOnBlackAndEscapeLeavesIt() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    probe.RunFrames(3);
+    form->SetZoom(1);
+    QTest::keyClick(form.get(), Qt::Key_F11);
+    QVERIFY(form->isFullScreen());
+    QVERIFY(probe.viewMenu().fullScreen->isChecked());
+    QVERIFY(form->menuBar()->isVisible());  // Alt still opens the menus
+    const QSize area = form->screen()->geometry().size() - QSize(0, form->menuBar()->height());
+    QTRY_COMPARE(probe.frameView().size(), area);
+    const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int zoom = std::min(area.width() / 320, area.height() / 200);
+    const QRect at((area.width() - 320 * zoom) / 2, (area.height() - 200 * zoom) / 2, 320 * zoom, 200 * zoom);
+    QCOMPARE(shown.copy(at), probe.view().scaled(at.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(area.width() - 1, area.height() - 1)})
+      QCOMPARE(shown.pixel(corner), qRgb(0, 0, 0));
+
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QVERIFY(!form->isFullScreen());
+    QVERIFY(!probe.viewMenu().fullScreen->isChecked());
+    QTRY_COMPARE(form->centralWidget()->size(), QSize(320, 200));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+  }
+
+  void pointerHidesAfterTwoStillSecondsInFullScreen() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    QTest::mouseMove(&probe.frameView(), QPoint(5, 5));
+    QTest::qWait(2300);
+    QCOMPARE(probe.frameView().cursor().shape(), Qt::ArrowCursor);  // in a window it stays
+    form->SetFullScreen(true);
+    QTest::mouseMove(&probe.frameView(), QPoint(10, 10));
+    QTest::qWait(1500);
+    QCOMPARE(probe.frameView().cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.frameView().cursor().shape(), Qt::BlankCursor, 2000);
+    QTest::mouseMove(&probe.frameView(), QPoint(20, 20));
+    QCOMPARE(probe.frameView().cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void pauseFreezesTheGameClock() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    double now = 100;
+    probe.UseClockSource([&] { return now; });
+    probe.RunFrames(1);
+    now += 0.04;
+    probe.RunFrames(1);
+    QCOMPARE(probe.state().factor, 0.04f);
+    now += 0.01;
+    const float before = probe.Clock();
+    form->TogglePause();
+    QVERIFY(form->IsPaused());
+    QVERIFY(probe.menu().pause->isChecked());
+    now += 30;  // a long pause
+    QCOMPARE(probe.Clock(), before);
+    form->TogglePause();
+    QVERIFY(!form->IsPaused());
+    now += 0.03;
+    probe.RunFrames(1);  // an ordinary step: the time before and after the pause, not the cap
+    QCOMPARE(probe.state().factor, 0.04f);
+    QCOMPARE(probe.Clock(), before + 0.03f);
+  }
+
+  void noFrameRunsWhilePaused() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &right);
+    probe.RunFrames(5);
+    float xPaused = 0;
+    float xLater = 0;
+    int pausedSignals = 0;
+    connect(form.get(), &Form1::PausedChanged, [&](bool paused) { pausedSignals += paused ? 1 : 10; });
+    // The pause starts in the next frame's events; the frame is held there until it ends.
+    QTimer::singleShot(0, form.get(), [&] { form->SetPaused(true); });
+    QTimer::singleShot(100, form.get(), [&] { xPaused = probe.state().Sprites[0].x; });
+    QTimer::singleShot(400, form.get(), [&] {
+      xLater = probe.state().Sprites[0].x;
+      form->SetPaused(false);
+    });
+    QElapsedTimer held;
+    held.start();
+    probe.RunFrames(2);
+    QVERIFY(held.elapsed() >= 400);
+    QCOMPARE(xLater, xPaused);
+    QCOMPARE(pausedSignals, 11);
+    QVERIFY(probe.state().factor < 0.2f);  // the walk goes on at an ordinary step
+  }
+
+  void pausedShowsOverTheViewNeverInTheFrame() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    probe.RunFrames(3);
+    const QImage frame = probe.view().copy();
+    const QImage playing = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    form->SetPaused(true);
+    const QImage paused = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(probe.view(), frame);
+    const int zoom = ZoomShown(probe);
+    const QRect middle(120 * zoom, 90 * zoom, 80 * zoom, 20 * zoom);
+    QVERIFY(paused.copy(middle) != playing.copy(middle));
+    QCOMPARE(paused.copy(0, 0, 320 * zoom, 60 * zoom), playing.copy(0, 0, 320 * zoom, 60 * zoom));
+    form->SetPaused(false);
+    QCOMPARE(probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32), playing);
+  }
+
+  void theGamePausesWhileAMenuIsOpenOrTheWindowInactive_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("pauseWhenInactive");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("game menu open") << "menu" << true << true;
+    QTest::newRow("window inactive") << "inactive" << true << true;
+    QTest::newRow("window inactive, Pause When Inactive off") << "inactive" << false << false;
+  }
+  void theGamePausesWhileAMenuIsOpenOrTheWindowInactive() {
+    QFETCH(QString, what);
+    QFETCH(bool, pauseWhenInactive);
+    QFETCH(bool, paused);
+    auto form = StartedWindow({}, pauseWhenInactive);
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    QVERIFY(!form->IsPaused());
+    QWidget other;
+    if (what == "menu") {
+      QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+      QTRY_VERIFY(probe.menu().MenGame->isVisible());
+    } else {
+      QVERIFY(ShowActive(&other));
+    }
+    QCOMPARE(form->IsPaused(), paused);
+    QVERIFY(!probe.menu().pause->isChecked());  // not the player's pause
+    if (what == "menu")
+      QTest::keyClick(probe.menu().MenGame, Qt::Key_Escape);
+    else
+      QVERIFY(ShowActive(form.get()));
+    QTRY_VERIFY(!form->IsPaused());
+  }
+
+  void keysSteerAgainAfterAMenuCloses_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Escape twice") << "escape twice";
+    QTest::newRow("an item chosen") << "item";
+    QTest::newRow("closed from outside") << "hide";
+  }
+  void keysSteerAgainAfterAMenuCloses() {
+    QFETCH(QString, how);
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    probe.RunFrames(2);
+    QMenu* menu = probe.viewMenu().menu;
+    QTest::keyClick(form.get(), Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    if (how.startsWith("escape")) QTest::keyClick(menu, Qt::Key_Escape);
+    if (how == "escape twice") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    if (how == "item") QTest::keyClick(menu, Qt::Key_1);  // the 1x item
+    if (how == "hide") menu->hide();
+    QTRY_VERIFY(!menu->isVisible());
+    // The window's own focus widget, not the menu bar, takes the keys when
+    // the window is active. (Offscreen, the closed menu is left the active
+    // window, which a real platform does not do, so the test activates ours.)
+    QTRY_COMPARE(form->focusWidget(), form.get());
+    QVERIFY(ShowActive(form.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), form.get());
+    QVERIFY(!form->IsPaused());
+    // Where the keyboard sends the next key.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);
+    probe.RunFrames(1);
+    QCOMPARE(probe.state().Sprites[0].vx, 4.0f);
+  }
+
+  void everySteeringKeyThroughTheWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<float>("vx");
+    QTest::addColumn<bool>("jumps");
+    QTest::newRow("Left") << int(Qt::Key_Left) << -4.0f << false;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 4.0f << false;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 0.0f << true;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0.0f << false;
+    QTest::newRow("A") << int(Qt::Key_A) << -4.0f << false;
+    QTest::newRow("D") << int(Qt::Key_D) << 4.0f << false;
+    QTest::newRow("W") << int(Qt::Key_W) << 0.0f << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0.0f << true;
+  }
+  void everySteeringKeyThroughTheWindow() {
+    QFETCH(int, key);
+    QFETCH(float, vx);
+    QFETCH(bool, jumps);
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    for (int i = 0; i < 40; ++i, now += 0.04) probe.RunFrames(1);  // landed on the ground
+    QVERIFY(probe.state().Sprites[0].contacts & game::kContactBelow);
+    QTest::keyPress(form.get(), Qt::Key(key));
+    probe.RunFrames(1);
+    QCOMPARE(probe.state().Sprites[0].vx, vx);
+    QCOMPARE(probe.state().Sprites[0].vy < 0, jumps);
+    QTest::keyRelease(form.get(), Qt::Key(key));
+    now += 0.04;
+    probe.RunFrames(1);
+    QCOMPARE(probe.state().Sprites[0].vx, 0.0f);
+  }
+
+  void newGameAfterGameOverAndRestartLevel() {
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("fall.lxt"), kFallLevel);
+    auto form = StartedWindow(folder.filePath("fall.lxt").toStdString());
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    probe.RunFrames(1);
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);  // the first of two lives
+    QCOMPARE(probe.state().lives, 1);
+    QCOMPARE(probe.state().Sprites[0].y, 3.0f);
+    const QImage playing = probe.frameView().grab().toImage();
+    for (int i = 0; i < 400 && !probe.state().gameOverShown; ++i, now += 0.1) probe.RunFrames(1);
+    QVERIFY(probe.state().gameOverShown);
+    probe.RunFrames(1);
+    const QImage frame = probe.view().copy();
+    const QImage over = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int zoom = ZoomShown(probe);
+    const QRect hint(0, 150 * zoom, 320 * zoom, 20 * zoom);
+    QVERIFY(over.copy(hint) != frame.scaled(over.size()).copy(hint));  // "F2: new game" over the view
+
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QCOMPARE(probe.state().currentLevel, 0);
+    QCOMPARE(probe.state().lives, 2);
+    QVERIFY(!probe.state().gameOverShown);
+    QVERIFY(probe.state().customLevel.empty());
+    QCOMPARE(probe.state().mapMaxCol, 25);
+    probe.RunFrames(1);
+    const QImage again = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(again, probe.view().scaled(again.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  }
+
+  void helpMenuShowsTheControlsAndAbout_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("Controls") << "&Controls..."
+                              << QStringList{"Left", "<b>A</b>", "Right", "<b>D</b>", "Up", "<b>W</b>", "Space",
+                                             "<b>P</b>", "F2", "Ctrl+R", "Ctrl+O", "F11", "Alt+Enter", "Escape"};
+    QTest::newRow("About") << "&About Brindlemark..." << QStringList{"Brindlemark 0.9", "DejaVu", "licence"};
+  }
+  void helpMenuShowsTheControlsAndAbout() {
+    QFETCH(QString, item);
+    QFETCH(QStringList, says);
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    QAction* action = nullptr;
+    for (QAction* a : probe.helpMenu().menu->actions())
+      if (a->text() == item) action = a;
+    QVERIFY(action);
+    auto box = AnswerMessageBox();
+    action->trigger();
+    QVERIFY(box->seen);
+    for (const QString& word : says) QVERIFY2(box->text.contains(word), qPrintable(word));
+    if (item.startsWith("&About")) QVERIFY(box->details.contains("Bitstream Vera"));  // the font's licence
+  }
+
+  void settingsPersist_data() {
+    QTest::addColumn<QByteArray>("file");  // null: no file
+    QTest::addColumn<int>("zoom");         // 0: the default
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("pauseWhenInactive");
+    QTest::newRow("no file") << QByteArray() << 0 << false << true;
+    QTest::newRow("kept") << QByteArray("[view]\nzoom=1\nfullScreen=true\n[game]\npauseWhenInactive=false\n") << 1
+                          << true << false;
+    QTest::newRow("out of range") << QByteArray("[view]\nzoom=99\nfullScreen=maybe\n") << 0 << false << true;
+    QTest::newRow("damaged") << QByteArray("\x00\xff[view\nzoom=1\n\x01=\n", 16) << 0 << false << true;
+  }
+  void settingsPersist() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, zoom);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, pauseWhenInactive);
+    if (!file.isNull()) {
+      QDir().mkpath(QFileInfo(game::GameSettingsFile()).path());
+      WriteFile(game::GameSettingsFile(), file);
+    }
+    {
+      Form1 form({});
+      GameWindowProbe probe(form);
+      QCOMPARE(ZoomShown(probe), zoom ? zoom : 2);  // 2: 80% of the test screen
+      QCOMPARE(probe.viewMenu().fullScreen->isChecked(), fullScreen);
+      QCOMPARE(form.windowState().testFlag(Qt::WindowFullScreen), fullScreen);
+      QCOMPARE(probe.menu().pauseWhenInactive->isChecked(), pauseWhenInactive);
+      // Changed, and kept for the next start.
+      form.SetZoom(zoom == 1 ? 2 : 1);
+      probe.viewMenu().fullScreen->trigger();
+      probe.menu().pauseWhenInactive->trigger();
+    }
+    Form1 next({});
+    GameWindowProbe probe(next);
+    QCOMPARE(ZoomShown(probe), zoom == 1 ? 2 : 1);
+    QCOMPARE(probe.viewMenu().fullScreen->isChecked(), !fullScreen);
+    QCOMPARE(probe.menu().pauseWhenInactive->isChecked(), !pauseWhenInactive);
+  }
+
+ private:
+  QTemporaryDir settingsFolder_;
 };
 
 QTEST_MAIN(GameWindowTest)

@@ -17,10 +17,12 @@
 #include <vector>
 
 #include "game/game_window.h"
+#include "game_window_probe.h"
 #include "game/window_platform.h"
 #include "level/level_string.h"
 
 using game::Form1;
+using game::GameWindowProbe;
 
 namespace {
 
@@ -58,8 +60,8 @@ bool Audible(const std::vector<float>& s) {
   return false;
 }
 
-QAction* CheckedVolume(const Form1& form) {
-  for (QAction* a : form.soundItems().volume->actions())
+QAction* CheckedVolume(Form1& form) {
+  for (QAction* a : GameWindowProbe(form).soundItems().volume->actions())
     if (a->isChecked()) return a;
   return nullptr;
 }
@@ -81,13 +83,13 @@ class TestSoundControls : public QObject {
 
   void itemsStartOnAtTheDefaultVolume() {
     Form1 form("");
-    QAction* sound = form.soundItems().sound;
+    QAction* sound = GameWindowProbe(form).soundItems().sound;
     QCOMPARE(sound->text(), QString("&Sound"));
     QVERIFY(sound->isCheckable());
     QVERIFY(sound->isChecked());
     QCOMPARE(sound->shortcut(), QKeySequence(Qt::Key_M));
-    QCOMPARE(form.soundItems().volume->title(), QString("&Volume"));
-    QCOMPARE(form.soundItems().volume->actions().size(), 4);
+    QCOMPARE(GameWindowProbe(form).soundItems().volume->title(), QString("&Volume"));
+    QCOMPARE(GameWindowProbe(form).soundItems().volume->actions().size(), 4);
     QVERIFY(CheckedVolume(form));
     QCOMPARE(CheckedVolume(form)->text(), QString("&75%"));
   }
@@ -97,16 +99,16 @@ class TestSoundControls : public QObject {
       Form1 form("");
       QVERIFY(ShowActive(&form));
       QTest::keyClick(&form, Qt::Key_M);
-      QVERIFY(!form.soundItems().sound->isChecked());
-      form.soundItems().volume->actions()[1]->trigger();  // 50%
+      QVERIFY(!GameWindowProbe(form).soundItems().sound->isChecked());
+      GameWindowProbe(form).soundItems().volume->actions()[1]->trigger();  // 50%
       QCOMPARE(CheckedVolume(form)->text(), QString("&50%"));
     }
     Form1 again("");
-    QVERIFY(!again.soundItems().sound->isChecked());
+    QVERIFY(!GameWindowProbe(again).soundItems().sound->isChecked());
     QCOMPARE(CheckedVolume(again)->text(), QString("&50%"));
     QVERIFY(ShowActive(&again));
     QTest::keyClick(&again, Qt::Key_M);
-    QVERIFY(again.soundItems().sound->isChecked());
+    QVERIFY(GameWindowProbe(again).soundItems().sound->isChecked());
     QCOMPARE(QSettings().value("sound/on").toString(), QString("true"));
   }
 
@@ -126,7 +128,7 @@ class TestSoundControls : public QObject {
       settings.setValue("sound/volume", volume);
     }
     Form1 form("");
-    QVERIFY(form.soundItems().sound->isChecked());
+    QVERIFY(GameWindowProbe(form).soundItems().sound->isChecked());
     QCOMPARE(CheckedVolume(form)->text(), QString("&75%"));
   }
 
@@ -145,26 +147,26 @@ class TestSoundControls : public QObject {
     qunsetenv("SDL_AUDIODRIVER");
     qunsetenv("SDL_DISKAUDIOFILE");
     QVERIFY(ShowActive(form.get()));
-    form->RunFrames(5);  // on the ground
+    GameWindowProbe(*form).RunFrames(5);  // on the ground
     QTest::qWait(100);
     QVERIFY2(!Audible(OutputFrom(out, 0)), "sound before any event");
 
     const qint64 before = QFileInfo(out).size() / qint64(sizeof(float));
     QTest::keyPress(form.get(), Qt::Key_Up);
-    form->RunFrames(2);
+    GameWindowProbe(*form).RunFrames(2);
     QTest::keyRelease(form.get(), Qt::Key_Up);
-    QVERIFY(form->state().Sprites[0].vy < 0);  // jumped
+    QVERIFY(GameWindowProbe(*form).state().Sprites[0].vy < 0);  // jumped
     QTRY_VERIFY(Audible(OutputFrom(out, before)));
 
     QTest::keyClick(form.get(), Qt::Key_M);
-    QVERIFY(!form->soundItems().sound->isChecked());
+    QVERIFY(!GameWindowProbe(*form).soundItems().sound->isChecked());
     QTest::qWait(100);  // what was mixed before M has reached the file
     const qint64 off = QFileInfo(out).size() / qint64(sizeof(float));
-    for (int i = 0; i < 1000 && !(form->state().Sprites[0].contacts & game::kContactBelow); ++i) form->RunFrames(1);
+    for (int i = 0; i < 1000 && !(GameWindowProbe(*form).state().Sprites[0].contacts & game::kContactBelow); ++i) GameWindowProbe(*form).RunFrames(1);
     QTest::keyPress(form.get(), Qt::Key_Up);  // landed: a second jump, unheard
-    form->RunFrames(2);
+    GameWindowProbe(*form).RunFrames(2);
     QTest::keyRelease(form.get(), Qt::Key_Up);
-    QVERIFY(form->state().Sprites[0].vy < 0);
+    QVERIFY(GameWindowProbe(*form).state().Sprites[0].vy < 0);
     QTest::qWait(200);
     QVERIFY(OutputFrom(out, off).size() > 4000);
     QVERIFY2(!Audible(OutputFrom(out, off)), "sound after Sound off");
@@ -199,8 +201,7 @@ class TestSoundControls : public QObject {
   void padKeysJoinTheKeyboardAndStartAndBackReachTheWindow() {
     game::State g;
     game::ArrowKeys keys;
-    QWidget view;
-    game::WindowPlatform platform(g, keys, &view);
+    game::WindowPlatform platform(g, keys);
     game::pad::Gamepads pads("test");
     platform.pads = &pads;
     int starts = 0;
@@ -216,7 +217,7 @@ class TestSoundControls : public QObject {
     platform.PollKeys();  // the pad arrives
     QCOMPARE(pads.Connected(), 1);
 
-    keys.Press(game::Arrow::kLeft);
+    keys.Press(Qt::Key_Left);
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
     SDL_JoystickUpdate();

@@ -1,0 +1,21 @@
+// What the game remembers between runs, kept with QSettings. A missing or
+// damaged settings file, or a value out of range, gives the defaults.
+#pragma once
+
+#include <QString>
+
+namespace game {
+
+struct GameSettings {
+  int zoom = 0;  // 0: not chosen yet, the window picks the default
+  bool fullScreen = false;
+  bool pauseWhenInactive = true;
+};
+
+// Zooms above mostZoom are taken as not chosen.
+GameSettings LoadGameSettings(int mostZoom);
+void SaveGameSettings(const GameSettings& settings);
+// Where the settings are kept.
+QString GameSettingsFile();
+
+}  // namespace game

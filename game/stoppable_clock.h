@@ -1,0 +1,27 @@
+// The game's clock in the window: the seconds a source reports, less the time
+// spent stopped. While stopped it reads the moment it stopped, so time stamps
+// (invulnerability, shots, deaths) carry on where they were after a pause.
+#pragma once
+
+#include <functional>
+
+namespace game {
+
+class StoppableClock {
+ public:
+  // source: seconds from any fixed origin, never going back.
+  explicit StoppableClock(std::function<double()> source);
+
+  double Seconds() const;
+  void Stop();
+  void Start();
+  bool Stopped() const { return stopped_; }
+
+ private:
+  std::function<double()> source_;
+  double origin_;         // the source's reading at 0
+  double stoppedAt_ = 0;  // the reading while stopped
+  bool stopped_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The view menu: zoom in and out, the whole zooms the screen has room for,
+// and full screen.
+#pragma once
+
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+
+namespace game {
+
+struct ViewMenu {
+  QMenu* menu = nullptr;
+  QAction* zoomIn = nullptr;
+  QAction* zoomOut = nullptr;
+  std::vector<QAction*> zooms;  // checkable, zooms[i] shows zoom i + 1
+  QAction* fullScreen = nullptr;  // checkable
+};
+
+// "&View" with "Zoom &In" (Ctrl++, Ctrl+=), "Zoom &Out" (Ctrl+-), "&1x" up to
+// `mostZoom` and "&Full Screen" (F11, Alt+Enter).
+ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom);
+
+}  // namespace game

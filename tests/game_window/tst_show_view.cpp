@@ -1,0 +1,110 @@
+// Showing the view: every game pixel an exact square of zoom x zoom device
+// pixels, also when a logical pixel is several device pixels; black around
+// the view; the label over it, never in it.
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTest>
+
+#include "game/frame_view.h"
+
+namespace {
+
+// Every pixel a colour of its own.
+QImage Pattern() {
+  QImage view(320, 200, QImage::Format_RGB32);
+  for (int y = 0; y < view.height(); ++y)
+    for (int x = 0; x < view.width(); ++x) view.setPixel(x, y, qRgb(x % 256, y, (x / 256) * 100 + 50));
+  return view;
+}
+
+}  // namespace
+
+class ShowViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void wholeSquaresCentredOnBlack_data() {
+    QTest::addColumn<QSize>("area");  // device pixels
+    QTest::addColumn<double>("dpr");
+    QTest::addColumn<int>("zoom");  // 0: the largest that fits
+    QTest::addColumn<QRect>("placed");
+    QTest::newRow("window at 3x") << QSize(960, 600) << 1.0 << 3 << QRect(0, 0, 960, 600);
+    QTest::newRow("full screen 1920 x 1080") << QSize(1920, 1080) << 1.0 << 0 << QRect(160, 40, 1600, 1000);
+    QTest::newRow("window at 4x on a screen of twice the pixels")
+        << QSize(1280, 800) << 2.0 << 4 << QRect(0, 0, 1280, 800);
+    QTest::newRow("window at 3x, 1.5 device pixels per logical one")
+        << QSize(960, 600) << 1.5 << 3 << QRect(0, 0, 960, 600);
+    QTest::newRow("full screen, twice the pixels") << QSize(1000, 700) << 2.0 << 0 << QRect(20, 50, 960, 600);
+  }
+  void wholeSquaresCentredOnBlack() {
+    QFETCH(QSize, area);
+    QFETCH(double, dpr);
+    QFETCH(int, zoom);
+    QFETCH(QRect, placed);
+    const QImage view = Pattern();
+    QImage device(area, QImage::Format_RGB32);
+    device.fill(qRgb(1, 2, 3));  // whatever was there before
+    device.setDevicePixelRatio(dpr);
+    {
+      QPainter p(&device);
+      p.scale(1 / dpr, 1 / dpr);  // as the view widget paints: in device pixels
+      game::ShowView(p, {area.width(), area.height()}, view, zoom, nullptr, 0);
+    }
+    const int z = placed.width() / 320;
+    for (int y = 0; y < area.height(); ++y)
+      for (int x = 0; x < area.width(); ++x) {
+        const QRgb expected = placed.contains(x, y)
+                                  ? view.pixel((x - placed.x()) / z, (y - placed.y()) / z)
+                                  : qRgb(0, 0, 0);
+        if (device.pixel(x, y) != expected)
+          QFAIL(qPrintable(QString("device pixel %1,%2").arg(x).arg(y)));
+      }
+  }
+
+  // A window repaints only the parts it was asked to: nothing outside them
+  // changes, and inside them the squares sit where a whole repaint puts them.
+  void onlyThePartsToRepaint() {
+    const QImage view = Pattern();
+    QImage whole(1000, 700, QImage::Format_RGB32);
+    {
+      QPainter p(&whole);
+      game::ShowView(p, {1000, 700}, view, 0, nullptr, 0);
+    }
+    QImage parts(1000, 700, QImage::Format_RGB32);
+    parts.fill(qRgb(1, 2, 3));
+    const QRegion region = QRegion(13, 7, 301, 99) + QRegion(500, 333, 77, 300);
+    {
+      parts.paintEngine()->setSystemClip(region);  // as a window's paint event has it
+      QPainter p(&parts);
+      game::ShowView(p, {1000, 700}, view, 0, nullptr, 0);
+    }
+    for (int y = 0; y < 700; ++y)
+      for (int x = 0; x < 1000; ++x)
+        if (parts.pixel(x, y) != (region.contains(QPoint(x, y)) ? whole.pixel(x, y) : qRgb(1, 2, 3)))
+          QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+  }
+
+  void labelGoesOverTheViewAtItsRow() {
+    const QImage view = Pattern();
+    const game::ViewLabels labels = game::MakeViewLabels();
+    QVERIFY(labels.paused.width() > 20 && labels.paused.width() < 320);
+    QVERIFY(labels.newGameHint.width() > labels.paused.width());
+    QImage device(640, 400, QImage::Format_RGB32);
+    const QImage before = view.copy();
+    {
+      QPainter p(&device);
+      game::ShowView(p, {640, 400}, view, 2, &labels.paused, 100);
+    }
+    QCOMPARE(view, before);
+    const QRect label(2 * ((320 - labels.paused.width()) / 2), 2 * (100 - labels.paused.height() / 2),
+                      2 * labels.paused.width(), 2 * labels.paused.height());
+    QCOMPARE(device.copy(label),
+             labels.paused.scaled(label.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                 .convertToFormat(QImage::Format_RGB32));
+    const QImage plain = view.scaled(640, 400, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(device.copy(0, 0, 640, label.top()), plain.copy(0, 0, 640, label.top()));
+  }
+};
+
+QTEST_MAIN(ShowViewTest)
+#include "tst_show_view.moc"
