@@ -9,24 +9,42 @@
 
 namespace game {
 
+namespace {
+
+KeyScript Joined(const KeyScript& first, const KeyScript& then) {
+  KeyScript joined = first;
+  joined.runs.insert(joined.runs.end(), then.runs.begin(), then.runs.end());
+  return joined;
+}
+
+std::int64_t FramesIn(const KeyScript& script) {
+  std::int64_t frames = 0;
+  for (const KeyRun& run : script.runs) frames += run.frames;
+  return frames;
+}
+
+}  // namespace
+
 StartedGame::StartedGame(const SearchStart& start, KeyScript script)
-    : platform(start.clock, start.step, std::move(script)) {
+    : platform(start.clock, start.step, Joined(start.after, script)) {
   g.platform = &platform;
   if (start.customLevel.empty() || !LoadLevelText(g, start.customLevel).empty())
     g.currentLevel = static_cast<std::int16_t>(start.builtin);
   StartGameLoop(g);
+  for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) RunFrame(g);
+  finishedBefore = g.levelsFinished;
 }
 
 Replay ReplayScript(const SearchStart& start, const KeyScript& script) {
   Replay replay;
-  for (const KeyRun& run : script.runs) replay.frames += run.frames;
+  replay.frames = FramesIn(script);
   StartedGame game(start, script);
   for (std::int64_t frame = 0; frame < replay.frames; ++frame) {
     const std::int16_t lives = game.g.lives;
     RunFrame(game.g);
     if (game.g.lives < lives || game.g.Player().deathStage != kNormal) replay.lifeLost = true;
   }
-  replay.finished = game.g.levelsFinished == 1;
+  replay.finished = game.g.levelsFinished == game.finishedBefore + 1;
   return replay;
 }
 

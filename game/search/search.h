@@ -19,9 +19,11 @@ struct SearchStart {
   std::string customLevel;  // when not empty, the level text, loaded as the command line does
   double clock = 1000;
   double step = 0.04;
+  KeyScript after;  // played first: the search starts where it ends
 };
 
-// The game after its start-up, playing `script` and then the keys held.
+// The game after its start-up and start.after, playing `script` and then
+// the keys held.
 struct StartedGame {
   explicit StartedGame(const SearchStart& start, KeyScript script = {});
   StartedGame(const StartedGame&) = delete;  // the state points at the platform
@@ -29,12 +31,13 @@ struct StartedGame {
 
   HeadlessPlatform platform;
   State g;
+  int finishedBefore = 0;  // levels finished by start.after
 };
 
 // What a key script does when played for as many frames as it takes.
 struct Replay {
   std::int64_t frames = 0;
-  bool finished = false;  // a level finished by the last frame
+  bool finished = false;  // a level finished by the last frame, after start.after
   bool lifeLost = false;  // at any frame on the way
 };
 Replay ReplayScript(const SearchStart& start, const KeyScript& script);

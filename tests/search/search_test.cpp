@@ -47,6 +47,8 @@ struct Branching {
   int after;     // frames compared after going back
 };
 
+void PrintTo(const Branching& b, std::ostream* os) { *os << "level " << b.level << " from frame " << b.branchAt; }
+
 class SnapshotBranch : public ::testing::TestWithParam<Branching> {};
 
 // A game put back from a snapshot, after a branch played with other keys,

@@ -35,7 +35,7 @@ constexpr Command kCommands[] = {
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"
      " [--png DIR]"},
     {"solve", lxt::Solve, false, nullptr,
-     "solve (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--keep-lives]"},
+     "solve (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--keep-lives] [--after SCRIPT]"},
     {"traps", lxt::Traps, false, nullptr,
      "traps (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--horizon FRAMES]"},
 };

@@ -66,12 +66,18 @@ int Solve(const QStringList& args) {
   QCommandLineParser parser;
   AddOptions(parser);
   parser.addOption({"keep-lives", "lose no life on the way"});
+  parser.addOption({"after", "play SCRIPT first and search from where it ends", "SCRIPT"});
   if (!ParseArgs(parser, args)) return kBadUsage;
   SearchOptions options;
   options.budget = kSolveBudget;
   const std::string reason = ReadOptions(parser, options);
   if (!reason.empty()) return BadUsage(reason);
   options.keepLives = parser.isSet("keep-lives");
+  std::string scriptReason;
+  if (parser.isSet("after") && !game::ParseKeyScript(parser.value("after").toStdString(),
+                                                     game::ScriptSource::CommandLine, options.start.after, scriptReason))
+    return BadUsage(scriptReason);
+  if (!options.start.after.menu.empty()) return BadUsage("--after takes key entries only");
 
   const game::SolveResult result = game::Solve(options.start, options.budget, options.keepLives);
   if (!result.found) {
