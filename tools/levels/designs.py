@@ -11,7 +11,7 @@ def clouds(g, spots):
 
 
 def level1():
-    """A long walk over hills and pits: each thing met alone, no hydrant before the middle, then together."""
+    """A long walk over pits and hills: each thing met alone, no hydrant before the middle, then together."""
     g = Grid(101, 16)
     clouds(g, [(5, 6, 3), (9, 2, 2), (18, 4, 3), (27, 7, 2), (33, 3, 4), (45, 5, 2),
                (66, 6, 3), (70, 2, 3), (79, 5, 2), (88, 7, 3), (95, 3, 2)])
@@ -20,11 +20,9 @@ def level1():
     # same height.
     g.land(0, 16, 11)
     g.put(5, 10, CRATE)
-    # A low hill with a patroller on top, one step up and one down.
-    g.land(19, 20, 11)
-    g.land(21, 24, 10)
-    g.land(25, 26, 11)
-    g.sprite(22, 9, DUMB)
+    # A flat island with a patroller pacing it, to be jumped over.
+    g.land(19, 26, 11)
+    g.sprite(22, 10, DUMB)
     # Pit, a trough between crates with a patroller, and another before a wide pit.
     g.land(29, 41, 11)
     g.put(29, 10, CRATE)
