@@ -29,8 +29,9 @@ def level1():
     g.put(36, 10, CRATE)
     g.sprite(32, 10, DUMB)
     g.sprite(39, 10, DUMB)
-    # Stepping crates over the wide pit, one step up from the ground.
-    g.fill(44, 10, 45, 10, CRATE)
+    # Stepping crates over the wide pit, one step up from the ground and wide
+    # enough to land on without aiming.
+    g.fill(43, 10, 45, 10, CRATE)
     # A hydrant on the ground, then a spring up to a shelf with an extra life.
     g.land(49, 58, 11)
     g.sprite(56, 10, HYDRANT)
