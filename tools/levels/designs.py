@@ -20,9 +20,8 @@ def level1():
     # same height.
     g.land(0, 16, 11)
     g.put(5, 10, CRATE)
-    # A flat island with a patroller pacing it, to be jumped over.
+    # A flat island to practise the jump on.
     g.land(19, 26, 11)
-    g.sprite(22, 10, DUMB)
     # Pit, a trough between crates with a patroller, and another before a wide pit.
     g.land(29, 41, 11)
     g.put(29, 10, CRATE)
@@ -46,6 +45,7 @@ def level1():
     # Hills down to a pit, a chaser waiting beyond it.
     g.land(59, 60, 10)
     g.land(61, 64, 9)
+    g.sprite(62, 8, DUMB)                        # a patroller on the hill, under the shelf's hydrants
     g.land(65, 66, 11)
     g.land(70, 100, 11)
     g.sprite(71, 10, SMART)
