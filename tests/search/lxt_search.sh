@@ -45,6 +45,7 @@ victory solve --builtin 4
 negative-step traps --builtin 0 --step -1
 no-horizon traps --builtin 0 --horizon 0
 budget solve --builtin 0 --budget x
+bad-after solve --builtin 0 --after Q*2
 missing solve --level $tmp/none.lvl
 undecodable traps --level $tmp/bad.lvl
 TABLE

@@ -138,6 +138,23 @@ INSTANTIATE_TEST_SUITE_P(Levels, Solver,
                                            Solving{"walled_in", kWalledIn, 0.04, true, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// Searching after a script starts where it ends: here in level 1, reached by
+// finishing level 0; the two scripts together finish both levels.
+TEST(Solver, SearchesOnFromWhereAScriptEnds) {
+  SearchStart start;
+  const SolveResult first = Solve(start, 30, true);
+  ASSERT_TRUE(first.found);
+  start.after = Script(first.script);
+  const SolveResult second = Solve(start, 30, true);
+  ASSERT_TRUE(second.found);
+  Game game(first.script + "," + second.script, start.clock, start.step);
+  game.StartBuiltin(0);
+  game.Run(static_cast<int>(first.frames + second.frames));
+  EXPECT_EQ(game.g.levelsFinished, 2);
+  EXPECT_EQ(game.g.currentLevel, 2);
+  EXPECT_EQ(game.g.lives, 2);
+}
+
 // The one-cell shaft deeper than a jump is found, and its script ends with
 // the player alive at its bottom; a shaft one cell deep is no trap.
 TEST(Traps, AShaftDeeperThanAJumpHoldsThePlayer) {
