@@ -22,20 +22,20 @@ def level1():
     g.put(5, 10, CRATE)
     # A flat island to practise the jump on.
     g.land(19, 26, 11)
-    # Pit, a trough between crates with a patroller, and another before a wide pit.
+    # A second pit with room to land, then a trough between crates where a
+    # patroller paces, to be jumped over crates and all.
     g.land(29, 41, 11)
-    g.put(29, 10, CRATE)
-    g.put(36, 10, CRATE)
-    g.sprite(32, 10, DUMB)
-    g.sprite(39, 10, DUMB)
-    # Stepping crates over the wide pit, one step up from the ground and wide
-    # enough to land on without aiming.
-    g.fill(43, 10, 45, 10, CRATE)
+    g.put(33, 10, CRATE)
+    g.put(39, 10, CRATE)
+    g.sprite(36, 10, DUMB)
+    # Stepping crates over the wide pit, level with the ground: a crack to
+    # walk over, then a pit to jump from the crates.
+    g.fill(43, 11, 45, 11, CRATE)
     # A hydrant on the ground, then a spring up to a shelf with an extra life.
     g.land(49, 58, 11)
     g.sprite(56, 10, HYDRANT)
-    g.put(51, 11, SPRING)
-    g.put(53, 10, CRATE)
+    g.put(53, 11, SPRING)                        # beyond where the jump from the crates lands
+    g.put(51, 10, CRATE)
     g.fill(54, 4, 61, 4, CRATE)
     g.put(58, 3, CRATE)                          # up out of the drops' way
     g.sprite(58, 2, LIFE)
@@ -54,6 +54,7 @@ def level1():
     g.fill(81, 9, 82, 10, CRATE)
     g.sprite(82, 8, HYDRANT)
     g.sprite(76, 10, DUMB)
+    g.sprite(78, 10, DUMB)
     g.sprite(79, 10, DUMB)
     # A chaser penned between two crates, to be jumped over, then the way out.
     g.put(84, 10, CRATE)
