@@ -8,23 +8,24 @@
 namespace game {
 
 HeadlessPlatform::HeadlessPlatform(double clock, double step, KeyScript script)
-    : t_(clock), step_(step), script_(std::move(script)) {
-  if (!script_.runs.empty()) runEnd_ = script_.runs.front().frames;
+    : step_(step), script_(std::move(script)) {
+  at_.t = clock;
+  if (!script_.runs.empty()) at_.runEnd = script_.runs.front().frames;
 }
 
-float HeadlessPlatform::Clock() { return Single(t_); }
+float HeadlessPlatform::Clock() { return Single(at_.t); }
 
 Keys HeadlessPlatform::PollKeys() {
-  while (run_ < script_.runs.size() && frame_ >= runEnd_) {
-    ++run_;
-    if (run_ < script_.runs.size()) runEnd_ += script_.runs[run_].frames;
+  while (at_.run < script_.runs.size() && at_.frame >= at_.runEnd) {
+    ++at_.run;
+    if (at_.run < script_.runs.size()) at_.runEnd += script_.runs[at_.run].frames;
   }
-  return run_ < script_.runs.size() ? script_.runs[run_].keys : Keys{};
+  return at_.run < script_.runs.size() ? script_.runs[at_.run].keys : at_.held;
 }
 
 void HeadlessPlatform::ProcessEvents(State& state) {
-  for (; nextMenu_ < script_.menu.size() && script_.menu[nextMenu_].frame <= frame_; ++nextMenu_) {
-    const MenuCommand& command = script_.menu[nextMenu_];
+  for (; at_.nextMenu < script_.menu.size() && script_.menu[at_.nextMenu].frame <= at_.frame; ++at_.nextMenu) {
+    const MenuCommand& command = script_.menu[at_.nextMenu];
     if (command.kind == MenuCommand::kInfiniteLives) {
       InfiniteLivesCommand(state);
       continue;
@@ -35,8 +36,8 @@ void HeadlessPlatform::ProcessEvents(State& state) {
 }
 
 void HeadlessPlatform::Pause(int) {
-  t_ += step_;
-  ++frame_;
+  at_.t += step_;
+  ++at_.frame;
 }
 
 }  // namespace game

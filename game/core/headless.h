@@ -14,6 +14,18 @@ namespace game {
 
 class HeadlessPlatform : public Platform {
  public:
+  // Where the platform stands: the virtual clock, the frame and the script's
+  // place in it, and the keys held past the script's end. A copy of the
+  // game's state carries it, so that a search can go back to any frame.
+  struct Cursor {
+    double t = 0;
+    std::int64_t frame = 0;      // the frame now running, counted from 0
+    std::size_t run = 0;         // the key run of the current frame, or past the end
+    std::int64_t runEnd = 0;     // first frame after that run
+    std::size_t nextMenu = 0;    // first menu command not yet run
+    Keys held;                   // polled once the script has ended
+  };
+
   // The clock starts at `clock` seconds and grows by `step` in each pause.
   HeadlessPlatform(double clock, double step, KeyScript script);
 
@@ -28,18 +40,19 @@ class HeadlessPlatform : public Platform {
   void DrawVictory() override {}
 
   // The frame now running, counted from 0; a frame ends with its pause.
-  std::int64_t Frame() const { return frame_; }
+  std::int64_t Frame() const { return at_.frame; }
+  // Keys for the frames after the script, one frame at a time: a search
+  // holds its choice before each frame it runs.
+  void Hold(Keys keys) { at_.held = keys; }
+  const Cursor& At() const { return at_; }
+  void Seek(const Cursor& at) { at_ = at; }
   // Told why a scripted Load Level changed nothing.
   std::function<void(const std::string&)> onLoadFailure;
 
  private:
-  double t_;
   double step_;
   KeyScript script_;
-  std::int64_t frame_ = 0;
-  std::size_t run_ = 0;        // the key run of the current frame, or past the end
-  std::int64_t runEnd_ = 0;    // first frame after that run
-  std::size_t nextMenu_ = 0;   // first menu command not yet run
+  Cursor at_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each built-in level is finished by its stored key script without a life
-# lost, and one script plays from level 0 into the victory level.
+# lost, and one script plays from level 0 into the victory level. The scripts
+# are made by lxt solve --keep-lives (the last with --after, level by level).
 set -u
 lxt=$1
 dir=$2
@@ -11,9 +12,9 @@ while read -r script start frames level lives finished; do
   has "$script" "$out" "\"level\":$level,\"lives\":$lives,\"playerAlive\":true,.*\"levelsFinished\":$finished\}$"
 done <<'TABLE'
 level0 0 160 1 2 1
-level1 1 991 2 2 1
-level2 2 2585 3 2 1
-level3 3 1290 5 2 1
-all-levels 0 4777 5 3 4
+level1 1 716 2 2 1
+level2 2 2230 3 2 1
+level3 3 1124 5 2 1
+all-levels 0 4078 5 2 4
 TABLE
 exit $fail

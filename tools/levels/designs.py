@@ -1,7 +1,4 @@
-"""The designs of built-in levels 1 to 3 and the victory level, and the routes
-through every level that plan_keys.py follows: waypoints (x, y) where the
-player stands or passes, with an optional nearness (0.7 tiles unless given).
-"""
+"""The designs of built-in levels 1 to 3 and the victory level."""
 
 from grid import Grid, SKY, CRATE, SPRING, GRASS, GROUND, EARTH
 from levelfmt import EMPTY, HYDRANT, SMART, DUMB, LIFE
@@ -14,40 +11,41 @@ def clouds(g, spots):
 
 
 def level1():
-    """A long walk over hills and pits: each thing met alone first, then together."""
+    """A long walk over pits and hills: each thing met alone, no hydrant before the middle, then together."""
     g = Grid(101, 16)
     clouds(g, [(5, 6, 3), (9, 2, 2), (18, 4, 3), (27, 7, 2), (33, 3, 4), (45, 5, 2),
                (66, 6, 3), (70, 2, 3), (79, 5, 2), (88, 7, 3), (95, 3, 2)])
-    # Start field with a crate to learn the jump on, then the first pit.
-    g.land(0, 13, 11)
-    g.put(10, 10, CRATE)
-    # A hill with a patroller on top; a hydrant at its far end sweeps the foot of it.
-    g.land(16, 17, 10)
-    g.land(18, 22, 9)
-    g.land(23, 24, 10)
-    g.sprite(20, 8, DUMB)
-    g.sprite(24, 9, HYDRANT)
-    # Pit, a trough between crates with a patroller, and another before a wide pit.
-    g.land(28, 41, 11)
-    g.put(29, 10, CRATE)
-    g.put(36, 10, CRATE)
-    g.sprite(32, 10, DUMB)
-    g.sprite(39, 10, DUMB)
-    # Stepping crates over the wide pit, one of them held by a hydrant.
-    g.fill(44, 9, 45, 9, CRATE)
-    g.sprite(45, 8, HYDRANT)
+    # Start field with a crate to learn the jump on, long enough to find one's
+    # feet after the fall in; then a narrow first pit with its landing at the
+    # same height.
+    g.land(0, 16, 11)
+    g.put(5, 10, CRATE)
+    # A flat island to practise the jump on.
+    g.land(19, 26, 11)
+    # A second pit with room to land, then a trough between crates where a
+    # patroller paces, to be jumped over crates and all.
+    g.land(29, 41, 11)
+    g.put(33, 10, CRATE)
+    g.put(39, 10, CRATE)
+    g.sprite(36, 10, DUMB)
+    # Stepping crates over the wide pit, level with the ground: a crack to
+    # walk over, then a pit to jump from the crates.
+    g.fill(43, 11, 45, 11, CRATE)
     # A hydrant on the ground, then a spring up to a shelf with an extra life.
     g.land(49, 58, 11)
     g.sprite(56, 10, HYDRANT)
-    g.put(51, 11, SPRING)
-    g.put(53, 10, CRATE)
+    g.put(53, 11, SPRING)                        # beyond where the jump from the crates lands
+    g.put(51, 10, CRATE)
     g.fill(54, 4, 61, 4, CRATE)
     g.put(58, 3, CRATE)                          # up out of the drops' way
     g.sprite(58, 2, LIFE)
+    g.sprite(54, 3, HYDRANT)                     # the shelf is guarded at both ends
+    g.sprite(56, 3, HYDRANT)
     g.sprite(61, 3, HYDRANT)
     # Hills down to a pit, a chaser waiting beyond it.
     g.land(59, 60, 10)
     g.land(61, 64, 9)
+    g.sprite(62, 8, DUMB)                        # a patroller on the hill, under the shelf's hydrants
     g.land(65, 66, 11)
     g.land(70, 100, 11)
     g.sprite(71, 10, SMART)
@@ -56,6 +54,7 @@ def level1():
     g.fill(81, 9, 82, 10, CRATE)
     g.sprite(82, 8, HYDRANT)
     g.sprite(76, 10, DUMB)
+    g.sprite(78, 10, DUMB)
     g.sprite(79, 10, DUMB)
     # A chaser penned between two crates, to be jumped over, then the way out.
     g.put(84, 10, CRATE)
@@ -174,7 +173,7 @@ def level3():
     g.fill(82, 22, 86, 22, EARTH)                # the spring's way up
     g.fill(67, 12, 68, 12, EARTH)                # the way out
     for x0, top in [(76, 20), (73, 18), (70, 16), (67, 14)]:
-        g.fill(x0, top, x0 + 1, 21, CRATE)       # a stair up to it
+        g.fill(x0, top, x0 + 2, 21, CRATE)       # a stair up to it, no gap between its steps
     g.fill(60, 13, 66, 21, CRATE)                # and nothing behind it to fall into
     g.fill(79, 16, 80, 16, CRATE)
     # The slope.
@@ -245,31 +244,3 @@ def victory():
         g.sprite(x, 12, DUMB, n - smart)
     return g
 
-
-# Level 0 is the game's own, written by hand.
-LEVEL0 = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001"
-
-
-def level2_route():
-    route = [(20.5, 5)]
-    for k in range(1, 11):                       # each floor: where he lands, then its gap
-        y = 5 + 8 * k
-        route += [(3, y), (20.5, y)] if k % 2 == 0 else [(21, y), (2.5, y)]
-    route += [(21, 95)]
-    springs = [(96, 40), (89, 31), (82, 39), (75, 30), (68, 39), (61, 28)]
-    landings = [34, 36, 33, 35, 32]
-    for i, (row, x) in enumerate(springs):       # onto the spring, up, and onto the next ledge
-        route += [(x, row - 1, 1.2), (x, row - 8, 1.2)]
-        if i < len(landings):
-            route.append((landings[i], row - 8))
-    return route + [(34, 53), (40, 53)]
-
-
-ROUTES = {
-    0: [(20, 4)],
-    1: [(84, 9), (90, 9), (95, 10)],
-    2: level2_route(),
-    3: [(27, 8), (44.5, 11, 1.0), (44.5, 19, 1.5), (51.5, 19, 1.0), (51.5, 29, 1.5), (62, 29), (71, 29),
-        (84, 29, 1.2), (84, 21, 1.5), (80, 21, 1.5), (76.5, 19), (73.5, 17), (70.5, 15), (67.5, 13),
-        (67.5, 11, 1.2), (64, 11, 1.5), (80, 11, 1.5), (88, 11, 1.5), (93, 11, 2)],
-}

@@ -7,6 +7,8 @@
 
 class QCommandLineParser;
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,11 +26,16 @@ int Pictures(const QStringList& args);
 int Run(const QStringList& args);
 int Builtin(const QStringList& args);
 int Render(const QStringList& args);
+int Solve(const QStringList& args);
+int Traps(const QStringList& args);
 
 // Prints "lxt: reason" to standard error and gives kBadUsage.
 int BadUsage(const std::string& reason);
 // Parses the options of one command; false (after the message) on bad usage.
 bool ParseArgs(QCommandLineParser& parser, const QStringList& args);
+// Option values: seconds (finite, 0 or more) and whole numbers in a range.
+std::optional<double> ParseSeconds(const QString& text);
+std::optional<std::int64_t> ParseWhole(const QString& text, std::int64_t lowest, std::int64_t highest);
 
 class JsonLine;
 

@@ -35,6 +35,10 @@ constexpr Command kCommands[] = {
     {"run", lxt::Run, false, "--png",
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"
      " [--png DIR]"},
+    {"solve", lxt::Solve, false, nullptr,
+     "solve (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--keep-lives] [--after SCRIPT]"},
+    {"traps", lxt::Traps, false, nullptr,
+     "traps (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--horizon FRAMES]"},
 };
 
 bool Draws(const Command& command, int argc, char** argv) {

@@ -19,20 +19,6 @@
 
 namespace lxt {
 
-namespace {
-
-struct RunOptions {
-  std::optional<int> builtin;
-  std::optional<std::string> level;
-  std::int64_t frames = 100;
-  double step = 0.04;
-  double clock = 1000;
-  game::KeyScript script;
-  bool trace = false;
-  bool events = false;
-  std::optional<QString> png;  // folder for the frames as pictures
-};
-
 std::optional<double> ParseSeconds(const QString& text) {
   bool ok = false;
   const double value = text.toDouble(&ok);
@@ -46,6 +32,20 @@ std::optional<std::int64_t> ParseWhole(const QString& text, std::int64_t lowest,
   if (!ok || value < lowest || value > highest) return std::nullopt;
   return value;
 }
+
+namespace {
+
+struct RunOptions {
+  std::optional<int> builtin;
+  std::optional<std::string> level;
+  std::int64_t frames = 100;
+  double step = 0.04;
+  double clock = 1000;
+  game::KeyScript script;
+  bool trace = false;
+  bool events = false;
+  std::optional<QString> png;  // folder for the frames as pictures
+};
 
 // The script text: given inline, or read from FILE when written @FILE.
 std::string ReadScript(const QString& value, std::string& reason) {

@@ -1,0 +1,207 @@
+#include "game/search/explore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "game/core/game.h"
+#include "game/core/numbers.h"
+
+namespace game {
+
+namespace {
+
+KeyScript Joined(const KeyScript& first, const KeyScript& then) {
+  KeyScript joined = first;
+  joined.runs.insert(joined.runs.end(), then.runs.begin(), then.runs.end());
+  return joined;
+}
+
+std::int64_t FramesIn(const KeyScript& script) {
+  std::int64_t frames = 0;
+  for (const KeyRun& run : script.runs) frames += run.frames;
+  return frames;
+}
+
+}  // namespace
+
+StartedGame::StartedGame(const SearchStart& start, KeyScript script)
+    : platform(start.clock, start.step, Joined(start.after, script)) {
+  g.platform = &platform;
+  if (start.customLevel.empty() || !LoadLevelText(g, start.customLevel).empty())
+    g.currentLevel = static_cast<std::int16_t>(start.builtin);
+  StartGameLoop(g);
+  for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) RunFrame(g);
+  finishedBefore = g.levelsFinished;
+}
+
+Replay ReplayScript(const SearchStart& start, const KeyScript& script) {
+  Replay replay;
+  replay.frames = FramesIn(script);
+  StartedGame game(start, script);
+  for (std::int64_t frame = 0; frame < replay.frames; ++frame) {
+    const std::int16_t lives = game.g.lives;
+    RunFrame(game.g);
+    if (game.g.lives < lives || game.g.Player().deathStage != kNormal) replay.lifeLost = true;
+  }
+  replay.finished = game.g.levelsFinished == game.finishedBefore + 1;
+  return replay;
+}
+
+namespace search {
+
+namespace {
+
+constexpr double kChoiceSeconds = 0.16;
+constexpr int kMostFramesPerChoice = 64;
+constexpr double kNearX = 6;  // tiles around the player whose hazards count in a state
+constexpr double kNearY = 4;
+constexpr int kJumpLift = 3;     // rows above a floor that a jump reaches
+constexpr int kSpringLift = 10;  // and a spring
+
+}  // namespace
+
+int FramesPerChoice(double step) {
+  if (step <= 0) return kMostFramesPerChoice;
+  return static_cast<int>(std::clamp(std::nearbyint(kChoiceSeconds / step), 1.0, double(kMostFramesPerChoice)));
+}
+
+Outcome Advance(StartedGame& game, Keys keys, int frames, int& ran) {
+  State& g = game.g;
+  const int finished = g.levelsFinished;
+  game.platform.Hold(keys);
+  for (ran = 1; ran <= frames; ++ran) {
+    const std::int16_t lives = g.lives;
+    const bool alive = g.Player().deathStage == kNormal;
+    RunFrame(g);
+    if (g.levelsFinished > finished) return Outcome::kFinished;
+    if (g.lives <= 0 && g.Player().deathStage != kNormal) return Outcome::kGameOver;
+    if (g.lives < lives || (alive && g.Player().deathStage != kNormal)) return Outcome::kLifeLost;
+  }
+  ran = frames;
+  return Outcome::kGoing;
+}
+
+ExitDistance::ExitDistance(const State& g) : cols_(g.mapMaxCol + 1), rows_(g.mapMaxRow + 1) {
+  cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), -1);
+  const auto flags = [&](int col, int row) -> std::uint8_t {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return 0;
+    const std::uint8_t cell = g.Cell(col, row);
+    return cell >= kTileValues ? 0 : g.TileDefs[cell].flags;
+  };
+  const auto open = [&](int col, int row) { return (flags(col, row) & kSolid) == 0; };
+  // A cell can be risen into when a floor to jump from (or a spring) lies
+  // close enough below it, in its column or the next; walls give no lift.
+  const auto lifted = [&](int col, int row) {
+    for (int c = col - 1; c <= col + 1; ++c)
+      for (int r = row + 1; r <= row + kSpringLift; ++r) {
+        const std::uint8_t f = flags(c, r);
+        if ((f & kSolid) == 0 || !open(c, r - 1)) continue;
+        if (r <= row + kJumpLift || (f & kSpringy) != 0) return true;
+      }
+    return false;
+  };
+  std::deque<int> queue;
+  const int exitCol = std::max(0, cols_ - 8);
+  for (int row = 0; row < rows_; ++row)
+    for (int col = exitCol; col < cols_; ++col)
+      if (open(col, row)) {
+        cells_[row * cols_ + col] = 0;
+        queue.push_back(row * cols_ + col);
+      }
+  // Backwards from the exit: the player moves from the neighbour to here.
+  while (!queue.empty()) {
+    const int at = queue.front();
+    queue.pop_front();
+    const int col = at % cols_;
+    const int row = at / cols_;
+    for (auto [dc, dr] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+      const int c = col + dc;
+      const int r = row + dr;
+      if (c < 0 || r < 0 || c >= cols_ || r >= rows_ || cells_[r * cols_ + c] >= 0 || !open(c, r)) continue;
+      if (dr == 1 && !lifted(col, row)) continue;  // rising from below needs a lift
+      cells_[r * cols_ + c] = cells_[at] + 1;
+      queue.push_back(r * cols_ + c);
+    }
+  }
+}
+
+double ExitDistance::At(const Sprite& player) const {
+  const int col = std::clamp(static_cast<int>(Int(double(player.x) + 0.5)), 0, cols_ - 1);
+  const int row = std::clamp(static_cast<int>(Int(double(player.y) + 0.5)), 0, rows_ - 1);
+  const int here = cells_[row * cols_ + col];
+  if (here >= 0) return here;
+  // Inside a solid cell's rounding: the best neighbour, one further.
+  int best = -1;
+  for (auto [dc, dr] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+    const int c = col + dc;
+    const int r = row + dr;
+    if (c < 0 || r < 0 || c >= cols_ || r >= rows_) continue;
+    const int d = cells_[r * cols_ + c];
+    if (d >= 0 && (best < 0 || d < best)) best = d;
+  }
+  return best >= 0 ? best + 1 : kNoWay;
+}
+
+std::uint64_t Mix(std::uint64_t h, std::int64_t v) {
+  h ^= static_cast<std::uint64_t>(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  h ^= h >> 31;
+  h *= 0xbf58476d1ce4e5b9ULL;
+  return h ^ (h >> 29);
+}
+
+namespace {
+
+std::int64_t Quantise(float v, double perUnit) { return static_cast<std::int64_t>(Int(double(v) * perUnit)); }
+
+}  // namespace
+
+std::uint64_t PlayerKey(const State& g) {
+  const Sprite& p = g.Sprites[0];
+  std::uint64_t h = Mix(0, Quantise(p.x, 4));
+  h = Mix(h, Quantise(p.y, 4));
+  h = Mix(h, Quantise(p.vy, 2));
+  h = Mix(h, (p.contacts & kContactBelow) != 0);
+  h = Mix(h, p.deathStage);
+  h = Mix(h, g.lives);
+  h = Mix(h, g.frozen);
+  h = Mix(h, p.health);
+  return Mix(h, p.hurtUntil >= g.lastReading);
+}
+
+std::uint64_t KeyWithHazards(const State& g) {
+  std::uint64_t h = PlayerKey(g);
+  const Sprite& p = g.Sprites[0];
+  for (int i = 1; i <= g.lastSprite; ++i) {
+    const Sprite& s = g.Sprites[i];
+    if (!s.alive || s.deathStage != kNormal || g.DefOf(s).speed == 0) continue;
+    if (std::fabs(double(s.x) - double(p.x)) > kNearX || std::fabs(double(s.y) - double(p.y)) > kNearY) continue;
+    h = Mix(Mix(Mix(Mix(h, i), Quantise(s.x, 2)), Quantise(s.y, 2)), s.vx > 0);
+  }
+  return h;
+}
+
+std::string ScriptOf(const std::vector<PathStep>& steps, std::int32_t node) {
+  std::vector<std::pair<std::uint8_t, std::int64_t>> runs;  // from the end backwards
+  for (std::int32_t at = node; at >= 0 && steps[at].parent >= 0; at = steps[at].parent) {
+    if (!runs.empty() && runs.back().first == steps[at].choice)
+      runs.back().second += steps[at].frames;
+    else
+      runs.emplace_back(steps[at].choice, steps[at].frames);
+  }
+  std::string text;
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    const Keys& k = kChoices[run->first];
+    if (!text.empty()) text += ',';
+    const std::size_t start = text.size();
+    if (k.right) text += 'R';
+    if (k.left) text += 'L';
+    if (k.up) text += 'U';
+    if (text.size() == start) text += '-';
+    if (run->second > 1) text += '*' + std::to_string(run->second);
+  }
+  return text;
+}
+
+}  // namespace search
+}  // namespace game

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The caverns as built-in level 3 once had them: two one-cell shafts between
+# crate pillars, each with walls higher than a jump. Each trap's script takes
+# the player there alive.
+set -u
+lxt=$1
+dir=$2
+. "$(dirname "$0")/../lxt_expect.sh"
+out=$("$lxt" traps --level "$dir/caverns.lvl" 2>"$tmp/err"); expect "traps caverns" 1 $?
+has "summary" "$(cat "$tmp/err")" '^2 traps, '
+has "first shaft" "$out" '^trap at (68|69),21 after'
+has "second shaft" "$out" '^trap at (71|72),21 after'
+while IFS= read -r line; do
+  frames=$(printf '%s\n' "$line" | grep -Eo 'after [0-9]+' | grep -Eo '[0-9]+')
+  cell=$(printf '%s\n' "$line" | grep -Eo '^trap at [0-9]+' | grep -Eo '[0-9]+$')
+  run=$("$lxt" run --level "$dir/caverns.lvl" --frames "$frames" --keys "${line##*: }")
+  has "replay $cell" "$run" "\"playerAlive\":true,\"playerX\":$cell(\\.[0-9]+)?,\"playerY\":21,"
+done <<<"$out"
+exit $fail
