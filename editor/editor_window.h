@@ -1,11 +1,14 @@
-// Gridwright's main window: owns the document, the tool and scroll state and
-// the file state, and wires its controls to the routines that do the work.
+// Gridwright's main window: owns the document with its history, the tool and
+// scroll state and the file state, and wires its controls to the routines
+// that do the work. Every change to the document is one step of the history.
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 #include "editor/document/document.h"
 #include "editor/document/editing.h"
+#include "editor/document/history.h"
 #include "editor/draw.h"
 #include "editor/files.h"
 #include "editor/window_layout.h"
@@ -18,27 +21,37 @@ class EditorWindow : public QMainWindow {
  public:
   explicit EditorWindow(EditorEnvironment env, QWidget* parent = nullptr);
 
-  const Document& document() const { return doc; }
-  const FileState& files() const { return fileState; }
-  const ToolState& tool() const { return toolState; }
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend struct WindowProbe;  // the tests' way in; defined by them alone
+
   void Wire();
   void Draw();
+  void ShowState();
+  // Runs change as one step of the history, then shows the result.
+  void RunStep(const char* name, const std::function<void()>& change);
+  void StartDrag(QPointF position);
   void MoveHandler(QPointF position);
+  void FinishDrag();
+  void UndoOrRedo(bool undo);
   void ChooseTool(bool placingSprites, int selection);
   void RunNewLevel();
+  void RunOpen();
+  bool Save(bool askForName);
+  bool MayClose();
+  QString FileName() const;
 
   EditorEnvironment env;
   pictures::EditorPictures palette;
   ViewPictures viewPictures;
   Controls controls;
   FileMenu menu;
+  EditMenu editMenu;
 
   Document doc;
+  History history;
   ToolState toolState;
   float scrollX = 0;
   float scrollY = 0;

@@ -15,33 +15,45 @@ struct Document;
 
 // What the editor takes from its surroundings; tests give their own.
 struct EditorEnvironment {
-  QString programFolder;          // "Save.txt" is read and backups are written here
+  QString dataFolder;             // "Save.txt" is read and backups are written here
   std::function<float()> clock;   // monotonic seconds since the editor started
 };
 
 struct FileState {
-  QString currentPath;  // the level file Save writes; empty: none yet
   BackupThrottle throttle;
 };
+
+// Where Save.txt and the backups live: beside the program when that folder is
+// writable, else the per-user data folder (made when missing).
+QString DataFolder(const QString& programFolder);
 
 inline constexpr const char* kStartupFileName = "Save.txt";
 inline constexpr const char* kLineEnd = "\r\n";
 
 // Writes bytes whole or not at all (a temporary file renamed over the target).
-// Returns why it failed, or the empty text.
+// Returns why it failed (the system's own words, such as "No space left on
+// device"), or the empty text.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The first line of "Save.txt" beside the program, when there is one that
 // decodes; quiet otherwise.
-void LoadStartupFile(Document& doc, const QString& programFolder);
+void LoadStartupFile(Document& doc, const QString& dataFolder);
 
-// Saves the document: asks for a file when none is set, writes a backup when
-// one is due, and always writes the level file when a name is set. Every
-// failure is told in a message box; the document and the name stay.
-void SaveFile(QWidget* owner, const Document& doc, FileState& files, const EditorEnvironment& env);
+struct Saved {
+  QString path;  // the file name used, given or chosen; empty when none
+  bool written = false;
+};
+
+// Saves the document to path: asks for a file when path is empty (the save
+// form asks before it replaces a file), writes a backup when one is due, and
+// always writes the level file when a name is set. Every failure is told in a
+// message box; the document stays.
+Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
+               const EditorEnvironment& env);
 
 // Asks for a level file and loads it (all lines joined). A file that cannot
-// be read or decoded changes nothing and says why. Returns whether it loaded.
-bool Open(QWidget* owner, Document& doc, FileState& files);
+// be read or decoded changes nothing and says why. A level that loads but
+// cannot be saved says so at once. Returns the path loaded, or the empty text.
+QString Open(QWidget* owner, Document& doc);
 
 }  // namespace editor

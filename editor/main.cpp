@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
   QElapsedTimer sinceStart;
   sinceStart.start();
   editor::EditorWindow window(editor::EditorEnvironment{
-      QCoreApplication::applicationDirPath(), [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); }});
+      editor::DataFolder(QCoreApplication::applicationDirPath()), [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); }});
   window.show();
   return app.exec();
 }

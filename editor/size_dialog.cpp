@@ -60,7 +60,6 @@ void LevelSizeDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool NewLevel(QWidget* owner, Document& doc) {
-  ClearSprites(doc);
   LevelSizeDialog dialog(owner);
   if (dialog.exec() != QDialog::Accepted) return false;
   const int width = dialog.LevelWidth();

@@ -28,10 +28,10 @@ class LevelSizeDialog : public QDialog {
   QLineEdit* txtHeight;
 };
 
-// Empties the sprite list, then asks for a size. On OK with a size the level
-// string can hold, the document becomes an empty level whose highest column
-// and row are the entries, and the result is true. Otherwise the grid stays,
-// a refused size says why, and the result is false.
+// Asks for a size. On OK with a size the level string can hold, the document
+// becomes an empty level whose highest column and row are the entries, and
+// the result is true. Otherwise nothing changes, a refused size says why, and
+// the result is false.
 bool NewLevel(QWidget* owner, Document& doc);
 
 }  // namespace editor

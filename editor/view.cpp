@@ -11,6 +11,7 @@ LevelView::LevelView(QWidget* parent)
     : QFrame(parent), image_(kViewWidth, kViewHeight, QImage::Format_RGB32) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
+  setFocusPolicy(Qt::ClickFocus);  // so Undo after a drag undoes the drag, not the text box
   image_.fill(QColor::fromRgb(pictures::kSkyColour));
 }
 

@@ -137,18 +137,39 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   return c;
 }
 
+namespace {
+
+QAction* MenuItem(QMenu* menu, const char* name, const char* caption, const QList<QKeySequence>& shortcuts) {
+  QAction* action = menu->addAction(QString::fromLatin1(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(shortcuts);
+  return action;
+}
+
+QMenu* Menu(QMainWindow* window, const char* name, const char* caption) {
+  QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(caption));
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+}  // namespace
+
 FileMenu BuildFileMenu(QMainWindow* window) {
-  QMenu* mFile = window->menuBar()->addMenu(QStringLiteral("&File"));
-  mFile->setObjectName(QStringLiteral("mFile"));
-  auto item = [&](const char* name, const char* caption, QKeySequence shortcut) {
-    QAction* action = mFile->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
-  };
-  return FileMenu{item("fmNew", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)), item("fmSaveAs", "Save &As", {}),
-                  item("fmSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)),
-                  item("fmOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O))};
+  QMenu* mFile = Menu(window, "mFile", "&File");
+  FileMenu menu{MenuItem(mFile, "fmNew", "&New", {QKeySequence(Qt::CTRL | Qt::Key_N)}),
+                MenuItem(mFile, "fmSaveAs", "Save &As", {}),
+                MenuItem(mFile, "fmSave", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}),
+                MenuItem(mFile, "fmOpen", "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)}), nullptr};
+  mFile->addSeparator();
+  menu.fmQuit = MenuItem(mFile, "fmQuit", "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  return menu;
+}
+
+EditMenu BuildEditMenu(QMainWindow* window) {
+  QMenu* mEdit = Menu(window, "mEdit", "&Edit");
+  return EditMenu{MenuItem(mEdit, "emUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+                  MenuItem(mEdit, "emRedo", "&Redo",
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})};
 }
 
 }  // namespace editor

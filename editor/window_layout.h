@@ -56,6 +56,13 @@ struct FileMenu {
   QAction* fmSaveAs;
   QAction* fmSave;
   QAction* fmOpen;
+  QAction* fmQuit;
+};
+
+// Undo and Redo; their captions name the step they would take back.
+struct EditMenu {
+  QAction* emUndo;
+  QAction* emRedo;
 };
 
 // The controls' places and sizes were drawn for an 11-pixel font.
@@ -71,5 +78,6 @@ inline constexpr int kClientHeight = 718;
 // Makes the central widget with every control and fixes the window's size.
 Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& palette);
 FileMenu BuildFileMenu(QMainWindow* window);
+EditMenu BuildEditMenu(QMainWindow* window);
 
 }  // namespace editor

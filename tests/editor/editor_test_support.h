@@ -18,6 +18,17 @@
 #include "editor/editor_window.h"
 #include "editor/view.h"
 
+namespace editor {
+
+// The window's insides, for the tests alone.
+struct WindowProbe {
+  static const Document& document(const EditorWindow& w) { return w.doc; }
+  static const ToolState& tool(const EditorWindow& w) { return w.toolState; }
+  static QString fileName(const EditorWindow& w) { return w.FileName(); }
+};
+
+}  // namespace editor
+
 namespace editor_test {
 
 using editor::EditorWindow;
@@ -54,7 +65,10 @@ struct TestEditor {
   }
   editor::LevelView* View() const { return Find<editor::LevelView>("TextScrollBox"); }
   QStringList Backups() const { return QDir(folder.path()).entryList({"Backup *.txt"}, QDir::Files); }
-  std::string Level() const { return editor::MakeString(window->document()).text; }
+  const editor::Document& Doc() const { return editor::WindowProbe::document(*window); }
+  const editor::ToolState& Tool() const { return editor::WindowProbe::tool(*window); }
+  QString FileName() const { return editor::WindowProbe::fileName(*window); }
+  std::string Level() const { return editor::MakeString(Doc()).text; }
 
   QTemporaryDir folder;
   float clock = 0;

@@ -63,7 +63,7 @@ class EditorFilesTest : public QObject {
     QCOMPARE(chooser->title, QString("Save File"));
     QVERIFY(chooser->saveStyle);
     QCOMPARE(chooser->defaultSuffix, QString("lxt"));
-    QCOMPARE(ed.window->files().currentPath, path);
+    QCOMPARE(ed.FileName(), path);
     QCOMPARE(ReadAll(path), kLevel0 + "\r\n");
     QCOMPARE(ed.Backups().size(), 1);
     QVERIFY(!BackupWith(ed, kLevel0 + "\r\n").isEmpty());
@@ -92,7 +92,7 @@ class EditorFilesTest : public QObject {
     auto second = AnswerFileDialog(ed.folder.filePath("second.lxt"));
     Item(ed, "fmSaveAs")->trigger();
     QVERIFY(second->answered);
-    QCOMPARE(ed.window->files().currentPath, ed.folder.filePath("second.lxt"));
+    QCOMPARE(ed.FileName(), ed.folder.filePath("second.lxt"));
     QCOMPARE(ReadAll(ed.folder.filePath("second.lxt")), kSmall + "\r\n");
     QCOMPARE(ed.Backups().size(), 1);
   }
@@ -102,7 +102,7 @@ class EditorFilesTest : public QObject {
     auto cancel = AnswerFileDialog("");
     Item(ed, "fmSave")->trigger();
     QVERIFY(cancel->seen);
-    QCOMPARE(ed.window->files().currentPath, QString());
+    QCOMPARE(ed.FileName(), QString());
     QCOMPARE(ed.Backups().size(), 1);
     QCOMPARE(QDir(ed.folder.path()).entryList({"*.lxt"}, QDir::Files), QStringList());
 
@@ -111,14 +111,7 @@ class EditorFilesTest : public QObject {
     QVERIFY(again->seen);
   }
 
-  void closingSavesEvenAnEmptyDocumentAndWithinFiveMinutes() {
-    TestEditor blank;
-    auto chooser = AnswerFileDialog(blank.folder.filePath("closing.lxt"));
-    blank.window->close();
-    QVERIFY(chooser->answered);
-    QCOMPARE(ReadAll(blank.folder.filePath("closing.lxt")), QByteArray("\r\n"));
-    QVERIFY(!BackupWith(blank, "\r\n").isEmpty());
-
+  void closingWritesANamedLevelEvenWithinFiveMinutes() {
     TestEditor ed(kLevel0);
     QVERIFY(ed.Show());
     auto name = AnswerFileDialog(ed.folder.filePath("level.lxt"));
@@ -142,7 +135,7 @@ class EditorFilesTest : public QObject {
     Item(ed, "fmSave")->trigger();
     QCOMPARE(message->title, QString("Level not saved"));
     QVERIFY(message->text.contains(path));
-    QCOMPARE(ed.window->files().currentPath, path);
+    QCOMPARE(ed.FileName(), path);
     QCOMPARE(ed.Level(), kSmall.toStdString());
   }
 
@@ -178,7 +171,7 @@ class EditorFilesTest : public QObject {
     QCOMPARE(chooser->title, QString("Open File"));
     QVERIFY(!chooser->saveStyle);
     QCOMPARE(ed.Level(), kLevel0.toStdString());
-    QCOMPARE(ed.window->files().currentPath, path);
+    QCOMPARE(ed.FileName(), path);
 
     auto cancel = AnswerFileDialog("");
     Item(ed, "fmOpen")->trigger();
@@ -202,7 +195,7 @@ class EditorFilesTest : public QObject {
     Item(ed, "fmOpen")->trigger();
     QCOMPARE(message->title, QString("Level not opened"));
     QCOMPARE(ed.Level(), kLevel0.toStdString());
-    QCOMPARE(ed.window->files().currentPath, QString());
+    QCOMPARE(ed.FileName(), QString());
   }
 
   void textBoxNeverHoldsALineBreak() {
@@ -272,8 +265,7 @@ class EditorFilesTest : public QObject {
     QVERIFY(!small->escapeClosed);
     QCOMPARE(message->title, QString("Level is too small."));
     QCOMPARE(message->text, QString("The width and height of the level must both be at least 4"));
-    QCOMPARE(ed.window->document().mapMaxCol, 25);  // the grid stays, the sprites go
-    QCOMPARE(ed.window->document().lastSprite(), -1);
+    QCOMPARE(ed.Level(), kLevel0.toStdString());  // a refused size changes nothing
 
     auto big = AnswerSizeDialog("999", "4");
     auto tooBig = AnswerMessageBox();
@@ -283,13 +275,13 @@ class EditorFilesTest : public QObject {
     auto cancel = AnswerSizeDialog("", "");
     Item(ed, "fmNew")->trigger();
     QVERIFY(cancel->seen);
-    QCOMPARE(ed.window->document().mapMaxCol, 25);
+    QCOMPARE(ed.Doc().mapMaxCol, 25);
 
     auto standard = AnswerSizeDialog("50", "20");
     ed.Find<QPushButton>("cmdResize")->click();
     QCOMPARE(standard->width, QString("50"));
     QCOMPARE(standard->height, QString("20"));
-    QCOMPARE(ed.window->document().MapCells.size(), size_t(51 * 21));
+    QCOMPARE(ed.Doc().MapCells.size(), size_t(51 * 21));
 
     auto four = AnswerSizeDialog("4", "4");
     Item(ed, "fmNew")->trigger();

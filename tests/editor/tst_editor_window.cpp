@@ -68,7 +68,7 @@ class EditorWindowTest : public QObject {
   void windowHasItsControlsInPlace() {
     TestEditor ed;
     QVERIFY(ed.Show());
-    QCOMPARE(ed.window->windowTitle(), QString("Level Editor"));
+    QCOMPARE(ed.window->windowTitle(), QString("Untitled[*] - Level Editor"));
     QCOMPARE(ed.window->centralWidget()->size(), QSize(944, 718));
     QCOMPARE(ed.window->minimumSize(), ed.window->maximumSize());
     QVERIFY(!(ed.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -106,11 +106,13 @@ class EditorWindowTest : public QObject {
 
     auto* menu = ed.window->menuBar()->findChild<QMenu*>("mFile");
     QCOMPARE(menu->title(), QString("&File"));
-    const QList<QAction*> items = menu->actions();
-    const QStringList captions{"&New", "Save &As", "&Save", "&Open"};
-    const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), {}, QKeySequence("Ctrl+S"), QKeySequence("Ctrl+O")};
-    QCOMPARE(items.size(), 4);
-    for (int i = 0; i < 4; ++i) {
+    QList<QAction*> items = menu->actions();
+    items.removeIf([](QAction* a) { return a->isSeparator(); });
+    const QStringList captions{"&New", "Save &As", "&Save", "&Open", "&Quit"};
+    const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), {}, QKeySequence("Ctrl+S"), QKeySequence("Ctrl+O"),
+                                   QKeySequence("Ctrl+Q")};
+    QCOMPARE(items.size(), 5);
+    for (int i = 0; i < 5; ++i) {
       QCOMPARE(items[i]->text(), captions[i]);
       QCOMPARE(items[i]->shortcut(), keys[i]);
     }
@@ -118,15 +120,15 @@ class EditorWindowTest : public QObject {
 
   void paletteChoosesTheTool() {
     TestEditor ed;
-    QCOMPARE(ed.window->tool().placingSprites, false);
-    QCOMPARE(ed.window->tool().selection, 0);
+    QCOMPARE(ed.Tool().placingSprites, false);
+    QCOMPARE(ed.Tool().selection, 0);
     struct Choice { const char* control; bool placingSprites; int selection; };
     const Choice choices[] = {{"tiles4", false, 4}, {"Command1", true, 255}, {"spritePics3", true, 3},
                               {"cmdSelnothing", false, 255}, {"spritePics0", true, 0}, {"tiles1", false, 1}};
     for (const Choice& c : choices) {
       QTest::mouseClick(ed.Find<QWidget>(c.control), Qt::LeftButton);
-      QCOMPARE(ed.window->tool().placingSprites, c.placingSprites);
-      QCOMPARE(ed.window->tool().selection, c.selection);
+      QCOMPARE(ed.Tool().placingSprites, c.placingSprites);
+      QCOMPARE(ed.Tool().selection, c.selection);
     }
   }
 
@@ -154,7 +156,7 @@ class EditorWindowTest : public QObject {
     QTest::mouseClick(ed.Find<QWidget>("tiles2"), Qt::LeftButton);
 
     Mouse{ed.window.get(), ed.View()}.Click(press);
-    const editor::Document& doc = ed.window->document();
+    const editor::Document& doc = ed.Doc();
     QCOMPARE(doc.Cell(cell.x(), cell.y()), 2);
     QCOMPARE(std::count(doc.MapCells.begin(), doc.MapCells.end(), 2), 1);
   }
@@ -167,15 +169,15 @@ class EditorWindowTest : public QObject {
     mouse.Press({45, 45});
     for (int x = 46; x < 55; ++x) mouse.Move({x, 45});
     mouse.Release({54, 45});
-    QCOMPARE(SpritesOn(ed.window->document(), 2, 2), 10);
+    QCOMPARE(SpritesOn(ed.Doc(), 2, 2), 10);
 
     mouse.Move({70, 70});  // no button held: nothing
-    QCOMPARE(ed.window->document().lastSprite(), 10);
+    QCOMPARE(ed.Doc().lastSprite(), 10);
 
     QTest::mouseClick(ed.Find<QWidget>("Command1"), Qt::LeftButton);
     mouse.Click({50, 50});
-    QCOMPARE(SpritesOn(ed.window->document(), 2, 2), 0);
-    QVERIFY(ed.window->document().Sprites[0].alive);
+    QCOMPARE(SpritesOn(ed.Doc(), 2, 2), 0);
+    QVERIFY(ed.Doc().Sprites[0].alive);
     QCOMPARE(ed.Level(), LevelString(20, 10).toStdString());
   }
 
@@ -184,7 +186,7 @@ class EditorWindowTest : public QObject {
     QVERIFY(ed.Show());
     QTest::mouseClick(ed.Find<QWidget>("cmdSelnothing"), Qt::LeftButton);
     Mouse{ed.window.get(), ed.View()}.Click({30, 30});
-    QCOMPARE(ed.window->document().Cell(1, 1), editor::kEmptyCell);
+    QCOMPARE(ed.Doc().Cell(1, 1), editor::kEmptyCell);
     ExpectCell(ed.View()->image(), {20, 20}, EmptyCell(), EmptyCell());
   }
 
@@ -193,8 +195,8 @@ class EditorWindowTest : public QObject {
     QVERIFY(none.Show());
     QTest::mouseClick(none.Find<QWidget>("spritePics1"), Qt::LeftButton);
     Mouse{none.window.get(), none.View()}.Click({30, 30});
-    QVERIFY(!none.window->document().HasGrid());
-    QCOMPARE(none.window->document().lastSprite(), -1);
+    QVERIFY(!none.Doc().HasGrid());
+    QCOMPARE(none.Doc().lastSprite(), -1);
 
     TestEditor ed(LevelString(4, 4));
     QVERIFY(ed.Show());
@@ -204,7 +206,7 @@ class EditorWindowTest : public QObject {
       for (QPoint outside : {QPoint(100, 10), QPoint(10, 100), QPoint(847, 599)}) mouse.Click(outside);
     }
     QCOMPARE(ed.Level(), std::string("005005Y8 "));
-    QCOMPARE(ed.window->document().lastSprite(), 0);
+    QCOMPARE(ed.Doc().lastSprite(), 0);
   }
 
   void capturedDragLeftOfTheViewKeepsToColumnZero() {
@@ -216,10 +218,10 @@ class EditorWindowTest : public QObject {
     mouse.Move({-19, 25});
     mouse.Move({-20, 25});
     mouse.Move({-60, 25});
-    QCOMPARE(SpritesOn(ed.window->document(), 0, 1), 2);
+    QCOMPARE(SpritesOn(ed.Doc(), 0, 1), 2);
     mouse.Release({-60, 25});
     mouse.Move({5, 25});
-    QCOMPARE(ed.window->document().lastSprite(), 2);
+    QCOMPARE(ed.Doc().lastSprite(), 2);
   }
 
   void scrollingShowsColumnsUpToTheLevelsEnd() {
