@@ -99,19 +99,20 @@ Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileSta
   return saved;
 }
 
+QString LoadLevelFile(Document& doc, const QString& path) {
+  const level::FileText file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
+  if (!file.ok) return QString::fromStdString(file.error);
+  const LoadResult loaded = LoadMap(doc, file.text);
+  if (!loaded.ok)
+    return QStringLiteral("%1 does not hold a level string: %2").arg(path, QString::fromStdString(loaded.reason));
+  return {};
+}
+
 QString Open(QWidget* owner, Document& doc) {
   const QString path = AskForFile(owner, QStringLiteral("Open File"), false);
   if (path.isEmpty()) return {};
-  const level::FileText file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
-  if (!file.ok) {
-    QMessageBox::warning(owner, QStringLiteral("Level not opened"), QString::fromStdString(file.error));
-    return {};
-  }
-  const LoadResult loaded = LoadMap(doc, file.text);
-  if (!loaded.ok) {
-    QMessageBox::warning(owner, QStringLiteral("Level not opened"),
-                         QStringLiteral("%1 does not hold a level string: %2")
-                             .arg(path, QString::fromStdString(loaded.reason)));
+  if (const QString why = LoadLevelFile(doc, path); !why.isEmpty()) {
+    QMessageBox::warning(owner, QStringLiteral("Level not opened"), why);
     return {};
   }
   if (const level::WriteResult check = MakeString(doc); !check.ok)

@@ -51,6 +51,10 @@ struct Saved {
 Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
                const EditorEnvironment& env);
 
+// Loads a level file (all lines joined). Returns why it could not, or the
+// empty text; a file that cannot be read or decoded changes nothing.
+QString LoadLevelFile(Document& doc, const QString& path);
+
 // Asks for a level file and loads it (all lines joined). A file that cannot
 // be read or decoded changes nothing and says why. A level that loads but
 // cannot be saved says so at once. Returns the path loaded, or the empty text.

@@ -27,7 +27,7 @@ void RecordCells(Step& step, std::vector<std::uint8_t>&& before, const std::vect
       return;
     }
   }
-  step.cellChanges = {};
+  step.cellChanges = std::vector<CellChange>();  // gives the memory back
   step.wholeGrid = true;
   step.before.cells = std::move(before);
   step.after.cells = after;
