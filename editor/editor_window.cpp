@@ -88,11 +88,11 @@ void EditorWindow::Wire() {
   connect(editMenu.emUndo, &QAction::triggered, this, [this] { UndoOrRedo(true); });
   connect(editMenu.emRedo, &QAction::triggered, this, [this] { UndoOrRedo(false); });
 
-  connect(controls.txtMap, &QPlainTextEdit::textChanged, this, [this] { CleanTextBox(controls.txtMap); });
+  KeepTextBoxFlowing(controls.txtMap);
   connect(controls.cmdImport, &QPushButton::clicked, this,
-          [this] { RunStep("Import String", [this] { Import(this, doc, controls.txtMap->toPlainText()); }); });
+          [this] { RunStep("Import String", [this] { Import(this, doc, BoxLevelString(controls.txtMap)); }); });
   connect(controls.cmdCopyToClipboard, &QPushButton::clicked, this,
-          [this] { CopyToClipboard(controls.txtMap->toPlainText()); });
+          [this] { CopyToClipboard(BoxLevelString(controls.txtMap)); });
   connect(controls.cmdExport, &QPushButton::clicked, this, [this] { ExportString(this, doc, controls.txtMap); });
   connect(controls.cmdResize, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
 }

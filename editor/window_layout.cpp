@@ -132,6 +132,7 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   c.txtHeight = Place(new QLineEdit(area), "txtHeight", {36, 648, 45, 21});
   c.txtMap = Place(new QPlainTextEdit(area), "txtMap", {96, 656, 845, 61});
   c.txtMap->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c.txtMap->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
   c.txtMap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   c.cmdCopyToClipboard = Button(area, "cmdCopyToClipboard", "Copy ->", {32, 688, 57, 25});
   return c;

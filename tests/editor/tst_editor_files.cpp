@@ -217,6 +217,44 @@ class EditorFilesTest : public QObject {
     QCOMPARE(box->toPlainText(), QString("abc123456"));
   }
 
+  // Long strings are shown in lines of 100 characters; the lines are never
+  // part of the string that Copy, Import and Export deal in.
+  void textBoxShowsLongStringsInLines() {
+    TestEditor ed;
+    QVERIFY(ed.Show());
+    auto* box = ed.Find<QPlainTextEdit>("txtMap");
+    QByteArray wide = "040005";
+    for (int i = 0; i < 8; ++i) wide += "Y8";
+    for (int i = 0; i < 30; ++i) wide += " 0" + QByteArray::number(10 + i) + "0011";
+    QCOMPARE(wide.size(), 262);
+
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(wide.left(150) + "\r\n" + wide.mid(150));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QString(wide.left(100) + "\n" + wide.mid(100, 100) + "\n" + wide.mid(200)));
+    QCOMPARE(box->textCursor().position(), 262 + 2);  // after the pasted text
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(box, "x");  // a typed character stays on its line
+    QCOMPARE(box->toPlainText().section('\n', 0, 0), QString("x" + wide.left(100)));
+    QTest::keyClick(box, Qt::Key_Return);  // a typed line break is dropped and the lines laid out again
+    QCOMPARE(box->toPlainText().section('\n', 0, 1), QString("x" + wide.left(99) + "\n" + wide.mid(99, 100)));
+    QCOMPARE(box->textCursor().position(), 1);
+    QTest::keyClick(box, Qt::Key_Backspace);  // the x again
+    ed.Find<QPushButton>("cmdCopyToClipboard")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(wide));
+    auto sure = AnswerMessageBox(QMessageBox::Yes);
+    ed.Find<QPushButton>("cmdImport")->click();
+    QVERIFY(sure->seen);
+    QCOMPARE(ed.Doc().mapMaxCol, 39);
+    QCOMPARE(ed.Doc().lastSprite(), 30);  // the marker and the thirty records
+
+    box->clear();
+    ed.Find<QPushButton>("cmdExport")->click();
+    const QString written = QString::fromStdString(ed.Level());
+    QCOMPARE(box->toPlainText().count('\n'), (written.size() - 1) / 100);
+    QCOMPARE(box->toPlainText().remove('\n'), written);
+  }
+
   void importAsksFirstAndRefusesWhatDoesNotDecode() {
     TestEditor ed(kSmall);
     auto* box = ed.Find<QPlainTextEdit>("txtMap");
