@@ -50,10 +50,14 @@ void OpenFile(benchmark::State& state, int width, int height, std::size_t bytes)
   for (auto _ : state) {
     Document doc;
     editor::DefineTiles(doc);
+    History h;
+    editor::BeginStep(h, doc, "Open");  // as the window opens: one step of the history
     const QString why = editor::LoadLevelFile(doc, path);
     if (!why.isEmpty()) state.SkipWithError(why.toStdString().c_str());
+    editor::EndStep(h, doc);
     benchmark::DoNotOptimize(editor::MakeString(doc));  // the open's check that it can be saved
     state.counters["sprites"] = double(doc.Sprites.size());
+    state.counters["step_MB"] = double(editor::MemoryBytes(h)) / 1e6;
   }
   state.counters["MiB"] = double(bytes) / (1 << 20);
 }

@@ -33,18 +33,28 @@ void RecordCells(Step& step, std::vector<std::uint8_t>&& before, const std::vect
   step.after.cells = after;
 }
 
-void RecordSprites(Step& step, const std::vector<EditorSprite>& before, const std::vector<EditorSprite>& after) {
+// Single slots while that is smaller than both lists, else the lists whole.
+void RecordSprites(Step& step, std::vector<EditorSprite>&& before, const std::vector<EditorSprite>& after) {
   const std::size_t slots = std::max(before.size(), after.size());
-  for (std::size_t slot = 0; slot < slots; ++slot) {
+  const std::size_t most = (before.size() + after.size()) * sizeof(EditorSprite) / sizeof(SpriteChange);
+  for (std::size_t slot = 0; slot < slots && step.spriteChanges.size() <= most; ++slot) {
     const EditorSprite b = SlotOf(before, slot);
     const EditorSprite a = SlotOf(after, slot);
     if (!Same(a, b)) step.spriteChanges.push_back({std::uint32_t(slot), b, a});
   }
-  step.spriteChanges.shrink_to_fit();
+  if (step.spriteChanges.size() <= most) {
+    step.spriteChanges.shrink_to_fit();
+    return;
+  }
+  step.spriteChanges = std::vector<SpriteChange>();
+  step.wholeSprites = true;
+  step.before.allSprites = std::move(before);
+  step.after.allSprites = after;
 }
 
 bool ChangesNothing(const Step& step) {
-  return !step.wholeGrid && !step.fileChanged && step.cellChanges.empty() && step.spriteChanges.empty() &&
+  return !step.wholeGrid && !step.wholeSprites && !step.fileChanged && step.cellChanges.empty() &&
+         step.spriteChanges.empty() &&
          step.before.maxCol == step.after.maxCol && step.before.maxRow == step.after.maxRow &&
          step.before.sprites == step.after.sprites;
 }
@@ -69,9 +79,14 @@ void Apply(History& history, Document& doc, const Step& step, bool forward) {
     doc.MapCells = to.cells;
   else
     for (const CellChange& c : step.cellChanges) doc.MapCells[c.index] = forward ? c.after : c.before;
-  ResizeSprites(doc, to.sprites);
-  for (const SpriteChange& s : step.spriteChanges)
-    if (s.slot < to.sprites) SetSprite(doc, s.slot, forward ? s.after : s.before);
+  if (step.wholeSprites) {
+    ClearSprites(doc);
+    for (std::size_t slot = 0; slot < to.allSprites.size(); ++slot) SetSprite(doc, slot, to.allSprites[slot]);
+  } else {
+    ResizeSprites(doc, to.sprites);
+    for (const SpriteChange& s : step.spriteChanges)
+      if (s.slot < to.sprites) SetSprite(doc, s.slot, forward ? s.after : s.before);
+  }
   if (step.fileChanged) history.fileName = to.fileName;
 }
 
@@ -90,11 +105,11 @@ bool EndStep(History& history, const Document& doc) {
 
   Step step;
   step.name = std::move(open.name);
-  step.before = {open.maxCol, open.maxRow, {}, open.sprites.size(), open.fileName};
-  step.after = {doc.mapMaxCol, doc.mapMaxRow, {}, doc.Sprites.size(), history.fileName};
+  step.before = {open.maxCol, open.maxRow, {}, open.sprites.size(), {}, open.fileName};
+  step.after = {doc.mapMaxCol, doc.mapMaxRow, {}, doc.Sprites.size(), {}, history.fileName};
   step.fileChanged = open.fileName != history.fileName;
   RecordCells(step, std::move(open.cells), doc.MapCells);
-  RecordSprites(step, open.sprites, doc.Sprites);
+  RecordSprites(step, std::move(open.sprites), doc.Sprites);
   if (ChangesNothing(step)) return false;
   Push(history, std::move(step));
   return true;
@@ -134,6 +149,7 @@ std::size_t MemoryBytes(const History& history) {
   for (const Step& s : history.steps)
     bytes += sizeof(Step) + s.name.capacity() + s.before.cells.capacity() + s.after.cells.capacity() +
              s.before.fileName.capacity() + s.after.fileName.capacity() +
+             (s.before.allSprites.capacity() + s.after.allSprites.capacity()) * sizeof(EditorSprite) +
              s.cellChanges.capacity() * sizeof(CellChange) + s.spriteChanges.capacity() * sizeof(SpriteChange);
   return bytes;
 }

@@ -32,12 +32,14 @@ struct SpriteChange {
 };
 
 // The document as a step found it or left it: the sizes, the file name and,
-// when the grid's size changed or most of it did, the whole grid.
+// when the grid's size changed or most of it did, the whole grid; likewise
+// the whole sprite list when most of it changed (a level replaced).
 struct StepSide {
   std::int16_t maxCol = 0;
   std::int16_t maxRow = 0;
   std::vector<std::uint8_t> cells;
   std::size_t sprites = 0;  // length of the sprite list
+  std::vector<EditorSprite> allSprites;
   std::string fileName;
 };
 
@@ -46,6 +48,7 @@ struct Step {
   StepSide before;
   StepSide after;
   bool wholeGrid = false;    // cells are in before/after, not in cellChanges
+  bool wholeSprites = false; // sprites are in before/after, not in spriteChanges
   bool fileChanged = false;  // fileName is restored by undo and redo
   std::vector<CellChange> cellChanges;
   std::vector<SpriteChange> spriteChanges;

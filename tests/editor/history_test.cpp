@@ -63,6 +63,7 @@ TEST(HistoryTest, EachKindOfChangeIsUndoneAndRedoneExactly) {
       {"sprite into the free slot", [](Document& d, History&) { CreateSprite(d, 9, 1, 1); }},
       {"sprite at the end", [](Document& d, History&) { CreateSprite(d, 9, 1, 1), CreateSprite(d, 8, 2, 1); }},
       {"sprites erased", [](Document& d, History&) { KillSprite(d, 8, 2); }},
+      {"every sprite moved", [](Document& d, History&) { for (auto& s : d.Sprites) s.x += 1; }},
       {"new level", [](Document& d, History&) { MakeEmptyLevel(d, 4, 6); }},
       {"other level", [](Document& d, History&) { ASSERT_TRUE(LoadMap(d, "008004Z8Z8 0020011").ok); }},
       {"file name", [](Document&, History& h) { h.fileName = "other.lxt"; }},
