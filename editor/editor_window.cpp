@@ -31,7 +31,8 @@ CloseAnswer AskBeforeClosing(QWidget* owner, const QString& fileName) {
                   fileName.isEmpty() ? QStringLiteral("This level has not been saved to a file.")
                                      : QStringLiteral("This level could not be written to %1.").arg(fileName),
                   QMessageBox::NoButton, owner);
-  box.setInformativeText(QStringLiteral("Save it under another name before closing?"));
+  box.setInformativeText(fileName.isEmpty() ? QStringLiteral("Save it to a file before closing?")
+                                            : QStringLiteral("Save it under another name before closing?"));
   QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
   QPushButton* discard = box.addButton(QStringLiteral("Close &Without Saving"), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
