@@ -90,6 +90,7 @@ void EditorWindow::Wire() {
   connect(editMenu.emRedo, &QAction::triggered, this, [this] { UndoOrRedo(false); });
 
   KeepTextBoxFlowing(controls.txtMap);
+  LeaveUndoToTheWindow(controls.txtMap);
   connect(controls.cmdImport, &QPushButton::clicked, this,
           [this] { RunStep("Import String", [this] { Import(this, doc, BoxLevelString(controls.txtMap)); }); });
   connect(controls.cmdCopyToClipboard, &QPushButton::clicked, this,

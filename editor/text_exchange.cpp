@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -84,6 +85,28 @@ bool Import(QWidget* owner, Document& doc, const QString& text) {
                              .arg(QString::fromStdString(loaded.reason)));
   return loaded.ok;
 }
+
+namespace {
+
+class UndoKeysPassOn : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo) &&
+        key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+      return false;
+    event->ignore();  // not taken here: the shortcut goes to the window
+    return true;
+  }
+};
+
+}  // namespace
+
+void LeaveUndoToTheWindow(QPlainTextEdit* box) { box->installEventFilter(new UndoKeysPassOn(box)); }
 
 void CopyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 

@@ -31,6 +31,10 @@ void ShowLevelString(QPlainTextEdit* box, const QString& levelString);
 // was in the string.
 void KeepTextBoxFlowing(QPlainTextEdit* box);
 
+// The box keeps no undo of its own; Undo and Redo typed in it go to the
+// window's Edit menu, as anywhere else.
+void LeaveUndoToTheWindow(QPlainTextEdit* box);
+
 // Asks "Are you sure?" and on Yes loads the text. Text that does not decode
 // changes nothing and says why. Returns whether it loaded.
 bool Import(QWidget* owner, Document& doc, const QString& text);

@@ -107,6 +107,15 @@ class EditorSafetyTest : public QObject {
     Press(ed, Qt::Key_Y);
     QCOMPARE(Written(ed), painted);
     QVERIFY(!redo->isEnabled());
+
+    auto* box = ed.Find<QPlainTextEdit>("txtMap");  // the keys mean the same in the text box
+    box->setFocus();
+    QTest::keyClicks(box, "abc");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Written(ed), before);
+    QCOMPARE(box->toPlainText(), QString("abc"));
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Written(ed), painted);
   }
 
   void everyKindOfChangeIsUndoneAndRedone_data() {
