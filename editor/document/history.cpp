@@ -6,50 +6,38 @@ namespace editor {
 
 namespace {
 
+bool Same(std::uint8_t a, std::uint8_t b) { return a == b; }
+
 bool Same(const EditorSprite& a, const EditorSprite& b) {
   return a.alive == b.alive && a.x == b.x && a.y == b.y && a.def == b.def;
 }
 
-EditorSprite SlotOf(const std::vector<EditorSprite>& sprites, std::size_t slot) {
-  return slot < sprites.size() ? sprites[slot] : EditorSprite{};
+template <typename T>
+T At(const std::vector<T>& items, std::size_t i) {
+  return i < items.size() ? items[i] : T{};
 }
 
-// Fills the cell part of a step: single cells while that is smaller than
-// both grids, else the grids whole.
-void RecordCells(Step& step, std::vector<std::uint8_t>&& before, const std::vector<std::uint8_t>& after) {
-  if (step.before.maxCol == step.after.maxCol && step.before.maxRow == step.after.maxRow &&
-      before.size() == after.size()) {
-    const std::size_t most = 2 * after.size() / sizeof(CellChange);
-    for (std::size_t i = 0; i < after.size() && step.cellChanges.size() <= most; ++i)
-      if (before[i] != after[i]) step.cellChanges.push_back({std::uint32_t(i), before[i], after[i]});
-    if (step.cellChanges.size() <= most) {
-      step.cellChanges.shrink_to_fit();
-      return;
-    }
+// Keeps the items that differ while that is smaller than the two lists, else
+// (or when they cannot be compared item by item) the two lists whole.
+// Returns whether it kept them whole.
+template <typename T>
+bool Record(std::vector<T>&& before, const std::vector<T>& after, bool comparable, std::vector<Change<T>>& changes,
+            std::vector<T>& wholeBefore, std::vector<T>& wholeAfter) {
+  const std::size_t most = (before.size() + after.size()) * sizeof(T) / sizeof(Change<T>);
+  const std::size_t items = std::max(before.size(), after.size());
+  for (std::size_t i = 0; comparable && i < items && changes.size() <= most; ++i) {
+    const T b = At(before, i);
+    const T a = At(after, i);
+    if (!Same(a, b)) changes.push_back({std::uint32_t(i), b, a});
   }
-  step.cellChanges = std::vector<CellChange>();  // gives the memory back
-  step.wholeGrid = true;
-  step.before.cells = std::move(before);
-  step.after.cells = after;
-}
-
-// Single slots while that is smaller than both lists, else the lists whole.
-void RecordSprites(Step& step, std::vector<EditorSprite>&& before, const std::vector<EditorSprite>& after) {
-  const std::size_t slots = std::max(before.size(), after.size());
-  const std::size_t most = (before.size() + after.size()) * sizeof(EditorSprite) / sizeof(SpriteChange);
-  for (std::size_t slot = 0; slot < slots && step.spriteChanges.size() <= most; ++slot) {
-    const EditorSprite b = SlotOf(before, slot);
-    const EditorSprite a = SlotOf(after, slot);
-    if (!Same(a, b)) step.spriteChanges.push_back({std::uint32_t(slot), b, a});
+  if (comparable && changes.size() <= most) {
+    changes.shrink_to_fit();
+    return false;
   }
-  if (step.spriteChanges.size() <= most) {
-    step.spriteChanges.shrink_to_fit();
-    return;
-  }
-  step.spriteChanges = std::vector<SpriteChange>();
-  step.wholeSprites = true;
-  step.before.allSprites = std::move(before);
-  step.after.allSprites = after;
+  changes = std::vector<Change<T>>();  // gives the memory back
+  wholeBefore = std::move(before);
+  wholeAfter = after;
+  return true;
 }
 
 bool ChangesNothing(const Step& step) {
@@ -78,14 +66,14 @@ void Apply(History& history, Document& doc, const Step& step, bool forward) {
   if (step.wholeGrid)
     doc.MapCells = to.cells;
   else
-    for (const CellChange& c : step.cellChanges) doc.MapCells[c.index] = forward ? c.after : c.before;
+    for (const CellChange& c : step.cellChanges) doc.MapCells[c.at] = forward ? c.after : c.before;
   if (step.wholeSprites) {
     ClearSprites(doc);
     for (std::size_t slot = 0; slot < to.allSprites.size(); ++slot) SetSprite(doc, slot, to.allSprites[slot]);
   } else {
     ResizeSprites(doc, to.sprites);
     for (const SpriteChange& s : step.spriteChanges)
-      if (s.slot < to.sprites) SetSprite(doc, s.slot, forward ? s.after : s.before);
+      if (s.at < to.sprites) SetSprite(doc, s.at, forward ? s.after : s.before);
   }
   if (step.fileChanged) history.fileName = to.fileName;
 }
@@ -108,8 +96,12 @@ bool EndStep(History& history, const Document& doc) {
   step.before = {open.maxCol, open.maxRow, {}, open.sprites.size(), {}, open.fileName};
   step.after = {doc.mapMaxCol, doc.mapMaxRow, {}, doc.Sprites.size(), {}, history.fileName};
   step.fileChanged = open.fileName != history.fileName;
-  RecordCells(step, std::move(open.cells), doc.MapCells);
-  RecordSprites(step, std::move(open.sprites), doc.Sprites);
+  const bool sameGrid = step.before.maxCol == step.after.maxCol && step.before.maxRow == step.after.maxRow &&
+                        open.cells.size() == doc.MapCells.size();
+  step.wholeGrid = Record(std::move(open.cells), doc.MapCells, sameGrid, step.cellChanges, step.before.cells,
+                          step.after.cells);
+  step.wholeSprites = Record(std::move(open.sprites), doc.Sprites, true, step.spriteChanges,
+                             step.before.allSprites, step.after.allSprites);
   if (ChangesNothing(step)) return false;
   Push(history, std::move(step));
   return true;

@@ -19,17 +19,16 @@ namespace editor {
 // The history keeps this many steps and drops the oldest first.
 inline constexpr std::size_t kHistorySteps = 200;
 
-struct CellChange {
-  std::uint32_t index;
-  std::uint8_t before;
-  std::uint8_t after;
+// One cell or sprite slot that a step changed; a slot beyond the end of the
+// shorter list counts as a free one.
+template <typename T>
+struct Change {
+  std::uint32_t at;
+  T before;
+  T after;
 };
-
-struct SpriteChange {
-  std::uint32_t slot;
-  EditorSprite before;  // a free slot where the list was shorter
-  EditorSprite after;
-};
+using CellChange = Change<std::uint8_t>;
+using SpriteChange = Change<EditorSprite>;
 
 // The document as a step found it or left it: the sizes, the file name and,
 // when the grid's size changed or most of it did, the whole grid; likewise
