@@ -41,6 +41,8 @@ std::string LevelText(int width, int height, std::size_t bytes) {
 }
 
 void OpenFile(benchmark::State& state, int width, int height, std::size_t bytes) {
+  const editor::ViewPictures pics = editor::MakeViewPictures(pictures::LoadEditorPictures(true));
+  QImage view(editor::kViewWidth, editor::kViewHeight, QImage::Format_RGB32);
   QTemporaryDir folder;
   const QString path = folder.filePath("level.lxt");
   {
@@ -56,6 +58,7 @@ void OpenFile(benchmark::State& state, int width, int height, std::size_t bytes)
     if (!why.isEmpty()) state.SkipWithError(why.toStdString().c_str());
     editor::EndStep(h, doc);
     benchmark::DoNotOptimize(editor::MakeString(doc));  // the open's check that it can be saved
+    editor::Draw(view, doc, pics, 0, 0);
     state.counters["sprites"] = double(doc.Sprites.size());
     state.counters["step_MB"] = double(editor::MemoryBytes(h)) / 1e6;
   }
