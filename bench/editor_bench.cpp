@@ -76,7 +76,8 @@ Document WideLevel() {
   Document doc;
   editor::DefineTiles(doc);
   editor::MakeEmptyLevel(doc, 997, 31);
-  for (int i = 0; i < 1000; ++i) editor::CreateSprite(doc, std::int16_t(1 + i % 5), std::int16_t(i), std::int16_t(i % 32));
+  for (int i = 0; i < 1000; ++i)
+    editor::CreateSprite(doc, std::int16_t(1 + i % 5), std::int16_t(i), std::int16_t(i % 32));
   return doc;
 }
 

@@ -114,8 +114,8 @@ void EditorWindow::ShowState() {
   setWindowTitle(name + QStringLiteral("[*] - Level Editor"));
   setWindowModified(IsModified(history));
   const auto caption = [](const char* verb, std::string_view step) {
-    return step.empty() ? QString::fromLatin1(verb)
-                        : QStringLiteral("%1 %2").arg(QLatin1String(verb), QString::fromUtf8(step.data(), qsizetype(step.size())));
+    const QString stepName = QString::fromUtf8(step.data(), qsizetype(step.size()));
+    return step.empty() ? QString::fromLatin1(verb) : QStringLiteral("%1 %2").arg(QLatin1String(verb), stepName);
   };
   editMenu.emUndo->setText(caption("&Undo", UndoName(history)));
   editMenu.emUndo->setEnabled(!UndoName(history).empty());

@@ -8,8 +8,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QElapsedTimer sinceStart;
   sinceStart.start();
-  editor::EditorWindow window(editor::EditorEnvironment{
-      editor::DataFolder(QCoreApplication::applicationDirPath()), [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); }});
+  const auto clock = [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); };
+  editor::EditorWindow window(editor::EditorEnvironment{editor::DataFolder(QCoreApplication::applicationDirPath()), clock});
   window.show();
   return app.exec();
 }

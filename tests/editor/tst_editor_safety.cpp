@@ -49,7 +49,8 @@ std::shared_ptr<SeenQuestions> AnswerClosing(const QStringList& captions) {
 
 // A level string of width x height empty cells with no sprites.
 QByteArray EmptyLevel(int width, int height) {
-  QByteArray text = QByteArray::number(width).rightJustified(3, '0') + QByteArray::number(height).rightJustified(3, '0');
+  QByteArray text = QByteArray::number(width).rightJustified(3, '0');
+  text += QByteArray::number(height).rightJustified(3, '0');
   for (int left = width * height; left > 0; left -= 26) text += char('A' + std::min(left, 26) - 1) + QByteArray("8");
   return text + " ";
 }
@@ -362,8 +363,8 @@ class EditorSafetyTest : public QObject {
     auto chooser = AnswerFileDialog("");
     Press(ed, Qt::Key_S);
     QCOMPARE(ed.Backups().size(), 1);
-    QVERIFY2(QRegularExpression("^Backup \\d{4}-\\d\\d-\\d\\d \\d\\d;\\d\\d;\\d\\d\\.txt$").match(ed.Backups()[0]).hasMatch(),
-             qPrintable(ed.Backups()[0]));
+    const QRegularExpression sortable("^Backup \\d{4}-\\d\\d-\\d\\d \\d\\d;\\d\\d;\\d\\d\\.txt$");
+    QVERIFY2(sortable.match(ed.Backups()[0]).hasMatch(), qPrintable(ed.Backups()[0]));
   }
 };
 
