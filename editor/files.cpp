@@ -99,6 +99,13 @@ Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileSta
   return saved;
 }
 
+void WarnIfUnsaveable(QWidget* owner, const Document& doc) {
+  if (const level::WriteResult check = MakeString(doc); !check.ok)
+    QMessageBox::warning(owner, QStringLiteral("Level cannot be saved"),
+                         QStringLiteral("This level can be edited but not saved as it is: %1")
+                             .arg(QString::fromStdString(check.error)));
+}
+
 QString LoadLevelFile(Document& doc, const QString& path) {
   const level::FileText file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
   if (!file.ok) return QString::fromStdString(file.error);
@@ -115,10 +122,7 @@ QString Open(QWidget* owner, Document& doc) {
     QMessageBox::warning(owner, QStringLiteral("Level not opened"), why);
     return {};
   }
-  if (const level::WriteResult check = MakeString(doc); !check.ok)
-    QMessageBox::warning(owner, QStringLiteral("Level cannot be saved"),
-                         QStringLiteral("%1 opened, but this level cannot be saved as it is: %2")
-                             .arg(path, QString::fromStdString(check.error)));
+  WarnIfUnsaveable(owner, doc);
   return path;
 }
 

@@ -51,6 +51,9 @@ struct Saved {
 Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
                const EditorEnvironment& env);
 
+// Says at once when a level just opened or imported cannot be saved as it is.
+void WarnIfUnsaveable(QWidget* owner, const Document& doc);
+
 // Loads a level file (all lines joined). Returns why it could not, or the
 // empty text; a file that cannot be read or decoded changes nothing.
 QString LoadLevelFile(Document& doc, const QString& path);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "editor/document/document.h"
+#include "editor/files.h"
 
 namespace editor {
 
@@ -83,6 +84,8 @@ bool Import(QWidget* owner, Document& doc, const QString& text) {
     QMessageBox::warning(owner, QStringLiteral("Level not imported"),
                          QStringLiteral("The text is not a level string: %1")
                              .arg(QString::fromStdString(loaded.reason)));
+  else
+    WarnIfUnsaveable(owner, doc);
   return loaded.ok;
 }
 

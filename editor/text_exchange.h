@@ -36,7 +36,8 @@ void KeepTextBoxFlowing(QPlainTextEdit* box);
 void LeaveUndoToTheWindow(QPlainTextEdit* box);
 
 // Asks "Are you sure?" and on Yes loads the text. Text that does not decode
-// changes nothing and says why. Returns whether it loaded.
+// changes nothing and says why; a level that cannot be saved says so.
+// Returns whether it loaded.
 bool Import(QWidget* owner, Document& doc, const QString& text);
 
 void CopyToClipboard(const QString& text);

@@ -330,7 +330,7 @@ class EditorSafetyTest : public QObject {
     QCOMPARE(ed.FileName(), path);
   }
 
-  void aLevelTooBigToSaveSaysSoWhenOpenedAndOnClosing() {
+  void aLevelTooBigToSaveSaysSoWhenOpenedOrImportedAndOnClosing() {
     TestEditor ed;
     QVERIFY(ed.Show());
     const QString path = ed.folder.filePath("huge.lxt");
@@ -349,6 +349,15 @@ class EditorSafetyTest : public QObject {
     QVERIFY(why->seen && cancel->seen);
     QCOMPARE(ed.Doc().Cell(0, 1), std::uint8_t(1));
     QCOMPARE(ReadAll(path), EmptyLevel(999, 999) + "\r\n");
+
+    TestEditor imported(kSmall);
+    QVERIFY(imported.Show());
+    imported.Find<QPlainTextEdit>("txtMap")->setPlainText(EmptyLevel(999, 40));
+    auto sure = AnswerMessageBox(QMessageBox::Yes, "Load?");
+    auto toldAgain = AnswerMessageBox(QMessageBox::Ok, "Level cannot be saved");
+    imported.Find<QPushButton>("cmdImport")->click();
+    QVERIFY(toldAgain->seen);
+    QCOMPARE(imported.Doc().mapMaxRow, 39);
   }
 
   void backupsGoBesideTheProgramOrToTheUsersDataFolderWithSortableNames() {
