@@ -76,7 +76,10 @@ void SaveFile(QWidget* owner, const Document& doc, FileState& files, const Edito
 
 bool Open(QWidget* owner, Document& doc, FileState& files) {
   const QString path = AskForFile(owner, QStringLiteral("Open File"), false);
-  if (path.isEmpty()) return false;
+  return !path.isEmpty() && OpenPath(owner, doc, files, path);
+}
+
+bool OpenPath(QWidget* owner, Document& doc, FileState& files, const QString& path) {
   const level::FileText file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
   if (!file.ok) {
     QMessageBox::warning(owner, QStringLiteral("Level not opened"), QString::fromStdString(file.error));

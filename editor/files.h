@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "editor/document/file_text.h"
@@ -17,6 +18,10 @@ struct Document;
 struct EditorEnvironment {
   QString programFolder;          // "Save.txt" is read and backups are written here
   std::function<float()> clock;   // monotonic seconds since the editor started
+  QString openAtStart;            // a level file to open in place of Save.txt
+  QString settingsFile;           // recent files are kept here; empty: the user's settings
+  // Starts a program without waiting for it; empty: a detached process.
+  std::function<bool(const QString& program, const QStringList& arguments)> launch;
 };
 
 struct FileState {
@@ -43,5 +48,9 @@ void SaveFile(QWidget* owner, const Document& doc, FileState& files, const Edito
 // Asks for a level file and loads it (all lines joined). A file that cannot
 // be read or decoded changes nothing and says why. Returns whether it loaded.
 bool Open(QWidget* owner, Document& doc, FileState& files);
+
+// Open without asking: every other way of opening a file (recent files, the
+// command line, a drop) comes here.
+bool OpenPath(QWidget* owner, Document& doc, FileState& files, const QString& path);
 
 }  // namespace editor

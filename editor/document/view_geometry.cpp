@@ -16,7 +16,7 @@ int StepZoom(int zoomPercent, int steps) {
 }
 
 int MaxScroll(int levelCells, int viewPixels, int cellPixels) {
-  return std::max(0, levelCells - viewPixels / cellPixels);
+  return std::max(0, levelCells - (viewPixels - 1) / cellPixels);
 }
 
 int ScrollKeepingCell(int cell, double pointerPixel, int cellPixels, int maxScroll) {

@@ -16,8 +16,8 @@ int CellPixelsAt(int zoomPercent);
 // The zoom steps away from this one, held at the smallest and the largest.
 int StepZoom(int zoomPercent, int steps);
 
-// The highest scroll position: the level's last cell at the view's far edge,
-// or 0 when the whole level fits.
+// The highest scroll position: the level's last cell whole in the view with
+// at least one pixel after it for the border, or 0 when the whole level fits.
 int MaxScroll(int levelCells, int viewPixels, int cellPixels);
 
 // The scroll that puts cell under the pointer pixel at this cell size,

@@ -204,6 +204,7 @@ TEST(ViewGeometryTest, ZoomStepsAndCellSizes) {
   EXPECT_EQ(MaxScroll(51, 848, 20), 9);
   EXPECT_EQ(MaxScroll(998, 848, 5), 829);
   EXPECT_EQ(MaxScroll(30, 848, 20), 0);
+  EXPECT_EQ(MaxScroll(41, 600, 20), 12);  // 30 rows fill 600 pixels: the border needs one more
 }
 
 // Zooming about the pointer: the cell under it before is under it after.
