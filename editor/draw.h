@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "editor/document/document.h"
@@ -41,15 +42,23 @@ struct ViewState {
   std::optional<QRect> rectangle;
 };
 
+// The opaque pixels of one row of a sprite picture, left to right.
+struct OpaqueRun {
+  int row;
+  int start;
+  int length;
+};
+
 // Every cell of one tile value drawn as it shows (the tick, the tile over
-// it, the grid line) and the sprites, at one cell size: made once per zoom so
-// a redraw only copies pixels.
+// it, the grid line) and the sprites with their opaque runs, at one cell
+// size: made once per zoom so a redraw only copies pixels.
 struct DrawCache {
   int cellPixels = 0;
   bool grid = false;
   std::array<std::uint8_t, 8> tilePictures{};
   std::array<QImage, 9> cells;  // by tile value 0 to 7; 8 is an empty cell
   std::array<QImage, 10> sprites;
+  std::array<std::vector<OpaqueRun>, 10> spriteRuns;
 };
 
 void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache& cache, const ViewState& state);
