@@ -116,6 +116,7 @@ void BM_DragEventWindow(benchmark::State& state) {
   QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, origin + QPoint(10, 110));
   int x = 10;
   double worst = 0;
+  int over8ms = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     x += 160;  // 8 cells at 100%
@@ -125,10 +126,13 @@ void BM_DragEventWindow(benchmark::State& state) {
     }
     QTest::mouseMove(window.windowHandle(), origin + QPoint(x, 110 + (x / 160) % 2 * 20));
     view->repaint();
-    worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+    const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+    worst = std::max(worst, spent);
+    over8ms += spent > 0.008;
   }
   QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, origin + QPoint(x, 110));
   state.counters["worst_ms"] = worst * 1e3;
+  state.counters["events_over_8ms"] = over8ms;
 }
 
 BENCHMARK(BM_ClearView);

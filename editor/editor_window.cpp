@@ -78,7 +78,7 @@ void EditorWindow::Wire() {
   connect(controls.view, &LevelView::released, this, &EditorWindow::ReleaseHandler);
   connect(controls.view, &LevelView::wheeled, this, &EditorWindow::WheelHandler);
   connect(controls.view, &LevelView::left, this, [this] {
-    pointerCell.reset();
+    pointerAt.reset();
     ShowStatus();
   });
   connect(controls.hScroll1, &QScrollBar::valueChanged, this, [this](int v) {
@@ -145,7 +145,8 @@ void EditorWindow::Draw() {
 }
 
 void EditorWindow::ShowStatus() {
-  statusText->setText(QString::fromStdString(StatusText(doc, toolState, pointerCell)));
+  // The cell under a still pointer changes with the scroll and the zoom.
+  statusText->setText(QString::fromStdString(StatusText(doc, toolState, pointerAt ? std::optional(CellAt(*pointerAt)) : std::nullopt)));
   zoomText->setText(QStringLiteral("%1%").arg(viewState.zoom));
 }
 
@@ -160,7 +161,7 @@ void EditorWindow::MarkTool() {
   ShowStatus();
 }
 
-std::optional<Cell> EditorWindow::CellAt(QPointF position) const {
+Cell EditorWindow::CellAt(QPointF position) const {
   const int cell = CellPixelsAt(viewState.zoom);
   return Cell{CellFromPixel(position.x(), viewState.scrollX, cell),
               CellFromPixel(position.y(), viewState.scrollY, cell)};
@@ -173,7 +174,7 @@ void EditorWindow::Change(const std::function<bool()>& change) {
 }
 
 void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-  const Cell cell = *CellAt(position);
+  const Cell cell = CellAt(position);
   if (button == Qt::RightButton) {
     if (const std::optional<ToolState> picked = PickAt(doc, cell)) ChooseTool(picked->placingSprites, picked->selection);
     if (toolState.filling) ToggleFill(false);
@@ -195,8 +196,8 @@ void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::Ke
 }
 
 void EditorWindow::MoveHandler(QPointF position) {
-  const Cell cell = *CellAt(position);
-  pointerCell = cell;
+  const Cell cell = CellAt(position);
+  pointerAt = position;
   if (drag == Drag::Stroke) {
     // Tiles join up with the last event's cell; sprites stay one per event.
     const bool changed = toolState.placingSprites ? ApplyTool(doc, toolState, cell.col, cell.row)
@@ -215,7 +216,7 @@ void EditorWindow::ReleaseHandler(QPointF position, Qt::MouseButton button) {
   const Drag ended = std::exchange(drag, Drag::None);
   if (ended == Drag::Rectangle) {
     viewState.rectangle.reset();
-    const Cell corner = *CellAt(position);
+    const Cell corner = CellAt(position);
     Change([&] { return FillRectangle(doc, toolState, dragFrom, corner); });
     Draw();
   }
@@ -233,7 +234,7 @@ void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::Keyboar
 void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
   const int zoom = StepZoom(viewState.zoom, steps);
   if (zoom == viewState.zoom) return;
-  const Cell cell = *CellAt(pointer);
+  const Cell cell = CellAt(pointer);
   const int pixels = CellPixelsAt(zoom);
   viewState.zoom = zoom;
   const int scrollX = ScrollKeepingCell(cell.col, pointer.x(), pixels, MaxScroll(doc.mapMaxCol + 1, kViewWidth, pixels));

@@ -46,7 +46,7 @@ class EditorWindow : public QMainWindow {
   void Draw();
   void ShowStatus();
   void MarkTool();
-  std::optional<Cell> CellAt(QPointF position) const;
+  Cell CellAt(QPointF position) const;
   void Change(const std::function<bool()>& change);
   void PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void MoveHandler(QPointF position);
@@ -76,7 +76,7 @@ class EditorWindow : public QMainWindow {
   ViewState viewState;
   Drag drag = Drag::None;
   Cell dragFrom;  // a stroke's last cell, a rectangle's first corner
-  std::optional<Cell> pointerCell;
+  std::optional<QPointF> pointerAt;  // over the view, in its drawable area
   FileState fileState;
   RecentFiles recent;
   QTemporaryDir playFolder;
