@@ -10,6 +10,7 @@
 #include <QTest>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 
 #include "editor/document/tools.h"
@@ -31,6 +32,14 @@ editor::Document Level(int cols, int rows, int sprites) {
   for (int i = 0; i < sprites; ++i)
     editor::CreateSprite(doc, types[i % 5], std::int16_t(int(random() % 43) % cols), std::int16_t(int(random() % 31) % rows));
   return doc;
+}
+
+// Processor seconds of this thread: on a shared machine the wall clock also
+// counts the time other programs had the processor.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 // Seconds for one plain clear of the view, the yardstick of this run.
@@ -117,8 +126,10 @@ void BM_DragEventWindow(benchmark::State& state) {
   int x = 10;
   double worst = 0;
   int over8ms = 0;
+  double worstProcessor = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
+    const double startProcessor = ThreadSeconds();
     x += 160;  // 8 cells at 100%
     if (x > 840) {
       x = 10;
@@ -129,10 +140,12 @@ void BM_DragEventWindow(benchmark::State& state) {
     const double spent = std::chrono::duration<double>(Clock::now() - start).count();
     worst = std::max(worst, spent);
     over8ms += spent > 0.008;
+    worstProcessor = std::max(worstProcessor, ThreadSeconds() - startProcessor);
   }
   QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, origin + QPoint(x, 110));
   state.counters["worst_ms"] = worst * 1e3;
   state.counters["events_over_8ms"] = over8ms;
+  state.counters["worst_cpu_ms"] = worstProcessor * 1e3;
 }
 
 BENCHMARK(BM_ClearView);
