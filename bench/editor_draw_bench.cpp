@@ -30,7 +30,8 @@ editor::Document Level(int cols, int rows, int sprites) {
   for (std::uint8_t& cell : doc.MapCells) cell = random() % 3 == 0 ? editor::kEmptyCell : std::uint8_t(random() % 6);
   const std::int16_t types[] = {1, 3, 4, 5, 2};
   for (int i = 0; i < sprites; ++i)
-    editor::CreateSprite(doc, types[i % 5], std::int16_t(int(random() % 43) % cols), std::int16_t(int(random() % 31) % rows));
+    editor::CreateSprite(doc, types[i % 5], std::int16_t(int(random() % 43) % cols),
+                         std::int16_t(int(random() % 31) % rows));
   return doc;
 }
 

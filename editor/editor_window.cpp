@@ -94,8 +94,7 @@ void EditorWindow::Wire() {
   connect(menu.fmSaveAs, &QAction::triggered, this, [this] { RunSave(true); });
   connect(menu.fmSave, &QAction::triggered, this, [this] { RunSave(false); });
   connect(menu.fmOpen, &QAction::triggered, this, [this] {
-    if (Open(this, doc, fileState)) recent.Add(fileState.currentPath);
-    Draw();
+    if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
 
@@ -146,7 +145,8 @@ void EditorWindow::Draw() {
 
 void EditorWindow::ShowStatus() {
   // The cell under a still pointer changes with the scroll and the zoom.
-  statusText->setText(QString::fromStdString(StatusText(doc, toolState, pointerAt ? std::optional(CellAt(*pointerAt)) : std::nullopt)));
+  const std::optional<Cell> pointer = pointerAt ? std::optional(CellAt(*pointerAt)) : std::nullopt;
+  statusText->setText(QString::fromStdString(StatusText(doc, toolState, pointer)));
   zoomText->setText(QStringLiteral("%1%").arg(viewState.zoom));
 }
 
@@ -176,7 +176,8 @@ void EditorWindow::Change(const std::function<bool()>& change) {
 void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   const Cell cell = CellAt(position);
   if (button == Qt::RightButton) {
-    if (const std::optional<ToolState> picked = PickAt(doc, cell)) ChooseTool(picked->placingSprites, picked->selection);
+    if (const std::optional<ToolState> picked = PickAt(doc, cell))
+      ChooseTool(picked->placingSprites, picked->selection);
     if (toolState.filling) ToggleFill(false);
     return;
   }
@@ -237,7 +238,8 @@ void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
   const Cell cell = CellAt(pointer);
   const int pixels = CellPixelsAt(zoom);
   viewState.zoom = zoom;
-  const int scrollX = ScrollKeepingCell(cell.col, pointer.x(), pixels, MaxScroll(doc.mapMaxCol + 1, kViewWidth, pixels));
+  const int scrollX =
+      ScrollKeepingCell(cell.col, pointer.x(), pixels, MaxScroll(doc.mapMaxCol + 1, kViewWidth, pixels));
   const int scrollY =
       ScrollKeepingCell(cell.row, pointer.y(), pixels, MaxScroll(doc.mapMaxRow + 1, kViewHeight, pixels));
   Draw();  // the ranges at the new zoom first

@@ -30,7 +30,8 @@ class EditorWindow : public QMainWindow {
   const ToolState& tool() const { return toolState; }
   const ViewState& view() const { return viewState; }
 
-  // Every way of opening a level file ends here, as Open does after asking.
+  // Every way of opening a level file ends here: Open after asking, recent
+  // files, the command line and a drop.
   bool OpenPath(const QString& path);
 
  protected:

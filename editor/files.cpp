@@ -74,10 +74,7 @@ void SaveFile(QWidget* owner, const Document& doc, FileState& files, const Edito
                          QStringLiteral("%1 could not be written: %2").arg(files.currentPath, why));
 }
 
-bool Open(QWidget* owner, Document& doc, FileState& files) {
-  const QString path = AskForFile(owner, QStringLiteral("Open File"), false);
-  return !path.isEmpty() && OpenPath(owner, doc, files, path);
-}
+QString AskOpenPath(QWidget* owner) { return AskForFile(owner, QStringLiteral("Open File"), false); }
 
 bool OpenPath(QWidget* owner, Document& doc, FileState& files, const QString& path) {
   const level::FileText file = level::ReadLevelFile(QFile::encodeName(path).toStdString());

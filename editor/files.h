@@ -45,12 +45,12 @@ void LoadStartupFile(Document& doc, const QString& programFolder);
 // failure is told in a message box; the document and the name stay.
 void SaveFile(QWidget* owner, const Document& doc, FileState& files, const EditorEnvironment& env);
 
-// Asks for a level file and loads it (all lines joined). A file that cannot
-// be read or decoded changes nothing and says why. Returns whether it loaded.
-bool Open(QWidget* owner, Document& doc, FileState& files);
+// Asks which level file to open; empty when none was chosen.
+QString AskOpenPath(QWidget* owner);
 
-// Open without asking: every other way of opening a file (recent files, the
-// command line, a drop) comes here.
+// Loads a level file (all lines joined). A file that cannot be read or
+// decoded changes nothing and says why. Returns whether it loaded. Open,
+// recent files, the command line and a drop all come here.
 bool OpenPath(QWidget* owner, Document& doc, FileState& files, const QString& path);
 
 }  // namespace editor

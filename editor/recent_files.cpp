@@ -10,7 +10,7 @@ namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
 
-std::unique_ptr<QSettings> Open(const QString& settingsFile) {
+std::unique_ptr<QSettings> Settings(const QString& settingsFile) {
   if (settingsFile.isEmpty())
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brindlemark"),
                                        QStringLiteral("Gridwright"));
@@ -21,7 +21,7 @@ std::unique_ptr<QSettings> Open(const QString& settingsFile) {
 
 QStringList RecentFiles::List() const {
   // A damaged entry (not a list of text) reads as an empty list.
-  QStringList paths = Open(settingsFile_)->value(kKey).toStringList();
+  QStringList paths = Settings(settingsFile_)->value(kKey).toStringList();
   paths.removeAll(QString());
   return paths.mid(0, kMaxRecentFiles);
 }
@@ -40,6 +40,6 @@ void RecentFiles::Remove(const QString& path) {
   Store(paths);
 }
 
-void RecentFiles::Store(const QStringList& paths) { Open(settingsFile_)->setValue(kKey, paths); }
+void RecentFiles::Store(const QStringList& paths) { Settings(settingsFile_)->setValue(kKey, paths); }
 
 }  // namespace editor

@@ -227,7 +227,8 @@ class EditorToolsTest : public QObject {
     for (int i = 0; i < 4; ++i) QTest::keyClick(ed.window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(Zoom(ed), QString("25%"));
     for (const int cell : {5, 10, 20, 40, 80}) {
-      for (const char* bar : {"HScroll1", "VScroll1"}) ed.Find<QScrollBar>(bar)->setValue(0);  // zoomed about the centre
+      // Each zoom step was about the view's centre: back to the level's corner.
+      for (const char* bar : {"HScroll1", "VScroll1"}) ed.Find<QScrollBar>(bar)->setValue(0);
       for (int y = 0; y < cell; ++y)
         for (int x = 0; x < cell; ++x) {
           QVERIFY2(colours.contains(view.pixel(x, y)), "a colour of its own: not nearest neighbour");
