@@ -114,9 +114,10 @@ void EditorWindow::WireTools() {
   connect(tools.floodFill, &QAction::triggered, this, &EditorWindow::ToggleFill);
   for (int v = 0; v < int(tools.tileKeys.size()); ++v)
     connect(tools.tileKeys[std::size_t(v)], &QAction::triggered, this, [this, v] { ChooseTool(false, v); });
+  // The keys zoom about the pointer when it is over the view, else its centre.
   const QPointF centre(kViewWidth / 2.0, kViewHeight / 2.0);
-  connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(centre, 1); });
-  connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(centre, -1); });
+  connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre), 1); });
+  connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre), -1); });
   connect(tools.grid, &QAction::toggled, this, [this](bool on) {
     viewState.grid = on;
     Draw();

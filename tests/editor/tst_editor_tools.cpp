@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -129,6 +130,15 @@ class EditorToolsTest : public QObject {
     QCOMPARE(ed.window->tool().selection, 3);
     QTest::mouseClick(ed.Find<QWidget>("Command1"), Qt::LeftButton);
     QCOMPARE(Marked(ed), QStringList{"Command1"});
+    // The tool keys are plain letters and digits: in a text box they are text.
+    for (const char* box : {"txtMap", "txtWidth"}) {
+      QWidget* edit = ed.Find<QWidget>(box);
+      edit->setFocus();
+      QTest::keyClicks(edit, "2fg");
+      QCOMPARE(Marked(ed), QStringList{"Command1"});
+      QVERIFY(!Action(ed, "vmGrid")->isChecked());
+    }
+    QCOMPARE(ed.Find<QPlainTextEdit>("txtMap")->toPlainText(), QString("2fg"));
 
     // Right-click picks: the sprite over the tile, the tile, the empty cell.
     struct Pick { QPoint at; bool sprites; int selection; const char* marked; };
