@@ -210,12 +210,13 @@ void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache
     CopyRuns(canvas, cache.sprites[s.def], cache.spriteRuns[s.def], int(x), int(y));
   }
 
-  if (state.rectangle) {
-    const QRect r((state.rectangle->left() - sx) * cell, (state.rectangle->top() - sy) * cell,
-                  state.rectangle->width() * cell, state.rectangle->height() * cell);
-    for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
-                              QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
-      FillPixels(canvas, edge, kRectangleColour);
+  if (state.rectangle) {  // a black line inside a yellow one shows on sky and on tiles
+    const QRect outer((state.rectangle->left() - sx) * cell, (state.rectangle->top() - sy) * cell,
+                      state.rectangle->width() * cell, state.rectangle->height() * cell);
+    for (auto [r, colour] : {std::pair{outer, kRectangleColour}, std::pair{outer.adjusted(1, 1, -1, -1), kLineColour}})
+      for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                                QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
+        FillPixels(canvas, edge, colour);
   }
   // Two lines fixed to the view, whatever the scroll position.
   FillPixels(canvas, QRect(kFixedLineCols * cell, 0, 1, kFixedLineRows * cell + 1), kLineColour);

@@ -82,10 +82,12 @@ void EditorWindow::Wire() {
     ShowStatus();
   });
   connect(controls.hScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+    zoomAnchor.reset();
     viewState.scrollX = float(v);
     Draw();
   });
   connect(controls.vScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+    zoomAnchor.reset();
     viewState.scrollY = float(v);
     Draw();
   });
@@ -200,6 +202,7 @@ void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::Ke
 void EditorWindow::MoveHandler(QPointF position) {
   const Cell cell = CellAt(position);
   pointerAt = position;
+  if (zoomAnchor && zoomAnchor->first != position) zoomAnchor.reset();
   if (drag == Drag::Stroke) {
     // Tiles join up with the last event's cell; sprites stay one per event.
     const bool changed = toolState.placingSprites ? ApplyTool(doc, toolState, cell.col, cell.row)
@@ -236,7 +239,10 @@ void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::Keyboar
 void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
   const int zoom = StepZoom(viewState.zoom, steps);
   if (zoom == viewState.zoom) return;
-  const Cell cell = CellAt(pointer);
+  // Steps in a row from a still pointer keep its first cell, even when a
+  // step between was held at the level's edge.
+  if (!zoomAnchor || zoomAnchor->first != pointer) zoomAnchor = std::pair{pointer, CellAt(pointer)};
+  const Cell cell = zoomAnchor->second;
   const int pixels = CellPixelsAt(zoom);
   viewState.zoom = zoom;
   const int scrollX =

@@ -78,6 +78,7 @@ class EditorWindow : public QMainWindow {
   Drag drag = Drag::None;
   Cell dragFrom;  // a stroke's last cell, a rectangle's first corner
   std::optional<QPointF> pointerAt;  // over the view, in its drawable area
+  std::optional<std::pair<QPointF, Cell>> zoomAnchor;
   FileState fileState;
   RecentFiles recent;
   QTemporaryDir playFolder;

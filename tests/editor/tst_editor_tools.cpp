@@ -188,24 +188,28 @@ class EditorToolsTest : public QObject {
   void zoomKeepsTheCellUnderThePointer_data() {
     QTest::addColumn<QPoint>("scroll");
     QTest::addColumn<QPoint>("pointer");
-    QTest::addColumn<int>("notches");  // Ctrl+wheel, up zooms in
+    QTest::addColumn<QList<int>>("steps");  // Ctrl+wheel notches: 1 zooms in
     QTest::addColumn<QString>("zoom");
     QTest::addColumn<QString>("camera");
     QTest::addColumn<bool>("kept");  // false: held at the level's edge
-    QTest::newRow("in twice") << QPoint(10, 5) << QPoint(400, 300) << 2 << "400%" << "25, 17" << true;
-    QTest::newRow("in and out") << QPoint(10, 5) << QPoint(400, 300) << 0 << "100%" << "10, 5" << true;
-    QTest::newRow("in at the corner") << QPoint(100, 50) << QPoint(0, 0) << 1 << "200%" << "100, 50" << true;
-    QTest::newRow("in past the largest") << QPoint(0, 0) << QPoint(847, 599) << 5 << "400%" << "32, 22" << true;
-    QTest::newRow("out once") << QPoint(100, 30) << QPoint(200, 100) << -1 << "50%" << "90, 25" << true;
-    QTest::newRow("out twice, held at the start") << QPoint(10, 5) << QPoint(400, 300) << -2 << "25%" << "0, 0"
-                                                  << false;
-    QTest::newRow("out, held at the end") << QPoint(158, 70) << QPoint(20, 20) << -1 << "50%" << "116, 41"
+    const QList<int> in{1}, out{-1}, inTwice{1, 1}, outTwice{-1, -1}, inOut{1, -1}, outIn{-1, 1};
+    QTest::newRow("in twice") << QPoint(10, 5) << QPoint(400, 300) << inTwice << "400%" << "25, 17" << true;
+    QTest::newRow("in and out") << QPoint(10, 5) << QPoint(400, 300) << inOut << "100%" << "10, 5" << true;
+    QTest::newRow("in at the corner") << QPoint(100, 50) << QPoint(0, 0) << in << "200%" << "100, 50" << true;
+    QTest::newRow("in past the largest") << QPoint(0, 0) << QPoint(847, 599) << QList<int>(5, 1) << "400%"
+                                         << "32, 22" << true;
+    QTest::newRow("out once") << QPoint(100, 30) << QPoint(200, 100) << out << "50%" << "90, 25" << true;
+    QTest::newRow("out twice, held at the start") << QPoint(10, 5) << QPoint(400, 300) << outTwice << "25%"
+                                                  << "0, 0" << false;
+    QTest::newRow("out, held at the end") << QPoint(158, 70) << QPoint(20, 20) << out << "50%" << "116, 41"
                                           << false;
+    QTest::newRow("out held, and back") << QPoint(100, 70) << QPoint(200, 100) << outIn << "100%" << "100, 70"
+                                        << true;
   }
   void zoomKeepsTheCellUnderThePointer() {
     QFETCH(QPoint, scroll);
     QFETCH(QPoint, pointer);
-    QFETCH(int, notches);
+    QFETCH(QList<int>, steps);
     QFETCH(QString, zoom);
     QFETCH(QString, camera);
     QFETCH(bool, kept);
@@ -217,12 +221,9 @@ class EditorToolsTest : public QObject {
     mouse.Move(pointer + QPoint(1, 1));  // a move the platform cannot drop as no move
     mouse.Move(pointer);
     const QString before = Status(ed).section(':', 0, 0);
-    const QList<int> steps = notches == 0 ? QList<int>{1, -1} : QList<int>(std::abs(notches), notches > 0 ? 1 : -1);
     for (int step : steps) Wheel(ed, pointer, {0, 120 * step}, Qt::ControlModifier);
     QCOMPARE(Zoom(ed), zoom);
     QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), camera);
-    mouse.Move(pointer + QPoint(1, 0));
-    mouse.Move(pointer);
     QVERIFY2((Status(ed).section(':', 0, 0) == before) == kept, qPrintable(before + " then " + Status(ed)));
   }
 
