@@ -17,6 +17,7 @@
 
 #include "assets/pictures.h"
 #include "editor/document/document.h"
+#include "dialogs/answer_file_dialog.h"
 #include "editor_test_support.h"
 
 using namespace editor_test;
@@ -381,6 +382,14 @@ class EditorToolsTest : public QObject {
     QCOMPARE(items.size(), 8);
     QVERIFY(items.first()->text().endsWith("level9.lxt"));
     QVERIFY(items.last()->text().endsWith("level2.lxt"));
+    // Saving under a new name puts that name first.
+    QVERIFY(ed.Show());
+    auto chooser = dialogs::AnswerFileDialog(levels.filePath("saved"));
+    QTest::keyClick(ed.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(chooser->answered);
+    emit recent->aboutToShow();
+    QVERIFY(recent->actions().first()->text().endsWith("saved.lxt"));
+    QVERIFY(recent->actions().last()->text().endsWith("level3.lxt"));
 
     // Kept for the next editor; a file gone since says so and leaves the list.
     TestEditor next(QByteArray(), {}, [&](editor::EditorEnvironment& env) {
@@ -390,12 +399,12 @@ class EditorToolsTest : public QObject {
     QMenu* nextRecent = next.window->findChild<QMenu*>("mRecent");
     emit nextRecent->aboutToShow();
     auto message = AnswerMessageBox();
-    nextRecent->actions()[1]->trigger();
+    nextRecent->actions()[2]->trigger();  // saved, level 9, level 8
     QVERIFY(message->text.contains("level8.lxt"));
     QVERIFY(!next.window->document().HasGrid());
     emit nextRecent->aboutToShow();
     QCOMPARE(nextRecent->actions().size(), 7);
-    nextRecent->actions()[1]->trigger();  // now level 7
+    nextRecent->actions()[2]->trigger();  // now level 7
     QCOMPARE(next.window->document().mapMaxCol, 11);
     QCOMPARE(next.window->files().currentPath, paths[7]);
   }
