@@ -43,7 +43,7 @@ QImage Scaled(const QImage& picture, int cellPixels) {
   return scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-// An empty cell (sky and its tick, a fifth of the side long), the tile over
+// An empty cell (sky and its tick, a quarter of the side long), the tile over
 // it through the colour key, and the grid line over both.
 QImage CellPicture(const QImage* tile, int cellPixels, bool grid) {
   QImage cell(cellPixels, cellPixels, QImage::Format_RGB32);
