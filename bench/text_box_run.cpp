@@ -40,7 +40,12 @@ int main(int argc, char** argv) {
   const qsizetype mib = argc > 1 ? std::atoi(argv[1]) : 16;
   const bool exported = argc > 2;
   QTemporaryDir folder;
-  editor::EditorWindow window({folder.path(), [] { return 0.f; }});
+  editor::EditorEnvironment env;
+  env.dataFolder = folder.path();
+  env.programFolder = folder.path();
+  env.clock = [] { return 0.f; };
+  env.settingsFile = folder.filePath("settings.ini");  // never the user's own
+  editor::EditorWindow window(env);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   auto* box = window.findChild<QPlainTextEdit*>("txtMap");

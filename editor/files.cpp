@@ -115,15 +115,15 @@ QString LoadLevelFile(Document& doc, const QString& path) {
   return {};
 }
 
-QString Open(QWidget* owner, Document& doc) {
-  const QString path = AskForFile(owner, QStringLiteral("Open File"), false);
-  if (path.isEmpty()) return {};
+QString AskOpenPath(QWidget* owner) { return AskForFile(owner, QStringLiteral("Open File"), false); }
+
+bool OpenPath(QWidget* owner, Document& doc, const QString& path) {
   if (const QString why = LoadLevelFile(doc, path); !why.isEmpty()) {
     QMessageBox::warning(owner, QStringLiteral("Level not opened"), why);
-    return {};
+    return false;
   }
   WarnIfUnsaveable(owner, doc);
-  return path;
+  return true;
 }
 
 }  // namespace editor

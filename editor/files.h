@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "editor/document/file_text.h"
@@ -16,7 +17,12 @@ struct Document;
 // What the editor takes from its surroundings; tests give their own.
 struct EditorEnvironment {
   QString dataFolder;             // "Save.txt" is read and backups are written here
+  QString programFolder;          // the editor's own folder: the game is looked for beside it
   std::function<float()> clock;   // monotonic seconds since the editor started
+  QString openAtStart;            // a level file to open in place of Save.txt
+  QString settingsFile;           // recent files are kept here; empty: the user's settings
+  // Starts a program without waiting for it; empty: a detached process.
+  std::function<bool(const QString& program, const QStringList& arguments)> launch;
 };
 
 struct FileState {
@@ -58,9 +64,13 @@ void WarnIfUnsaveable(QWidget* owner, const Document& doc);
 // empty text; a file that cannot be read or decoded changes nothing.
 QString LoadLevelFile(Document& doc, const QString& path);
 
-// Asks for a level file and loads it (all lines joined). A file that cannot
-// be read or decoded changes nothing and says why. A level that loads but
-// cannot be saved says so at once. Returns the path loaded, or the empty text.
-QString Open(QWidget* owner, Document& doc);
+// Asks which level file to open; empty when none was chosen.
+QString AskOpenPath(QWidget* owner);
+
+// Loads a level file (all lines joined). A file that cannot be read or
+// decoded changes nothing and says why. A level that loads but cannot be
+// saved says so at once. Returns whether it loaded. Open, recent files, the
+// command line and a drop all come here.
+bool OpenPath(QWidget* owner, Document& doc, const QString& path);
 
 }  // namespace editor

@@ -1,15 +1,20 @@
-// Gridwright, the level editor.
+// Gridwright, the level editor. `gridwright FILE` opens FILE at start-up.
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include "editor/editor_window.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  QApplication app(argc, argv);  // takes Qt's own options (-platform, -style ...) out first
   QElapsedTimer sinceStart;
   sinceStart.start();
-  const auto clock = [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); };
-  editor::EditorWindow window(editor::EditorEnvironment{editor::DataFolder(QCoreApplication::applicationDirPath()), clock});
+  editor::EditorEnvironment env;
+  env.programFolder = QCoreApplication::applicationDirPath();
+  env.dataFolder = editor::DataFolder(env.programFolder);
+  env.clock = [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); };
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) env.openAtStart = arguments[1];
+  editor::EditorWindow window(env);
   window.show();
   return app.exec();
 }

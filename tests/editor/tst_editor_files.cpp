@@ -300,26 +300,30 @@ class EditorFilesTest : public QObject {
     QTest::keyClick(ed.window.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(small->title, QString("Level Size"));
     QCOMPARE(small->size, QSize(245, 124));
-    QVERIFY(!small->escapeClosed);
     QCOMPARE(message->title, QString("Level is too small."));
     QCOMPARE(message->text, QString("The width and height of the level must both be at least 4"));
-    QCOMPARE(ed.Level(), kLevel0.toStdString());  // a refused size changes nothing
+    QVERIFY(small->stayedOpen);  // the refusal keeps the dialog for another try
+    QVERIFY(small->escapeClosed);
+    QCOMPARE(ed.Level(), kLevel0.toStdString());  // a refused size, then Escape, changes nothing
 
     auto big = AnswerSizeDialog("999", "4");
     auto tooBig = AnswerMessageBox();
     Item(ed, "fmNew")->trigger();
     QCOMPARE(tooBig->title, QString("Level is too big."));
+    QVERIFY(big->stayedOpen);
 
     auto cancel = AnswerSizeDialog("", "");
     Item(ed, "fmNew")->trigger();
-    QVERIFY(cancel->seen);
+    QVERIFY(cancel->escapeClosed);
     QCOMPARE(ed.Doc().mapMaxCol, 25);
 
-    auto standard = AnswerSizeDialog("50", "20");
+    // Typing 30 over the shown 50 gives 30, not 5030.
+    auto standard = AnswerSizeDialog("30", "20");
     ed.Find<QPushButton>("cmdResize")->click();
     QCOMPARE(standard->width, QString("50"));
     QCOMPARE(standard->height, QString("20"));
-    QCOMPARE(ed.Doc().MapCells.size(), size_t(51 * 21));
+    QVERIFY(!standard->stayedOpen);
+    QCOMPARE(ed.Doc().MapCells.size(), size_t(31 * 21));
 
     auto four = AnswerSizeDialog("4", "4");
     Item(ed, "fmNew")->trigger();

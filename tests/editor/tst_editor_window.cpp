@@ -92,27 +92,25 @@ class EditorWindowTest : public QObject {
       if (p.caption) QCOMPARE(qobject_cast<QAbstractButton*>(control)->text(), QString(p.caption));
     }
     QCOMPARE(ed.View()->contentsRect().size(), QSize(848, 600));
-    QCOMPARE(ed.Find<QWidget>("spritePics1")->toolTip(), QString("Hydrant"));
-    QCOMPARE(ed.Find<QWidget>("spritePics3")->toolTip(), QString("Smart gremlin"));
-    QCOMPARE(ed.Find<QWidget>("spritePics4")->toolTip(), QString("Dumb gremlin"));
-    QCOMPARE(ed.Find<QWidget>("spritePics5")->toolTip(), QString());
+    struct Tip { const char* control; const char* text; };
+    const Tip tips[] = {{"tiles0", "Sky (key 1)"},        {"tiles3", "Grass (key 4)"},
+                        {"tiles5", "Earth (key 6)"},      {"cmdSelnothing", "Erase tiles"},
+                        {"spritePics1", "Hydrant"},       {"spritePics3", "Smart gremlin"},
+                        {"spritePics4", "Dumb gremlin"},  {"spritePics5", "Extra life"},
+                        {"spritePics0", "Player"},        {"Command1", "Erase sprites"}};
+    for (const Tip& t : tips) QCOMPARE(ed.Find<QWidget>(t.control)->toolTip(), QString(t.text));
     QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("0, 0"));
-    for (const char* bar : {"HScroll1", "VScroll1"}) {
-      auto* b = ed.Find<QScrollBar>(bar);
-      QCOMPARE(b->minimum(), 0);
-      QCOMPARE(b->maximum(), 1000);
-      QCOMPARE(b->pageStep(), 1);
-    }
+    for (const char* bar : {"HScroll1", "VScroll1"}) QCOMPARE(ed.Find<QScrollBar>(bar)->maximum(), 0);  // no level
 
     auto* menu = ed.window->menuBar()->findChild<QMenu*>("mFile");
     QCOMPARE(menu->title(), QString("&File"));
     QList<QAction*> items = menu->actions();
     items.removeIf([](QAction* a) { return a->isSeparator(); });
-    const QStringList captions{"&New", "Save &As", "&Save", "&Open", "&Quit"};
-    const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), {}, QKeySequence("Ctrl+S"), QKeySequence("Ctrl+O"),
-                                   QKeySequence("Ctrl+Q")};
-    QCOMPARE(items.size(), 5);
-    for (int i = 0; i < 5; ++i) {
+    const QStringList captions{"&New", "Save &As", "&Save", "&Open", "&Recent Files", "&Quit"};
+    const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), QKeySequence("Ctrl+Shift+S"), QKeySequence("Ctrl+S"),
+                                   QKeySequence("Ctrl+O"), {}, QKeySequence("Ctrl+Q")};
+    QCOMPARE(items.size(), captions.size());
+    for (int i = 0; i < captions.size(); ++i) {
       QCOMPARE(items[i]->text(), captions[i]);
       QCOMPARE(items[i]->shortcut(), keys[i]);
     }
@@ -224,20 +222,27 @@ class EditorWindowTest : public QObject {
     QCOMPARE(ed.Doc().lastSprite(), 2);
   }
 
-  void scrollingShowsColumnsUpToTheLevelsEnd() {
-    // 51 columns; one sprite stands beyond the grid.
-    TestEditor ed(LevelString(50, 20, [](editor::Document& d) { editor::CreateSprite(d, 5, 52, 0); }));
-    auto* bar = ed.Find<QScrollBar>("HScroll1");
+  void scrollBarsSpanTheLevelAndItsBorderShows() {
+    // 51 x 41 cells; one sprite stands beyond the grid.
+    TestEditor ed(LevelString(50, 40, [](editor::Document& d) { editor::CreateSprite(d, 5, 52, 0); }));
+    auto* h = ed.Find<QScrollBar>("HScroll1");
+    auto* v = ed.Find<QScrollBar>("VScroll1");
+    QCOMPARE(h->maximum(), 51 - 42);  // the last column at the view's right edge
+    QCOMPARE(v->maximum(), 41 - 29);  // 30 rows fill the view exactly: one less leaves the border in
+    QCOMPARE(h->pageStep(), 42);
     const QImage& view = ed.View()->image();
-    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("1, 0"));
-    bar->setValue(50);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("50, 0"));
-    QCOMPARE(view.pixel(4, 0), kBlack);   // column 50's tick
-    QCOMPARE(view.pixel(24, 0), qRgb(185, 220, 255));  // no column 51
-    bar->setValue(51);
-    QCOMPARE(view.pixel(4, 0), qRgb(185, 220, 255));   // no cells at all
-    ExpectCell(view, {20, 0}, pictures::LoadEditorPictures(false).spritePics[5], Sky());
+    h->setValue(60);
+    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("9, 0"));
+    QCOMPARE(view.pixel(41 * 20 + 4, 0), kBlack);  // column 50's tick
+    const QRgb border = view.pixel(42 * 20, 10);
+    const QRgb outside = view.pixel(42 * 20 + 2, 10);
+    QVERIFY(!SameColour(border, pictures::kSkyColour) && !SameColour(outside, pictures::kSkyColour));
+    QVERIFY(!SameColour(border, outside));
+    v->setValue(12);  // the bottom edge
+    QCOMPARE(view.pixel(10, 29 * 20), border);
+    QCOMPARE(view.pixel(10, 29 * 20 - 1), pictures::kSkyColour);
   }
 
   void drawShowsTilesThroughTheColourKey() {
