@@ -167,6 +167,10 @@ TEST(ResizeLevelTest, KeepsTheContentAtTheTopLeftAndRemovesSpritesOutside) {
   EXPECT_FALSE(doc.Sprites[2].alive);
   EXPECT_TRUE(doc.Sprites[3].alive);
   EXPECT_TRUE(doc.Sprites[0].alive);
+  CreateSprite(doc, 2, 0, 0);  // the lowest slot freed by the resize is the next one taken
+  EXPECT_TRUE(doc.Sprites[1].alive);
+  EXPECT_EQ(doc.Sprites[1].def, 2);
+  EXPECT_EQ(doc.Sprites.size(), 4u);
 
   EXPECT_EQ(ResizeLevel(doc, 5, 4), 0);
   EXPECT_EQ(Picture(doc), "1234../2345../3451../4512../....../");

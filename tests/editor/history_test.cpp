@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "editor/document/tools.h"
+
 namespace editor {
 namespace {
 
@@ -67,6 +69,11 @@ TEST(HistoryTest, EachKindOfChangeIsUndoneAndRedoneExactly) {
       {"new level", [](Document& d, History&) { MakeEmptyLevel(d, 4, 6); }},
       {"other level", [](Document& d, History&) { ASSERT_TRUE(LoadMap(d, "008004Z8Z8 0020011").ok); }},
       {"file name", [](Document&, History& h) { h.fileName = "other.lxt"; }},
+      {"stroke", [](Document& d, History&) { PaintLine(d, ToolState{false, 3, false}, {0, 9}, {20, 5}); }},
+      {"rectangle", [](Document& d, History&) { FillRectangle(d, ToolState{true, kEraser, false}, {0, 0}, {25, 10}); }},
+      {"fill", [](Document& d, History&) { EXPECT_GT(FloodFill(d, {0, 0}, 5), 0); }},
+      {"smaller, sprites outside", [](Document& d, History&) { EXPECT_GT(ResizeLevel(d, 7, 3), 0); }},
+      {"larger", [](Document& d, History&) { ResizeLevel(d, 40, 20); }},
   };
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,9 +132,11 @@ TEST(HistoryTest, RandomEditsUndoneAndRedoneKeepTheDocumentsAndTheFirstFreeSlot)
           CreateSprite(doc, std::int16_t(rng() % 10), x, y);
           ASSERT_TRUE(doc.Sprites[expected].alive);
           ASSERT_EQ(doc.Sprites[expected].x, float(x));
-        } else if (pick < 9) {
+        } else if (pick < 8) {
           KillSprite(doc, x, y);
-        } else {
+        } else if (pick < 9) {
+          ResizeLevel(doc, int(3 + rng() % 6), doc.mapMaxRow);  // frees the slots of sprites cut off
+        } else if (x <= doc.mapMaxCol) {
           doc.Cell(x, y) = std::uint8_t(rng() % 8);
         }
         if (EndStep(h, doc)) {
