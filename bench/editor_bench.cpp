@@ -41,7 +41,8 @@ std::string LevelText(int width, int height, std::size_t bytes) {
 }
 
 void OpenFile(benchmark::State& state, int width, int height, std::size_t bytes) {
-  const editor::ViewPictures pics = editor::MakeViewPictures(pictures::LoadEditorPictures(true));
+  const editor::ViewPictures pics = editor::MakeViewPictures(editor::EditorArt());
+  editor::DrawCache cache;  // kept from one redraw to the next, as the window keeps it
   QImage view(editor::kViewWidth, editor::kViewHeight, QImage::Format_RGB32);
   QTemporaryDir folder;
   const QString path = folder.filePath("level.lxt");
@@ -58,7 +59,7 @@ void OpenFile(benchmark::State& state, int width, int height, std::size_t bytes)
     if (!why.isEmpty()) state.SkipWithError(why.toStdString().c_str());
     editor::EndStep(h, doc);
     benchmark::DoNotOptimize(editor::MakeString(doc));  // the open's check that it can be saved
-    editor::Draw(view, doc, pics, 0, 0);
+    editor::Draw(view, doc, pics, cache, editor::ViewState{});
     state.counters["sprites"] = double(doc.Sprites.size());
     state.counters["step_MB"] = double(editor::MemoryBytes(h)) / 1e6;
   }
@@ -126,12 +127,13 @@ void UndoAndRedraw(benchmark::State& state, void (*step)(History&, Document&, in
   Document doc = WideLevel();
   History h;
   for (int i = 0; i < int(editor::kHistorySteps); ++i) step(h, doc, i);
-  const editor::ViewPictures pics = editor::MakeViewPictures(pictures::LoadEditorPictures(true));
+  const editor::ViewPictures pics = editor::MakeViewPictures(editor::EditorArt());
+  editor::DrawCache cache;  // kept from one redraw to the next, as the window keeps it
   QImage view(editor::kViewWidth, editor::kViewHeight, QImage::Format_RGB32);
   bool undo = true;
   for (auto _ : state) {
     if (!(undo ? editor::Undo(h, doc) : editor::Redo(h, doc))) state.SkipWithError("nothing to undo");
-    editor::Draw(view, doc, pics, 0, 0);
+    editor::Draw(view, doc, pics, cache, editor::ViewState{});
     undo = !undo;
   }
 }

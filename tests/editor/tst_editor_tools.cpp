@@ -63,6 +63,17 @@ QStringList Marked(const TestEditor& ed) {
   return names;
 }
 
+// Everything undo must give back: the grid, every sprite slot (free ones
+// too) and the file name.
+QString State(const TestEditor& ed) {
+  const editor::Document& d = ed.Doc();
+  QString text = QString("%1 x %2 [%3] ").arg(d.mapMaxCol).arg(d.mapMaxRow).arg(ed.FileName());
+  text += QByteArray(reinterpret_cast<const char*>(d.MapCells.data()), qsizetype(d.MapCells.size())).toHex();
+  for (const auto& sprite : d.Sprites)
+    text += QString(" %1:%2,%3,%4").arg(sprite.alive).arg(sprite.x).arg(sprite.y).arg(sprite.def);
+  return text;
+}
+
 bool DropOn(const TestEditor& ed, const QString& path) {
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(path)});
@@ -365,6 +376,109 @@ class EditorToolsTest : public QObject {
     QCOMPARE(ed.Find<QScrollBar>("HScroll1")->maximum(), 0);
     QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("0, 0"));
     QVERIFY(Status(ed).contains("Level 21 x 21"));
+
+    // Undone, the gremlin outside is back in its slot; redone, its slot is
+    // the first free one again.
+    QVERIFY(ed.Show());  // the dialog took the focus
+    QTest::keyClick(ed.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc.mapMaxCol, 60);
+    QCOMPARE(Count(doc, 3), 2);
+    QVERIFY(doc.Sprites[2].alive);
+    QCOMPARE(doc.Sprites[2].x, 50.0f);
+    QVERIFY(ed.Find<QScrollBar>("HScroll1")->maximum() > 0);
+    QTest::keyClick(ed.window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(doc.mapMaxCol, 20);
+    QVERIFY(!doc.Sprites[2].alive);
+    QTest::mouseClick(ed.Find<QWidget>("spritePics5"), Qt::LeftButton);
+    Mouse{ed.window.get(), ed.View()}.Click({25, 25});
+    QVERIFY(doc.Sprites[2].alive);
+    QCOMPARE(doc.Sprites[2].def, 5);
+    QCOMPARE(doc.Sprites.size(), size_t(3));
+  }
+
+  void everyToolIsOneStepThatUndoesExactly_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("step");  // empty: the tool changes nothing
+    QTest::newRow("tile stroke") << "tile stroke" << "Paint";
+    QTest::newRow("sprite stroke") << "sprite stroke" << "Place Sprites";
+    QTest::newRow("flood fill") << "fill" << "Fill";
+    QTest::newRow("rectangle") << "rectangle" << "Rectangle";
+    QTest::newRow("level size") << "level size" << "Level Size";
+    QTest::newRow("recent file") << "recent" << "Open";
+    QTest::newRow("dropped file") << "drop" << "Open";
+    QTest::newRow("pick") << "pick" << "";
+  }
+  void everyToolIsOneStepThatUndoesExactly() {
+    QFETCH(QString, tool);
+    QFETCH(QString, step);
+    TestEditor ed(LevelString(40, 20, [](editor::Document& d) {
+      d.Cell(0, 0) = 3;
+      editor::CreateSprite(d, 1, 30, 10);  // outside once the level is 21 x 21
+      editor::CreateSprite(d, 4, 5, 5);
+    }));
+    QVERIFY(ed.Show());
+    const QString other = ed.folder.filePath("other.lxt");
+    WriteAll(other, LevelString(6, 9, [](editor::Document& d) { editor::CreateSprite(d, 3, 1, 1); }));
+    editor::RecentFiles(ed.folder.filePath("settings.ini")).Add(other);
+    QAction* undo = Action(ed, "emUndo");
+    QAction* redo = Action(ed, "emRedo");
+    QVERIFY(!undo->isEnabled());
+    const QString before = State(ed);
+
+    Mouse mouse{ed.window.get(), ed.View()};
+    std::shared_ptr<void> answer;
+    if (tool == "tile stroke" || tool == "sprite stroke") {
+      if (tool == "tile stroke")
+        QTest::keyClick(ed.window.get(), Qt::Key_4);
+      else
+        QTest::mouseClick(ed.Find<QWidget>("spritePics1"), Qt::LeftButton);
+      mouse.Press({10, 30});
+      mouse.Move({410, 30});
+      mouse.Move({410, 230});
+      mouse.Release({410, 230});
+    } else if (tool == "fill") {
+      QTest::mouseClick(ed.Find<QWidget>("tiles4"), Qt::LeftButton);
+      QTest::keyClick(ed.window.get(), Qt::Key_F);
+      mouse.Click({30, 30});
+    } else if (tool == "rectangle") {
+      QTest::keyClick(ed.window.get(), Qt::Key_2);
+      mouse.Press({45, 25}, Qt::LeftButton, Qt::ShiftModifier);
+      mouse.Move({125, 85});
+      mouse.Release({125, 85}, Qt::LeftButton, Qt::ShiftModifier);
+    } else if (tool == "level size") {
+      answer = AnswerSizeDialog("20", "20");
+      Action(ed, "emLevelSize")->trigger();
+    } else if (tool == "recent") {
+      QMenu* recent = ed.window->findChild<QMenu*>("mRecent");
+      emit recent->aboutToShow();
+      recent->actions().first()->trigger();
+    } else if (tool == "drop") {
+      QVERIFY(DropOn(ed, other));
+    } else {
+      mouse.Click({105, 105}, Qt::RightButton);  // the gremlin at 5, 5
+      QVERIFY(ed.Tool().placingSprites);
+    }
+    const QString after = State(ed);
+
+    if (step.isEmpty()) {
+      QCOMPARE(after, before);
+      QVERIFY(!undo->isEnabled());
+      return;
+    }
+    QVERIFY(after != before);
+    QCOMPARE(undo->text(), "&Undo " + step);
+    if (step == "Open") {
+      QCOMPARE(ed.FileName(), other);
+      QCOMPARE(ed.window->windowTitle(), QString("other.lxt[*] - Level Editor"));
+      QVERIFY(!ed.window->isWindowModified());
+    }
+    undo->trigger();
+    QCOMPARE(State(ed), before);
+    QVERIFY(!undo->isEnabled());  // the whole tool was one step
+    QCOMPARE(redo->text(), "&Redo " + step);
+    redo->trigger();
+    QCOMPARE(State(ed), after);
+    QVERIFY(!redo->isEnabled());
   }
 
   void recentFilesKeepTheLastEightAndDropMissingOnes() {
@@ -436,6 +550,9 @@ class EditorToolsTest : public QObject {
     TestEditor ed(LevelString(4, 4), {}, [&](editor::EditorEnvironment& env) { env.openAtStart = path; });
     QCOMPARE(ed.Doc().mapMaxCol, 9);
     QCOMPARE(ed.FileName(), path);
+    QCOMPARE(ed.window->windowTitle(), QString("given.lxt[*] - Level Editor"));
+    QVERIFY(!ed.window->isWindowModified());
+    QCOMPARE(Action(ed, "emUndo")->text(), QString("&Undo Open"));  // as any other opening
 
     auto message = AnswerMessageBox();
     TestEditor missing(LevelString(4, 4), {}, [&](editor::EditorEnvironment& env) {
