@@ -363,6 +363,7 @@ class EditorToolsTest : public QObject {
     QVERIFY(refused->stayedOpen);
     QCOMPARE(message->title, QString("Level is too small."));
     QCOMPARE(ed.Doc().mapMaxCol, 60);
+    QVERIFY(!Action(ed, "emUndo")->isEnabled());  // refused, then cancelled: no step
 
     auto smaller = AnswerSizeDialog("20", "20");
     Action(ed, "emLevelSize")->trigger();
