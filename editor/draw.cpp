@@ -2,20 +2,31 @@
 
 #include <QFont>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 
 #include "editor/document/editing.h"
+#include "editor/document/view_geometry.h"
 
 namespace editor {
 
 namespace {
 
-const QColor kLineColour = Qt::black;
+const QRgb kLineColour = qRgb(0, 0, 0);
+const QRgb kOutsideColour = qRgb(112, 124, 140);  // beyond the level's edge
+const QRgb kBorderColour = qRgb(160, 0, 0);
+const QRgb kGridColour = qRgb(120, 150, 190);
+const QRgb kRectangleColour = qRgb(255, 255, 0);
+constexpr int kEmptyPicture = 8;
+// The two fixed lines enclose this many cells from the view's corner.
+constexpr int kFixedLineCols = 10;
+constexpr int kFixedLineRows = 6;
 
 QImage Placeholder(int typeId) {
-  QImage box(kCellPixels, kCellPixels, QImage::Format_ARGB32);
+  QImage box(kCellPixels, kCellPixels, QImage::Format_ARGB32_Premultiplied);
   box.fill(Qt::white);
   QPainter p(&box);
-  p.setPen(kLineColour);
+  p.setPen(QColor::fromRgb(kLineColour));
   p.drawRect(0, 0, kCellPixels - 1, kCellPixels - 1);
   QFont font;
   font.setPixelSize(14);
@@ -26,7 +37,127 @@ QImage Placeholder(int typeId) {
   return box;
 }
 
+QImage Scaled(const QImage& picture, int cellPixels) {
+  const QImage scaled = picture.scaled(picture.size() * cellPixels / kCellPixels, Qt::IgnoreAspectRatio,
+                                       Qt::FastTransformation);
+  return scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// An empty cell (sky and its tick, a quarter of the side long), the tile over
+// it through the colour key, and the grid line over both.
+QImage CellPicture(const QImage* tile, int cellPixels, bool grid) {
+  QImage cell(cellPixels, cellPixels, QImage::Format_RGB32);
+  cell.fill(pictures::kSkyColour);
+  QPainter p(&cell);
+  p.fillRect(0, 0, std::max(1, cellPixels / 4), 1, QColor::fromRgb(kLineColour));
+  if (tile) p.drawImage(0, 0, Scaled(*tile, cellPixels));
+  if (grid) {
+    p.fillRect(0, 0, cellPixels, 1, QColor::fromRgb(kGridColour));
+    p.fillRect(0, 0, 1, cellPixels, QColor::fromRgb(kGridColour));
+  }
+  return cell;
+}
+
+// The keyed pictures are either opaque or fully clear, pixel by pixel, so a
+// sprite is drawn by copying its opaque runs.
+std::vector<OpaqueRun> OpaqueRuns(const QImage& picture) {
+  std::vector<OpaqueRun> runs;
+  for (int y = 0; y < picture.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < picture.width();) {
+      if (qAlpha(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < picture.width() && qAlpha(row[x]) != 0) ++x;
+      runs.push_back({y, start, x - start});
+    }
+  }
+  return runs;
+}
+
+void PrepareCache(DrawCache& cache, const Document& doc, const ViewPictures& pics, int cellPixels, bool grid) {
+  if (cache.cellPixels == cellPixels && cache.grid == grid && cache.tilePictures == doc.TilePictures) return;
+  cache.cellPixels = cellPixels;
+  cache.grid = grid;
+  cache.tilePictures = doc.TilePictures;
+  for (std::size_t t = 0; t < cache.sprites.size(); ++t) {
+    cache.sprites[t] = Scaled(pics.sprites[t], cellPixels);
+    cache.spriteRuns[t] = OpaqueRuns(cache.sprites[t]);
+  }
+  for (std::size_t v = 0; v < doc.TilePictures.size(); ++v)
+    cache.cells[v] = CellPicture(&pics.tiles[doc.TilePictures[v]], cellPixels, grid);
+  cache.cells[kEmptyPicture] = CellPicture(nullptr, cellPixels, grid);
+}
+
+// The view's pixels, reached without a detach check per row.
+struct Canvas {
+  explicit Canvas(QImage& view)
+      : bits(reinterpret_cast<QRgb*>(view.bits())),
+        stride(view.bytesPerLine() / qsizetype(sizeof(QRgb))),
+        width(view.width()),
+        height(view.height()) {}
+  QRgb* Row(int y) const { return bits + y * stride; }
+
+  QRgb* bits;
+  qsizetype stride;
+  int width;
+  int height;
+};
+
+void FillPixels(const Canvas& view, const QRect& area, QRgb colour) {
+  const QRect r = area.intersected(QRect(0, 0, view.width, view.height));
+  for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(view.Row(y) + r.left(), r.width(), colour);
+}
+
+// Copies an opaque picture to x, y row by row, clipped to the view.
+void CopyOpaque(const Canvas& view, const QImage& picture, int x, int y) {
+  const int left = std::max(0, -x);
+  const int right = std::min(picture.width(), view.width - x);
+  if (right <= left) return;
+  const int top = std::max(0, -y);
+  const int bottom = std::min(picture.height(), view.height - y);
+  const std::size_t bytes = std::size_t(right - left) * sizeof(QRgb);
+  for (int row = top; row < bottom; ++row)
+    std::memcpy(view.Row(y + row) + x + left, reinterpret_cast<const QRgb*>(picture.constScanLine(row)) + left, bytes);
+}
+
+void CopyRuns(const Canvas& view, const QImage& picture, const std::vector<OpaqueRun>& runs, int x, int y) {
+  for (const OpaqueRun& run : runs) {
+    const int row = y + run.row;
+    if (row < 0 || row >= view.height) continue;
+    const int left = std::max(x + run.start, 0);
+    const int right = std::min(x + run.start + run.length, view.width);
+    if (right <= left) continue;
+    std::memcpy(view.Row(row) + left,
+                reinterpret_cast<const QRgb*>(picture.constScanLine(run.row)) + (left - x),
+                std::size_t(right - left) * sizeof(QRgb));
+  }
+}
+
+void DrawHint(QImage& view) {
+  QPainter p(&view);
+  QFont font;
+  font.setPixelSize(16);
+  p.setFont(font);
+  p.setPen(QColor::fromRgb(kLineColour));
+  p.drawText(QRect(0, 0, view.width(), view.height()), Qt::AlignCenter,
+             QStringLiteral("No level yet.\nFile > New (Ctrl+N) makes an empty level,\n"
+                            "File > Open (Ctrl+O) or dropping a .lxt file here opens one."));
+}
+
 }  // namespace
+
+pictures::EditorPictures EditorArt() {
+  pictures::EditorPictures art = pictures::LoadEditorPictures(true);
+  QImage& smart = art.spritePics[3];
+  QPainter p(&smart);
+  p.fillRect(13, 0, 7, 7, QColor::fromRgb(kLineColour));
+  p.fillRect(14, 1, 5, 5, QColor(255, 215, 0));
+  p.fillRect(16, 2, 1, 3, QColor::fromRgb(kLineColour));  // an exclamation mark: it chases
+  return art;
+}
 
 ViewPictures MakeViewPictures(const pictures::EditorPictures& keyed) {
   ViewPictures pics;
@@ -42,39 +173,54 @@ QString CameraText(float scrollX, float scrollY) {
   return QStringLiteral("%1, %2").arg(int(scrollX)).arg(int(scrollY));
 }
 
-void Draw(QImage& view, const Document& doc, const ViewPictures& pics, float scrollX, float scrollY) {
-  view.fill(QColor::fromRgb(pictures::kSkyColour));
-  QPainter p(&view);
-  const int sx = int(scrollX);
-  const int sy = int(scrollY);
-  int cols = view.width() / kCellPixels;
-  int rows = view.height() / kCellPixels;
-  if (sx + cols > doc.mapMaxCol) cols = doc.mapMaxCol - sx;
-  if (sy + rows > doc.mapMaxRow) rows = doc.mapMaxRow - sy;
+void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache& cache, const ViewState& state) {
+  const int cell = CellPixelsAt(state.zoom);
+  PrepareCache(cache, doc, pics, cell, state.grid);
+  const int sx = int(state.scrollX);
+  const int sy = int(state.scrollY);
 
-  if (doc.HasGrid() && cols >= 0 && rows >= 0) {
-    for (int c = sx; c <= sx + cols; ++c) {
-      for (int r = sy; r <= sy + rows; ++r) {
-        const int px = (c - sx) * kCellPixels;
-        const int py = (r - sy) * kCellPixels;
-        p.fillRect(px, py, 5, 1, kLineColour);  // the tick, under the tile
+  if (!doc.HasGrid()) {
+    view.fill(pictures::kSkyColour);
+    DrawHint(view);
+  }
+  const Canvas canvas(view);
+  if (doc.HasGrid()) {
+    const int lastCol = std::min(int(doc.mapMaxCol), sx + canvas.width / cell);
+    const int lastRow = std::min(int(doc.mapMaxRow), sy + canvas.height / cell);
+    for (int r = sy; r <= lastRow; ++r)
+      for (int c = sx; c <= lastCol; ++c) {
         const std::uint8_t value = doc.Cell(c, r);
-        if (value < doc.TilePictures.size())
-          p.drawImage(QRect(px, py, kCellPixels, kCellPixels), pics.tiles[doc.TilePictures[value]]);
+        CopyOpaque(canvas, cache.cells[value < doc.TilePictures.size() ? value : kEmptyPicture], (c - sx) * cell,
+                   (r - sy) * cell);
       }
-    }
+    // Beyond the level, and its border just outside the last column and row.
+    const int right = (doc.mapMaxCol + 1 - sx) * cell;
+    const int bottom = (doc.mapMaxRow + 1 - sy) * cell;
+    FillPixels(canvas, QRect(QPoint(right, 0), QPoint(canvas.width, canvas.height)), kOutsideColour);
+    FillPixels(canvas, QRect(QPoint(0, bottom), QPoint(canvas.width, canvas.height)), kOutsideColour);
+    FillPixels(canvas, QRect(right, 0, 1, bottom + 1), kBorderColour);
+    FillPixels(canvas, QRect(0, bottom, right + 1, 1), kBorderColour);
   }
 
   for (const EditorSprite& s : doc.Sprites) {
-    if (!s.alive || s.def >= pics.sprites.size()) continue;
-    const QRect cell(int((double(s.x) - sx) * kCellPixels), int((double(s.y) - sy) * kCellPixels), kCellPixels,
-                     kCellPixels);
-    p.drawImage(cell, pics.sprites[s.def]);
+    if (!s.alive || s.def >= cache.sprites.size()) continue;
+    const double x = (double(s.x) - sx) * cell;
+    const double y = (double(s.y) - sy) * cell;
+    if (x >= canvas.width || y >= canvas.height || x <= -cell || y <= -cell) continue;
+    CopyRuns(canvas, cache.sprites[s.def], cache.spriteRuns[s.def], int(x), int(y));
   }
 
+  if (state.rectangle) {  // a black line inside a yellow one shows on sky and on tiles
+    const QRect outer((state.rectangle->left() - sx) * cell, (state.rectangle->top() - sy) * cell,
+                      state.rectangle->width() * cell, state.rectangle->height() * cell);
+    for (auto [r, colour] : {std::pair{outer, kRectangleColour}, std::pair{outer.adjusted(1, 1, -1, -1), kLineColour}})
+      for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                                QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
+        FillPixels(canvas, edge, colour);
+  }
   // Two lines fixed to the view, whatever the scroll position.
-  p.fillRect(200, 0, 1, 121, kLineColour);
-  p.fillRect(0, 120, 201, 1, kLineColour);
+  FillPixels(canvas, QRect(kFixedLineCols * cell, 0, 1, kFixedLineRows * cell + 1), kLineColour);
+  FillPixels(canvas, QRect(0, kFixedLineRows * cell, kFixedLineCols * cell + 1, 1), kLineColour);
 }
 
 }  // namespace editor

@@ -1,14 +1,23 @@
-// Draw: repaints the editor's view from the document and the scroll position.
+// Draw: repaints the editor's view from the document, the scroll position and
+// the zoom.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "editor/document/document.h"
 
 namespace editor {
+
+// The editor's own art: the shared pictures with the colour key transparent,
+// and a badge on the smart gremlin so the two gremlins differ (the game's
+// pictures stay as they are).
+pictures::EditorPictures EditorArt();
 
 // The pictures the view draws, with the colour key already transparent.
 // Sprite types without a palette picture (2, 6 to 9) get a placeholder: a
@@ -23,7 +32,36 @@ ViewPictures MakeViewPictures(const pictures::EditorPictures& keyed);
 inline constexpr int kViewWidth = 848;
 inline constexpr int kViewHeight = 600;
 
-void Draw(QImage& view, const Document& doc, const ViewPictures& pics, float scrollX, float scrollY);
+// How the level is shown: whole-cell scroll, zoom, the grid, and the
+// rectangle a Shift+drag would fill (in cells).
+struct ViewState {
+  float scrollX = 0;
+  float scrollY = 0;
+  int zoom = 100;
+  bool grid = false;
+  std::optional<QRect> rectangle;
+};
+
+// The opaque pixels of one row of a sprite picture, left to right.
+struct OpaqueRun {
+  int row;
+  int start;
+  int length;
+};
+
+// Every cell of one tile value drawn as it shows (the tick, the tile over
+// it, the grid line) and the sprites with their opaque runs, at one cell
+// size: made once per zoom so a redraw only copies pixels.
+struct DrawCache {
+  int cellPixels = 0;
+  bool grid = false;
+  std::array<std::uint8_t, 8> tilePictures{};
+  std::array<QImage, 9> cells;  // by tile value 0 to 7; 8 is an empty cell
+  std::array<QImage, 10> sprites;
+  std::array<std::vector<OpaqueRun>, 10> spriteRuns;
+};
+
+void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache& cache, const ViewState& state);
 
 // The scroll position as lblCamera shows it: "12, 0".
 QString CameraText(float scrollX, float scrollY);

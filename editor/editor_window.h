@@ -1,14 +1,23 @@
-// Gridwright's main window: owns the document, the tool and scroll state and
-// the file state, and wires its controls to the routines that do the work.
+// Gridwright's main window: owns the document with its history, the tool, the
+// view state and the file state, and wires its controls to the routines that
+// do the work. Every change to the document is one step of the history.
 #pragma once
 
 #include <QMainWindow>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
 
 #include "editor/document/document.h"
 #include "editor/document/editing.h"
+#include "editor/document/history.h"
+#include "editor/document/tools.h"
 #include "editor/draw.h"
 #include "editor/files.h"
+#include "editor/recent_files.h"
 #include "editor/window_layout.h"
+
+class QLabel;
 
 namespace editor {
 
@@ -18,32 +27,68 @@ class EditorWindow : public QMainWindow {
  public:
   explicit EditorWindow(EditorEnvironment env, QWidget* parent = nullptr);
 
-  const Document& document() const { return doc; }
-  const FileState& files() const { return fileState; }
-  const ToolState& tool() const { return toolState; }
+  // Every way of opening a level file ends here, as one "Open" step: Open
+  // after asking, recent files, the command line and a drop.
+  bool OpenPath(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  friend struct WindowProbe;  // the tests' way in; defined by them alone
+
+  enum class Drag { None, Stroke, Rectangle };
+
   void Wire();
+  void WireTools();
   void Draw();
+  void ShowStatus();
+  void ShowState();
+  void MarkTool();
+  Cell CellAt(QPointF position) const;
+  // Runs change as one step of the history, then shows the result.
+  void RunStep(const char* name, const std::function<void()>& change);
+  void PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void MoveHandler(QPointF position);
+  void ReleaseHandler(QPointF position, Qt::MouseButton button);
+  void FinishDrag();
+  void WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+  void ZoomAbout(QPointF pointer, int steps);
+  void UndoOrRedo(bool undo);
   void ChooseTool(bool placingSprites, int selection);
+  void ToggleFill(bool on);
   void RunNewLevel();
+  void RunLevelSize();
+  bool Save(bool askForName);
+  bool MayClose();
+  QString FileName() const;
+  void FillRecentMenu();
 
   EditorEnvironment env;
   pictures::EditorPictures palette;
   ViewPictures viewPictures;
+  DrawCache drawCache;
   Controls controls;
   FileMenu menu;
+  EditMenu editMenu;
+  ToolMenus tools;
+  QLabel* statusText;
+  QLabel* zoomText;
 
   Document doc;
+  History history;
   ToolState toolState;
-  float scrollX = 0;
-  float scrollY = 0;
-  bool mouseHeld = false;
+  std::int16_t lastTile = 0;  // the tile a fill uses after sprites were chosen
+  ViewState viewState;
+  Drag drag = Drag::None;
+  Cell dragFrom;  // a stroke's last cell, a rectangle's first corner
+  std::optional<QPointF> pointerAt;  // over the view, in its drawable area
+  std::optional<std::pair<QPointF, Cell>> zoomAnchor;
   FileState fileState;
+  RecentFiles recent;
+  QTemporaryDir playFolder;
 };
 
 }  // namespace editor

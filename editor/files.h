@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "editor/document/file_text.h"
@@ -15,33 +16,61 @@ struct Document;
 
 // What the editor takes from its surroundings; tests give their own.
 struct EditorEnvironment {
-  QString programFolder;          // "Save.txt" is read and backups are written here
+  QString dataFolder;             // "Save.txt" is read and backups are written here
+  QString programFolder;          // the editor's own folder: the game is looked for beside it
   std::function<float()> clock;   // monotonic seconds since the editor started
+  QString openAtStart;            // a level file to open in place of Save.txt
+  QString settingsFile;           // recent files are kept here; empty: the user's settings
+  // Starts a program without waiting for it; empty: a detached process.
+  std::function<bool(const QString& program, const QStringList& arguments)> launch;
 };
 
 struct FileState {
-  QString currentPath;  // the level file Save writes; empty: none yet
   BackupThrottle throttle;
 };
+
+// Where Save.txt and the backups live: beside the program when that folder is
+// writable, else the per-user data folder (made when missing).
+QString DataFolder(const QString& programFolder);
 
 inline constexpr const char* kStartupFileName = "Save.txt";
 inline constexpr const char* kLineEnd = "\r\n";
 
 // Writes bytes whole or not at all (a temporary file renamed over the target).
-// Returns why it failed, or the empty text.
+// Returns why it failed (the system's own words, such as "No space left on
+// device"), or the empty text.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The first line of "Save.txt" beside the program, when there is one that
 // decodes; quiet otherwise.
-void LoadStartupFile(Document& doc, const QString& programFolder);
+void LoadStartupFile(Document& doc, const QString& dataFolder);
 
-// Saves the document: asks for a file when none is set, writes a backup when
-// one is due, and always writes the level file when a name is set. Every
-// failure is told in a message box; the document and the name stay.
-void SaveFile(QWidget* owner, const Document& doc, FileState& files, const EditorEnvironment& env);
+struct Saved {
+  QString path;  // the file name used, given or chosen; empty when none
+  bool written = false;
+};
 
-// Asks for a level file and loads it (all lines joined). A file that cannot
-// be read or decoded changes nothing and says why. Returns whether it loaded.
-bool Open(QWidget* owner, Document& doc, FileState& files);
+// Saves the document to path: asks for a file when path is empty (the save
+// form asks before it replaces a file), writes a backup when one is due, and
+// always writes the level file when a name is set. Every failure is told in a
+// message box; the document stays.
+Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
+               const EditorEnvironment& env);
+
+// Says at once when a level just opened or imported cannot be saved as it is.
+void WarnIfUnsaveable(QWidget* owner, const Document& doc);
+
+// Loads a level file (all lines joined). Returns why it could not, or the
+// empty text; a file that cannot be read or decoded changes nothing.
+QString LoadLevelFile(Document& doc, const QString& path);
+
+// Asks which level file to open; empty when none was chosen.
+QString AskOpenPath(QWidget* owner);
+
+// Loads a level file (all lines joined). A file that cannot be read or
+// decoded changes nothing and says why. A level that loads but cannot be
+// saved says so at once. Returns whether it loaded. Open, recent files, the
+// command line and a drop all come here.
+bool OpenPath(QWidget* owner, Document& doc, const QString& path);
 
 }  // namespace editor

@@ -1,4 +1,4 @@
-// Gridwright, the level editor.
+// Gridwright, the level editor. `gridwright FILE` opens FILE at start-up.
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -8,12 +8,17 @@
 
 int main(int argc, char* argv[]) {
   if (version::PrintIfAsked(argc, argv, "gridwright")) return 0;
-  QApplication app(argc, argv);
+  QApplication app(argc, argv);  // takes Qt's own options (-platform, -style ...) out first
   icons::SetForApplication(icons::Program::kEditor);
   QElapsedTimer sinceStart;
   sinceStart.start();
-  editor::EditorWindow window(editor::EditorEnvironment{
-      QCoreApplication::applicationDirPath(), [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); }});
+  editor::EditorEnvironment env;
+  env.programFolder = QCoreApplication::applicationDirPath();
+  env.dataFolder = editor::DataFolder(env.programFolder);
+  env.clock = [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); };
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) env.openAtStart = arguments[1];
+  editor::EditorWindow window(env);
   window.show();
   return app.exec();
 }

@@ -14,8 +14,8 @@ namespace editor {
 
 namespace {
 
-QLineEdit* Box(QWidget* parent, const char* name, const char* text, QRect geometry) {
-  auto* box = new QLineEdit(QString::fromLatin1(text), parent);
+QLineEdit* Box(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+  auto* box = new QLineEdit(text, parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
   return box;
@@ -31,7 +31,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRec
 
 }  // namespace
 
-LevelSizeDialog::LevelSizeDialog(QWidget* owner)
+LevelSizeDialog::LevelSizeDialog(QWidget* owner, const QString& width, const QString& height)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("dlgLevelSize"));
@@ -40,36 +40,49 @@ LevelSizeDialog::LevelSizeDialog(QWidget* owner)
   UseCaptionFont(this);
   CaptionLabel(this, "How big (in tiles) should the level be?", {8, 8, 209, 17});
   CaptionLabel(this, "Width", {8, 32, 41, 17});
-  txtWidth = Box(this, "txtWidth", "50", {72, 32, 57, 19});
+  txtWidth = Box(this, "txtWidth", width, {72, 32, 57, 19});
   CaptionLabel(this, "Height", {8, 56, 49, 17});
-  txtHeight = Box(this, "txtHeight", "20", {72, 56, 57, 19});
+  txtHeight = Box(this, "txtHeight", height, {72, 56, 57, 19});
   QPushButton* cmdOK = Button(this, "cmdOK", "OK", {48, 88, 89, 25});
   QPushButton* cmdCancel = Button(this, "cmdCancel", "Cancel", {144, 88, 89, 25});
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  // Typing replaces the number shown rather than adding to it.
+  for (QLineEdit* box : {txtWidth, txtHeight}) box->installEventFilter(this);
+  txtWidth->setFocus();
+  txtWidth->selectAll();
 }
 
 int LevelSizeDialog::LevelWidth() const { return ReadSizeEntry(txtWidth->text().toStdString()); }
 
 int LevelSizeDialog::LevelHeight() const { return ReadSizeEntry(txtHeight->text().toStdString()); }
 
-void LevelSizeDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;  // no button answers Escape
-  QDialog::keyPressEvent(event);
+void LevelSizeDialog::accept() {
+  if (auto refusal = CheckLevelSize(LevelWidth(), LevelHeight())) {
+    QMessageBox::warning(this, QString::fromStdString(refusal->title), QString::fromStdString(refusal->text));
+    return;
+  }
+  QDialog::accept();
+}
+
+bool LevelSizeDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(watched))  // after the click has placed the cursor
+      QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+  return QDialog::eventFilter(watched, event);
+}
+
+std::optional<LevelSize> AskLevelSize(QWidget* owner, int width, int height) {
+  LevelSizeDialog dialog(owner, QString::number(width), QString::number(height));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return LevelSize{dialog.LevelWidth(), dialog.LevelHeight()};
 }
 
 bool NewLevel(QWidget* owner, Document& doc) {
-  ClearSprites(doc);
-  LevelSizeDialog dialog(owner);
-  if (dialog.exec() != QDialog::Accepted) return false;
-  const int width = dialog.LevelWidth();
-  const int height = dialog.LevelHeight();
-  if (auto refusal = CheckLevelSize(width, height)) {
-    QMessageBox::warning(owner, QString::fromStdString(refusal->title), QString::fromStdString(refusal->text));
-    return false;
-  }
-  MakeEmptyLevel(doc, width, height);
+  const std::optional<LevelSize> size = AskLevelSize(owner, 50, 20);
+  if (!size) return false;
+  MakeEmptyLevel(doc, size->width, size->height);
   return true;
 }
 

@@ -1,8 +1,10 @@
-// The level size dialog and NewLevel, which asks it for the size of a new,
-// empty level.
+// The level size dialog, NewLevel, which asks it for the size of a new,
+// empty level, and Level Size, which asks it for the new size of the open
+// level.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -11,27 +13,39 @@ namespace editor {
 
 struct Document;
 
+// Asks for a width and a height. OK (or Enter) with a size that a level can
+// have closes it; a refused size says why in a message box and the dialog
+// stays. Cancel and Escape close it with no answer.
 class LevelSizeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit LevelSizeDialog(QWidget* owner);
+  LevelSizeDialog(QWidget* owner, const QString& width, const QString& height);
 
   int LevelWidth() const;
   int LevelHeight() const;
 
+  void accept() override;
+
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLineEdit* txtWidth;
   QLineEdit* txtHeight;
 };
 
-// Empties the sprite list, then asks for a size. On OK with a size the level
-// string can hold, the document becomes an empty level whose highest column
-// and row are the entries, and the result is true. Otherwise the grid stays,
-// a refused size says why, and the result is false.
+struct LevelSize {
+  int width;
+  int height;
+};
+
+// The size the dialog accepted, or nothing when it was cancelled.
+std::optional<LevelSize> AskLevelSize(QWidget* owner, int width, int height);
+
+// Asks for a size. On OK the document becomes an empty level whose highest
+// column and row are the entries, and the result is true. On Cancel nothing
+// changes and the result is false.
 bool NewLevel(QWidget* owner, Document& doc);
 
 }  // namespace editor

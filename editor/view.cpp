@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "editor/draw.h"
 
@@ -11,6 +12,8 @@ LevelView::LevelView(QWidget* parent)
     : QFrame(parent), image_(kViewWidth, kViewHeight, QImage::Format_RGB32) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
+  setFocusPolicy(Qt::ClickFocus);  // so Undo after a drag undoes the drag, not the text box
+  setMouseTracking(true);          // the status bar follows the pointer
   image_.fill(QColor::fromRgb(pictures::kSkyColour));
 }
 
@@ -20,14 +23,23 @@ void LevelView::paintEvent(QPaintEvent* event) {
   p.drawImage(contentsRect().topLeft(), image_);
 }
 
-QPointF LevelView::InDrawableArea(const QMouseEvent* event) const {
-  return event->position() - QPointF(contentsRect().topLeft());
+QPointF LevelView::InDrawableArea(QPointF position) const { return position - QPointF(contentsRect().topLeft()); }
+
+void LevelView::mousePressEvent(QMouseEvent* event) {
+  emit pressed(InDrawableArea(event->position()), event->button(), event->modifiers());
 }
 
-void LevelView::mousePressEvent(QMouseEvent* event) { emit pressed(InDrawableArea(event)); }
+void LevelView::mouseMoveEvent(QMouseEvent* event) { emit moved(InDrawableArea(event->position())); }
 
-void LevelView::mouseMoveEvent(QMouseEvent* event) { emit moved(InDrawableArea(event)); }
+void LevelView::mouseReleaseEvent(QMouseEvent* event) {
+  emit released(InDrawableArea(event->position()), event->button());
+}
 
-void LevelView::mouseReleaseEvent(QMouseEvent*) { emit released(); }
+void LevelView::leaveEvent(QEvent*) { emit left(); }
+
+void LevelView::wheelEvent(QWheelEvent* event) {
+  emit wheeled(InDrawableArea(event->position()), event->angleDelta(), event->modifiers());
+  event->accept();
+}
 
 }  // namespace editor

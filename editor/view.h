@@ -17,20 +17,24 @@ class LevelView : public QFrame {
   QImage& image() { return image_; }
 
  signals:
-  void pressed(QPointF position);
-  // While a button is held Qt keeps sending moves here even outside the
-  // view: the capture the drag needs.
+  void pressed(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  // Moves come with or without a button. While a button is held Qt keeps
+  // sending them here even outside the view: the capture a drag needs.
   void moved(QPointF position);
-  void released();
+  void released(QPointF position, Qt::MouseButton button);
+  void left();
+  void wheeled(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
-  QPointF InDrawableArea(const QMouseEvent* event) const;
+  QPointF InDrawableArea(QPointF position) const;
 
   QImage image_;
 };

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <array>
 
 #include "assets/pictures.h"
 
@@ -11,6 +12,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
@@ -20,6 +22,7 @@ namespace editor {
 class LevelView;
 
 // A palette picture: shown as it is, without a border; clicking chooses it.
+// The chosen one is marked with a frame.
 class PictureButton : public QAbstractButton {
   Q_OBJECT
 
@@ -56,6 +59,25 @@ struct FileMenu {
   QAction* fmSaveAs;
   QAction* fmSave;
   QAction* fmOpen;
+  QAction* fmQuit;
+  QMenu* recent;  // filled each time it opens
+};
+
+// Undo and Redo; their captions name the step they would take back.
+struct EditMenu {
+  QAction* emUndo;
+  QAction* emRedo;
+};
+
+// The designer's commands beyond the files.
+struct ToolMenus {
+  QAction* levelSize;
+  QAction* floodFill;  // checkable: the tile tool fills
+  QAction* zoomIn;
+  QAction* zoomOut;
+  QAction* grid;  // checkable
+  QAction* play;
+  std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5
 };
 
 // The controls' places and sizes were drawn for an 11-pixel font.
@@ -71,5 +93,8 @@ inline constexpr int kClientHeight = 718;
 // Makes the central widget with every control and fixes the window's size.
 Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& palette);
 FileMenu BuildFileMenu(QMainWindow* window);
+EditMenu BuildEditMenu(QMainWindow* window);
+// Adds to the Edit menu when it is there already.
+ToolMenus BuildToolMenus(QMainWindow* window);
 
 }  // namespace editor

@@ -9,30 +9,58 @@ void DefineTiles(Document& doc) {
   for (std::uint8_t v = 0; v <= 5; ++v) doc.TilePictures[v] = v;
 }
 
-void ClearSprites(Document& doc) { doc.Sprites.clear(); }
+void ClearSprites(Document& doc) {
+  doc.Sprites.clear();
+  doc.freeSlots = {};
+}
 
 namespace {
 
 void PlacePlayerMarker(Document& doc) {
-  doc.Sprites.assign(1, EditorSprite{true, float(kMarkerX), float(kMarkerY), 0});
+  ClearSprites(doc);
+  doc.Sprites.push_back(EditorSprite{true, float(kMarkerX), float(kMarkerY), 0});
+}
+
+// The lowest free slot above 0, or the end of the list. Entries taken since
+// they were recorded are dropped on the way, so each costs one pop in all.
+std::size_t LowestFreeSlot(Document& doc) {
+  while (!doc.freeSlots.empty()) {
+    const std::size_t slot = doc.freeSlots.top();
+    if (slot < doc.Sprites.size() && !doc.Sprites[slot].alive) return slot;
+    doc.freeSlots.pop();
+  }
+  return doc.Sprites.size();
 }
 
 }  // namespace
 
+void ResizeSprites(Document& doc, std::size_t slots) {
+  for (std::size_t added = std::max<std::size_t>(doc.Sprites.size(), 1); added < slots; ++added)
+    doc.freeSlots.push(added);
+  doc.Sprites.resize(slots);
+}
+
+void SetSprite(Document& doc, std::size_t slot, const EditorSprite& sprite) {
+  if (slot < doc.Sprites.size()) {
+    doc.Sprites[slot] = sprite;
+  } else {
+    ResizeSprites(doc, slot);
+    doc.Sprites.push_back(sprite);
+  }
+  if (slot > 0 && !sprite.alive) doc.freeSlots.push(slot);
+}
+
 void CreateSprite(Document& doc, std::int16_t defID, std::int16_t x, std::int16_t y) {
   if (doc.Sprites.empty()) doc.Sprites.push_back(EditorSprite{});  // slot 0 stays the marker's
-  auto freeSlot = std::find_if(doc.Sprites.begin() + 1, doc.Sprites.end(),
-                               [](const EditorSprite& s) { return !s.alive; });
-  if (freeSlot == doc.Sprites.end()) freeSlot = doc.Sprites.insert(doc.Sprites.end(), EditorSprite{});
-  *freeSlot = EditorSprite{true, float(x), float(y), static_cast<std::uint8_t>(defID)};
+  SetSprite(doc, LowestFreeSlot(doc), EditorSprite{true, float(x), float(y), static_cast<std::uint8_t>(defID)});
 }
 
 int KillSprite(Document& doc, std::int16_t x, std::int16_t y) {
   int removed = 0;
   for (std::size_t slot = 1; slot < doc.Sprites.size(); ++slot) {
-    EditorSprite& s = doc.Sprites[slot];
+    const EditorSprite& s = doc.Sprites[slot];
     if (s.alive && s.x == float(x) && s.y == float(y)) {
-      s.alive = false;
+      SetSprite(doc, slot, EditorSprite{false, s.x, s.y, s.def});
       ++removed;
     }
   }
@@ -57,6 +85,7 @@ LoadResult LoadMap(Document& doc, std::string_view map) {
   doc.mapMaxRow = static_cast<std::int16_t>(decoded.level.height - 1);
   doc.MapCells = std::move(decoded.level.cells);
   PlacePlayerMarker(doc);
+  doc.Sprites.reserve(decoded.level.records.size() + 1);
   for (const level::Record& r : decoded.level.records) CreateSprite(doc, r.def, r.x, r.y);
   return {true, {}};
 }

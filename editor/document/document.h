@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,9 @@ struct Document {
   std::int16_t mapMaxRow = 0;
   std::vector<EditorSprite> Sprites;  // slots 0 to lastSprite(); slot 0 is the player marker
   std::array<std::uint8_t, 8> TilePictures{};  // tile value -> tile picture
+  // Slots that were free when put here, lowest on top. An entry may have been
+  // taken again since (or cut off the end); CreateSprite skips those.
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> freeSlots;
 
   bool HasGrid() const { return !MapCells.empty(); }
   int lastSprite() const { return static_cast<int>(Sprites.size()) - 1; }
@@ -47,6 +52,13 @@ void ClearSprites(Document& doc);
 // the list. Slot 0 belongs to the player marker and is never taken, so every
 // placed sprite is written; on an empty list slot 0 is left free for it.
 void CreateSprite(Document& doc, std::int16_t defID, std::int16_t x, std::int16_t y);
+
+// Puts a sprite into a slot (the list grows when needed), keeping the record
+// of free slots; what the history uses to restore a slot.
+void SetSprite(Document& doc, std::size_t slot, const EditorSprite& sprite);
+
+// Cuts or grows the list to this many slots; new slots are free.
+void ResizeSprites(Document& doc, std::size_t slots);
 
 // Removes every sprite on the cell except the player marker. Returns how many.
 int KillSprite(Document& doc, std::int16_t x, std::int16_t y);

@@ -4,8 +4,8 @@
 
 namespace editor {
 
-int CellFromPixel(double pixel, float scroll) {
-  return static_cast<int>(std::nearbyint(pixel)) / kCellPixels + static_cast<int>(scroll);
+int CellFromPixel(double pixel, float scroll, int cellPixels) {
+  return static_cast<int>(std::nearbyint(pixel)) / cellPixels + static_cast<int>(scroll);
 }
 
 bool ApplyTool(Document& doc, const ToolState& tool, int col, int row) {

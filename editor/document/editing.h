@@ -13,16 +13,18 @@ inline constexpr std::int16_t kEraser = 255;
 
 // The tool chosen from the palettes: the tile tool paints a tile value (255
 // erases tiles); the sprite tool places a sprite type (255 erases sprites).
+// A filling tile tool floods the joined cells of one tile instead of painting.
 struct ToolState {
   bool placingSprites = false;
   std::int16_t selection = 0;
+  bool filling = false;
 };
 
 // The column (or row) under a pixel of the view: the pixel rounded, divided by
 // the cell size with the remainder dropped towards zero, plus the scroll
-// position. So up to 19 pixels before the view's edge still address the first
-// shown cell.
-int CellFromPixel(double pixel, float scroll);
+// position. So up to one cell less a pixel before the view's edge still
+// addresses the first shown cell.
+int CellFromPixel(double pixel, float scroll, int cellPixels = kCellPixels);
 
 // Applies the tool to one cell. Returns false, changing nothing, when there is
 // no grid or the cell is outside it.

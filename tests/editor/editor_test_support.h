@@ -18,6 +18,18 @@
 #include "editor/editor_window.h"
 #include "editor/view.h"
 
+namespace editor {
+
+// The window's insides, for the tests alone.
+struct WindowProbe {
+  static const Document& document(const EditorWindow& w) { return w.doc; }
+  static const ToolState& tool(const EditorWindow& w) { return w.toolState; }
+  static QString fileName(const EditorWindow& w) { return w.FileName(); }
+  static const ViewState& view(const EditorWindow& w) { return w.viewState; }
+};
+
+}  // namespace editor
+
 namespace editor_test {
 
 using editor::EditorWindow;
@@ -33,12 +45,18 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-// An editor whose program folder is a fresh temporary folder.
+// An editor whose program and data folder is a fresh temporary folder.
 struct TestEditor {
-  explicit TestEditor(const QByteArray& startupFile = {}, const QString& programFolder = {}) {
+  explicit TestEditor(const QByteArray& startupFile = {}, const QString& dataFolder = {},
+                      const std::function<void(editor::EditorEnvironment&)>& adjust = {}) {
     if (!startupFile.isNull()) WriteAll(folder.filePath("Save.txt"), startupFile);
-    window = std::make_unique<EditorWindow>(
-        editor::EditorEnvironment{programFolder.isEmpty() ? folder.path() : programFolder, [this] { return clock; }});
+    editor::EditorEnvironment env;
+    env.dataFolder = dataFolder.isEmpty() ? folder.path() : dataFolder;
+    env.programFolder = folder.path();
+    env.clock = [this] { return clock; };
+    env.settingsFile = folder.filePath("settings.ini");  // never the user's own
+    if (adjust) adjust(env);
+    window = std::make_unique<EditorWindow>(env);
   }
   // Shown and active: shortcuts reach only an active window, and without a
   // window manager nothing activates it.
@@ -54,7 +72,11 @@ struct TestEditor {
   }
   editor::LevelView* View() const { return Find<editor::LevelView>("TextScrollBox"); }
   QStringList Backups() const { return QDir(folder.path()).entryList({"Backup *.txt"}, QDir::Files); }
-  std::string Level() const { return editor::MakeString(window->document()).text; }
+  const editor::Document& Doc() const { return editor::WindowProbe::document(*window); }
+  const editor::ToolState& Tool() const { return editor::WindowProbe::tool(*window); }
+  QString FileName() const { return editor::WindowProbe::fileName(*window); }
+  const editor::ViewState& ViewState() const { return editor::WindowProbe::view(*window); }
+  std::string Level() const { return editor::MakeString(Doc()).text; }
 
   QTemporaryDir folder;
   float clock = 0;
@@ -98,27 +120,30 @@ struct SeenSizeDialog {
   QSize size;
   QString width;   // as the dialog showed them
   QString height;
+  bool stayedOpen = false;  // after Enter
   bool escapeClosed = false;
 };
 
-// Presses Escape in the size dialog, then fills it in and presses OK, or
-// Cancel when width is empty.
+// Types width over the width box's text as a user would (the text is
+// selected on entry), puts height in the height box and presses Enter. When
+// the dialog stays open (a refused size, once its message is answered), or
+// width is empty, presses Escape.
 inline std::shared_ptr<SeenSizeDialog> AnswerSizeDialog(const QString& width, const QString& height) {
   auto seen = std::make_shared<SeenSizeDialog>();
   WhenModal<QDialog, SeenSizeDialog>(seen, [=](QDialog* dialog, SeenSizeDialog& s) {
     auto* txtWidth = dialog->findChild<QLineEdit*>("txtWidth");
     auto* txtHeight = dialog->findChild<QLineEdit*>("txtHeight");
     if (!txtWidth || !txtHeight) return false;
-    s = {true, dialog->windowTitle(), dialog->size(), txtWidth->text(), txtHeight->text(), false};
+    s = {true, dialog->windowTitle(), dialog->size(), txtWidth->text(), txtHeight->text(), false, false};
+    if (!width.isEmpty()) {
+      QTest::keyClicks(txtWidth, width);
+      txtHeight->setText(height);
+      QTest::keyClick(txtHeight, Qt::Key_Return);  // OK is the default button
+      s.stayedOpen = dialog->isVisible();
+      if (!s.stayedOpen) return true;
+    }
     QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
     s.escapeClosed = !dialog->isVisible();
-    if (width.isEmpty()) {
-      dialog->findChild<QPushButton*>("cmdCancel")->click();
-      return true;
-    }
-    txtWidth->setText(width);
-    txtHeight->setText(height);
-    QTest::keyClick(txtHeight, Qt::Key_Return);  // OK is the default button
     return true;
   });
   return seen;
@@ -133,14 +158,16 @@ struct Mouse {
   QPoint InWindow(QPoint drawable) const {
     return view->mapTo(window, drawable + view->contentsRect().topLeft());
   }
-  void Press(QPoint drawable) { QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, InWindow(drawable)); }
-  void Move(QPoint drawable) { QTest::mouseMove(window->windowHandle(), InWindow(drawable)); }
-  void Release(QPoint drawable) {
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, InWindow(drawable));
+  void Press(QPoint drawable, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
+    QTest::mousePress(window->windowHandle(), button, keys, InWindow(drawable));
   }
-  void Click(QPoint drawable) {
-    Press(drawable);
-    Release(drawable);
+  void Move(QPoint drawable) { QTest::mouseMove(window->windowHandle(), InWindow(drawable)); }
+  void Release(QPoint drawable, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseRelease(window->windowHandle(), button, keys, InWindow(drawable));
+  }
+  void Click(QPoint drawable, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers keys = {}) {
+    Press(drawable, button, keys);
+    Release(drawable, button, keys);
   }
 };
 

@@ -63,7 +63,7 @@ class EditorFilesTest : public QObject {
     QCOMPARE(chooser->title, QString("Save File"));
     QVERIFY(chooser->saveStyle);
     QCOMPARE(chooser->defaultSuffix, QString("lxt"));
-    QCOMPARE(ed.window->files().currentPath, path);
+    QCOMPARE(ed.FileName(), path);
     QCOMPARE(ReadAll(path), kLevel0 + "\r\n");
     QCOMPARE(ed.Backups().size(), 1);
     QVERIFY(!BackupWith(ed, kLevel0 + "\r\n").isEmpty());
@@ -92,7 +92,7 @@ class EditorFilesTest : public QObject {
     auto second = AnswerFileDialog(ed.folder.filePath("second.lxt"));
     Item(ed, "fmSaveAs")->trigger();
     QVERIFY(second->answered);
-    QCOMPARE(ed.window->files().currentPath, ed.folder.filePath("second.lxt"));
+    QCOMPARE(ed.FileName(), ed.folder.filePath("second.lxt"));
     QCOMPARE(ReadAll(ed.folder.filePath("second.lxt")), kSmall + "\r\n");
     QCOMPARE(ed.Backups().size(), 1);
   }
@@ -102,7 +102,7 @@ class EditorFilesTest : public QObject {
     auto cancel = AnswerFileDialog("");
     Item(ed, "fmSave")->trigger();
     QVERIFY(cancel->seen);
-    QCOMPARE(ed.window->files().currentPath, QString());
+    QCOMPARE(ed.FileName(), QString());
     QCOMPARE(ed.Backups().size(), 1);
     QCOMPARE(QDir(ed.folder.path()).entryList({"*.lxt"}, QDir::Files), QStringList());
 
@@ -111,14 +111,7 @@ class EditorFilesTest : public QObject {
     QVERIFY(again->seen);
   }
 
-  void closingSavesEvenAnEmptyDocumentAndWithinFiveMinutes() {
-    TestEditor blank;
-    auto chooser = AnswerFileDialog(blank.folder.filePath("closing.lxt"));
-    blank.window->close();
-    QVERIFY(chooser->answered);
-    QCOMPARE(ReadAll(blank.folder.filePath("closing.lxt")), QByteArray("\r\n"));
-    QVERIFY(!BackupWith(blank, "\r\n").isEmpty());
-
+  void closingWritesANamedLevelEvenWithinFiveMinutes() {
     TestEditor ed(kLevel0);
     QVERIFY(ed.Show());
     auto name = AnswerFileDialog(ed.folder.filePath("level.lxt"));
@@ -142,7 +135,7 @@ class EditorFilesTest : public QObject {
     Item(ed, "fmSave")->trigger();
     QCOMPARE(message->title, QString("Level not saved"));
     QVERIFY(message->text.contains(path));
-    QCOMPARE(ed.window->files().currentPath, path);
+    QCOMPARE(ed.FileName(), path);
     QCOMPARE(ed.Level(), kSmall.toStdString());
   }
 
@@ -178,7 +171,7 @@ class EditorFilesTest : public QObject {
     QCOMPARE(chooser->title, QString("Open File"));
     QVERIFY(!chooser->saveStyle);
     QCOMPARE(ed.Level(), kLevel0.toStdString());
-    QCOMPARE(ed.window->files().currentPath, path);
+    QCOMPARE(ed.FileName(), path);
 
     auto cancel = AnswerFileDialog("");
     Item(ed, "fmOpen")->trigger();
@@ -202,7 +195,7 @@ class EditorFilesTest : public QObject {
     Item(ed, "fmOpen")->trigger();
     QCOMPARE(message->title, QString("Level not opened"));
     QCOMPARE(ed.Level(), kLevel0.toStdString());
-    QCOMPARE(ed.window->files().currentPath, QString());
+    QCOMPARE(ed.FileName(), QString());
   }
 
   void textBoxNeverHoldsALineBreak() {
@@ -222,6 +215,44 @@ class EditorFilesTest : public QObject {
     QGuiApplication::clipboard()->setText("12\r\n34\n56");
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(box->toPlainText(), QString("abc123456"));
+  }
+
+  // Long strings are shown in lines of 100 characters; the lines are never
+  // part of the string that Copy, Import and Export deal in.
+  void textBoxShowsLongStringsInLines() {
+    TestEditor ed;
+    QVERIFY(ed.Show());
+    auto* box = ed.Find<QPlainTextEdit>("txtMap");
+    QByteArray wide = "040005";
+    for (int i = 0; i < 8; ++i) wide += "Y8";
+    for (int i = 0; i < 30; ++i) wide += " 0" + QByteArray::number(10 + i) + "0011";
+    QCOMPARE(wide.size(), 262);
+
+    box->setFocus();
+    QGuiApplication::clipboard()->setText(wide.left(150) + "\r\n" + wide.mid(150));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QString(wide.left(100) + "\n" + wide.mid(100, 100) + "\n" + wide.mid(200)));
+    QCOMPARE(box->textCursor().position(), 262 + 2);  // after the pasted text
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(box, "x");  // a typed character stays on its line
+    QCOMPARE(box->toPlainText().section('\n', 0, 0), QString("x" + wide.left(100)));
+    QTest::keyClick(box, Qt::Key_Return);  // a typed line break is dropped and the lines laid out again
+    QCOMPARE(box->toPlainText().section('\n', 0, 1), QString("x" + wide.left(99) + "\n" + wide.mid(99, 100)));
+    QCOMPARE(box->textCursor().position(), 1);
+    QTest::keyClick(box, Qt::Key_Backspace);  // the x again
+    ed.Find<QPushButton>("cmdCopyToClipboard")->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString(wide));
+    auto sure = AnswerMessageBox(QMessageBox::Yes);
+    ed.Find<QPushButton>("cmdImport")->click();
+    QVERIFY(sure->seen);
+    QCOMPARE(ed.Doc().mapMaxCol, 39);
+    QCOMPARE(ed.Doc().lastSprite(), 30);  // the marker and the thirty records
+
+    box->clear();
+    ed.Find<QPushButton>("cmdExport")->click();
+    const QString written = QString::fromStdString(ed.Level());
+    QCOMPARE(box->toPlainText().count('\n'), (written.size() - 1) / 100);
+    QCOMPARE(box->toPlainText().remove('\n'), written);
   }
 
   void importAsksFirstAndRefusesWhatDoesNotDecode() {
@@ -269,27 +300,30 @@ class EditorFilesTest : public QObject {
     QTest::keyClick(ed.window.get(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(small->title, QString("Level Size"));
     QCOMPARE(small->size, QSize(245, 124));
-    QVERIFY(!small->escapeClosed);
     QCOMPARE(message->title, QString("Level is too small."));
     QCOMPARE(message->text, QString("The width and height of the level must both be at least 4"));
-    QCOMPARE(ed.window->document().mapMaxCol, 25);  // the grid stays, the sprites go
-    QCOMPARE(ed.window->document().lastSprite(), -1);
+    QVERIFY(small->stayedOpen);  // the refusal keeps the dialog for another try
+    QVERIFY(small->escapeClosed);
+    QCOMPARE(ed.Level(), kLevel0.toStdString());  // a refused size, then Escape, changes nothing
 
     auto big = AnswerSizeDialog("999", "4");
     auto tooBig = AnswerMessageBox();
     Item(ed, "fmNew")->trigger();
     QCOMPARE(tooBig->title, QString("Level is too big."));
+    QVERIFY(big->stayedOpen);
 
     auto cancel = AnswerSizeDialog("", "");
     Item(ed, "fmNew")->trigger();
-    QVERIFY(cancel->seen);
-    QCOMPARE(ed.window->document().mapMaxCol, 25);
+    QVERIFY(cancel->escapeClosed);
+    QCOMPARE(ed.Doc().mapMaxCol, 25);
 
-    auto standard = AnswerSizeDialog("50", "20");
+    // Typing 30 over the shown 50 gives 30, not 5030.
+    auto standard = AnswerSizeDialog("30", "20");
     ed.Find<QPushButton>("cmdResize")->click();
     QCOMPARE(standard->width, QString("50"));
     QCOMPARE(standard->height, QString("20"));
-    QCOMPARE(ed.window->document().MapCells.size(), size_t(51 * 21));
+    QVERIFY(!standard->stayedOpen);
+    QCOMPARE(ed.Doc().MapCells.size(), size_t(31 * 21));
 
     auto four = AnswerSizeDialog("4", "4");
     Item(ed, "fmNew")->trigger();

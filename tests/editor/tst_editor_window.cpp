@@ -68,7 +68,7 @@ class EditorWindowTest : public QObject {
   void windowHasItsControlsInPlace() {
     TestEditor ed;
     QVERIFY(ed.Show());
-    QCOMPARE(ed.window->windowTitle(), QString("Level Editor"));
+    QCOMPARE(ed.window->windowTitle(), QString("Untitled[*] - Level Editor"));
     QCOMPARE(ed.window->centralWidget()->size(), QSize(944, 718));
     QCOMPARE(ed.window->minimumSize(), ed.window->maximumSize());
     QVERIFY(!(ed.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -92,25 +92,25 @@ class EditorWindowTest : public QObject {
       if (p.caption) QCOMPARE(qobject_cast<QAbstractButton*>(control)->text(), QString(p.caption));
     }
     QCOMPARE(ed.View()->contentsRect().size(), QSize(848, 600));
-    QCOMPARE(ed.Find<QWidget>("spritePics1")->toolTip(), QString("Hydrant"));
-    QCOMPARE(ed.Find<QWidget>("spritePics3")->toolTip(), QString("Smart gremlin"));
-    QCOMPARE(ed.Find<QWidget>("spritePics4")->toolTip(), QString("Dumb gremlin"));
-    QCOMPARE(ed.Find<QWidget>("spritePics5")->toolTip(), QString());
+    struct Tip { const char* control; const char* text; };
+    const Tip tips[] = {{"tiles0", "Sky (key 1)"},        {"tiles3", "Grass (key 4)"},
+                        {"tiles5", "Earth (key 6)"},      {"cmdSelnothing", "Erase tiles"},
+                        {"spritePics1", "Hydrant"},       {"spritePics3", "Smart gremlin"},
+                        {"spritePics4", "Dumb gremlin"},  {"spritePics5", "Extra life"},
+                        {"spritePics0", "Player"},        {"Command1", "Erase sprites"}};
+    for (const Tip& t : tips) QCOMPARE(ed.Find<QWidget>(t.control)->toolTip(), QString(t.text));
     QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("0, 0"));
-    for (const char* bar : {"HScroll1", "VScroll1"}) {
-      auto* b = ed.Find<QScrollBar>(bar);
-      QCOMPARE(b->minimum(), 0);
-      QCOMPARE(b->maximum(), 1000);
-      QCOMPARE(b->pageStep(), 1);
-    }
+    for (const char* bar : {"HScroll1", "VScroll1"}) QCOMPARE(ed.Find<QScrollBar>(bar)->maximum(), 0);  // no level
 
     auto* menu = ed.window->menuBar()->findChild<QMenu*>("mFile");
     QCOMPARE(menu->title(), QString("&File"));
-    const QList<QAction*> items = menu->actions();
-    const QStringList captions{"&New", "Save &As", "&Save", "&Open"};
-    const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), {}, QKeySequence("Ctrl+S"), QKeySequence("Ctrl+O")};
-    QCOMPARE(items.size(), 4);
-    for (int i = 0; i < 4; ++i) {
+    QList<QAction*> items = menu->actions();
+    items.removeIf([](QAction* a) { return a->isSeparator(); });
+    const QStringList captions{"&New", "Save &As", "&Save", "&Open", "&Recent Files", "&Quit"};
+    const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), QKeySequence("Ctrl+Shift+S"), QKeySequence("Ctrl+S"),
+                                   QKeySequence("Ctrl+O"), {}, QKeySequence("Ctrl+Q")};
+    QCOMPARE(items.size(), captions.size());
+    for (int i = 0; i < captions.size(); ++i) {
       QCOMPARE(items[i]->text(), captions[i]);
       QCOMPARE(items[i]->shortcut(), keys[i]);
     }
@@ -118,15 +118,15 @@ class EditorWindowTest : public QObject {
 
   void paletteChoosesTheTool() {
     TestEditor ed;
-    QCOMPARE(ed.window->tool().placingSprites, false);
-    QCOMPARE(ed.window->tool().selection, 0);
+    QCOMPARE(ed.Tool().placingSprites, false);
+    QCOMPARE(ed.Tool().selection, 0);
     struct Choice { const char* control; bool placingSprites; int selection; };
     const Choice choices[] = {{"tiles4", false, 4}, {"Command1", true, 255}, {"spritePics3", true, 3},
                               {"cmdSelnothing", false, 255}, {"spritePics0", true, 0}, {"tiles1", false, 1}};
     for (const Choice& c : choices) {
       QTest::mouseClick(ed.Find<QWidget>(c.control), Qt::LeftButton);
-      QCOMPARE(ed.window->tool().placingSprites, c.placingSprites);
-      QCOMPARE(ed.window->tool().selection, c.selection);
+      QCOMPARE(ed.Tool().placingSprites, c.placingSprites);
+      QCOMPARE(ed.Tool().selection, c.selection);
     }
   }
 
@@ -154,7 +154,7 @@ class EditorWindowTest : public QObject {
     QTest::mouseClick(ed.Find<QWidget>("tiles2"), Qt::LeftButton);
 
     Mouse{ed.window.get(), ed.View()}.Click(press);
-    const editor::Document& doc = ed.window->document();
+    const editor::Document& doc = ed.Doc();
     QCOMPARE(doc.Cell(cell.x(), cell.y()), 2);
     QCOMPARE(std::count(doc.MapCells.begin(), doc.MapCells.end(), 2), 1);
   }
@@ -167,15 +167,15 @@ class EditorWindowTest : public QObject {
     mouse.Press({45, 45});
     for (int x = 46; x < 55; ++x) mouse.Move({x, 45});
     mouse.Release({54, 45});
-    QCOMPARE(SpritesOn(ed.window->document(), 2, 2), 10);
+    QCOMPARE(SpritesOn(ed.Doc(), 2, 2), 10);
 
     mouse.Move({70, 70});  // no button held: nothing
-    QCOMPARE(ed.window->document().lastSprite(), 10);
+    QCOMPARE(ed.Doc().lastSprite(), 10);
 
     QTest::mouseClick(ed.Find<QWidget>("Command1"), Qt::LeftButton);
     mouse.Click({50, 50});
-    QCOMPARE(SpritesOn(ed.window->document(), 2, 2), 0);
-    QVERIFY(ed.window->document().Sprites[0].alive);
+    QCOMPARE(SpritesOn(ed.Doc(), 2, 2), 0);
+    QVERIFY(ed.Doc().Sprites[0].alive);
     QCOMPARE(ed.Level(), LevelString(20, 10).toStdString());
   }
 
@@ -184,7 +184,7 @@ class EditorWindowTest : public QObject {
     QVERIFY(ed.Show());
     QTest::mouseClick(ed.Find<QWidget>("cmdSelnothing"), Qt::LeftButton);
     Mouse{ed.window.get(), ed.View()}.Click({30, 30});
-    QCOMPARE(ed.window->document().Cell(1, 1), editor::kEmptyCell);
+    QCOMPARE(ed.Doc().Cell(1, 1), editor::kEmptyCell);
     ExpectCell(ed.View()->image(), {20, 20}, EmptyCell(), EmptyCell());
   }
 
@@ -193,8 +193,8 @@ class EditorWindowTest : public QObject {
     QVERIFY(none.Show());
     QTest::mouseClick(none.Find<QWidget>("spritePics1"), Qt::LeftButton);
     Mouse{none.window.get(), none.View()}.Click({30, 30});
-    QVERIFY(!none.window->document().HasGrid());
-    QCOMPARE(none.window->document().lastSprite(), -1);
+    QVERIFY(!none.Doc().HasGrid());
+    QCOMPARE(none.Doc().lastSprite(), -1);
 
     TestEditor ed(LevelString(4, 4));
     QVERIFY(ed.Show());
@@ -204,7 +204,7 @@ class EditorWindowTest : public QObject {
       for (QPoint outside : {QPoint(100, 10), QPoint(10, 100), QPoint(847, 599)}) mouse.Click(outside);
     }
     QCOMPARE(ed.Level(), std::string("005005Y8 "));
-    QCOMPARE(ed.window->document().lastSprite(), 0);
+    QCOMPARE(ed.Doc().lastSprite(), 0);
   }
 
   void capturedDragLeftOfTheViewKeepsToColumnZero() {
@@ -216,26 +216,33 @@ class EditorWindowTest : public QObject {
     mouse.Move({-19, 25});
     mouse.Move({-20, 25});
     mouse.Move({-60, 25});
-    QCOMPARE(SpritesOn(ed.window->document(), 0, 1), 2);
+    QCOMPARE(SpritesOn(ed.Doc(), 0, 1), 2);
     mouse.Release({-60, 25});
     mouse.Move({5, 25});
-    QCOMPARE(ed.window->document().lastSprite(), 2);
+    QCOMPARE(ed.Doc().lastSprite(), 2);
   }
 
-  void scrollingShowsColumnsUpToTheLevelsEnd() {
-    // 51 columns; one sprite stands beyond the grid.
-    TestEditor ed(LevelString(50, 20, [](editor::Document& d) { editor::CreateSprite(d, 5, 52, 0); }));
-    auto* bar = ed.Find<QScrollBar>("HScroll1");
+  void scrollBarsSpanTheLevelAndItsBorderShows() {
+    // 51 x 41 cells; one sprite stands beyond the grid.
+    TestEditor ed(LevelString(50, 40, [](editor::Document& d) { editor::CreateSprite(d, 5, 52, 0); }));
+    auto* h = ed.Find<QScrollBar>("HScroll1");
+    auto* v = ed.Find<QScrollBar>("VScroll1");
+    QCOMPARE(h->maximum(), 51 - 42);  // the last column at the view's right edge
+    QCOMPARE(v->maximum(), 41 - 29);  // 30 rows fill the view exactly: one less leaves the border in
+    QCOMPARE(h->pageStep(), 42);
     const QImage& view = ed.View()->image();
-    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("1, 0"));
-    bar->setValue(50);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("50, 0"));
-    QCOMPARE(view.pixel(4, 0), kBlack);   // column 50's tick
-    QCOMPARE(view.pixel(24, 0), qRgb(185, 220, 255));  // no column 51
-    bar->setValue(51);
-    QCOMPARE(view.pixel(4, 0), qRgb(185, 220, 255));   // no cells at all
-    ExpectCell(view, {20, 0}, pictures::LoadEditorPictures(false).spritePics[5], Sky());
+    h->setValue(60);
+    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("9, 0"));
+    QCOMPARE(view.pixel(41 * 20 + 4, 0), kBlack);  // column 50's tick
+    const QRgb border = view.pixel(42 * 20, 10);
+    const QRgb outside = view.pixel(42 * 20 + 2, 10);
+    QVERIFY(!SameColour(border, pictures::kSkyColour) && !SameColour(outside, pictures::kSkyColour));
+    QVERIFY(!SameColour(border, outside));
+    v->setValue(12);  // the bottom edge
+    QCOMPARE(view.pixel(10, 29 * 20), border);
+    QCOMPARE(view.pixel(10, 29 * 20 - 1), pictures::kSkyColour);
   }
 
   void drawShowsTilesThroughTheColourKey() {

@@ -1,0 +1,170 @@
+// The editor's view against a plain clear of it, timed in the same run: a
+// full view at 100% with 1 000 sprites, and a 998 x 32 level at 25%. Then
+// the work of one mouse event of a fast drag across a 998 x 32 level: the
+// stroke joined up, the view redrawn, and in the window the whole event
+// with its repaint.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+
+#include "editor/document/tools.h"
+#include "editor/draw.h"
+#include "editor/editor_window.h"
+#include "editor/view.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+editor::Document Level(int cols, int rows, int sprites) {
+  editor::Document doc;
+  editor::DefineTiles(doc);
+  editor::MakeEmptyLevel(doc, cols - 1, rows - 1);
+  std::mt19937 random(7);
+  for (std::uint8_t& cell : doc.MapCells) cell = random() % 3 == 0 ? editor::kEmptyCell : std::uint8_t(random() % 6);
+  const std::int16_t types[] = {1, 3, 4, 5, 2};
+  for (int i = 0; i < sprites; ++i)
+    editor::CreateSprite(doc, types[i % 5], std::int16_t(int(random() % 43) % cols),
+                         std::int16_t(int(random() % 31) % rows));
+  return doc;
+}
+
+// Processor seconds of this thread: on a shared machine the wall clock also
+// counts the time other programs had the processor.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Seconds for one plain clear of the view, the yardstick of this run.
+double ClearSeconds(QImage& view) {
+  constexpr int kClears = 2000;
+  const auto start = Clock::now();
+  for (int i = 0; i < kClears; ++i) {
+    view.fill(QColor::fromRgb(pictures::kSkyColour).rgb() + std::uint32_t(i & 1));
+    benchmark::DoNotOptimize(view.constBits());
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count() / kClears;
+}
+
+void DrawView(benchmark::State& state, const editor::Document& doc, int zoom) {
+  QImage view(editor::kViewWidth, editor::kViewHeight, QImage::Format_RGB32);
+  const editor::ViewPictures pics = editor::MakeViewPictures(editor::EditorArt());
+  editor::DrawCache cache;
+  editor::ViewState viewState;
+  viewState.zoom = zoom;
+  editor::Draw(view, doc, pics, cache, viewState);  // the pictures scaled once, as the window does
+  const double clear = ClearSeconds(view);
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    editor::Draw(view, doc, pics, cache, viewState);
+    benchmark::DoNotOptimize(view.constBits());
+  }
+  const double each = std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
+  state.counters["clear_us"] = clear * 1e6;
+  state.counters["x_clear"] = each / clear;
+}
+
+void BM_ClearView(benchmark::State& state) {
+  QImage view(editor::kViewWidth, editor::kViewHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    view.fill(pictures::kSkyColour);
+    benchmark::DoNotOptimize(view.constBits());
+  }
+}
+
+void BM_DrawFullView1000Sprites(benchmark::State& state) { DrawView(state, Level(43, 31, 1000), 100); }
+void BM_DrawLongLevelAtQuarter(benchmark::State& state) { DrawView(state, Level(998, 32, 200), 25); }
+
+// One event of a drag at 60 events a second across the level: the pointer
+// moves 8 cells, the stroke joins them up and the view is redrawn.
+void BM_DragEventDocument(benchmark::State& state) {
+  editor::Document doc = Level(998, 32, 0);
+  QImage view(editor::kViewWidth, editor::kViewHeight, QImage::Format_RGB32);
+  const editor::ViewPictures pics = editor::MakeViewPictures(editor::EditorArt());
+  editor::DrawCache cache;
+  editor::ViewState viewState;
+  viewState.zoom = int(state.range(0));
+  editor::Cell from{0, 5};
+  for (auto _ : state) {
+    const editor::Cell to{(from.col + 8) % 998, from.row % 2 == 0 ? 5 : 6};
+    editor::PaintLine(doc, {false, 3}, from, to);
+    viewState.scrollX = float(std::max(0, to.col - 20));
+    editor::Draw(view, doc, pics, cache, viewState);
+    from = to;
+  }
+}
+
+// The same through the window: a mouse move sent as the platform sends it,
+// handled, and the view repainted before the next.
+void BM_DragEventWindow(benchmark::State& state) {
+  QTemporaryDir folder;
+  editor::EditorEnvironment env;
+  env.dataFolder = folder.path();
+  env.programFolder = folder.path();
+  env.clock = [] { return 0.0f; };
+  env.settingsFile = folder.filePath("settings.ini");
+  editor::Document doc = Level(998, 32, 0);
+  editor::EditorWindow window(env);
+  const QString path = folder.filePath("long.lxt");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("no level file");
+  file.write(QByteArray::fromStdString(editor::MakeString(doc).text));
+  file.close();
+  window.OpenPath(path);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return state.SkipWithError("no window");
+  auto* view = window.findChild<editor::LevelView*>("TextScrollBox");
+  auto* bar = window.findChild<QScrollBar*>("HScroll1");
+  const QPoint origin = view->mapTo(&window, view->contentsRect().topLeft());
+  QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, origin + QPoint(10, 110));
+  int x = 10;
+  double worst = 0;
+  int over8ms = 0;
+  double worstProcessor = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const double startProcessor = ThreadSeconds();
+    x += 160;  // 8 cells at 100%
+    if (x > 840) {
+      x = 10;
+      bar->setValue(bar->value() + 42);
+    }
+    QTest::mouseMove(window.windowHandle(), origin + QPoint(x, 110 + (x / 160) % 2 * 20));
+    view->repaint();
+    const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+    worst = std::max(worst, spent);
+    over8ms += spent > 0.008;
+    worstProcessor = std::max(worstProcessor, ThreadSeconds() - startProcessor);
+  }
+  QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, origin + QPoint(x, 110));
+  state.counters["worst_ms"] = worst * 1e3;
+  state.counters["events_over_8ms"] = over8ms;
+  state.counters["worst_cpu_ms"] = worstProcessor * 1e3;
+}
+
+BENCHMARK(BM_ClearView);
+BENCHMARK(BM_DrawFullView1000Sprites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawLongLevelAtQuarter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragEventDocument)->Arg(100)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragEventWindow)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Painting needs an application; no display is needed.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

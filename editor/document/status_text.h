@@ -1,0 +1,25 @@
+// The words the editor shows for its tools and cells: the tile and sprite
+// names, and the status line under the pointer.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editor/document/tools.h"
+
+namespace editor {
+
+// "Grass", "Smart gremlin"; a value without a name gives "tile 7", "sprite 9".
+std::string TileName(int value);
+std::string SpriteName(int type);
+
+// What a click does with this tool: "Paint Grass", "Erase sprites",
+// "Fill with Crate".
+std::string ToolText(const ToolState& tool);
+
+// "Cell 12, 4: Grass, 2 sprites | Level 51 x 21 | Paint Grass". Without a cell
+// under the pointer (or outside the level) the first part is left out;
+// without a level the line says how to begin.
+std::string StatusText(const Document& doc, const ToolState& tool, std::optional<Cell> pointer);
+
+}  // namespace editor

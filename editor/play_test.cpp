@@ -1,0 +1,57 @@
+#include "editor/play_test.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "editor/document/document.h"
+#include "editor/files.h"
+
+namespace editor {
+
+namespace {
+
+const QString kGameName = QStringLiteral("brindlemark");
+const QString kTitle = QStringLiteral("Play");
+
+}  // namespace
+
+QString FindGame(const QString& programFolder) {
+  const QDir folder(programFolder);
+  return QStandardPaths::findExecutable(kGameName, {folder.path(), folder.filePath(QStringLiteral("../game"))});
+}
+
+bool PlayTest(QWidget* owner, const Document& doc, const QString& programFolder, QTemporaryDir& folder,
+              const Launcher& launch) {
+  const level::WriteResult written = MakeString(doc);
+  if (!doc.HasGrid() || !written.ok) {
+    QMessageBox::warning(owner, kTitle,
+                         doc.HasGrid() ? QStringLiteral("This level cannot be played: %1")
+                                             .arg(QString::fromStdString(written.error))
+                                       : QStringLiteral("There is no level to play yet."));
+    return false;
+  }
+  const QString game = FindGame(programFolder);
+  if (game.isEmpty()) {
+    QMessageBox::warning(owner, kTitle,
+                         QStringLiteral("The game (%1) was not found beside the editor in %2.")
+                             .arg(kGameName, QDir::toNativeSeparators(programFolder)));
+    return false;
+  }
+  // A new file each time: a game still running keeps reading its own.
+  const QString level =
+      folder.filePath(QStringLiteral("play-%1.lxt").arg(QDir(folder.path()).entryList(QDir::Files).size() + 1));
+  if (const QString why = folder.isValid() ? WriteWholeFile(level, QByteArray::fromStdString(written.text) + kLineEnd)
+                                           : folder.errorString();
+      !why.isEmpty()) {
+    QMessageBox::warning(owner, kTitle, QStringLiteral("The level could not be written for the game: %1").arg(why));
+    return false;
+  }
+  const bool started = launch ? launch(game, {level}) : QProcess::startDetached(game, {level});
+  if (!started) QMessageBox::warning(owner, kTitle, QStringLiteral("The game %1 did not start.").arg(game));
+  return started;
+}
+
+}  // namespace editor

@@ -1,0 +1,28 @@
+// Play-testing: the level being edited, written to a file of its own and
+// played by the game in a process of its own, so the editor stays usable.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QTemporaryDir;
+class QWidget;
+
+namespace editor {
+
+struct Document;
+
+using Launcher = std::function<bool(const QString& program, const QStringList& arguments)>;
+
+// The game beside the editor, or in the build tree's game folder next to the
+// editor's; empty when there is none.
+QString FindGame(const QString& programFolder);
+
+// Writes the level into folder and starts the game on it. Says why in a
+// message box when there is no level, it cannot be written, the game is
+// missing or does not start. Returns whether the game was started.
+bool PlayTest(QWidget* owner, const Document& doc, const QString& programFolder, QTemporaryDir& folder,
+              const Launcher& launch);
+
+}  // namespace editor

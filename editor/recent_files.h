@@ -1,0 +1,27 @@
+// The last level files opened or saved, newest first, kept in the settings.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace editor {
+
+inline constexpr int kMaxRecentFiles = 8;
+
+class RecentFiles {
+ public:
+  // settingsFile empty: the user's own settings of the editor.
+  explicit RecentFiles(QString settingsFile) : settingsFile_(std::move(settingsFile)) {}
+
+  QStringList List() const;
+  // Puts the file first (once), keeping at most kMaxRecentFiles.
+  void Add(const QString& path);
+  void Remove(const QString& path);
+
+ private:
+  void Store(const QStringList& paths);
+
+  QString settingsFile_;
+};
+
+}  // namespace editor
