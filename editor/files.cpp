@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QTime>
+#include <cstdio>
 
 #include "dialogs/file_dialog.h"
 #include "editor/document/document.h"
@@ -42,22 +44,25 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void LoadStartupFile(Document& doc, const QString& programFolder) {
-  QFile file(QDir(programFolder).filePath(QString::fromLatin1(kStartupFileName)));
-  if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = file.read(qint64(level::kMaxFileBytes) + 1);
-  if (bytes.size() > qint64(level::kMaxFileBytes)) return;
-  LoadMap(doc, FirstLine({bytes.constData(), std::size_t(bytes.size())}));
+  const QString path = QDir(programFolder).filePath(QString::fromLatin1(kStartupFileName));
+  if (!QFileInfo::exists(path)) return;
+  const level::Result<std::string> bytes = level::ReadFileBytes(QFile::encodeName(path).toStdString());
+  if (!bytes.ok()) {
+    std::fprintf(stderr, "gridwright: %s\n", bytes.reason().c_str());
+    return;
+  }
+  static_cast<void>(LoadMap(doc, FirstLine(bytes.value())));  // a level that does not decode: start empty
 }
 
 void SaveFile(QWidget* owner, const Document& doc, FileState& files, const EditorEnvironment& env) {
-  const level::WriteResult written = MakeString(doc);
-  if (!written.ok) {
+  const level::Result<std::string> written = MakeString(doc);
+  if (!written.ok()) {
     QMessageBox::warning(owner, QStringLiteral("Level not saved"),
                          QStringLiteral("This level cannot be written as a level string: %1")
-                             .arg(QString::fromStdString(written.error)));
+                             .arg(QString::fromStdString(written.reason())));
     return;
   }
-  const QByteArray text = QByteArray::fromStdString(written.text) + kLineEnd;
+  const QByteArray text = QByteArray::fromStdString(written.value()) + kLineEnd;
   if (files.currentPath.isEmpty()) files.currentPath = AskForFile(owner, QStringLiteral("Save File"), true);
 
   const float clock = env.clock();
@@ -77,16 +82,16 @@ void SaveFile(QWidget* owner, const Document& doc, FileState& files, const Edito
 bool Open(QWidget* owner, Document& doc, FileState& files) {
   const QString path = AskForFile(owner, QStringLiteral("Open File"), false);
   if (path.isEmpty()) return false;
-  const level::FileText file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
-  if (!file.ok) {
-    QMessageBox::warning(owner, QStringLiteral("Level not opened"), QString::fromStdString(file.error));
+  const level::Result<std::string> file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
+  if (!file.ok()) {
+    QMessageBox::warning(owner, QStringLiteral("Level not opened"), QString::fromStdString(file.reason()));
     return false;
   }
-  const LoadResult loaded = LoadMap(doc, file.text);
-  if (!loaded.ok) {
+  const level::Result<> loaded = LoadMap(doc, file.value());
+  if (!loaded.ok()) {
     QMessageBox::warning(owner, QStringLiteral("Level not opened"),
                          QStringLiteral("%1 does not hold a level string: %2")
-                             .arg(path, QString::fromStdString(loaded.reason)));
+                             .arg(path, QString::fromStdString(loaded.reason())));
     return false;
   }
   files.currentPath = path;

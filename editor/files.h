@@ -32,7 +32,8 @@ inline constexpr const char* kLineEnd = "\r\n";
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The first line of "Save.txt" beside the program, when there is one that
-// decodes; quiet otherwise.
+// decodes. One that is there but cannot be read (not a regular file, too
+// large) is told on standard error; the editor then starts empty.
 void LoadStartupFile(Document& doc, const QString& programFolder);
 
 // Saves the document: asks for a file when none is set, writes a backup when

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "level/result.h"
+
 namespace level {
 
 inline constexpr std::uint8_t kEmptyCell = 255;
@@ -39,14 +41,8 @@ struct Decoded {
   std::uint8_t Cell(int col, int row) const { return cells[static_cast<std::size_t>(row) * width + col]; }
 };
 
-struct DecodeResult {
-  bool ok = false;
-  Decoded level;
-  std::string error;     // why the string cannot be decoded
-  std::size_t position = 0;  // 1-based character position the reason names
-};
-
-DecodeResult Decode(std::string_view map, Reader reader);
+// The level a string encodes, or why it cannot be decoded and at which character.
+Result<Decoded> Decode(std::string_view map, Reader reader);
 
 // One slot of the editor's sprite list, the writer's input.
 struct EditorSprite {
@@ -65,14 +61,8 @@ struct DocumentView {
   std::span<const EditorSprite> sprites;  // slot 0 is the player marker
 };
 
-struct WriteResult {
-  bool ok = false;
-  std::string text;
-  std::string error;  // why the document cannot be written
-};
-
-// Writes the level string of a document; refuses what the format cannot hold.
-WriteResult MakeString(const DocumentView& doc);
+// The level string of a document, or why the format cannot hold it.
+Result<std::string> MakeString(const DocumentView& doc);
 
 inline constexpr int kMaxCells = 32767;
 inline constexpr int kMaxField = 999;

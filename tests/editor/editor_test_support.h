@@ -54,7 +54,11 @@ struct TestEditor {
   }
   editor::LevelView* View() const { return Find<editor::LevelView>("TextScrollBox"); }
   QStringList Backups() const { return QDir(folder.path()).entryList({"Backup *.txt"}, QDir::Files); }
-  std::string Level() const { return editor::MakeString(window->document()).text; }
+  // The level string of the window's document; empty when it cannot be written.
+  std::string Level() const {
+    const level::Result<std::string> written = editor::MakeString(window->document());
+    return written.ok() ? written.value() : std::string();
+  }
 
   QTemporaryDir folder;
   float clock = 0;

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
-#include "dialogs/answer_file_dialog.h"
+#include "support/answer_file_dialog.h"
 #include "editor_test_support.h"
 
 using namespace editor_test;

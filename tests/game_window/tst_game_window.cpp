@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "dialogs/answer_file_dialog.h"
+#include "support/answer_file_dialog.h"
 #include "game/game_window.h"
 #include "view_checks.h"
 

@@ -10,6 +10,10 @@ class QCommandLineParser;
 #include <string>
 #include <string_view>
 
+namespace game {
+struct State;
+}
+
 namespace lxt {
 
 inline constexpr int kOk = 0;
@@ -29,12 +33,21 @@ int Render(const QStringList& args);
 int BadUsage(const std::string& reason);
 // Parses the options of one command; false (after the message) on bad usage.
 bool ParseArgs(QCommandLineParser& parser, const QStringList& args);
+// The same without a message.
+bool Parses(QCommandLineParser& parser, const QStringList& args);
+
+// Prints "lxt: reason" to standard error and gives kBadLevel.
+int BadLevel(const std::string& reason);
+
+// Whether lxt run with these arguments draws (--png): it then needs a GUI
+// application, made before the command runs.
+bool RunDraws(const QStringList& args);
 
 class JsonLine;
 
-// The game's world built from a level string: its sprites, slot by slot, and
-// their counts by type ("sprites=5 player=1 hydrant=1 ...").
-void AppendGameSprites(JsonLine& out, std::string_view map);
-std::string GameSpriteCounts(std::string_view map);
+// The game's world as LoadMap built it: its sprites, slot by slot, and their
+// counts by type ("sprites=5 player=1 hydrant=1 ...").
+void AppendGameSprites(JsonLine& out, const game::State& g);
+std::string GameSpriteCounts(const game::State& g);
 
 }  // namespace lxt

@@ -1,6 +1,7 @@
 // lxt render: a whole level as the game loads it, in one picture, for level
 // designers and reviews.
 #include <QCommandLineParser>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -59,9 +60,9 @@ std::string ReadLevel(const QCommandLineParser& parser, std::string& map, QStrin
     return {};
   }
   if (files.size() != 2) return "render takes FILE and OUT.png, or --builtin N and OUT.png";
-  const level::FileText file = level::ReadLevelFile(files[0].toStdString());
-  if (!file.ok) return file.error;
-  map = file.text;
+  const level::Result<std::string> file = level::ReadLevelFile(QFile::encodeName(files[0]).toStdString());
+  if (!file.ok()) return file.reason();
+  map = file.value();
   out = files[1];
   return {};
 }
@@ -77,11 +78,7 @@ int Render(const QStringList& args) {
   if (const std::string reason = ReadLevel(parser, map, out); !reason.empty()) return BadUsage(reason);
 
   game::State g;
-  std::string reason;
-  if (!game::BuildWorld(g, map, &reason)) {
-    std::fprintf(stderr, "lxt: %s\n", reason.c_str());
-    return kBadLevel;
-  }
+  if (const level::Result<> built = game::BuildWorld(g, map); !built.ok()) return BadLevel(built.reason());
   const QImage image = DrawLevel(g);
   if (image.isNull()) {
     std::fputs("lxt: the level is too large to draw\n", stderr);
