@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -292,6 +293,28 @@ class GameWindowTest : public QObject {
     QCOMPARE(form->state().currentLevel, 1);
     QCOMPARE(form->state().mapMaxCol, 19);
     QCOMPARE(form->state().customLevel, kFallLevel.toStdString());
+  }
+
+  // A pipe named as a level file would hold the game for ever, on the command
+  // line before the window shows, in Load Level inside the menu command.
+  void aPipeAsALevelFileIsRefusedAtOnce() {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.lxt");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    auto form = StartedWindow(QFile::encodeName(pipe).toStdString());
+    QCOMPARE(form->state().currentLevel, 0);
+    QCOMPARE(form->state().mapMaxCol, 25);  // level 0
+
+    form->RunFrames(1);
+    QVERIFY(ShowActive(form.get()));
+    const World old = WorldOf(form->state());
+    auto chooser = AnswerFileDialog(pipe);
+    auto box = AnswerMessageBox();
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(chooser->seen);
+    QVERIFY(box->seen);
+    QVERIFY2(box->text.contains("not a regular file"), qPrintable(box->text));
+    QVERIFY(WorldOf(form->state()) == old);
   }
 
   void commandLineFailureStartsLevelZeroAndSaysWhyOnStandardError() {
