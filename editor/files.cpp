@@ -36,11 +36,11 @@ QString BackupPath(const QString& programFolder) {
 
 }  // namespace
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+level::Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return file.errorString();
-  return {};
+    return level::Fail(file.errorString().toStdString());
+  return level::Done{};
 }
 
 void LoadStartupFile(Document& doc, const QString& programFolder) {
@@ -69,14 +69,16 @@ void SaveFile(QWidget* owner, const Document& doc, FileState& files, const Edito
   if (files.throttle.Due(clock)) {
     files.throttle.Written(clock);
     const QString backup = BackupPath(env.programFolder);
-    if (const QString why = WriteWholeFile(backup, text); !why.isEmpty())
+    if (const level::Result<> copied = WriteWholeFile(backup, text); !copied.ok())
       QMessageBox::warning(owner, QStringLiteral("Backup not written"),
-                           QStringLiteral("The backup copy %1 could not be written: %2").arg(backup, why));
+                           QStringLiteral("The backup copy %1 could not be written: %2")
+                               .arg(backup, QString::fromStdString(copied.reason())));
   }
   if (files.currentPath.isEmpty()) return;
-  if (const QString why = WriteWholeFile(files.currentPath, text); !why.isEmpty())
+  if (const level::Result<> saved = WriteWholeFile(files.currentPath, text); !saved.ok())
     QMessageBox::warning(owner, QStringLiteral("Level not saved"),
-                         QStringLiteral("%1 could not be written: %2").arg(files.currentPath, why));
+                         QStringLiteral("%1 could not be written: %2")
+                             .arg(files.currentPath, QString::fromStdString(saved.reason())));
 }
 
 bool Open(QWidget* owner, Document& doc, FileState& files) {

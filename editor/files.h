@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "editor/document/file_text.h"
+#include "level/result.h"
 
 class QWidget;
 
@@ -28,8 +29,7 @@ inline constexpr const char* kStartupFileName = "Save.txt";
 inline constexpr const char* kLineEnd = "\r\n";
 
 // Writes bytes whole or not at all (a temporary file renamed over the target).
-// Returns why it failed, or the empty text.
-QString WriteWholeFile(const QString& path, const QByteArray& bytes);
+level::Result<> WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The first line of "Save.txt" beside the program, when there is one that
 // decodes. One that is there but cannot be read (not a regular file, too

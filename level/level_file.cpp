@@ -10,15 +10,15 @@ namespace level {
 
 namespace {
 
-// Why the path cannot be read as a file, or empty when it names a regular file.
-std::string CheckRegularFile(const std::string& path) {
+// Done when the path names a regular file.
+Result<> CheckRegularFile(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (error) return "cannot open " + path + ": " + error.message();
-  if (std::filesystem::is_directory(status)) return path + " is a folder, not a file";
+  if (error) return Fail("cannot open " + path + ": " + error.message());
+  if (std::filesystem::is_directory(status)) return Fail(path + " is a folder, not a file");
   if (!std::filesystem::is_regular_file(status))
-    return path + " is not a regular file (a pipe, a device or a socket) and is not read";
-  return {};
+    return Fail(path + " is not a regular file (a pipe, a device or a socket) and is not read");
+  return Done{};
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ Result<std::string> ReadStreamBytes(std::FILE* stream, const std::string& name) 
 }
 
 Result<std::string> ReadFileBytes(const std::string& path) {
-  if (std::string why = CheckRegularFile(path); !why.empty()) return Fail(std::move(why));
+  if (const Result<> regular = CheckRegularFile(path); !regular.ok()) return Fail(regular.reason());
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return Fail("cannot open " + path + ": " + std::strerror(errno));
   return ReadStreamBytes(file.get(), path);

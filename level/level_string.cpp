@@ -73,25 +73,24 @@ void AppendRun(std::string& out, std::uint8_t value, int length) {
 
 bool IsWhole(float f) { return f == static_cast<float>(static_cast<int>(f)); }
 
-// Why a document cannot be written, or empty when it can.
-std::string CheckWritable(const DocumentView& doc) {
+// Done when the format can hold the document.
+Result<> CheckWritable(const DocumentView& doc) {
   const long long cols = doc.mapMaxCol + 1LL;
   const long long rows = doc.mapMaxRow + 1LL;
-  if (cols < 1 || rows < 1) return "a level must be at least 1 cell wide and 1 cell high";
-  if (cols > kMaxField || rows > kMaxField)
-    return "a level can be at most 999 cells wide and 999 cells high";
-  if (cols * rows > kMaxCells) return "a level can have at most 32767 cells";
-  if (doc.cells.size() != static_cast<std::size_t>(cols * rows)) return "the grid does not match the level's size";
+  if (cols < 1 || rows < 1) return Fail("a level must be at least 1 cell wide and 1 cell high");
+  if (cols > kMaxField || rows > kMaxField) return Fail("a level can be at most 999 cells wide and 999 cells high");
+  if (cols * rows > kMaxCells) return Fail("a level can have at most 32767 cells");
+  if (doc.cells.size() != static_cast<std::size_t>(cols * rows)) return Fail("the grid does not match the level's size");
   for (std::uint8_t cell : doc.cells)
-    if (cell > 7 && cell != kEmptyCell) return "a cell holds a tile value other than 0 to 7 or empty";
+    if (cell > 7 && cell != kEmptyCell) return Fail("a cell holds a tile value other than 0 to 7 or empty");
   for (std::size_t slot = 1; slot < doc.sprites.size(); ++slot) {
     const EditorSprite& s = doc.sprites[slot];
     if (!s.alive) continue;
     if (!(s.x >= 0 && s.x <= kMaxField && s.y >= 0 && s.y <= kMaxField) || !IsWhole(s.x) || !IsWhole(s.y))
-      return "sprite " + std::to_string(slot) + " stands outside the whole cells 0 to 999";
-    if (s.def > 9) return "sprite " + std::to_string(slot) + " has a type id above 9";
+      return Fail("sprite " + std::to_string(slot) + " stands outside the whole cells 0 to 999");
+    if (s.def > 9) return Fail("sprite " + std::to_string(slot) + " has a type id above 9");
   }
-  return {};
+  return Done{};
 }
 
 }  // namespace
@@ -139,7 +138,7 @@ Result<Decoded> Decode(std::string_view map, Reader reader) {
 
 Result<std::string> MakeString(const DocumentView& doc) {
   if (static_cast<long long>(doc.mapMaxCol) * doc.mapMaxRow == 0) return std::string();
-  if (std::string why = CheckWritable(doc); !why.empty()) return Fail(std::move(why));
+  if (const Result<> writable = CheckWritable(doc); !writable.ok()) return Fail(writable.reason());
 
   std::string out;
   out.reserve(8 + 2 * doc.cells.size() + 8 * doc.sprites.size());

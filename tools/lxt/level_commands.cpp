@@ -119,13 +119,13 @@ std::string Shown(double v) {
   return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-// Why width or height is not a whole number of at least 1, or empty.
-std::string CheckSide(const QJsonValue& value, const char* name) {
-  if (!value.isDouble()) return std::string(name) + " must be a number";
-  const double v = value.toDouble();
-  if (v != std::floor(v)) return std::string(name) + " must be a whole number, not " + Shown(v);
-  if (v < 1) return std::string(name) + " must be at least 1, not " + Shown(v);
-  return {};
+// A width or height: a whole number of at least 1, of any size.
+level::Result<double> ReadSide(const QJsonObject& root, const char* name) {
+  if (!root[name].isDouble()) return level::Fail(std::string(name) + " must be a number");
+  const double v = root[name].toDouble();
+  if (v != std::floor(v)) return level::Fail(std::string(name) + " must be a whole number, not " + Shown(v));
+  if (v < 1) return level::Fail(std::string(name) + " must be at least 1, not " + Shown(v));
+  return v;
 }
 
 // A coordinate as the writer sees it. A value that single precision does not
@@ -137,49 +137,51 @@ float ExactFloat(double v) {
   return static_cast<double>(f) == v ? f : std::numeric_limits<float>::quiet_NaN();
 }
 
-// Reads the document; an empty reason means it has the expected shape.
-std::string ReadDocument(const std::string& json, Document& doc) {
+// The document, or why it does not have the expected shape.
+level::Result<Document> ReadDocument(const std::string& json) {
   QJsonParseError error;
   const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
-  if (error.error != QJsonParseError::NoError) return "the document is not JSON: " + error.errorString().toStdString();
+  if (error.error != QJsonParseError::NoError)
+    return level::Fail("the document is not JSON: " + error.errorString().toStdString());
   const QJsonObject root = parsed.object();
   for (const char* key : {"width", "height", "cells", "sprites"})
-    if (!root.contains(key)) return std::string("the document has no field \"") + key + "\"";
-  for (const char* key : {"width", "height"})
-    if (std::string why = CheckSide(root[key], key); !why.empty()) return why;
+    if (!root.contains(key)) return level::Fail(std::string("the document has no field \"") + key + "\"");
   // Compared as numbers: a side too large for an int cannot match any row count.
-  const double width = root["width"].toDouble();
-  const double height = root["height"].toDouble();
+  const level::Result<double> width = ReadSide(root, "width");
+  if (!width.ok()) return level::Fail(width.reason());
+  const level::Result<double> height = ReadSide(root, "height");
+  if (!height.ok()) return level::Fail(height.reason());
   const QJsonArray rows = root["cells"].toArray();
-  if (!root["cells"].isArray()) return "cells must be an array of rows";
-  if (static_cast<double>(rows.size()) != height)
-    return "cells holds " + std::to_string(rows.size()) + " rows for a height of " + Shown(height);
+  if (!root["cells"].isArray()) return level::Fail("cells must be an array of rows");
+  if (static_cast<double>(rows.size()) != height.value())
+    return level::Fail("cells holds " + std::to_string(rows.size()) + " rows for a height of " + Shown(height.value()));
+  Document doc;
   for (qsizetype r = 0; r < rows.size(); ++r) {
     const QJsonArray cells = rows[r].toArray();
-    if (!rows[r].isArray() || static_cast<double>(cells.size()) != width)
-      return "row " + std::to_string(r + 1) + " holds " + std::to_string(cells.size()) + " cells for a width of " +
-             Shown(width);
+    if (!rows[r].isArray() || static_cast<double>(cells.size()) != width.value())
+      return level::Fail("row " + std::to_string(r + 1) + " holds " + std::to_string(cells.size()) +
+                         " cells for a width of " + Shown(width.value()));
     for (const QJsonValue& cell : cells) {
       const double v = cell.toDouble(-1);
       if (!cell.isDouble() || !((v >= 0 && v <= 7 && v == std::floor(v)) || v == level::kEmptyCell))
-        return "a cell must be 0 to 7 or 255";
+        return level::Fail("a cell must be 0 to 7 or 255");
       doc.cells.push_back(static_cast<std::uint8_t>(v));
     }
   }
-  doc.width = static_cast<int>(width);
-  doc.height = static_cast<int>(height);
-  if (!root["sprites"].isArray()) return "sprites must be an array";
+  doc.width = static_cast<int>(width.value());
+  doc.height = static_cast<int>(height.value());
+  if (!root["sprites"].isArray()) return level::Fail("sprites must be an array");
   for (const QJsonValue& value : root["sprites"].toArray()) {
     const QJsonObject s = value.toObject();
     if (!value.isObject() || !s["def"].isDouble() || !s["x"].isDouble() || !s["y"].isDouble() || !s["alive"].isBool())
-      return "every sprite needs def, x, y and alive";
+      return level::Fail("every sprite needs def, x, y and alive");
     const double def = s["def"].toDouble();
     // A type id that is not a byte cannot be written; keep it out of range so the writer says so.
     const bool byte = def >= 0 && def <= 255 && def == std::floor(def);
     doc.sprites.push_back({s["alive"].toBool(), ExactFloat(s["x"].toDouble()), ExactFloat(s["y"].toDouble()),
                            static_cast<std::uint8_t>(byte ? def : 255)});
   }
-  return {};
+  return doc;
 }
 
 }  // namespace
@@ -190,8 +192,9 @@ int Encode(const QStringList& args) {
   if (!parser.positionalArguments().isEmpty()) return BadUsage("encode takes no file");
   const level::Result<std::string> json = ReadStdin();
   if (!json.ok()) return BadUsage(json.reason());
-  Document doc;
-  if (const std::string reason = ReadDocument(json.value(), doc); !reason.empty()) return BadUsage(reason);
+  const level::Result<Document> read = ReadDocument(json.value());
+  if (!read.ok()) return BadUsage(read.reason());
+  const Document& doc = read.value();
   const level::Result<std::string> written =
       level::MakeString({doc.width - 1, doc.height - 1, doc.cells, doc.sprites});
   if (!written.ok()) return BadLevel(written.reason());
