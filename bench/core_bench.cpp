@@ -1,12 +1,16 @@
 // One frame of the game core on a crowded level (the victory scene, 228
 // sprites) and on the welcome level, against a frame budget of 40 ms. Every
 // allocation during the measured frames is counted: a frame makes none.
+// Also the load of a level at the sprite counter's limit, which a death
+// repeats, and the refusal of a 16 MB level of 2 million records.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
@@ -38,6 +42,38 @@ void BM_FrameWelcomeLevel(benchmark::State& state) { RunLevel(state, 0); }
 
 BENCHMARK(BM_FrameVictoryLevel);
 BENCHMARK(BM_FrameWelcomeLevel);
+
+// A 30 x 11 level with `count` gremlin records.
+std::string Crowded(int count) {
+  std::string map = "030011";
+  for (int i = 0; i < 13; ++i) map += "Z4";
+  map += ' ';
+  char record[9];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(record, sizeof record, " %03d%03d4", i % 30, i % 11);
+    map += record;
+  }
+  return map;
+}
+
+void LoadLevel(benchmark::State& state, int records, bool loads) {
+  const std::string map = Crowded(records);
+  game::State g;
+  game::DefineTiles(g);
+  game::DefineSprites(g);
+  for (auto _ : state) {
+    const level::Result<> loaded = game::LoadMap(g, map);
+    if (loaded.ok() != loads) state.SkipWithError("the level was not taken as expected");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * map.size()));
+  state.counters["sprites"] = g.lastSprite + 1;
+}
+
+void BM_LoadAtTheSpriteLimit(benchmark::State& state) { LoadLevel(state, 32766, true); }
+void BM_RefuseTwoMillionRecords(benchmark::State& state) { LoadLevel(state, 2'000'000, false); }
+
+BENCHMARK(BM_LoadAtTheSpriteLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseTwoMillionRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
