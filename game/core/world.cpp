@@ -61,12 +61,6 @@ void CreateSpriteFrom(State& g, int from, int defID, float x, float y) {
   }
 }
 
-}  // namespace
-
-void CreateSprite(State& g, int defID, float x, float y) { CreateSpriteFrom(g, 0, defID, x, y); }
-
-namespace {
-
 // The sprites a level's records make: the player, one sprite for each record
 // of a defined type and the child that a type such as the hydrant brings.
 std::size_t CountSprites(const State& g, const std::vector<level::Record>& records) {
@@ -77,6 +71,8 @@ std::size_t CountSprites(const State& g, const std::vector<level::Record>& recor
 }
 
 }  // namespace
+
+void CreateSprite(State& g, int defID, float x, float y) { CreateSpriteFrom(g, 0, defID, x, y); }
 
 level::Result<> LoadMap(State& g, std::string_view map) {
   level::Result<level::Decoded> result = level::Decode(map, level::Reader::Game);
