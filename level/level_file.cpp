@@ -37,6 +37,7 @@ std::string JoinLines(std::string_view bytes) {
 }
 
 Result<std::string> ReadStreamBytes(std::FILE* stream, const std::string& name) {
+  if (stream == nullptr) return Fail("cannot read " + name + ": it is not open");
   std::string bytes;
   char buf[65536];
   std::size_t got;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,11 @@ struct Decoded {
   std::vector<std::uint8_t> cells;  // width * height tile values, 255 empty
   std::vector<Record> records;
 
-  std::uint8_t Cell(int col, int row) const { return cells[static_cast<std::size_t>(row) * width + col]; }
+  // A cell outside the grid throws std::out_of_range.
+  std::uint8_t Cell(int col, int row) const {
+    if (col < 0 || col >= width || row < 0 || row >= height) throw std::out_of_range("no such cell");
+    return cells.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col));
+  }
 };
 
 // The level a string encodes, or why it cannot be decoded and at which character.

@@ -78,6 +78,7 @@ TEST(LevelFile, AStreamIsReadUpTo16MiB) {
     if (read.ok()) EXPECT_EQ(read.value().size(), size);
     else EXPECT_EQ(read.reason(), "standard input is larger than 16 MiB and is not read");
   }
+  EXPECT_FALSE(level::ReadStreamBytes(nullptr, "a stream that did not open").ok());
 }
 
 }  // namespace
