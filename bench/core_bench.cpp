@@ -7,13 +7,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
+#include "support/crowded_level.h"
 
 namespace {
 
@@ -43,21 +43,8 @@ void BM_FrameWelcomeLevel(benchmark::State& state) { RunLevel(state, 0); }
 BENCHMARK(BM_FrameVictoryLevel);
 BENCHMARK(BM_FrameWelcomeLevel);
 
-// A 30 x 11 level with `count` gremlin records.
-std::string Crowded(int count) {
-  std::string map = "030011";
-  for (int i = 0; i < 13; ++i) map += "Z4";
-  map += ' ';
-  char record[9];
-  for (int i = 0; i < count; ++i) {
-    std::snprintf(record, sizeof record, " %03d%03d4", i % 30, i % 11);
-    map += record;
-  }
-  return map;
-}
-
 void LoadLevel(benchmark::State& state, int records, bool loads) {
-  const std::string map = Crowded(records);
+  const std::string map = testsupport::CrowdedLevel({{game::kDumbGremlin, records}});
   game::State g;
   game::DefineTiles(g);
   game::DefineSprites(g);

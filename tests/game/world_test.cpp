@@ -2,11 +2,10 @@
 // that replace the world or change nothing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "game/core/game.h"
 #include "game/core/levels.h"
 #include "scenario.h"
+#include "support/crowded_level.h"
 
 namespace game::testing {
 namespace {
@@ -84,22 +83,6 @@ TEST(World, ALoadReplacesTheWorldAndAStringThatCannotBeDecodedChangesNothing) {
   EXPECT_EQ(g.mapMaxCol, before.mapMaxCol);
 }
 
-// A 30 x 11 level with `count` records of each given type id, cycling over
-// the cells.
-std::string Crowded(std::initializer_list<std::pair<int, int>> typesAndCounts) {
-  std::string map = "030011";
-  for (int i = 0; i < 13; ++i) map += "Z4";
-  map += ' ';
-  int i = 0;
-  char record[9];
-  for (const auto& [def, count] : typesAndCounts)
-    for (int n = 0; n < count; ++n, ++i) {
-      std::snprintf(record, sizeof record, " %03d%03d%d", i % 30, i % 11, def);
-      map += record;
-    }
-  return map;
-}
-
 // The sprite counter is 16 bits: the player, one sprite a record and one drop
 // a hydrant may come to 32767 and no more. Type ids without a definition make
 // nothing and do not count. A refused level leaves the world as it was.
@@ -109,13 +92,13 @@ TEST(World, ALevelWithMoreSpritesThanTheCounterHoldsIsRefused) {
     std::string map;
     int sprites;  // 0: refused
   } kCases[] = {
-      {"32766 gremlins", Crowded({{kDumbGremlin, 32766}}), 32767},
-      {"32767 gremlins", Crowded({{kDumbGremlin, 32767}}), 0},
-      {"16383 hydrants", Crowded({{kHydrant, 16383}}), 32767},
-      {"16383 hydrants and a life", Crowded({{kHydrant, 16383}, {kLife, 1}}), 0},
-      {"16384 hydrants", Crowded({{kHydrant, 16384}}), 0},
-      {"40000 undefined types", Crowded({{7, 40000}, {kLife, 2}}), 3},
-      {"2 million gremlins", Crowded({{kDumbGremlin, 2'000'000}}), 0},
+      {"32766 gremlins", testsupport::CrowdedLevel({{kDumbGremlin, 32766}}), 32767},
+      {"32767 gremlins", testsupport::CrowdedLevel({{kDumbGremlin, 32767}}), 0},
+      {"16383 hydrants", testsupport::CrowdedLevel({{kHydrant, 16383}}), 32767},
+      {"16383 hydrants and a life", testsupport::CrowdedLevel({{kHydrant, 16383}, {kLife, 1}}), 0},
+      {"16384 hydrants", testsupport::CrowdedLevel({{kHydrant, 16384}}), 0},
+      {"40000 undefined types", testsupport::CrowdedLevel({{7, 40000}, {kLife, 2}}), 3},
+      {"2 million gremlins", testsupport::CrowdedLevel({{kDumbGremlin, 2'000'000}}), 0},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);

@@ -17,14 +17,11 @@ try() {
 
 # Levels with more sprites than the game's 16-bit counter: 32766 gremlins and
 # the player fit, one more does not; a hydrant brings a drop; 2 million records.
-crowd() {  # crowd COUNT TYPE: a 30 x 11 level with COUNT records of TYPE
-  awk -v n="$1" -v t="$2" 'BEGIN { printf "030011"; for (i = 0; i < 13; i++) printf "Z4"; printf " ";
-    for (i = 0; i < n; i++) printf " %03d%03d%d", i % 30, i % 11, t }'
-}
-crowd 32766 4 > "$tmp/full.lxt"
-crowd 32767 4 > "$tmp/over.lxt"
-crowd 16384 1 > "$tmp/hydrants.lxt"
-crowd 2000000 4 > "$tmp/huge.lxt"
+crowd="$(dirname "$0")/../../tools/levels/crowded.sh"
+"$crowd" 32766 4 > "$tmp/full.lxt"
+"$crowd" 32767 4 > "$tmp/over.lxt"
+"$crowd" 16384 1 > "$tmp/hydrants.lxt"
+"$crowd" 2000000 4 > "$tmp/huge.lxt"
 out=$("$lxt" check "$tmp/full.lxt"); expect "32767 sprites" 0 $? "ok 30x11 sprites=32767 player=1 hydrant=0 drop=0 smart=0 dumb=32766 life=0" "$out"
 for level in over hydrants huge; do
   try "check $level" 1 "makes [0-9]+ sprites.*at most 32767" /dev/null check "$tmp/$level.lxt"
