@@ -19,12 +19,23 @@ void PlacePlayerMarker(Document& doc) {
 
 }  // namespace
 
-void CreateSprite(Document& doc, std::int16_t defID, std::int16_t x, std::int16_t y) {
+namespace {
+
+// CreateSprite with the search for a free slot starting at `from`, for
+// callers that know every slot below it is taken: a load then stays linear in
+// the number of records.
+void CreateSpriteFrom(Document& doc, std::size_t from, std::int16_t defID, std::int16_t x, std::int16_t y) {
   if (doc.Sprites.empty()) doc.Sprites.push_back(EditorSprite{});  // slot 0 stays the marker's
-  auto freeSlot = std::find_if(doc.Sprites.begin() + 1, doc.Sprites.end(),
-                               [](const EditorSprite& s) { return !s.alive; });
+  auto freeSlot = std::find_if(doc.Sprites.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(from, 1)),
+                               doc.Sprites.end(), [](const EditorSprite& s) { return !s.alive; });
   if (freeSlot == doc.Sprites.end()) freeSlot = doc.Sprites.insert(doc.Sprites.end(), EditorSprite{});
   *freeSlot = EditorSprite{true, float(x), float(y), static_cast<std::uint8_t>(defID)};
+}
+
+}  // namespace
+
+void CreateSprite(Document& doc, std::int16_t defID, std::int16_t x, std::int16_t y) {
+  CreateSpriteFrom(doc, 1, defID, x, y);
 }
 
 int KillSprite(Document& doc, std::int16_t x, std::int16_t y) {
@@ -54,7 +65,8 @@ level::Result<> LoadMap(Document& doc, std::string_view map) {
   doc.mapMaxRow = static_cast<std::int16_t>(level.height - 1);
   doc.MapCells = std::move(level.cells);
   PlacePlayerMarker(doc);
-  for (const level::Record& r : level.records) CreateSprite(doc, r.def, r.x, r.y);
+  // Every slot filled so far is alive, so the first free one is at the end.
+  for (const level::Record& r : level.records) CreateSpriteFrom(doc, doc.Sprites.size(), r.def, r.x, r.y);
   return level::Done{};
 }
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "support/crowded_level.h"
+
 namespace editor {
 namespace {
 
@@ -161,6 +163,15 @@ TEST_P(UndecodableTest, LoadMapChangesNothingAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Strings, UndecodableTest,
                          testing::Values("", "00500", "000005Y8 ", "005000Y8 ", "005005Y8", "005005Y8X",
                                          "005005Y"));
+
+// A 16 MB level of 2 million records opens in time linear in its records.
+TEST(DocumentTest, ALevelOfMillionsOfRecordsLoadsEveryOne) {
+  Document doc;
+  ASSERT_TRUE(LoadMap(doc, testsupport::CrowdedLevel({{4, 2'000'000}, {9, 1}})).ok());
+  ASSERT_EQ(doc.lastSprite(), 2'000'001);
+  EXPECT_EQ(doc.Sprites[2'000'000].def, 4);
+  EXPECT_EQ(doc.Sprites[2'000'001].def, 9);
+}
 
 TEST(DocumentTest, NoGridOrOneCellWideWritesTheEmptyString) {
   Document none;
