@@ -8,22 +8,24 @@ GENERATOR  := -G Ninja
 CMAKE_OPTS := -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(CI),-DWERROR=ON)
 SANITIZE   := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_SECONDS ?= 60
+FUZZ_MAX_LEN := 2097152  # a level string is at most about 2 MB
+JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 
-PACKAGES := build-essential cmake ninja-build pkg-config \
-            qt6-base-dev libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            clang libclang-rt-14-dev \
-            xvfb xauth xdotool fonts-dejavu-core \
-            desktop-file-utils appstream libxml2-utils shared-mime-info \
-            dpkg-dev file groff-base
+# What building and running the programs needs; what the tests and
+# benchmarks add; what fuzzing adds.
+BUILD_PACKAGES := build-essential cmake ninja-build pkg-config
+APP_PACKAGES   := qt6-base-dev libsdl2-dev fonts-dejavu-core
+# The install checks validate what is installed and build the package.
+TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
+                  desktop-file-utils appstream libxml2-utils shared-mime-info \
+                  dpkg-dev file groff-base
+FUZZ_PACKAGES  := clang libclang-rt-14-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
-.PHONY: all deps configure build check play edit lxt bench fuzz clean install uninstall package
-
-all: build
-
-deps:
-	@missing=$$(for p in $(PACKAGES); do \
+# $(call apt_install,PACKAGES): installs those not yet installed.
+define apt_install
+	@missing=$$(for p in $(1); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -31,31 +33,49 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_OPTS)
+.PHONY: all deps deps-app deps-fuzz configure configure-app build check play edit lxt bench fuzz clean install uninstall package
 
-configure: $(BUILD)/build.ninja
+all: build
 
-build: deps configure
+deps:
+	$(call apt_install,$(BUILD_PACKAGES) $(APP_PACKAGES) $(TEST_PACKAGES))
+
+deps-app:
+	$(call apt_install,$(BUILD_PACKAGES) $(APP_PACKAGES))
+
+deps-fuzz:
+	$(call apt_install,$(BUILD_PACKAGES) $(FUZZ_PACKAGES))
+
+# The tests are configured every time: a folder first set up by `make play`
+# has them switched off.
+configure: deps
+	cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_OPTS) -DWITH_TESTS=ON
+
+# The programs alone; a folder already configured keeps its tests.
+configure-app: deps-app
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) $(GENERATOR) $(CMAKE_OPTS) -DWITH_TESTS=OFF
+
+build: configure
 	cmake --build $(BUILD)
 
 check: build
-	cd $(BUILD) && ctest --output-on-failure --timeout 600
+	cd $(BUILD) && ctest -j$(JOBS) --output-on-failure --timeout 600
 	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DWITH_QT=OFF \
 	  $(if $(CI),-DWERROR=ON) -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
 	cmake --build $(ASAN_BUILD)
-	cd $(ASAN_BUILD) && ctest --output-on-failure --timeout 600
+	cd $(ASAN_BUILD) && ctest -j$(JOBS) --output-on-failure --timeout 600
 
-lxt: deps configure
+lxt: configure-app
 	cmake --build $(BUILD) --target lxt
 
-play: deps configure
+play: configure-app
 	cmake --build $(BUILD) --target brindlemark
 	./$(BUILD)/game/brindlemark
 
-edit: deps configure
+edit: configure-app
 	cmake --build $(BUILD) --target gridwright
 	./$(BUILD)/editor/gridwright
 
@@ -71,7 +91,8 @@ REFRESH_CACHES = if [ -z "$(DESTDIR)" ]; then \
 # `make install` keeps its own list for `make uninstall`.
 INSTALLED := $(BUILD)/installed-files.txt
 
-install: build
+install: configure-app
+	cmake --build $(BUILD)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 	@if [ -z "$(DESTDIR)" ]; then cp $(BUILD)/install_manifest.txt $(INSTALLED); fi
 	@$(REFRESH_CACHES)
@@ -92,13 +113,20 @@ bench: deps
 	cmake --build build-bench
 	for b in build-bench/bench/*_bench; do $$b || exit 1; done
 
-fuzz: deps
+# Each target for FUZZ_SECONDS with inputs of up to FUZZ_MAX_LEN bytes: the
+# readers and the game's world from the stored levels and seeds of the sizes
+# that matter, the writer from random documents.
+fuzz: deps-fuzz
 	cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWITH_QT=OFF -DWITH_FUZZ=ON \
 	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD)
-	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
-	$(FUZZ_BUILD)/fuzz/level_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	  -artifact_prefix=$(FUZZ_BUILD)/artifacts/ $(FUZZ_BUILD)/corpus fuzz/corpus
+	fuzz/make_seeds.sh $(FUZZ_BUILD)/seeds
+	mkdir -p $(FUZZ_BUILD)/corpus/level_fuzz $(FUZZ_BUILD)/corpus/writer_fuzz $(FUZZ_BUILD)/artifacts
+	$(FUZZ_BUILD)/fuzz/level_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 \
+	  -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
+	  $(FUZZ_BUILD)/corpus/level_fuzz fuzz/corpus $(FUZZ_BUILD)/seeds
+	$(FUZZ_BUILD)/fuzz/writer_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 \
+	  -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ $(FUZZ_BUILD)/corpus/writer_fuzz
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench

@@ -2,7 +2,9 @@
 // sprites), on the welcome level and on a wide level of 16 000 sprites spread
 // over floors, against a frame budget of 40 ms. Every allocation during the
 // measured frames is counted: a frame makes none. Then the contacts alone,
-// sprites near each other against every pair.
+// sprites near each other against every pair. Also the load of a level at the
+// sprite counter's limit, which a death repeats, and the refusal of a 16 MB
+// level of 2 million records.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,10 +12,12 @@
 #include <cstdlib>
 #include <new>
 #include <random>
+#include <string>
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
 #include "level/level_string.h"
+#include "support/crowded_level.h"
 
 namespace {
 
@@ -95,6 +99,25 @@ BENCHMARK(BM_FrameWelcomeLevel);
 BENCHMARK(BM_FrameSpreadLevel)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Contacts)->ArgNames({"every", "spread"})->ArgsProduct({{0, 1}, {0, 4000}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Contacts)->ArgNames({"every", "spread"})->Args({0, 16000})->Unit(benchmark::kMicrosecond);
+
+void LoadLevel(benchmark::State& state, int records, bool loads) {
+  const std::string map = testsupport::CrowdedLevel({{game::kDumbGremlin, records}});
+  game::State g;
+  game::DefineTiles(g);
+  game::DefineSprites(g);
+  for (auto _ : state) {
+    const level::Result<> loaded = game::LoadMap(g, map);
+    if (loaded.ok() != loads) state.SkipWithError("the level was not taken as expected");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * map.size()));
+  state.counters["sprites"] = g.lastSprite + 1;
+}
+
+void BM_LoadAtTheSpriteLimit(benchmark::State& state) { LoadLevel(state, 32766, true); }
+void BM_RefuseTwoMillionRecords(benchmark::State& state) { LoadLevel(state, 2'000'000, false); }
+
+BENCHMARK(BM_LoadAtTheSpriteLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseTwoMillionRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

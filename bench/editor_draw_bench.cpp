@@ -116,7 +116,7 @@ void BM_DragEventWindow(benchmark::State& state) {
   const QString path = folder.filePath("long.lxt");
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("no level file");
-  file.write(QByteArray::fromStdString(editor::MakeString(doc).text));
+  file.write(QByteArray::fromStdString(editor::MakeString(doc).value()));
   file.close();
   window.OpenPath(path);
   window.show();

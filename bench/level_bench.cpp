@@ -21,7 +21,7 @@ struct Worst {
     for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<std::uint8_t>(i % 2 ? 3 : level::kEmptyCell);
     sprites.push_back({true, 3, 3, 0});
     for (int i = 0; i < 999; ++i) sprites.push_back({true, float(i), float(998 - i), std::uint8_t(1 + i % 5)});
-    text = level::MakeString(Document()).text;
+    text = level::MakeString(Document()).value();
   }
   level::DocumentView Document() const { return {150, 216, cells, sprites}; }
 };
@@ -40,7 +40,7 @@ void ByteScan(benchmark::State& state) {
 void Decode(benchmark::State& state, level::Reader reader) {
   const std::string& text = TheWorst().text;
   for (auto _ : state) {
-    level::DecodeResult result = level::Decode(text, reader);
+    level::Result<level::Decoded> result = level::Decode(text, reader);
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
@@ -49,7 +49,7 @@ void Decode(benchmark::State& state, level::Reader reader) {
 void Encode(benchmark::State& state) {
   const Worst& worst = TheWorst();
   for (auto _ : state) {
-    level::WriteResult result = level::MakeString(worst.Document());
+    level::Result<std::string> result = level::MakeString(worst.Document());
     benchmark::DoNotOptimize(result);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * worst.text.size()));

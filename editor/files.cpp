@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "dialogs/file_dialog.h"
 #include "editor/document/document.h"
@@ -48,78 +49,82 @@ QString DataFolder(const QString& programFolder) {
   return perUser;
 }
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+level::Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly)) return level::Fail(file.errorString().toStdString());
   // A full disk first gives a short write with no reason; the next write
   // fails with the system's reason.
   for (qint64 done = 0; done < bytes.size();) {
     const qint64 wrote = file.write(bytes.constData() + done, bytes.size() - done);
-    if (wrote <= 0) return file.errorString();
+    if (wrote <= 0) return level::Fail(file.errorString().toStdString());
     done += wrote;
   }
-  if (!file.commit()) return file.errorString();
-  return {};
+  if (!file.commit()) return level::Fail(file.errorString().toStdString());
+  return level::Done{};
 }
 
 void LoadStartupFile(Document& doc, const QString& dataFolder) {
-  QFile file(QDir(dataFolder).filePath(QString::fromLatin1(kStartupFileName)));
-  if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = file.read(qint64(level::kMaxFileBytes) + 1);
-  if (bytes.size() > qint64(level::kMaxFileBytes)) return;
-  LoadMap(doc, FirstLine({bytes.constData(), std::size_t(bytes.size())}));
+  const QString path = QDir(dataFolder).filePath(QString::fromLatin1(kStartupFileName));
+  if (!QFileInfo::exists(path)) return;
+  const level::Result<std::string> bytes = level::ReadFileBytes(QFile::encodeName(path).toStdString());
+  if (!bytes.ok()) {
+    std::fprintf(stderr, "gridwright: %s\n", bytes.reason().c_str());
+    return;
+  }
+  static_cast<void>(LoadMap(doc, FirstLine(bytes.value())));  // a level that does not decode: start empty
 }
 
 Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
                const EditorEnvironment& env) {
-  const level::WriteResult written = MakeString(doc);
-  if (!written.ok) {
+  const level::Result<std::string> written = MakeString(doc);
+  if (!written.ok()) {
     QMessageBox::warning(owner, QStringLiteral("Level not saved"),
                          QStringLiteral("This level cannot be written as a level string: %1")
-                             .arg(QString::fromStdString(written.error)));
+                             .arg(QString::fromStdString(written.reason())));
     return {path, false};
   }
-  const QByteArray text = QByteArray::fromStdString(written.text) + kLineEnd;
+  const QByteArray text = QByteArray::fromStdString(written.value()) + kLineEnd;
   Saved saved{path.isEmpty() ? AskForFile(owner, QStringLiteral("Save File"), true) : path, false};
 
   const float clock = env.clock();
   if (files.throttle.Due(clock)) {
     files.throttle.Written(clock);
     const QString backup = BackupPath(env.dataFolder);
-    if (const QString why = WriteWholeFile(backup, text); !why.isEmpty())
+    if (const level::Result<> copied = WriteWholeFile(backup, text); !copied.ok())
       QMessageBox::warning(owner, QStringLiteral("Backup not written"),
-                           QStringLiteral("The backup copy %1 could not be written: %2").arg(backup, why));
+                           QStringLiteral("The backup copy %1 could not be written: %2")
+                               .arg(backup, QString::fromStdString(copied.reason())));
   }
   if (saved.path.isEmpty()) return saved;
-  if (const QString why = WriteWholeFile(saved.path, text); !why.isEmpty())
+  if (const level::Result<> wrote = WriteWholeFile(saved.path, text); !wrote.ok())
     QMessageBox::warning(owner, QStringLiteral("Level not saved"),
-                         QStringLiteral("%1 could not be written: %2").arg(saved.path, why));
+                         QStringLiteral("%1 could not be written: %2")
+                             .arg(saved.path, QString::fromStdString(wrote.reason())));
   else
     saved.written = true;
   return saved;
 }
 
 void WarnIfUnsaveable(QWidget* owner, const Document& doc) {
-  if (const level::WriteResult check = MakeString(doc); !check.ok)
+  if (const level::Result<std::string> check = MakeString(doc); !check.ok())
     QMessageBox::warning(owner, QStringLiteral("Level cannot be saved"),
                          QStringLiteral("This level can be edited but not saved as it is: %1")
-                             .arg(QString::fromStdString(check.error)));
+                             .arg(QString::fromStdString(check.reason())));
 }
 
-QString LoadLevelFile(Document& doc, const QString& path) {
-  const level::FileText file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
-  if (!file.ok) return QString::fromStdString(file.error);
-  const LoadResult loaded = LoadMap(doc, file.text);
-  if (!loaded.ok)
-    return QStringLiteral("%1 does not hold a level string: %2").arg(path, QString::fromStdString(loaded.reason));
-  return {};
+level::Result<> LoadLevelFile(Document& doc, const QString& path) {
+  const level::Result<std::string> file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
+  if (!file.ok()) return level::Fail(file.reason());
+  const level::Result<> loaded = LoadMap(doc, file.value());
+  if (!loaded.ok()) return level::Fail(path.toStdString() + " does not hold a level string: " + loaded.reason());
+  return level::Done{};
 }
 
 QString AskOpenPath(QWidget* owner) { return AskForFile(owner, QStringLiteral("Open File"), false); }
 
 bool OpenPath(QWidget* owner, Document& doc, const QString& path) {
-  if (const QString why = LoadLevelFile(doc, path); !why.isEmpty()) {
-    QMessageBox::warning(owner, QStringLiteral("Level not opened"), why);
+  if (const level::Result<> loaded = LoadLevelFile(doc, path); !loaded.ok()) {
+    QMessageBox::warning(owner, QStringLiteral("Level not opened"), QString::fromStdString(loaded.reason()));
     return false;
   }
   WarnIfUnsaveable(owner, doc);

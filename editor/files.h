@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "editor/document/file_text.h"
+#include "level/result.h"
 
 class QWidget;
 
@@ -37,12 +38,13 @@ inline constexpr const char* kStartupFileName = "Save.txt";
 inline constexpr const char* kLineEnd = "\r\n";
 
 // Writes bytes whole or not at all (a temporary file renamed over the target).
-// Returns why it failed (the system's own words, such as "No space left on
-// device"), or the empty text.
-QString WriteWholeFile(const QString& path, const QByteArray& bytes);
+// Says why it failed in the system's own words, such as "No space left on
+// device".
+level::Result<> WriteWholeFile(const QString& path, const QByteArray& bytes);
 
-// The first line of "Save.txt" beside the program, when there is one that
-// decodes; quiet otherwise.
+// The first line of "Save.txt" in the data folder, when there is one that
+// decodes. One that is there but cannot be read (not a regular file, too
+// large) is told on standard error; the editor then starts empty.
 void LoadStartupFile(Document& doc, const QString& dataFolder);
 
 struct Saved {
@@ -60,9 +62,9 @@ Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileSta
 // Says at once when a level just opened or imported cannot be saved as it is.
 void WarnIfUnsaveable(QWidget* owner, const Document& doc);
 
-// Loads a level file (all lines joined). Returns why it could not, or the
-// empty text; a file that cannot be read or decoded changes nothing.
-QString LoadLevelFile(Document& doc, const QString& path);
+// Loads a level file (all lines joined), or says why not; a file that cannot
+// be read or decoded changes nothing.
+level::Result<> LoadLevelFile(Document& doc, const QString& path);
 
 // Asks which level file to open; empty when none was chosen.
 QString AskOpenPath(QWidget* owner);

@@ -25,11 +25,11 @@ QString FindGame(const QString& programFolder) {
 
 bool PlayTest(QWidget* owner, const Document& doc, const QString& programFolder, QTemporaryDir& folder,
               const Launcher& launch) {
-  const level::WriteResult written = MakeString(doc);
-  if (!doc.HasGrid() || !written.ok) {
+  const level::Result<std::string> written = MakeString(doc);
+  if (!doc.HasGrid() || !written.ok()) {
     QMessageBox::warning(owner, kTitle,
                          doc.HasGrid() ? QStringLiteral("This level cannot be played: %1")
-                                             .arg(QString::fromStdString(written.error))
+                                             .arg(QString::fromStdString(written.reason()))
                                        : QStringLiteral("There is no level to play yet."));
     return false;
   }
@@ -43,10 +43,12 @@ bool PlayTest(QWidget* owner, const Document& doc, const QString& programFolder,
   // A new file each time: a game still running keeps reading its own.
   const QString level =
       folder.filePath(QStringLiteral("play-%1.lxt").arg(QDir(folder.path()).entryList(QDir::Files).size() + 1));
-  if (const QString why = folder.isValid() ? WriteWholeFile(level, QByteArray::fromStdString(written.text) + kLineEnd)
-                                           : folder.errorString();
-      !why.isEmpty()) {
-    QMessageBox::warning(owner, kTitle, QStringLiteral("The level could not be written for the game: %1").arg(why));
+  const level::Result<> wrote = folder.isValid()
+                                    ? WriteWholeFile(level, QByteArray::fromStdString(written.value()) + kLineEnd)
+                                    : level::Fail(folder.errorString().toStdString());
+  if (!wrote.ok()) {
+    QMessageBox::warning(owner, kTitle, QStringLiteral("The level could not be written for the game: %1")
+                                            .arg(QString::fromStdString(wrote.reason())));
     return false;
   }
   const bool started = launch ? launch(game, {level}) : QProcess::startDetached(game, {level});

@@ -79,14 +79,14 @@ bool Import(QWidget* owner, Document& doc, const QString& text) {
   if (QMessageBox::question(owner, QStringLiteral("Load?"), QStringLiteral("Are you sure?"),
                             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return false;
-  const LoadResult loaded = LoadMap(doc, text.toStdString());
-  if (!loaded.ok)
+  const level::Result<> loaded = LoadMap(doc, text.toStdString());
+  if (!loaded.ok())
     QMessageBox::warning(owner, QStringLiteral("Level not imported"),
                          QStringLiteral("The text is not a level string: %1")
-                             .arg(QString::fromStdString(loaded.reason)));
+                             .arg(QString::fromStdString(loaded.reason())));
   else
     WarnIfUnsaveable(owner, doc);
-  return loaded.ok;
+  return loaded.ok();
 }
 
 namespace {
@@ -114,13 +114,13 @@ void LeaveUndoToTheWindow(QPlainTextEdit* box) { box->installEventFilter(new Und
 void CopyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 void ExportString(QWidget* owner, const Document& doc, QPlainTextEdit* box) {
-  const level::WriteResult written = MakeString(doc);
-  if (written.ok)
-    ShowLevelString(box, QString::fromStdString(written.text));
+  const level::Result<std::string> written = MakeString(doc);
+  if (written.ok())
+    ShowLevelString(box, QString::fromStdString(written.value()));
   else
     QMessageBox::warning(owner, QStringLiteral("Level not exported"),
                          QStringLiteral("This level cannot be written as a level string: %1")
-                             .arg(QString::fromStdString(written.error)));
+                             .arg(QString::fromStdString(written.reason())));
 }
 
 }  // namespace editor

@@ -47,14 +47,15 @@ void GMLoadClick(State& g, QWidget* owner) {
   const QString path = dialogs::ShowFileDialog(QStringLiteral("Level Files|*.lxt"),
                                                QStringLiteral("Select File to Load"), owner, QString(), false,
                                                QString());
-  const std::string reason = LoadLevelCommand(g, QFile::encodeName(path).toStdString());
-  if (!reason.empty()) QMessageBox::warning(owner, QStringLiteral("Load Level"), QString::fromStdString(reason));
+  const level::Result<> loaded = LoadLevelCommand(g, QFile::encodeName(path).toStdString());
+  if (!loaded.ok())
+    QMessageBox::warning(owner, QStringLiteral("Load Level"), QString::fromStdString(loaded.reason()));
 }
 
 void LoadCommandLineLevel(State& g, const std::string& path) {
   if (path.empty()) return;
-  const std::string reason = LoadLevelFile(g, path);
-  if (!reason.empty()) std::fprintf(stderr, "brindlemark: %s\n", reason.c_str());
+  const level::Result<> loaded = LoadLevelFile(g, path);
+  if (!loaded.ok()) std::fprintf(stderr, "brindlemark: %s\n", loaded.reason().c_str());
 }
 
 }  // namespace game

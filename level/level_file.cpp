@@ -1,11 +1,27 @@
 #include "level/level_file.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace level {
+
+namespace {
+
+// Done when the path names a regular file.
+Result<> CheckRegularFile(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error) return Fail("cannot open " + path + ": " + error.message());
+  if (std::filesystem::is_directory(status)) return Fail(path + " is a folder, not a file");
+  if (!std::filesystem::is_regular_file(status))
+    return Fail(path + " is not a regular file (a pipe, a device or a socket) and is not read");
+  return Done{};
+}
+
+}  // namespace
 
 std::string JoinLines(std::string_view bytes) {
   std::string text;
@@ -20,30 +36,30 @@ std::string JoinLines(std::string_view bytes) {
   return text;
 }
 
-FileText ReadLevelFile(const std::string& path) {
-  FileText result;
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) {
-    result.error = "cannot open " + path + ": " + std::strerror(errno);
-    return result;
-  }
+Result<std::string> ReadStreamBytes(std::FILE* stream, const std::string& name) {
+  if (stream == nullptr) return Fail("cannot read " + name + ": it is not open");
   std::string bytes;
   char buf[65536];
   std::size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, file.get())) > 0) {
-    if (bytes.size() + got > kMaxFileBytes) {
-      result.error = path + " is larger than 16 MiB and cannot be a level file";
-      return result;
-    }
+  while ((got = std::fread(buf, 1, sizeof buf, stream)) > 0) {
+    if (bytes.size() + got > kMaxFileBytes) return Fail(name + " is larger than 16 MiB and is not read");
     bytes.append(buf, got);
   }
-  if (std::ferror(file.get())) {
-    result.error = "cannot read " + path;
-    return result;
-  }
-  result.text = JoinLines(bytes);
-  result.ok = true;
-  return result;
+  if (std::ferror(stream)) return Fail("cannot read " + name + ": " + std::strerror(errno));
+  return bytes;
+}
+
+Result<std::string> ReadFileBytes(const std::string& path) {
+  if (const Result<> regular = CheckRegularFile(path); !regular.ok()) return Fail(regular.reason());
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return Fail("cannot open " + path + ": " + std::strerror(errno));
+  return ReadStreamBytes(file.get(), path);
+}
+
+Result<std::string> ReadLevelFile(const std::string& path) {
+  Result<std::string> bytes = ReadFileBytes(path);
+  if (!bytes.ok()) return bytes;
+  return JoinLines(bytes.value());
 }
 
 }  // namespace level

@@ -1,25 +1,32 @@
-// Reading a level file as both programs do: bytes, never through a shell.
+// Reading level files, key scripts and standard input as the programs do:
+// bytes, never through a shell, and never more than a level can need.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "level/result.h"
 
 namespace level {
 
 // A level string is at most about 2 MB; anything far larger is not a level.
 inline constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-struct FileText {
-  bool ok = false;
-  std::string text;   // all lines joined with nothing between them
-  std::string error;  // why the file could not be read
-};
-
 // Joins the lines of a file's bytes. A line ends at a carriage return, which
 // is dropped together with a line feed right after it; a lone line feed stays.
 std::string JoinLines(std::string_view bytes);
 
-// Reads the file at path and joins its lines; refuses files over kMaxFileBytes.
-FileText ReadLevelFile(const std::string& path);
+// The bytes of the file at path. Only a regular file is opened: a pipe, a
+// device or a folder could block for ever or never end. Files over
+// kMaxFileBytes are refused.
+Result<std::string> ReadFileBytes(const std::string& path);
+
+// The bytes of an open stream such as standard input, up to its end; refused
+// once it passes kMaxFileBytes. name says what the stream is in a reason.
+Result<std::string> ReadStreamBytes(std::FILE* stream, const std::string& name);
+
+// ReadFileBytes with the lines joined.
+Result<std::string> ReadLevelFile(const std::string& path);
 
 }  // namespace level

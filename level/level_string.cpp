@@ -33,13 +33,6 @@ int ReadField(std::string_view map, std::size_t start, std::size_t width) {
   return value;
 }
 
-DecodeResult Fail(std::string reason, std::size_t position) {
-  DecodeResult result;
-  result.error = std::move(reason);
-  result.position = position;
-  return result;
-}
-
 // Fills the grid from the tile section; returns the 0-based index just past
 // the last character taken, or 0 when the decoding takes the last character.
 std::size_t DecodeTiles(std::string_view map, std::vector<std::uint8_t>& cells) {
@@ -80,24 +73,24 @@ void AppendRun(std::string& out, std::uint8_t value, int length) {
 
 bool IsWhole(float f) { return f == static_cast<float>(static_cast<int>(f)); }
 
-// Why a document cannot be written, or empty when it can.
-std::string CheckWritable(const DocumentView& doc) {
-  const long cols = doc.mapMaxCol + 1L;
-  const long rows = doc.mapMaxRow + 1L;
-  if (cols > kMaxField || rows > kMaxField)
-    return "a level can be at most 999 cells wide and 999 cells high";
-  if (cols * rows > kMaxCells) return "a level can have at most 32767 cells";
-  if (doc.cells.size() != static_cast<std::size_t>(cols * rows)) return "the grid does not match the level's size";
+// Done when the format can hold the document.
+Result<> CheckWritable(const DocumentView& doc) {
+  const long long cols = doc.mapMaxCol + 1LL;
+  const long long rows = doc.mapMaxRow + 1LL;
+  if (cols < 1 || rows < 1) return Fail("a level must be at least 1 cell wide and 1 cell high");
+  if (cols > kMaxField || rows > kMaxField) return Fail("a level can be at most 999 cells wide and 999 cells high");
+  if (cols * rows > kMaxCells) return Fail("a level can have at most 32767 cells");
+  if (doc.cells.size() != static_cast<std::size_t>(cols * rows)) return Fail("the grid does not match the level's size");
   for (std::uint8_t cell : doc.cells)
-    if (cell > 7 && cell != kEmptyCell) return "a cell holds a tile value other than 0 to 7 or empty";
+    if (cell > 7 && cell != kEmptyCell) return Fail("a cell holds a tile value other than 0 to 7 or empty");
   for (std::size_t slot = 1; slot < doc.sprites.size(); ++slot) {
     const EditorSprite& s = doc.sprites[slot];
     if (!s.alive) continue;
     if (!(s.x >= 0 && s.x <= kMaxField && s.y >= 0 && s.y <= kMaxField) || !IsWhole(s.x) || !IsWhole(s.y))
-      return "sprite " + std::to_string(slot) + " stands outside the whole cells 0 to 999";
-    if (s.def > 9) return "sprite " + std::to_string(slot) + " has a type id above 9";
+      return Fail("sprite " + std::to_string(slot) + " stands outside the whole cells 0 to 999");
+    if (s.def > 9) return Fail("sprite " + std::to_string(slot) + " has a type id above 9");
   }
-  return {};
+  return Done{};
 }
 
 }  // namespace
@@ -108,24 +101,23 @@ std::uint8_t GetDiff(char charA, char charB) {
   return static_cast<std::uint8_t>(a > b ? a - b : b - a);
 }
 
-DecodeResult Decode(std::string_view map, Reader reader) {
-  if (map.size() < 6) return Fail("the level string has fewer than 6 characters", map.size() + 1);
+Result<Decoded> Decode(std::string_view map, Reader reader) {
+  if (map.size() < 6) return FailAt("the level string has fewer than 6 characters", map.size() + 1);
   const int width = ReadField(map, 0, 3);
   const int height = ReadField(map, 3, 3);
-  if (width < 1) return Fail("the level's width is less than 1", 1);
-  if (height < 1) return Fail("the level's height is less than 1", 4);
+  if (width < 1) return FailAt("the level's width is less than 1", 1);
+  if (height < 1) return FailAt("the level's height is less than 1", 4);
 
-  DecodeResult result;
-  Decoded& level = result.level;
+  Decoded level;
   level.width = static_cast<std::int16_t>(width);
   level.height = static_cast<std::int16_t>(height);
   level.cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   std::size_t p = DecodeTiles(map, level.cells);
-  if (p == 0) return Fail("the tiles run to the end of the string", map.size());
+  if (p == 0) return FailAt("the tiles run to the end of the string", map.size());
 
   // Separator: anything up to the first space, then the spaces.
   const std::size_t space = map.find(' ', p);
-  if (space == std::string_view::npos) return Fail("no space follows the tiles", p + 1);
+  if (space == std::string_view::npos) return FailAt("no space follows the tiles", p + 1);
   p = map.find_first_not_of(' ', space);
   if (p == std::string_view::npos) p = map.size();
 
@@ -141,20 +133,14 @@ DecodeResult Decode(std::string_view map, Reader reader) {
       p += 8;
     }
   }
-  result.ok = true;
-  return result;
+  return level;
 }
 
-WriteResult MakeString(const DocumentView& doc) {
-  WriteResult result;
-  if (doc.mapMaxCol * doc.mapMaxRow == 0) {
-    result.ok = true;
-    return result;
-  }
-  result.error = CheckWritable(doc);
-  if (!result.error.empty()) return result;
+Result<std::string> MakeString(const DocumentView& doc) {
+  if (static_cast<long long>(doc.mapMaxCol) * doc.mapMaxRow == 0) return std::string();
+  if (const Result<> writable = CheckWritable(doc); !writable.ok()) return Fail(writable.reason());
 
-  std::string& out = result.text;
+  std::string out;
   out.reserve(8 + 2 * doc.cells.size() + 8 * doc.sprites.size());
   AppendField(out, doc.mapMaxCol + 1);
   AppendField(out, doc.mapMaxRow + 1);
@@ -179,8 +165,7 @@ WriteResult MakeString(const DocumentView& doc) {
     AppendField(out, static_cast<int>(s.y));
     out += static_cast<char>('0' + s.def);
   }
-  result.ok = true;
-  return result;
+  return out;
 }
 
 }  // namespace level

@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "level/result.h"
 
 namespace level {
 
@@ -36,17 +39,15 @@ struct Decoded {
   std::vector<std::uint8_t> cells;  // width * height tile values, 255 empty
   std::vector<Record> records;
 
-  std::uint8_t Cell(int col, int row) const { return cells[static_cast<std::size_t>(row) * width + col]; }
+  // A cell outside the grid throws std::out_of_range.
+  std::uint8_t Cell(int col, int row) const {
+    if (col < 0 || col >= width || row < 0 || row >= height) throw std::out_of_range("no such cell");
+    return cells.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col));
+  }
 };
 
-struct DecodeResult {
-  bool ok = false;
-  Decoded level;
-  std::string error;     // why the string cannot be decoded
-  std::size_t position = 0;  // 1-based character position the reason names
-};
-
-DecodeResult Decode(std::string_view map, Reader reader);
+// The level a string encodes, or why it cannot be decoded and at which character.
+Result<Decoded> Decode(std::string_view map, Reader reader);
 
 // One slot of the editor's sprite list, the writer's input.
 struct EditorSprite {
@@ -65,14 +66,8 @@ struct DocumentView {
   std::span<const EditorSprite> sprites;  // slot 0 is the player marker
 };
 
-struct WriteResult {
-  bool ok = false;
-  std::string text;
-  std::string error;  // why the document cannot be written
-};
-
-// Writes the level string of a document; refuses what the format cannot hold.
-WriteResult MakeString(const DocumentView& doc);
+// The level string of a document, or why the format cannot hold it.
+Result<std::string> MakeString(const DocumentView& doc);
 
 inline constexpr int kMaxCells = 32767;
 inline constexpr int kMaxField = 999;

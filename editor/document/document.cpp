@@ -74,23 +74,20 @@ void MakeEmptyLevel(Document& doc, int maxCol, int maxRow) {
   PlacePlayerMarker(doc);
 }
 
-LoadResult LoadMap(Document& doc, std::string_view map) {
-  level::DecodeResult decoded = level::Decode(map, level::Reader::Editor);
-  if (!decoded.ok) {
-    std::string reason = decoded.error;
-    if (decoded.position > 0) reason += " (at character " + std::to_string(decoded.position) + ")";
-    return {false, reason};
-  }
-  doc.mapMaxCol = static_cast<std::int16_t>(decoded.level.width - 1);
-  doc.mapMaxRow = static_cast<std::int16_t>(decoded.level.height - 1);
-  doc.MapCells = std::move(decoded.level.cells);
+level::Result<> LoadMap(Document& doc, std::string_view map) {
+  level::Result<level::Decoded> decoded = level::Decode(map, level::Reader::Editor);
+  if (!decoded.ok()) return level::Fail(decoded.reason());
+  level::Decoded& level = decoded.value();
+  doc.mapMaxCol = static_cast<std::int16_t>(level.width - 1);
+  doc.mapMaxRow = static_cast<std::int16_t>(level.height - 1);
+  doc.MapCells = std::move(level.cells);
   PlacePlayerMarker(doc);
-  doc.Sprites.reserve(decoded.level.records.size() + 1);
-  for (const level::Record& r : decoded.level.records) CreateSprite(doc, r.def, r.x, r.y);
-  return {true, {}};
+  doc.Sprites.reserve(level.records.size() + 1);
+  for (const level::Record& r : level.records) CreateSprite(doc, r.def, r.x, r.y);
+  return level::Done{};
 }
 
-level::WriteResult MakeString(const Document& doc) {
+level::Result<std::string> MakeString(const Document& doc) {
   return level::MakeString(level::DocumentView{doc.mapMaxCol, doc.mapMaxRow, doc.MapCells, doc.Sprites});
 }
 

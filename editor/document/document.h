@@ -68,14 +68,10 @@ int KillSprite(Document& doc, std::int16_t x, std::int16_t y);
 void MakeEmptyLevel(Document& doc, int maxCol, int maxRow);
 
 // Replaces the document with a decoded level string. A string that cannot be
-// decoded changes nothing; the result then says why.
-struct LoadResult {
-  bool ok = false;
-  std::string reason;
-};
-LoadResult LoadMap(Document& doc, std::string_view map);
+// decoded changes nothing and says why.
+level::Result<> LoadMap(Document& doc, std::string_view map);
 
 // The level string of the document, or why it cannot be written.
-level::WriteResult MakeString(const Document& doc);
+level::Result<std::string> MakeString(const Document& doc);
 
 }  // namespace editor

@@ -8,6 +8,7 @@
 
 #include "game/core/platform.h"
 #include "game/core/state.h"
+#include "level/result.h"
 
 namespace game {
 
@@ -17,19 +18,20 @@ void DefineSprites(State& g);
 void DefineLevels(State& g);
 void CreateSprite(State& g, int defID, float x, float y);
 // Replaces the world by the level that map encodes. A string that cannot be
-// decoded changes nothing: false, with the reason in *reason when given.
-bool LoadMap(State& g, std::string_view map, std::string* reason = nullptr);
+// decoded, or whose sprites would not fit the 16-bit sprite counter, changes
+// nothing and says why.
+level::Result<> LoadMap(State& g, std::string_view map);
 // The world a level string gives on a fresh state: the definitions, then
-// LoadMap. Returns false (and the reason) when the string cannot be decoded.
-bool BuildWorld(State& g, std::string_view map, std::string* reason = nullptr);
+// LoadMap.
+level::Result<> BuildWorld(State& g, std::string_view map);
 
 // loop.cpp: start-up and the frame loop.
 // Reads a level file (lines joined) and makes it the custom level, with
 // currentLevel 1. A file that cannot be read or decoded changes nothing and
-// the reason is returned; the empty string when loaded.
-std::string LoadLevelFile(State& g, const std::string& path);
+// says why.
+level::Result<> LoadLevelFile(State& g, const std::string& path);
 // The same for a file's text already read and joined.
-std::string LoadLevelText(State& g, std::string text);
+level::Result<> LoadLevelText(State& g, std::string text);
 void Initialise(State& g);
 void StartGameLoop(State& g);  // steps 1 to 3: Initialise and the loop's variables
 void RunFrame(State& g);       // one frame, steps 1 to 13
@@ -65,10 +67,9 @@ void DeathSequence(State& g, int spriteID);
 
 // The game menu. Infinite Lives cannot be undone. Load Level takes the file
 // chooser's answer: an answer of at most one character is a cancel and does
-// nothing; otherwise the file is loaded, and the reason it could not be is
-// returned (empty when loaded or cancelled).
+// nothing (done); otherwise the file is loaded, or it says why not.
 void InfiniteLivesCommand(State& g);
-std::string LoadLevelCommand(State& g, const std::string& chosenPath);
+level::Result<> LoadLevelCommand(State& g, const std::string& chosenPath);
 // New Game: the game as at program start, on the welcome level with 2 lives;
 // only Infinite Lives and the frame loop's own variables carry over.
 void NewGameCommand(State& g);

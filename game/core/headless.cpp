@@ -30,8 +30,8 @@ void HeadlessPlatform::ProcessEvents(State& state) {
       InfiniteLivesCommand(state);
       continue;
     }
-    const std::string reason = LoadLevelCommand(state, command.path);
-    if (!reason.empty() && onLoadFailure) onLoadFailure(reason);
+    const level::Result<> loaded = LoadLevelCommand(state, command.path);
+    if (!loaded.ok() && onLoadFailure) onLoadFailure(loaded.reason());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/key_script.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace game {
 
@@ -53,10 +54,29 @@ bool ParseEntry(std::string_view entry, std::int64_t frame, KeyScript& script) {
   return true;
 }
 
+// The entry as a reason shows it: quoted, bytes that are not printable as \xNN
+// (a NUL would cut the line short), and a long entry cut after 40 bytes.
+std::string Quote(std::string_view entry) {
+  constexpr std::size_t kShown = 40;
+  std::string text = "\"";
+  for (std::size_t i = 0; i < entry.size() && i < kShown; ++i) {
+    const auto c = static_cast<unsigned char>(entry[i]);
+    if (c >= 0x20 && c < 0x7f) {
+      text += static_cast<char>(c);
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      text += escaped;
+    }
+  }
+  text += entry.size() > kShown ? "\"..." : "\"";
+  return text;
+}
+
 }  // namespace
 
-bool ParseKeyScript(std::string_view text, ScriptSource source, KeyScript& script, std::string& reason) {
-  script = {};
+level::Result<KeyScript> ParseKeyScript(std::string_view text, ScriptSource source) {
+  KeyScript script;
   std::int64_t frame = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -66,13 +86,11 @@ bool ParseKeyScript(std::string_view text, ScriptSource source, KeyScript& scrip
     start = end + 1;
     if (entry.empty() && source == ScriptSource::File) continue;
     const std::size_t runsBefore = script.runs.size();
-    if (!ParseEntry(entry, frame, script)) {
-      reason = entry.empty() ? "empty key script entry" : "malformed key script entry \"" + std::string(entry) + "\"";
-      return false;
-    }
+    if (!ParseEntry(entry, frame, script))
+      return level::Fail(entry.empty() ? "empty key script entry" : "malformed key script entry " + Quote(entry));
     if (script.runs.size() > runsBefore) frame += script.runs.back().frames;
   }
-  return true;
+  return script;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/core/platform.h"
+#include "level/result.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ struct KeyScript {
 // spaces separate too, and the empty entries they leave are passed over.
 enum class ScriptSource { CommandLine, File };
 
-// Parses a script. An empty or malformed entry gives false and the reason.
-bool ParseKeyScript(std::string_view text, ScriptSource source, KeyScript& script, std::string& reason);
+// Parses a script; an empty or malformed entry is refused with the entry shown.
+level::Result<KeyScript> ParseKeyScript(std::string_view text, ScriptSource source);
 
 }  // namespace game

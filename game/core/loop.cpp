@@ -31,19 +31,20 @@ void AdjustPause(State& g) {
 
 }  // namespace
 
-std::string LoadLevelFile(State& g, const std::string& path) {
-  level::FileText file = level::ReadLevelFile(path);
-  if (!file.ok) return file.error;
-  const std::string reason = LoadLevelText(g, std::move(file.text));
-  return reason.empty() ? reason : path + ": " + reason;
+level::Result<> LoadLevelFile(State& g, const std::string& path) {
+  level::Result<std::string> file = level::ReadLevelFile(path);
+  if (!file.ok()) return level::Fail(file.reason());
+  level::Result<> loaded = LoadLevelText(g, std::move(file.value()));
+  if (!loaded.ok()) return level::Fail(path + ": " + loaded.reason());
+  return loaded;
 }
 
-std::string LoadLevelText(State& g, std::string text) {
-  std::string reason;
-  if (!LoadMap(g, text, &reason)) return reason;
+level::Result<> LoadLevelText(State& g, std::string text) {
+  level::Result<> loaded = LoadMap(g, text);
+  if (!loaded.ok()) return loaded;
   g.currentLevel = 1;
   g.customLevel = std::move(text);
-  return {};
+  return loaded;
 }
 
 void Initialise(State& g) {

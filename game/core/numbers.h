@@ -18,9 +18,10 @@ inline double Round(double v) { return std::nearbyint(v); }
 inline float Single(double v) { return static_cast<float>(v); }
 
 // A cell coordinate of a probe (signed 16-bit). Values beyond that range lie
-// outside every map, so they are pinned to the range's ends.
+// outside every map, so they are pinned to the range's ends; so is a position
+// that is not a number (a clock run past single precision makes one).
 inline std::int16_t Probe(double whole) {
-  if (whole < INT16_MIN) return INT16_MIN;
+  if (!(whole >= INT16_MIN)) return INT16_MIN;
   if (whole > INT16_MAX) return INT16_MAX;
   return static_cast<std::int16_t>(whole);
 }

@@ -56,13 +56,14 @@ void Reset(State& g, bool nextLevel) {
   if (g.currentLevel >= kVictoryPassage) {
     if (g.currentLevel == kVictoryPassage) {
       g.currentLevel = kVictoryLevel;
-      LoadMap(g, g.finalLevel);
+      static_cast<void>(LoadMap(g, g.finalLevel));  // built in: it decodes
     }
     FinalWin(g);
     return;
   }
   g.cameraX = g.cameraY = g.cameraTargetX = g.cameraTargetY = 0;
-  LoadMap(g, g.customLevel.empty() ? g.Levels[g.currentLevel] : g.customLevel);
+  // Built-in levels decode, and a custom level is kept only once it has loaded.
+  static_cast<void>(LoadMap(g, g.customLevel.empty() ? g.Levels[g.currentLevel] : g.customLevel));
   g.frozen = false;
 }
 
@@ -125,8 +126,8 @@ void DeathSequence(State& g, int spriteID) {
 
 void InfiniteLivesCommand(State& g) { g.infiniteLives = true; }
 
-std::string LoadLevelCommand(State& g, const std::string& chosenPath) {
-  if (chosenPath.size() <= 1) return {};  // the chooser was cancelled
+level::Result<> LoadLevelCommand(State& g, const std::string& chosenPath) {
+  if (chosenPath.size() <= 1) return level::Done{};  // the chooser was cancelled
   return LoadLevelFile(g, chosenPath);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class Platform;
 inline constexpr int kTileValues = 8;
 inline constexpr int kSpriteTypes = 6;
 inline constexpr int kBuiltinLevels = 4;
+inline constexpr std::size_t kMaxSprites = INT16_MAX;  // lastSprite is signed 16-bit
 
 // Tile flag bits.
 inline constexpr std::uint8_t kSolid = 1;

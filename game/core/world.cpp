@@ -30,10 +30,15 @@ void DefineLevels(State& g) {
   g.finalLevel = BuiltinLevel(kVictoryPassage);
 }
 
-void CreateSprite(State& g, int defID, float x, float y) {
+namespace {
+
+// CreateSprite with the search for a free slot starting at `from`, for
+// callers that know every slot below it is taken: a load then stays linear in
+// the number of sprites.
+void CreateSpriteFrom(State& g, int from, int defID, float x, float y) {
   if (defID < 0 || defID >= kSpriteTypes) return;
   const SpriteDef& def = g.SpriteDefs[defID];
-  int slot = 0;
+  int slot = from;
   while (slot <= g.lastSprite && g.Sprites[slot].alive) ++slot;
   if (slot > g.lastSprite) {
     ++g.lastSprite;
@@ -51,32 +56,47 @@ void CreateSprite(State& g, int defID, float x, float y) {
   s.def = static_cast<std::uint8_t>(defID);
   s.health = def.health;
   if (def.hasChild == 1) {
-    CreateSprite(g, defID + 1, x, y);
+    CreateSpriteFrom(g, slot + 1, defID + 1, x, y);  // slots up to this one are taken
     g.Sprites[slot].child = static_cast<std::int16_t>(slot + 1);  // the table may have grown
   }
 }
 
-bool LoadMap(State& g, std::string_view map, std::string* reason) {
-  level::DecodeResult result = level::Decode(map, level::Reader::Game);
-  if (!result.ok) {
-    if (reason != nullptr)
-      *reason = result.error + " (at character " + std::to_string(result.position) + ")";
-    return false;
-  }
-  level::Decoded& decoded = result.level;
+// The sprites a level's records make: the player, one sprite for each record
+// of a defined type and the child that a type such as the hydrant brings.
+std::size_t CountSprites(const State& g, const std::vector<level::Record>& records) {
+  std::size_t count = 1;
+  for (const level::Record& r : records)
+    if (r.def < kSpriteTypes) count += 1u + (g.SpriteDefs[r.def].hasChild == 1 ? 1u : 0u);
+  return count;
+}
+
+}  // namespace
+
+void CreateSprite(State& g, int defID, float x, float y) { CreateSpriteFrom(g, 0, defID, x, y); }
+
+level::Result<> LoadMap(State& g, std::string_view map) {
+  level::Result<level::Decoded> result = level::Decode(map, level::Reader::Game);
+  if (!result.ok()) return level::Fail(result.reason());
+  level::Decoded& decoded = result.value();
+  // lastSprite is 16 bits: more sprites would wrap it into a corrupt world.
+  if (const std::size_t count = CountSprites(g, decoded.records); count > kMaxSprites)
+    return level::Fail("the level makes " + std::to_string(count) +
+                       " sprites (the player, its records and one drop per hydrant); the game holds at most " +
+                       std::to_string(kMaxSprites));
   g.mapMaxCol = static_cast<std::int16_t>(decoded.width - 1);
   g.mapMaxRow = static_cast<std::int16_t>(decoded.height - 1);
   g.MapCells = std::move(decoded.cells);
   g.lastSprite = -1;
   CreateSprite(g, kPlayer, 3, 3);
-  for (const level::Record& r : decoded.records) CreateSprite(g, r.def, r.x, r.y);
-  return true;
+  // Every sprite made so far is alive, so the first free slot is the next one.
+  for (const level::Record& r : decoded.records) CreateSpriteFrom(g, g.lastSprite + 1, r.def, r.x, r.y);
+  return level::Done{};
 }
 
-bool BuildWorld(State& g, std::string_view map, std::string* reason) {
+level::Result<> BuildWorld(State& g, std::string_view map) {
   DefineTiles(g);
   DefineSprites(g);
-  return LoadMap(g, map, reason);
+  return LoadMap(g, map);
 }
 
 }  // namespace game

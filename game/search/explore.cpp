@@ -28,7 +28,7 @@ std::int64_t FramesIn(const KeyScript& script) {
 StartedGame::StartedGame(const SearchStart& start, KeyScript script)
     : platform(start.clock, start.step, Joined(start.after, script)) {
   g.platform = &platform;
-  if (start.customLevel.empty() || !LoadLevelText(g, start.customLevel).empty())
+  if (start.customLevel.empty() || !LoadLevelText(g, start.customLevel).ok())
     g.currentLevel = static_cast<std::int16_t>(start.builtin);
   StartGameLoop(g);
   for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) RunFrame(g);

@@ -48,10 +48,9 @@ class Solver {
     if (goal_ < 0) return result;
     result.script = search::ScriptOf(steps_, goal_);
     result.frames = steps_[goal_].total;
-    KeyScript script;
-    std::string reason;
-    if (!ParseKeyScript(result.script, ScriptSource::CommandLine, script, reason)) return result;
-    const Replay replay = ReplayScript(start_, script);
+    const level::Result<KeyScript> script = ParseKeyScript(result.script, ScriptSource::CommandLine);
+    if (!script.ok()) return result;
+    const Replay replay = ReplayScript(start_, script.value());
     result.found = replay.finished && replay.frames == result.frames && !(keepLives_ && replay.lifeLost);
     result.seconds = budget.Spent();
     return result;

@@ -205,10 +205,8 @@ class TrapFinder {
   // horizon, told apart by the player and by how long he has waited. 1: no
   // way out, a trap; 0: a way out; -1: the budget ran out first.
   int Confirm(std::int32_t node, const search::Budget& budget) {
-    KeyScript script;
-    std::string reason;
-    ParseKeyScript(search::ScriptOf(steps_, node), ScriptSource::CommandLine, script, reason);
-    StartedGame game(start_, std::move(script));
+    level::Result<KeyScript> script = ParseKeyScript(search::ScriptOf(steps_, node), ScriptSource::CommandLine);
+    StartedGame game(start_, script.ok() ? std::move(script.value()) : KeyScript{});
     for (std::int64_t f = 0; f < steps_[node].total; ++f) RunFrame(game.g);
     struct Entry {
       Snapshot snapshot;

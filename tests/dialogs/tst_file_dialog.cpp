@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "dialogs/answer_file_dialog.h"
+#include "support/answer_file_dialog.h"
 #include "dialogs/file_dialog.h"
 
 using dialogs::AnswerFileDialog;

@@ -174,7 +174,7 @@ TEST(ResizeLevelTest, KeepsTheContentAtTheTopLeftAndRemovesSpritesOutside) {
 
   EXPECT_EQ(ResizeLevel(doc, 5, 4), 0);
   EXPECT_EQ(Picture(doc), "1234../2345../3451../4512../....../");
-  EXPECT_EQ(MakeString(doc).ok, true);
+  EXPECT_TRUE(MakeString(doc).ok());
 }
 
 TEST(PickAtTest, GivesTheTopSpriteElseTheTile) {

@@ -6,15 +6,17 @@
 #include <random>
 #include <string>
 
+#include "support/crowded_level.h"
+
 namespace editor {
 namespace {
 
 constexpr const char* kLevel0 = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001";
 
 std::string Written(const Document& doc) {
-  level::WriteResult w = MakeString(doc);
-  EXPECT_TRUE(w.ok) << w.error;
-  return w.text;
+  const level::Result<std::string> w = MakeString(doc);
+  EXPECT_TRUE(w.ok()) << w.reason();
+  return w.ok() ? w.value() : std::string();
 }
 
 Document EmptyLevel(int maxCol, int maxRow) {
@@ -56,7 +58,7 @@ TEST(DocumentTest, EntriesBecomeTheHighestIndices) {
 
 TEST(DocumentTest, NewLevelReplacesTheWholeDocument) {
   Document doc;
-  ASSERT_TRUE(LoadMap(doc, kLevel0).ok);
+  ASSERT_TRUE(LoadMap(doc, kLevel0).ok());
   MakeEmptyLevel(doc, 6, 5);
   EXPECT_EQ(doc.MapCells, std::vector<std::uint8_t>(42, kEmptyCell));
   ExpectMarkerOnly(doc);
@@ -111,8 +113,8 @@ TEST(DocumentTest, LoadMapBuildsLevelZeroAndWritesItBack) {
   Document doc;
   DefineTiles(doc);
   CreateSprite(doc, 4, 1, 1);  // whatever was there before goes
-  LoadResult r = LoadMap(doc, kLevel0);
-  ASSERT_TRUE(r.ok) << r.reason;
+  const level::Result<> r = LoadMap(doc, kLevel0);
+  ASSERT_TRUE(r.ok()) << r.reason();
   EXPECT_EQ(doc.mapMaxCol, 25);
   EXPECT_EQ(doc.mapMaxRow, 10);
   EXPECT_EQ(doc.Cell(4, 0), 0);
@@ -133,7 +135,7 @@ TEST(DocumentTest, LoadMapBuildsLevelZeroAndWritesItBack) {
 
 TEST(DocumentTest, LoadMapKeepsValuesWithoutPictures) {
   Document doc;
-  ASSERT_TRUE(LoadMap(doc, "005005X86  0010022 9999999").ok);
+  ASSERT_TRUE(LoadMap(doc, "005005X86  0010022 9999999").ok());
   EXPECT_EQ(doc.Cell(4, 4), 6);
   ASSERT_EQ(doc.lastSprite(), 2);
   EXPECT_EQ(doc.Sprites[1].def, 2);
@@ -146,12 +148,12 @@ class UndecodableTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(UndecodableTest, LoadMapChangesNothingAndSaysWhy) {
   Document doc;
-  ASSERT_TRUE(LoadMap(doc, kLevel0).ok);
+  ASSERT_TRUE(LoadMap(doc, kLevel0).ok());
   CreateSprite(doc, 5, 1, 1);
   const Document before = doc;
-  LoadResult r = LoadMap(doc, GetParam());
-  EXPECT_FALSE(r.ok);
-  EXPECT_FALSE(r.reason.empty());
+  const level::Result<> r = LoadMap(doc, GetParam());
+  EXPECT_FALSE(r.ok());
+  EXPECT_FALSE(r.reason().empty());
   EXPECT_EQ(doc.MapCells, before.MapCells);
   EXPECT_EQ(doc.mapMaxCol, before.mapMaxCol);
   EXPECT_EQ(doc.mapMaxRow, before.mapMaxRow);
@@ -162,11 +164,20 @@ INSTANTIATE_TEST_SUITE_P(Strings, UndecodableTest,
                          testing::Values("", "00500", "000005Y8 ", "005000Y8 ", "005005Y8", "005005Y8X",
                                          "005005Y"));
 
+// A 16 MB level of 2 million records opens in time linear in its records.
+TEST(DocumentTest, ALevelOfMillionsOfRecordsLoadsEveryOne) {
+  Document doc;
+  ASSERT_TRUE(LoadMap(doc, testsupport::CrowdedLevel({{4, 2'000'000}, {9, 1}})).ok());
+  ASSERT_EQ(doc.lastSprite(), 2'000'001);
+  EXPECT_EQ(doc.Sprites[2'000'000].def, 4);
+  EXPECT_EQ(doc.Sprites[2'000'001].def, 9);
+}
+
 TEST(DocumentTest, NoGridOrOneCellWideWritesTheEmptyString) {
   Document none;
   EXPECT_EQ(Written(none), "");
   Document narrow;
-  ASSERT_TRUE(LoadMap(narrow, "001005E8  0000001").ok);
+  ASSERT_TRUE(LoadMap(narrow, "001005E8  0000001").ok());
   EXPECT_EQ(narrow.mapMaxCol, 0);
   EXPECT_EQ(Written(narrow), "");
 }
@@ -175,10 +186,10 @@ TEST(DocumentTest, MakeStringRefusesALoadedLevelTooBigToWrite) {
   Document doc;
   std::string wide = "999040";  // 39960 cells: readable, but more than a string can be written with
   for (int i = 0; i < 1537; ++i) wide += "Z8";
-  ASSERT_TRUE(LoadMap(doc, wide + " ").ok);
-  level::WriteResult w = MakeString(doc);
-  EXPECT_FALSE(w.ok);
-  EXPECT_FALSE(w.error.empty());
+  ASSERT_TRUE(LoadMap(doc, wide + " ").ok());
+  const level::Result<std::string> w = MakeString(doc);
+  EXPECT_FALSE(w.ok());
+  EXPECT_FALSE(w.reason().empty());
 }
 
 // Random documents survive a trip through the writer and the editor's reader:
@@ -200,7 +211,7 @@ TEST(DocumentTest, RandomDocumentsRoundTrip) {
 
     const std::string text = Written(doc);
     Document back;
-    ASSERT_TRUE(LoadMap(back, text).ok) << text;
+    ASSERT_TRUE(LoadMap(back, text).ok()) << text;
     EXPECT_EQ(back.mapMaxCol, doc.mapMaxCol);
     EXPECT_EQ(back.mapMaxRow, doc.mapMaxRow);
     EXPECT_EQ(back.MapCells, doc.MapCells) << text;

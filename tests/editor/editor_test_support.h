@@ -76,7 +76,11 @@ struct TestEditor {
   const editor::ToolState& Tool() const { return editor::WindowProbe::tool(*window); }
   QString FileName() const { return editor::WindowProbe::fileName(*window); }
   const editor::ViewState& ViewState() const { return editor::WindowProbe::view(*window); }
-  std::string Level() const { return editor::MakeString(Doc()).text; }
+  // The level string of the window's document; empty when it cannot be written.
+  std::string Level() const {
+    const level::Result<std::string> written = editor::MakeString(Doc());
+    return written.ok() ? written.value() : std::string();
+  }
 
   QTemporaryDir folder;
   float clock = 0;

@@ -32,7 +32,7 @@ void ExpectSameDocument(const Document& a, const Document& b) {
 Document Level0() {
   Document doc;
   DefineTiles(doc);
-  EXPECT_TRUE(LoadMap(doc, kLevel0).ok);
+  EXPECT_TRUE(LoadMap(doc, kLevel0).ok());
   CreateSprite(doc, 5, 7, 2);
   CreateSprite(doc, 6, 8, 2);
   KillSprite(doc, 7, 2);  // a free slot between live ones
@@ -67,7 +67,7 @@ TEST(HistoryTest, EachKindOfChangeIsUndoneAndRedoneExactly) {
       {"sprites erased", [](Document& d, History&) { KillSprite(d, 8, 2); }},
       {"every sprite moved", [](Document& d, History&) { for (auto& s : d.Sprites) s.x += 1; }},
       {"new level", [](Document& d, History&) { MakeEmptyLevel(d, 4, 6); }},
-      {"other level", [](Document& d, History&) { ASSERT_TRUE(LoadMap(d, "008004Z8Z8 0020011").ok); }},
+      {"other level", [](Document& d, History&) { ASSERT_TRUE(LoadMap(d, "008004Z8Z8 0020011").ok()); }},
       {"file name", [](Document&, History& h) { h.fileName = "other.lxt"; }},
       {"stroke", [](Document& d, History&) { PaintLine(d, ToolState{false, 3, false}, {0, 9}, {20, 5}); }},
       {"rectangle", [](Document& d, History&) { FillRectangle(d, ToolState{true, kEraser, false}, {0, 0}, {25, 10}); }},

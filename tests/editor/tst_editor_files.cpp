@@ -7,8 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <sys/stat.h>
 
-#include "dialogs/answer_file_dialog.h"
+#include "support/answer_file_dialog.h"
 #include "editor_test_support.h"
 
 using namespace editor_test;
@@ -51,6 +52,15 @@ class EditorFilesTest : public QObject {
     TestEditor ed(file);
     QCOMPARE(ed.Level(), level.toStdString());
     QVERIFY(!message->seen);
+  }
+
+  // A pipe lying as Save.txt would hold the editor before its window shows.
+  void startupFileThatIsAPipeIsPassedOver() {
+    QTemporaryDir program;
+    QCOMPARE(mkfifo(QFile::encodeName(program.filePath("Save.txt")).constData(), 0600), 0);
+    TestEditor ed({}, program.path());
+    QCOMPARE(ed.Level(), std::string());
+    QVERIFY(!ed.Doc().HasGrid());
   }
 
   void saveAsksOnceThenWritesTheLevelEveryTimeAndBackupsAtMostEveryFiveMinutes() {
@@ -181,19 +191,27 @@ class EditorFilesTest : public QObject {
 
   void openRefusesWhatItCannotLoad_data() {
     QTest::addColumn<QByteArray>("content");  // null: no such file
-    QTest::newRow("undecodable") << QByteArray("005005Y8\r\n");
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("over 16 MiB") << QByteArray(16 * 1024 * 1024 + 1, ' ').replace(0, kSmall.size(), kSmall);
+    QTest::addColumn<QString>("kind");        // "fifo": a pipe in place of a file
+    QTest::addColumn<QString>("says");
+    QTest::newRow("undecodable") << QByteArray("005005Y8\r\n") << "" << "does not hold a level string";
+    QTest::newRow("missing") << QByteArray() << "" << "cannot open";
+    QTest::newRow("over 16 MiB") << QByteArray(16 * 1024 * 1024 + 1, ' ').replace(0, kSmall.size(), kSmall) << ""
+                                 << "larger than 16 MiB";
+    QTest::newRow("a FIFO") << QByteArray() << "fifo" << "not a regular file";
   }
   void openRefusesWhatItCannotLoad() {
     QFETCH(QByteArray, content);
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
     TestEditor ed(kLevel0);
     const QString path = ed.folder.filePath("bad.lxt");
     if (!content.isNull()) WriteAll(path, content);
+    if (kind == "fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     auto chooser = AnswerFileDialog(path);
     auto message = AnswerMessageBox();
     Item(ed, "fmOpen")->trigger();
     QCOMPARE(message->title, QString("Level not opened"));
+    QVERIFY2(message->text.contains(says), qPrintable(message->text));
     QCOMPARE(ed.Level(), kLevel0.toStdString());
     QCOMPARE(ed.FileName(), QString());
   }

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include "dialogs/answer_file_dialog.h"
+#include "support/answer_file_dialog.h"
 #include "editor_test_support.h"
 
 using namespace editor_test;

@@ -17,7 +17,7 @@
 
 #include "assets/pictures.h"
 #include "editor/document/document.h"
-#include "dialogs/answer_file_dialog.h"
+#include "support/answer_file_dialog.h"
 #include "editor_test_support.h"
 
 using namespace editor_test;
@@ -28,7 +28,7 @@ QByteArray LevelString(int maxCol, int maxRow, const std::function<void(editor::
   editor::Document doc;
   editor::MakeEmptyLevel(doc, maxCol, maxRow);
   if (fill) fill(doc);
-  return QByteArray::fromStdString(editor::MakeString(doc).text);
+  return QByteArray::fromStdString(editor::MakeString(doc).value());
 }
 
 QAction* Action(const TestEditor& ed, const char* name) { return ed.window->findChild<QAction*>(name); }

@@ -20,7 +20,7 @@ QByteArray LevelString(int maxCol, int maxRow, const std::function<void(editor::
   editor::Document doc;
   editor::MakeEmptyLevel(doc, maxCol, maxRow);
   if (fill) fill(doc);
-  return QByteArray::fromStdString(editor::MakeString(doc).text);
+  return QByteArray::fromStdString(editor::MakeString(doc).value());
 }
 
 bool SameColour(QRgb a, QRgb b) { return (a & 0xFFFFFF) == (b & 0xFFFFFF); }

@@ -3,6 +3,9 @@
 // against values worked out independently of this code.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "game/core/numbers.h"
 #include "scenario.h"
 
 namespace game::testing {
@@ -66,6 +69,25 @@ TEST(Arithmetic, GravityIsAddedInDouble) {
   game.Player().vy = -1.88329732f;
   DoPhysics(game.g, 0.0722736195f);
   EXPECT_EQ(game.Player().vy, -1.44965565f);
+}
+
+// A clock run past single precision turns positions into infinities and then
+// into NaN; the cell a probe asks for must still be a defined 16-bit number.
+TEST(Arithmetic, ProbesPinEveryValueOutsideSixteenBitsNotANumberIncluded) {
+  const struct {
+    double value;
+    std::int16_t cell;
+  } kCases[] = {
+      {5, 5},
+      {-1, -1},
+      {40000, INT16_MAX},
+      {-40000, INT16_MIN},
+      {1e300, INT16_MAX},
+      {std::numeric_limits<double>::infinity(), INT16_MAX},
+      {-std::numeric_limits<double>::infinity(), INT16_MIN},
+      {std::numeric_limits<double>::quiet_NaN(), INT16_MIN},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Probe(c.value), c.cell) << c.value;
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ std::string KeysOf(const Keys& k) {
 }
 
 TEST(KeyScript, FramesGetTheirKeysAndMenuCommandsTheirFrame) {
-  KeyScript script;
-  std::string reason;
-  ASSERT_TRUE(ParseKeyScript("!lives,R*3,UL,!load=a b.lxt,-*2,DRLU*1,!lives", ScriptSource::CommandLine, script, reason))
-      << reason;
+  const level::Result<KeyScript> parsed =
+      ParseKeyScript("!lives,R*3,UL,!load=a b.lxt,-*2,DRLU*1,!lives", ScriptSource::CommandLine);
+  ASSERT_TRUE(parsed.ok()) << parsed.reason();
+  const KeyScript& script = parsed.value();
   HeadlessPlatform platform(0, 0.5, script);
   const char* kWanted[] = {"R", "R", "R", "LU", "-", "-", "LURD", "-", "-"};
   for (const char* keys : kWanted) {
@@ -35,9 +35,9 @@ TEST(KeyScript, FramesGetTheirKeysAndMenuCommandsTheirFrame) {
 }
 
 TEST(KeyScript, FilesSeparateEntriesByLinesAndSpacesToo) {
-  KeyScript script;
-  std::string reason;
-  ASSERT_TRUE(ParseKeyScript("R*40 RU*2\r\n-*10\n\n!lives L*5\n", ScriptSource::File, script, reason)) << reason;
+  const level::Result<KeyScript> parsed = ParseKeyScript("R*40 RU*2\r\n-*10\n\n!lives L*5\n", ScriptSource::File);
+  ASSERT_TRUE(parsed.ok()) << parsed.reason();
+  const KeyScript& script = parsed.value();
   ASSERT_EQ(script.runs.size(), 4u);
   EXPECT_EQ(script.runs[3].frames, 5);
   ASSERT_EQ(script.menu.size(), 1u);
@@ -47,10 +47,9 @@ TEST(KeyScript, FilesSeparateEntriesByLinesAndSpacesToo) {
 TEST(KeyScript, EmptyOrMalformedEntriesAreRefused) {
   for (const char* text : {"", "R,,L", "R,", "X", "r", "R*", "R*0", "R*-1", "R*2x", "*3", "-R", "!life", "!lives*2",
                            "R*99999999999999999999", "R L"}) {
-    KeyScript script;
-    std::string reason;
-    EXPECT_FALSE(ParseKeyScript(text, ScriptSource::CommandLine, script, reason)) << text;
-    EXPECT_FALSE(reason.empty()) << text;
+    const level::Result<KeyScript> parsed = ParseKeyScript(text, ScriptSource::CommandLine);
+    EXPECT_FALSE(parsed.ok()) << text;
+    EXPECT_FALSE(parsed.reason().empty()) << text;
   }
 }
 

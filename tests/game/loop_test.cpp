@@ -2,11 +2,11 @@
 // files as the game reads them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 
 #include "game/core/levels.h"
 #include "scenario.h"
+#include "support/temp_folder.h"
 
 namespace game::testing {
 namespace {
@@ -68,15 +68,12 @@ TEST(FrameLoop, ThePauseNeverGoesBelowZero) {
 class LevelFile : public ::testing::Test {
  protected:
   std::string Write(const std::string& bytes) {
-    const std::string path = ::testing::TempDir() + "brindlemark-level-" + std::to_string(files_.size()) + ".lxt";
+    const std::string path = folder_.File("level-" + std::to_string(written_++) + ".lxt");
     std::ofstream(path, std::ios::binary) << bytes;
-    files_.push_back(path);
     return path;
   }
-  void TearDown() override {
-    for (const std::string& f : files_) std::remove(f.c_str());
-  }
-  std::vector<std::string> files_;
+  testsupport::TempFolder folder_;
+  int written_ = 0;
 };
 
 TEST_F(LevelFile, LinesAreJoinedAndTheFileBecomesTheCustomLevel) {
@@ -84,7 +81,8 @@ TEST_F(LevelFile, LinesAreJoinedAndTheFileBecomesTheCustomLevel) {
   Game game;
   game.StartBuiltin(0);
   const std::string path = Write(level0.substr(0, 30) + "\r\n" + level0.substr(30, 20) + "\r" + level0.substr(50) + "\r\n");
-  ASSERT_EQ(LoadLevelFile(game.g, path), "");
+  const level::Result<> loaded = LoadLevelFile(game.g, path);
+  ASSERT_TRUE(loaded.ok()) << loaded.reason();
   EXPECT_EQ(game.g.customLevel, level0);
   EXPECT_EQ(game.g.currentLevel, 1);
   EXPECT_EQ(game.g.lastSprite, 4);
@@ -96,13 +94,14 @@ TEST_F(LevelFile, AFileThatCannotBeReadOrDecodedChangesNothing) {
   game.Run(5);
   const std::string missing = Write("") + ".absent";
   for (const std::string& path : {missing, Write("004004P8\r\n")}) {
-    const std::string reason = LoadLevelCommand(game.g, path);
-    EXPECT_NE(reason, "") << path;
+    const level::Result<> loaded = LoadLevelCommand(game.g, path);
+    EXPECT_FALSE(loaded.ok()) << path;
+    EXPECT_NE(loaded.reason(), "") << path;
     EXPECT_EQ(game.g.customLevel, kField);
     EXPECT_EQ(game.g.mapMaxCol, 29);
     EXPECT_EQ(game.g.lastSprite, 0);
   }
-  EXPECT_EQ(LoadLevelCommand(game.g, "x"), "");  // one character: the chooser was cancelled
+  EXPECT_TRUE(LoadLevelCommand(game.g, "x").ok());  // one character: the chooser was cancelled
 }
 
 }  // namespace

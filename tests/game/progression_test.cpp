@@ -187,7 +187,7 @@ TEST(Progression, ACustomLevelIsPlayedThreeTimesAndTheVictoryTextIsDrawnOncePerR
   EXPECT_EQ(game.g.levelsFinished, 3);
   EXPECT_EQ(game.platform.victoryTexts, 1);
   // The same level from the menu again: three more times, and no second text.
-  ASSERT_EQ(LoadLevelText(game.g, kField), "");
+  ASSERT_TRUE(LoadLevelText(game.g, kField).ok());
   EXPECT_EQ(LevelsWalked(game, 1000), (std::vector<int>{1, 2, 3, 5}));
   EXPECT_EQ(game.g.levelsFinished, 6);
   EXPECT_EQ(game.platform.victoryTexts, 1);
@@ -198,7 +198,7 @@ TEST(Progression, AtTheRightEndOfTheVictoryLevelNothingMoreIsLoadedOrCounted) {
   game.StartBuiltin(4);
   EXPECT_EQ(game.g.currentLevel, 5);
   EXPECT_EQ(game.platform.victoryTexts, 1);
-  ASSERT_TRUE(LoadMap(game.g, kField));  // an open victory scene, reached without a reset
+  ASSERT_TRUE(LoadMap(game.g, kField).ok());  // an open victory scene, reached without a reset
   game.Run(600);
   EXPECT_EQ(game.g.currentLevel, 5);
   EXPECT_EQ(game.g.levelsFinished, 0);

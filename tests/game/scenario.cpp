@@ -11,10 +11,10 @@ std::string Map(const std::vector<std::string>& rows, const std::vector<Placed>&
   std::vector<level::EditorSprite> slots = {{true, 3, 3, 0}};
   for (const Placed& p : sprites)
     slots.push_back({true, static_cast<float>(p.x), static_cast<float>(p.y), static_cast<std::uint8_t>(p.def)});
-  const level::WriteResult written = level::MakeString(
+  const level::Result<std::string> written = level::MakeString(
       {static_cast<int>(rows.front().size()) - 1, static_cast<int>(rows.size()) - 1, cells, slots});
-  EXPECT_TRUE(written.ok) << written.error;
-  return written.text;
+  EXPECT_TRUE(written.ok()) << written.reason();
+  return written.ok() ? written.value() : std::string();
 }
 
 std::vector<std::string> Bands(int width, std::initializer_list<std::pair<int, char>> bands) {
@@ -24,11 +24,10 @@ std::vector<std::string> Bands(int width, std::initializer_list<std::pair<int, c
 }
 
 KeyScript Script(std::string_view text) {
-  KeyScript script;
-  if (text.empty()) return script;
-  std::string reason;
-  EXPECT_TRUE(ParseKeyScript(text, ScriptSource::CommandLine, script, reason)) << reason;
-  return script;
+  if (text.empty()) return {};
+  level::Result<KeyScript> script = ParseKeyScript(text, ScriptSource::CommandLine);
+  EXPECT_TRUE(script.ok()) << script.reason();
+  return script.ok() ? script.value() : KeyScript{};
 }
 
 Game::Game(std::string_view keys, double clock, double step) : platform(clock, step, Script(keys)) {
@@ -36,7 +35,8 @@ Game::Game(std::string_view keys, double clock, double step) : platform(clock, s
 }
 
 void Game::StartCustom(const std::string& level) {
-  ASSERT_EQ(LoadLevelText(g, level), "");
+  const level::Result<> loaded = LoadLevelText(g, level);
+  ASSERT_TRUE(loaded.ok()) << loaded.reason();
   StartGameLoop(g);
 }
 

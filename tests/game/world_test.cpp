@@ -5,6 +5,7 @@
 #include "game/core/game.h"
 #include "game/core/levels.h"
 #include "scenario.h"
+#include "support/crowded_level.h"
 
 namespace game::testing {
 namespace {
@@ -33,7 +34,7 @@ void ExpectSlots(const State& g, const std::vector<Slot>& want) {
 
 TEST(World, LevelZeroGivesFiveSpritesInTheirSlots) {
   State g;
-  ASSERT_TRUE(BuildWorld(g, BuiltinLevel(0)));
+  ASSERT_TRUE(BuildWorld(g, BuiltinLevel(0)).ok());
   EXPECT_EQ(g.mapMaxCol, 25);
   EXPECT_EQ(g.mapMaxRow, 10);
   ExpectSlots(g, {{kPlayer, 3, 3, -1}, {kSmartGremlin, 3, 1, -1}, {kDumbGremlin, 10, 1, -1},
@@ -57,29 +58,64 @@ TEST(World, RecordsBecomeSpritesInStringOrder) {
   // Two hydrants on one cell, a lone drop, a second player-type sprite, and
   // type ids without a definition, which make nothing.
   State g;
-  ASSERT_TRUE(BuildWorld(g, "004004P8 0010011 0010011 0020022 0020026 0030017 0000009 0020020"));
+  ASSERT_TRUE(BuildWorld(g, "004004P8 0010011 0010011 0020022 0020026 0030017 0000009 0020020").ok());
   ExpectSlots(g, {{kPlayer, 3, 3, -1}, {kHydrant, 1, 1, 2}, {kDrop, 1, 1, -1}, {kHydrant, 1, 1, 4},
                   {kDrop, 1, 1, -1}, {kDrop, 2, 2, -1}, {kPlayer, 2, 2, -1}});
 }
 
 TEST(World, ALoadReplacesTheWorldAndAStringThatCannotBeDecodedChangesNothing) {
   State g;
-  ASSERT_TRUE(BuildWorld(g, BuiltinLevel(4)));
+  ASSERT_TRUE(BuildWorld(g, BuiltinLevel(4)).ok());
   const std::size_t storage = g.Sprites.size();
-  ASSERT_TRUE(LoadMap(g, Map({"....", "....", "....", "....", "1111"}, {{kLife, 1, 3}})));
+  ASSERT_TRUE(LoadMap(g, Map({"....", "....", "....", "....", "1111"}, {{kLife, 1, 3}})).ok());
   EXPECT_EQ(g.lastSprite, 1);
   EXPECT_EQ(g.mapMaxCol, 3);
   EXPECT_EQ(g.Sprites.size(), storage);  // the table keeps its storage
 
   const State before = g;
-  std::string reason;
   for (const char* broken : {"00400", "000004A1 ", "004004P8", "004004P8X"}) {
-    EXPECT_FALSE(LoadMap(g, broken, &reason)) << broken;
-    EXPECT_FALSE(reason.empty());
+    const level::Result<> loaded = LoadMap(g, broken);
+    EXPECT_FALSE(loaded.ok()) << broken;
+    EXPECT_FALSE(loaded.reason().empty());
   }
   EXPECT_EQ(g.lastSprite, before.lastSprite);
   EXPECT_EQ(g.MapCells, before.MapCells);
   EXPECT_EQ(g.mapMaxCol, before.mapMaxCol);
+}
+
+// The sprite counter is 16 bits: the player, one sprite a record and one drop
+// a hydrant may come to 32767 and no more. Type ids without a definition make
+// nothing and do not count. A refused level leaves the world as it was.
+TEST(World, ALevelWithMoreSpritesThanTheCounterHoldsIsRefused) {
+  const struct {
+    const char* name;
+    std::string map;
+    int sprites;  // 0: refused
+  } kCases[] = {
+      {"32766 gremlins", testsupport::CrowdedLevel({{kDumbGremlin, 32766}}), 32767},
+      {"32767 gremlins", testsupport::CrowdedLevel({{kDumbGremlin, 32767}}), 0},
+      {"16383 hydrants", testsupport::CrowdedLevel({{kHydrant, 16383}}), 32767},
+      {"16383 hydrants and a life", testsupport::CrowdedLevel({{kHydrant, 16383}, {kLife, 1}}), 0},
+      {"16384 hydrants", testsupport::CrowdedLevel({{kHydrant, 16384}}), 0},
+      {"40000 undefined types", testsupport::CrowdedLevel({{7, 40000}, {kLife, 2}}), 3},
+      {"2 million gremlins", testsupport::CrowdedLevel({{kDumbGremlin, 2'000'000}}), 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    State g;
+    ASSERT_TRUE(BuildWorld(g, BuiltinLevel(0)).ok());
+    const level::Result<> built = LoadMap(g, c.map);
+    EXPECT_EQ(built.ok(), c.sprites > 0) << built.reason();
+    if (c.sprites > 0) {
+      EXPECT_EQ(g.lastSprite + 1, c.sprites);
+      EXPECT_TRUE(g.Sprites[0].alive);
+      EXPECT_EQ(g.Sprites[0].def, kPlayer);
+    } else {
+      EXPECT_NE(built.reason().find("at most 32767"), std::string::npos) << built.reason();
+      EXPECT_EQ(g.lastSprite, 4);  // level 0 as it was
+      EXPECT_EQ(g.mapMaxCol, 25);
+    }
+  }
 }
 
 TEST(World, BuiltinLevelsHaveTheirSizes) {
@@ -88,7 +124,7 @@ TEST(World, BuiltinLevelsHaveTheirSizes) {
   } kSizes[] = {{0, 26, 11}, {1, 101, 16}, {2, 51, 101}, {3, 101, 31}, {4, 29, 17}};
   for (const auto& level : kSizes) {
     State g;
-    ASSERT_TRUE(BuildWorld(g, BuiltinLevel(level.n))) << level.n;
+    ASSERT_TRUE(BuildWorld(g, BuiltinLevel(level.n)).ok()) << level.n;
     EXPECT_EQ(g.mapMaxCol + 1, level.width) << level.n;
     EXPECT_EQ(g.mapMaxRow + 1, level.height) << level.n;
   }

@@ -14,11 +14,12 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
-#include "dialogs/answer_file_dialog.h"
+#include "support/answer_file_dialog.h"
 #include "game/game_window.h"
 #include "game_window_probe.h"
 #include "view_checks.h"
@@ -331,6 +332,29 @@ class GameWindowTest : public QObject {
     QCOMPARE(GameWindowProbe(*form).state().currentLevel, 1);
     QCOMPARE(GameWindowProbe(*form).state().mapMaxCol, 19);
     QCOMPARE(GameWindowProbe(*form).state().customLevel, kFallLevel.toStdString());
+  }
+
+  // A pipe named as a level file would hold the game for ever, on the command
+  // line before the window shows, in Load Level inside the menu command.
+  void aPipeAsALevelFileIsRefusedAtOnce() {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.lxt");
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    auto form = StartedWindow(QFile::encodeName(pipe).toStdString());
+    GameWindowProbe probe(*form);
+    QCOMPARE(probe.state().currentLevel, 0);
+    QCOMPARE(probe.state().mapMaxCol, 25);  // level 0
+
+    probe.RunFrames(1);
+    QVERIFY(ShowActive(form.get()));
+    const World old = WorldOf(probe.state());
+    auto chooser = AnswerFileDialog(pipe);
+    auto box = AnswerMessageBox();
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(chooser->seen);
+    QVERIFY(box->seen);
+    QVERIFY2(box->text.contains("not a regular file"), qPrintable(box->text));
+    QVERIFY(WorldOf(probe.state()) == old);
   }
 
   void commandLineFailureStartsLevelZeroAndSaysWhyOnStandardError() {

@@ -228,7 +228,7 @@ class RenderTest : public QObject {
 
   void paneSitsInTheMiddleOnOtherLevels() {
     game::State g = game::State{};
-    QVERIFY(game::BuildWorld(g, game::BuiltinLevel(1)));
+    QVERIFY(game::BuildWorld(g, game::BuiltinLevel(1)).ok());
     g.currentLevel = 2;
     g.cameraX = 3.3f;
     g.cameraY = 1.2f;
@@ -297,7 +297,7 @@ class RenderTest : public QObject {
     QFETCH(bool, infinite);
     QFETCH(int, paneText);
     game::State g;
-    QVERIFY(game::BuildWorld(g, game::BuiltinLevel(level)));
+    QVERIFY(game::BuildWorld(g, game::BuiltinLevel(level)).ok());
     g.currentLevel = static_cast<std::int16_t>(level);
     g.lives = 3;
     g.infiniteLives = infinite;

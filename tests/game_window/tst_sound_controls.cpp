@@ -39,8 +39,7 @@ QByteArray FloorLevel() {
   std::vector<std::uint8_t> cells(30 * 5, 255);
   for (int col = 0; col < 30; ++col) cells[4 * 30 + col] = 3;
   const std::vector<level::EditorSprite> sprites = {{true, 3, 3, 0}};
-  const level::WriteResult written = level::MakeString({29, 4, cells, sprites});
-  return QByteArray::fromStdString(written.text);
+  return QByteArray::fromStdString(level::MakeString({29, 4, cells, sprites}).value());
 }
 
 // Samples of the disk driver's output file from sample `from` on.

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "level/level_file.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -23,25 +26,59 @@ TEST(LevelFile, JoinsLinesAsTheProgramsReadThem) {
   for (const Case& c : cases) EXPECT_EQ(level::JoinLines(c.bytes), c.text) << c.bytes;
 }
 
-TEST(LevelFile, ReadsFilesAndRefusesWhatCannotBeALevel) {
-  const auto dir = std::filesystem::temp_directory_path() / "level_file_test";
-  std::filesystem::create_directories(dir);
-  const auto good = (dir / "good.lxt").string();
+TEST(LevelFile, ReadsARegularFileWithItsLinesJoined) {
+  const testsupport::TempFolder folder;
+  const std::string good = folder.File("good.lxt");
   std::ofstream(good, std::ios::binary) << "005005\r\nY8 \r\n";
-  const level::FileText read = level::ReadLevelFile(good);
-  EXPECT_TRUE(read.ok);
-  EXPECT_EQ(read.text, "005005Y8 ");
+  const level::Result<std::string> read = level::ReadLevelFile(good);
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value(), "005005Y8 ");
+  const level::Result<std::string> bytes = level::ReadFileBytes(good);
+  ASSERT_TRUE(bytes.ok());
+  EXPECT_EQ(bytes.value(), "005005\r\nY8 \r\n");
+}
 
-  const auto big = (dir / "big.lxt").string();
+// What cannot be a level file is refused before a byte is read: a pipe or a
+// device would block or never end.
+TEST(LevelFile, RefusesWhatIsNotARegularFileOfAtMost16MiB) {
+  const testsupport::TempFolder folder;
+  const std::string big = folder.File("big.lxt");
   { std::ofstream create(big); }
   std::filesystem::resize_file(big, level::kMaxFileBytes + 1);
-  EXPECT_FALSE(level::ReadLevelFile(big).ok);
+  const std::string pipe = folder.File("pipe.lxt");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
 
-  const level::FileText missing = level::ReadLevelFile((dir / "missing.lxt").string());
-  EXPECT_FALSE(missing.ok);
-  EXPECT_NE(missing.error.find("missing.lxt"), std::string::npos);
-  EXPECT_FALSE(level::ReadLevelFile(dir.string()).ok);  // a folder
-  std::filesystem::remove_all(dir);
+  const struct {
+    std::string path;
+    const char* says;
+  } kCases[] = {
+      {big, "larger than 16 MiB"},
+      {folder.File("missing.lxt"), "missing.lxt"},
+      {folder.path().string(), "is a folder"},
+      {pipe, "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const auto& c : kCases) {
+    const level::Result<std::string> read = level::ReadLevelFile(c.path);
+    EXPECT_FALSE(read.ok()) << c.path;
+    EXPECT_NE(read.reason().find(c.says), std::string::npos) << read.reason();
+  }
+}
+
+TEST(LevelFile, AStreamIsReadUpTo16MiB) {
+  const testsupport::TempFolder folder;
+  const std::string path = folder.File("stream");
+  for (const std::size_t size : {level::kMaxFileBytes, level::kMaxFileBytes + 1}) {
+    { std::ofstream create(path, std::ios::trunc); }
+    std::filesystem::resize_file(path, size);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.c_str(), "rb"), std::fclose);
+    ASSERT_TRUE(stream);
+    const level::Result<std::string> read = level::ReadStreamBytes(stream.get(), "standard input");
+    EXPECT_EQ(read.ok(), size == level::kMaxFileBytes) << size;
+    if (read.ok()) EXPECT_EQ(read.value().size(), size);
+    else EXPECT_EQ(read.reason(), "standard input is larger than 16 MiB and is not read");
+  }
+  EXPECT_FALSE(level::ReadStreamBytes(nullptr, "a stream that did not open").ok());
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ constexpr char kLevel0[] = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z
 constexpr std::uint8_t E = level::kEmptyCell;
 
 level::Decoded MustDecode(std::string_view map, Reader reader) {
-  level::DecodeResult result = Decode(map, reader);
-  EXPECT_TRUE(result.ok) << result.error;
-  return result.level;
+  const level::Result<level::Decoded> result = Decode(map, reader);
+  EXPECT_TRUE(result.ok()) << result.reason();
+  return result.ok() ? result.value() : level::Decoded{};
 }
 
 // The tile section of a one-row level: "NNN001" + tiles + " ".
@@ -50,13 +50,19 @@ TEST(LevelString, Level0DecodesToItsGridAndSprites) {
   }
 }
 
+TEST(LevelString, ADecodedGridRefusesCellsOutsideIt) {
+  const level::Decoded d = MustDecode("003002F0 ", Reader::Game);
+  EXPECT_EQ(d.Cell(2, 1), 0);
+  for (auto [col, row] : {std::pair{3, 0}, {0, 2}, {-1, 0}, {0, -1}}) EXPECT_THROW(d.Cell(col, row), std::out_of_range);
+}
+
 TEST(LevelString, Level0EncodesBackToTheSameString) {
   const level::Decoded d = MustDecode(kLevel0, Reader::Editor);
   std::vector<level::EditorSprite> sprites{{true, 3, 3, 0}};
   for (const Record& r : d.records) sprites.push_back({true, float(r.x), float(r.y), r.def});
-  const level::WriteResult w = level::MakeString({25, 10, d.cells, sprites});
-  ASSERT_TRUE(w.ok) << w.error;
-  EXPECT_EQ(w.text, kLevel0);
+  const level::Result<std::string> w = level::MakeString({25, 10, d.cells, sprites});
+  ASSERT_TRUE(w.ok()) << w.reason();
+  EXPECT_EQ(w.value(), kLevel0);
 }
 
 struct RunCase {
@@ -149,11 +155,12 @@ struct Rejection {
 class Rejects : public testing::TestWithParam<Rejection> {};
 
 TEST_P(Rejects, NamesThePosition) {
+  const std::string at = " (at character " + std::to_string(GetParam().position) + ")";
   for (Reader reader : {Reader::Game, Reader::Editor}) {
-    const level::DecodeResult r = Decode(GetParam().map, reader);
-    EXPECT_FALSE(r.ok) << GetParam().map;
-    EXPECT_FALSE(r.error.empty());
-    EXPECT_EQ(r.position, GetParam().position) << GetParam().map;
+    const level::Result<level::Decoded> r = Decode(GetParam().map, reader);
+    EXPECT_FALSE(r.ok()) << GetParam().map;
+    EXPECT_GT(r.reason().size(), at.size());
+    EXPECT_TRUE(r.reason().ends_with(at)) << r.reason();
   }
 }
 
@@ -166,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(LevelString, Rejects,
                                          Rejection{"002002D1x0010023", 9}  // no space after the tiles
                                          ));
 
-level::WriteResult Write(int cols, int rows, std::vector<level::EditorSprite> sprites,
+level::Result<std::string> Write(int cols, int rows, std::vector<level::EditorSprite> sprites,
                          std::uint8_t fill = E) {
   const std::vector<std::uint8_t> cells(static_cast<std::size_t>(cols) * rows, fill);
   return level::MakeString({cols - 1, rows - 1, cells, sprites});
@@ -174,39 +181,54 @@ level::WriteResult Write(int cols, int rows, std::vector<level::EditorSprite> sp
 
 TEST(LevelWriter, OneCellWideOrHighIsTheEmptyString) {
   for (auto [cols, rows] : {std::pair{1, 5}, {5, 1}, {1, 1}, {1, 2000}}) {
-    const level::WriteResult w = Write(cols, rows, {{true, 3, 3, 0}, {true, -5, 0.5f, 42}});
-    EXPECT_TRUE(w.ok);
-    EXPECT_EQ(w.text, "");
+    const level::Result<std::string> w = Write(cols, rows, {{true, 3, 3, 0}, {true, -5, 0.5f, 42}});
+    ASSERT_TRUE(w.ok());
+    EXPECT_EQ(w.value(), "");
   }
 }
 
 TEST(LevelWriter, WritesRunsOfAtMost26AndEmptyAs8) {
-  const level::WriteResult w = Write(5, 5, {{true, 3, 3, 0}});
-  ASSERT_TRUE(w.ok);
-  EXPECT_EQ(w.text, "005005Y8 ");
-  EXPECT_EQ(Write(3, 9, {}, 4).text, "003009Z44 ");
+  const level::Result<std::string> w = Write(5, 5, {{true, 3, 3, 0}});
+  ASSERT_TRUE(w.ok());
+  EXPECT_EQ(w.value(), "005005Y8 ");
+  EXPECT_EQ(Write(3, 9, {}, 4).value(), "003009Z44 ");
 }
 
 TEST(LevelWriter, SkipsSlotZeroAndRemovedSprites) {
-  const level::WriteResult w =
+  const level::Result<std::string> w =
       Write(2, 2, {{true, 7, 7, 3}, {false, 1, 1, 1}, {true, 0, 999, 9}, {true, 12, 0, 0}});
-  ASSERT_TRUE(w.ok);
-  EXPECT_EQ(w.text, "002002D8  0009999 0120000");
+  ASSERT_TRUE(w.ok());
+  EXPECT_EQ(w.value(), "002002D8  0009999 0120000");
 }
 
 TEST(LevelWriter, RefusesWhatTheFormatCannotHold) {
   const level::EditorSprite marker{true, 3, 3, 0};
-  EXPECT_FALSE(Write(1000, 2, {marker}).ok);                            // wider than 999
-  EXPECT_FALSE(Write(182, 181, {marker}).ok);                           // 32942 cells
-  EXPECT_TRUE(Write(181, 181, {marker}).ok);                            // 32761 cells
-  EXPECT_FALSE(Write(4, 4, {marker, {true, 1000, 0, 1}}).ok);           // x beyond 999
-  EXPECT_FALSE(Write(4, 4, {marker, {true, 0, -1, 1}}).ok);             // y below 0
-  EXPECT_FALSE(Write(4, 4, {marker, {true, 1.5f, 0, 1}}).ok);           // not a whole cell
-  EXPECT_FALSE(Write(4, 4, {marker, {true, 1, 1, 10}}).ok);             // type id above 9
-  EXPECT_TRUE(Write(4, 4, {{true, -1, 0.5f, 12}, {false, -1, 0, 99}}).ok);  // only written sprites count
-  const level::WriteResult refused = Write(4, 4, {marker, {true, 1000, 0, 1}});
-  EXPECT_FALSE(refused.error.empty());
-  EXPECT_TRUE(refused.text.empty());
+  EXPECT_FALSE(Write(1000, 2, {marker}).ok());                            // wider than 999
+  EXPECT_FALSE(Write(182, 181, {marker}).ok());                           // 32942 cells
+  EXPECT_TRUE(Write(181, 181, {marker}).ok());                            // 32761 cells
+  EXPECT_FALSE(Write(4, 4, {marker, {true, 1000, 0, 1}}).ok());           // x beyond 999
+  EXPECT_FALSE(Write(4, 4, {marker, {true, 0, -1, 1}}).ok());             // y below 0
+  EXPECT_FALSE(Write(4, 4, {marker, {true, 1.5f, 0, 1}}).ok());           // not a whole cell
+  EXPECT_FALSE(Write(4, 4, {marker, {true, 1, 1, 10}}).ok());             // type id above 9
+  EXPECT_TRUE(Write(4, 4, {{true, -1, 0.5f, 12}, {false, -1, 0, 99}}).ok());  // only written sprites count
+  const level::Result<std::string> refused = Write(4, 4, {marker, {true, 1000, 0, 1}});
+  EXPECT_FALSE(refused.ok());
+  EXPECT_FALSE(refused.reason().empty());
+}
+
+// Sizes below one cell come from no editor, but the writer takes any view:
+// it refuses them without touching the cells, whatever the product.
+TEST(LevelWriter, RefusesSizesBelowOneCell) {
+  const struct {
+    int mapMaxCol, mapMaxRow;
+  } kCases[] = {{-1, -1}, {-2, 4}, {4, -2}, {-1000, -1000}, {INT32_MIN, INT32_MIN}, {INT32_MIN, 1}};
+  const std::vector<std::uint8_t> noCells;
+  const std::vector<level::EditorSprite> marker{{true, 3, 3, 0}};
+  for (const auto& c : kCases) {
+    const level::Result<std::string> w = level::MakeString({c.mapMaxCol, c.mapMaxRow, noCells, marker});
+    EXPECT_FALSE(w.ok()) << c.mapMaxCol << " x " << c.mapMaxRow;
+    EXPECT_NE(w.reason().find("at least 1 cell"), std::string::npos) << w.reason();
+  }
 }
 
 // Random writable documents come back from both readers unchanged.
@@ -232,10 +254,10 @@ TEST(LevelWriter, RandomDocumentsSurviveARoundTrip) {
       sprites.push_back(s);
       if (s.alive) written.push_back({s.def, std::int16_t(s.x), std::int16_t(s.y)});
     }
-    const level::WriteResult w = level::MakeString({cols - 1, rows - 1, cells, sprites});
-    ASSERT_TRUE(w.ok) << w.error;
+    const level::Result<std::string> w = level::MakeString({cols - 1, rows - 1, cells, sprites});
+    ASSERT_TRUE(w.ok()) << w.reason();
     for (Reader reader : {Reader::Game, Reader::Editor}) {
-      const level::Decoded d = MustDecode(w.text, reader);
+      const level::Decoded d = MustDecode(w.value(), reader);
       ASSERT_EQ(d.width, cols);
       ASSERT_EQ(d.height, rows);
       ASSERT_EQ(d.cells, cells);

@@ -42,8 +42,8 @@ TEST_P(BuiltinLevels, MeetTheirFigures) {
   EXPECT_EQ(pieces, f.pieces);
 
   State g;
-  std::string reason;
-  ASSERT_TRUE(BuildWorld(g, text, &reason)) << reason;
+  const level::Result<> built = BuildWorld(g, text);
+  ASSERT_TRUE(built.ok()) << built.reason();
   EXPECT_EQ(g.mapMaxCol + 1, f.width);
   EXPECT_EQ(g.mapMaxRow + 1, f.height);
   EXPECT_EQ(g.lastSprite + 1, f.sprites);
@@ -51,11 +51,11 @@ TEST_P(BuiltinLevels, MeetTheirFigures) {
   for (int slot = 0; slot <= g.lastSprite; ++slot) ++byType[g.Sprites[slot].def];
   EXPECT_EQ(byType, (std::array<int, kSpriteTypes>{1, f.hydrants, f.hydrants, f.smart, f.dumb, f.lives}));
 
-  const level::DecodeResult decoded = level::Decode(text, level::Reader::Game);
-  ASSERT_TRUE(decoded.ok);
-  EXPECT_EQ(static_cast<int>(decoded.level.records.size()), f.records);
+  const level::Result<level::Decoded> decoded = level::Decode(text, level::Reader::Game);
+  ASSERT_TRUE(decoded.ok());
+  EXPECT_EQ(static_cast<int>(decoded.value().records.size()), f.records);
   std::map<std::pair<int, int>, int> onCell;
-  for (const level::Record& r : decoded.level.records) {
+  for (const level::Record& r : decoded.value().records) {
     EXPECT_NE(r.def, kPlayer) << r.x << "," << r.y;  // the player is never stored,
     EXPECT_NE(r.def, kDrop) << r.x << "," << r.y;    // and drops come with their hydrants
     ++onCell[{r.x, r.y}];
@@ -81,9 +81,9 @@ TEST(BuiltinLevelPieces, LevelThreeSplitsBetweenTilesAndRecords) {
   EXPECT_EQ(pieces[0].find(' '), std::string_view::npos);
   EXPECT_EQ(pieces[1].substr(0, 2), "  ");
   EXPECT_NE(pieces[1][2], ' ');
-  const level::DecodeResult tilesAlone = level::Decode(std::string(pieces[0]) + " ", level::Reader::Game);
-  EXPECT_TRUE(tilesAlone.ok);
-  EXPECT_TRUE(tilesAlone.level.records.empty());
+  const level::Result<level::Decoded> tilesAlone = level::Decode(std::string(pieces[0]) + " ", level::Reader::Game);
+  ASSERT_TRUE(tilesAlone.ok());
+  EXPECT_TRUE(tilesAlone.value().records.empty());
 }
 
 std::string Format(const level::Record& r) {
@@ -98,7 +98,7 @@ TEST(BuiltinLevelPieces, VictoryRecordsMeetWithoutASpace) {
   const auto pieces = BuiltinLevelPieces(4);
   ASSERT_EQ(pieces.size(), 4u);
   const std::string text = BuiltinLevel(4);
-  const std::vector<level::Record> records = level::Decode(text, level::Reader::Game).level.records;
+  const std::vector<level::Record> records = level::Decode(text, level::Reader::Game).value().records;
   ASSERT_EQ(records.size(), 225u);
   const std::size_t boundary = pieces[0].size() + pieces[1].size();
   EXPECT_EQ(text.substr(boundary - 8, 8), " " + Format(records[101]));

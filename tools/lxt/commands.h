@@ -12,6 +12,12 @@ class QCommandLineParser;
 #include <string>
 #include <string_view>
 
+#include "level/result.h"
+
+namespace game {
+struct State;
+}
+
 namespace lxt {
 
 inline constexpr int kOk = 0;
@@ -33,15 +39,27 @@ int Traps(const QStringList& args);
 int BadUsage(const std::string& reason);
 // Parses the options of one command; false (after the message) on bad usage.
 bool ParseArgs(QCommandLineParser& parser, const QStringList& args);
-// Option values: seconds (finite, 0 or more) and whole numbers in a range.
-std::optional<double> ParseSeconds(const QString& text);
-std::optional<std::int64_t> ParseWhole(const QString& text, std::int64_t lowest, std::int64_t highest);
+// The same without a message.
+bool Parses(QCommandLineParser& parser, const QStringList& args);
+
+// Prints "lxt: reason" to standard error and gives kBadLevel.
+int BadLevel(const std::string& reason);
+
+// Whether lxt run with these arguments draws (--png): it then needs a GUI
+// application, made before the command runs.
+bool RunDraws(const QStringList& args);
+
+// Option values, or why not: whole numbers in a range, and seconds that
+// single precision holds (0 or more). `name` is the option as typed.
+level::Result<std::int64_t> ReadWhole(const std::string& name, const QString& text, std::int64_t lowest,
+                                      std::int64_t highest);
+level::Result<double> ReadSeconds(const std::string& name, const QString& text);
 
 class JsonLine;
 
-// The game's world built from a level string: its sprites, slot by slot, and
-// their counts by type ("sprites=5 player=1 hydrant=1 ...").
-void AppendGameSprites(JsonLine& out, std::string_view map);
-std::string GameSpriteCounts(std::string_view map);
+// The game's world as LoadMap built it: its sprites, slot by slot, and their
+// counts by type ("sprites=5 player=1 hydrant=1 ...").
+void AppendGameSprites(JsonLine& out, const game::State& g);
+std::string GameSpriteCounts(const game::State& g);
 
 }  // namespace lxt

@@ -8,19 +8,7 @@
 
 namespace lxt {
 
-namespace {
-
-// Only called on strings that decode.
-game::State World(std::string_view map) {
-  game::State g;
-  game::BuildWorld(g, map);
-  return g;
-}
-
-}  // namespace
-
-void AppendGameSprites(JsonLine& out, std::string_view map) {
-  const game::State g = World(map);
+void AppendGameSprites(JsonLine& out, const game::State& g) {
   for (int i = 0; i <= g.lastSprite; ++i) {
     const game::Sprite& s = g.Sprites[i];
     const bool parent = g.SpriteDefs[s.def].hasChild == 1;
@@ -29,8 +17,7 @@ void AppendGameSprites(JsonLine& out, std::string_view map) {
   }
 }
 
-std::string GameSpriteCounts(std::string_view map) {
-  const game::State g = World(map);
+std::string GameSpriteCounts(const game::State& g) {
   std::array<int, game::kSpriteTypes> counts{};
   for (int i = 0; i <= g.lastSprite; ++i) ++counts[g.Sprites[i].def];
   static constexpr std::array<const char*, game::kSpriteTypes> kNames = {"player", "hydrant", "drop",

@@ -16,40 +16,34 @@
 
 namespace {
 
+bool Always(const QStringList&) { return true; }
+bool Never(const QStringList&) { return false; }
+
 struct Command {
   const char* name;
   int (*run)(const QStringList& args);
-  bool draws;                // needs fonts and a paint device: a GUI application
-  const char* drawsWith;     // or only when this option is given
+  // Whether these arguments make it draw: it needs fonts and a paint device,
+  // so a GUI application.
+  bool (*draws)(const QStringList& args);
   const char* usage;
 };
 
 constexpr Command kCommands[] = {
-    {"decode", lxt::Decode, false, nullptr, "decode --reader game|editor   < level string"},
-    {"encode", lxt::Encode, false, nullptr, "encode                        < document JSON"},
-    {"check", lxt::Check, false, nullptr, "check FILE"},
-    {"sheet", lxt::Sheet, true, nullptr, "sheet OUT.png"},
-    {"pictures", lxt::Pictures, false, nullptr, "pictures DIR"},
-    {"builtin", lxt::Builtin, false, nullptr, "builtin N                     (0 to 3, 4 the victory level)"},
-    {"render", lxt::Render, true, nullptr, "render (--builtin N | FILE) OUT.png"},
-    {"run", lxt::Run, false, "--png",
+    {"decode", lxt::Decode, Never, "decode --reader game|editor   < level string"},
+    {"encode", lxt::Encode, Never, "encode                        < document JSON"},
+    {"check", lxt::Check, Never, "check FILE"},
+    {"sheet", lxt::Sheet, Always, "sheet OUT.png"},
+    {"pictures", lxt::Pictures, Never, "pictures DIR"},
+    {"builtin", lxt::Builtin, Never, "builtin N                     (0 to 3, 4 the victory level)"},
+    {"render", lxt::Render, Always, "render (--builtin N | FILE) OUT.png"},
+    {"run", lxt::Run, lxt::RunDraws,
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"
-     " [--png DIR]"},
-    {"solve", lxt::Solve, false, nullptr,
+     " [--png DIR] [--events]"},
+    {"solve", lxt::Solve, Never,
      "solve (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--keep-lives] [--after SCRIPT]"},
-    {"traps", lxt::Traps, false, nullptr,
+    {"traps", lxt::Traps, Never,
      "traps (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--horizon FRAMES]"},
 };
-
-bool Draws(const Command& command, int argc, char** argv) {
-  if (command.draws) return true;
-  if (command.drawsWith == nullptr) return false;
-  const std::size_t length = std::strlen(command.drawsWith);
-  for (int i = 2; i < argc; ++i)
-    if (std::strncmp(argv[i], command.drawsWith, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
-      return true;
-  return false;
-}
 
 void PrintUsage(std::FILE* out) {
   std::fputs("usage: lxt COMMAND [OPTIONS]\n", out);
@@ -73,9 +67,13 @@ int main(int argc, char** argv) {
     PrintUsage(stderr);
     return lxt::kBadUsage;
   }
+  // The command's arguments, read as the application would read them; the
+  // application is made after, since the arguments decide which one.
+  QStringList args;
+  for (int i = 2; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
   std::optional<QTemporaryDir> runtimeDir;  // outlives the application
   std::unique_ptr<QCoreApplication> app;
-  if (Draws(*command, argc, argv)) {
+  if (command->draws(args)) {
     // Drawing needs no display: the offscreen platform has the fonts.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // Qt wants a private runtime folder (mode 0700) and warns without one.
@@ -87,8 +85,6 @@ int main(int argc, char** argv) {
   } else {
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
-  QStringList args = QCoreApplication::arguments();
-  args.remove(0, 2);
   const int code = command->run(args);
   if (code == lxt::kBadUsage) PrintUsage(stderr);
   return code;

@@ -1,6 +1,7 @@
 // lxt render: a whole level as the game loads it, in one picture, for level
 // designers and reviews.
 #include <QCommandLineParser>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -45,25 +46,27 @@ QImage DrawLevel(const game::State& g) {
   return image;
 }
 
+// What to draw and where to.
+struct Drawing {
+  std::string map;
+  QString out;
+};
+
 // The level string that the arguments name, a built-in level or a level
-// file, and the picture's path; a reason when they name none.
-std::string ReadLevel(const QCommandLineParser& parser, std::string& map, QString& out) {
+// file, and the picture's path.
+level::Result<Drawing> ReadDrawing(const QCommandLineParser& parser) {
   const QStringList files = parser.positionalArguments();
   if (parser.isSet("builtin")) {
     bool ok = false;
     const int n = parser.value("builtin").toInt(&ok);
-    if (!ok || n < 0 || n > game::kVictoryPassage) return "--builtin takes 0 to 4";
-    if (files.size() != 1) return "render --builtin N takes one OUT.png";
-    map = game::BuiltinLevel(n);
-    out = files[0];
-    return {};
+    if (!ok || n < 0 || n > game::kVictoryPassage) return level::Fail("--builtin takes 0 to 4");
+    if (files.size() != 1) return level::Fail("render --builtin N takes one OUT.png");
+    return Drawing{game::BuiltinLevel(n), files[0]};
   }
-  if (files.size() != 2) return "render takes FILE and OUT.png, or --builtin N and OUT.png";
-  const level::FileText file = level::ReadLevelFile(files[0].toStdString());
-  if (!file.ok) return file.error;
-  map = file.text;
-  out = files[1];
-  return {};
+  if (files.size() != 2) return level::Fail("render takes FILE and OUT.png, or --builtin N and OUT.png");
+  level::Result<std::string> file = level::ReadLevelFile(QFile::encodeName(files[0]).toStdString());
+  if (!file.ok()) return level::Fail(file.reason());
+  return Drawing{std::move(file.value()), files[1]};
 }
 
 }  // namespace
@@ -72,22 +75,18 @@ int Render(const QStringList& args) {
   QCommandLineParser parser;
   parser.addOption({"builtin", "built-in level N (4: the victory level)", "N"});
   if (!ParseArgs(parser, args)) return kBadUsage;
-  std::string map;
-  QString out;
-  if (const std::string reason = ReadLevel(parser, map, out); !reason.empty()) return BadUsage(reason);
+  const level::Result<Drawing> drawing = ReadDrawing(parser);
+  if (!drawing.ok()) return BadUsage(drawing.reason());
 
   game::State g;
-  std::string reason;
-  if (!game::BuildWorld(g, map, &reason)) {
-    std::fprintf(stderr, "lxt: %s\n", reason.c_str());
-    return kBadLevel;
-  }
+  if (const level::Result<> built = game::BuildWorld(g, drawing.value().map); !built.ok())
+    return BadLevel(built.reason());
   const QImage image = DrawLevel(g);
   if (image.isNull()) {
     std::fputs("lxt: the level is too large to draw\n", stderr);
     return kBadLevel;
   }
-  if (!image.save(out, "PNG")) return BadUsage("cannot write " + out.toStdString());
+  if (!image.save(drawing.value().out, "PNG")) return BadUsage("cannot write " + drawing.value().out.toStdString());
   return kOk;
 }
 

@@ -3,9 +3,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,20 +19,40 @@
 #include "game/core/headless.h"
 #include "game/core/levels.h"
 #include "json_out.h"
+#include "level/level_file.h"
 
 namespace lxt {
 
-std::optional<double> ParseSeconds(const QString& text) {
+// A whole number option from lowest to highest; the reason says which bound
+// a number breaks, even one too large for 64 bits.
+level::Result<std::int64_t> ReadWhole(const std::string& name, const QString& text, std::int64_t lowest,
+                                      std::int64_t highest) {
+  const std::string given = "\"" + text.toStdString() + "\"";
   bool ok = false;
-  const double value = text.toDouble(&ok);
-  if (!ok || !std::isfinite(value) || value < 0) return std::nullopt;
+  const qlonglong value = text.toLongLong(&ok);
+  static const QRegularExpression kDigits(QStringLiteral("^[+-]?[0-9]+$"));
+  if (!ok && !kDigits.match(text).hasMatch()) return level::Fail(name + " must be a whole number, not " + given);
+  if (ok ? value < lowest : text.startsWith('-'))
+    return level::Fail(name + " must be at least " + std::to_string(lowest) + ", not " + given);
+  if (!ok || value > highest)
+    return level::Fail(name + " must be at most " + std::to_string(highest) + ", not " + given);
   return value;
 }
 
-std::optional<std::int64_t> ParseWhole(const QString& text, std::int64_t lowest, std::int64_t highest) {
-  bool ok = false;
-  const qlonglong value = text.toLongLong(&ok);
-  if (!ok || value < lowest || value > highest) return std::nullopt;
+// Seconds for the clock or the step: a number, 0 or more, that single
+// precision holds (the clock reads in single precision).
+level::Result<double> ReadSeconds(const std::string& name, const QString& text) {
+  const std::string given = "\"" + text.toStdString() + "\"";
+  const std::string digits = text.startsWith('+') ? text.mid(1).toStdString() : text.toStdString();
+  double value = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || end != digits.data() + digits.size() || std::isnan(value))
+    return level::Fail(name + " must be a number of seconds, not " + given);
+  if (ec == std::errc::result_out_of_range)
+    return level::Fail(name + " is beyond the range of double precision: " + given);
+  if (value < 0) return level::Fail(name + " must be 0 or more, not " + given);
+  if (!(value <= std::numeric_limits<float>::max()))
+    return level::Fail(name + " must be at most 3.4028235e38, the largest single-precision number, not " + given);
   return value;
 }
 
@@ -48,54 +71,64 @@ struct RunOptions {
 };
 
 // The script text: given inline, or read from FILE when written @FILE.
-std::string ReadScript(const QString& value, std::string& reason) {
-  reason.clear();
+level::Result<std::string> ReadScript(const QString& value) {
   if (!value.startsWith('@')) return value.toStdString();
-  QFile file(value.mid(1));
-  if (!file.open(QIODevice::ReadOnly)) {
-    reason = "cannot read the key script " + value.mid(1).toStdString() + ": " + file.errorString().toStdString();
-    return {};
-  }
-  return file.readAll().toStdString();
+  const level::Result<std::string> file = level::ReadFileBytes(QFile::encodeName(value.mid(1)).toStdString());
+  if (!file.ok()) return level::Fail("cannot read the key script: " + file.reason());
+  return file;
 }
 
-// Reads the options; an empty reason means they make a run.
-std::string ReadOptions(const QCommandLineParser& parser, RunOptions& options) {
-  if (!parser.positionalArguments().isEmpty()) return "run takes no positional arguments";
-  if (parser.isSet("builtin") && parser.isSet("level")) return "--builtin and --level cannot be combined";
+// Reads the options into a run, or says why they make none.
+level::Result<RunOptions> ReadOptions(const QCommandLineParser& parser) {
+  RunOptions options;
+  if (!parser.positionalArguments().isEmpty()) return level::Fail("run takes no positional arguments");
+  if (parser.isSet("builtin") && parser.isSet("level")) return level::Fail("--builtin and --level cannot be combined");
   if (parser.isSet("builtin")) {
-    const auto n = ParseWhole(parser.value("builtin"), 0, game::kVictoryPassage);
-    if (!n) return "--builtin must be 0 to 4";
-    options.builtin = static_cast<int>(*n);
+    const auto n = ReadWhole("--builtin", parser.value("builtin"), 0, game::kVictoryPassage);
+    if (!n.ok()) return level::Fail(n.reason());
+    options.builtin = static_cast<int>(n.value());
   }
-  if (parser.isSet("level")) options.level = parser.value("level").toStdString();
+  if (parser.isSet("level")) options.level = QFile::encodeName(parser.value("level")).toStdString();
   if (parser.isSet("frames")) {
-    const auto n = ParseWhole(parser.value("frames"), 1, INT32_MAX);
-    if (!n) return "--frames must be a whole number of at least 1";
-    options.frames = *n;
+    const auto n = ReadWhole("--frames", parser.value("frames"), 1, INT32_MAX);
+    if (!n.ok()) return level::Fail(n.reason());
+    options.frames = n.value();
   }
   for (auto [name, target] : {std::pair{"step", &options.step}, std::pair{"clock", &options.clock}}) {
     if (!parser.isSet(name)) continue;
-    const auto seconds = ParseSeconds(parser.value(name));
-    if (!seconds) return std::string("--") + name + " must be a number of seconds, 0 or more";
-    *target = *seconds;
+    const auto seconds = ReadSeconds(std::string("--") + name, parser.value(name));
+    if (!seconds.ok()) return level::Fail(seconds.reason());
+    *target = seconds.value();
   }
   if (parser.isSet("keys")) {
-    std::string reason;
     const QString value = parser.value("keys");
-    const std::string text = ReadScript(value, reason);
-    if (!reason.empty()) return reason;
+    const level::Result<std::string> text = ReadScript(value);
+    if (!text.ok()) return level::Fail(text.reason());
     const auto source = value.startsWith('@') ? game::ScriptSource::File : game::ScriptSource::CommandLine;
-    if (!game::ParseKeyScript(text, source, options.script, reason)) return reason;
+    level::Result<game::KeyScript> script = game::ParseKeyScript(text.value(), source);
+    if (!script.ok()) return level::Fail(script.reason());
+    options.script = std::move(script.value());
   }
   options.trace = parser.isSet("trace");
   options.events = parser.isSet("events");
-  if (options.trace && options.events) return "--trace and --events cannot be combined";
+  if (options.trace && options.events) return level::Fail("--trace and --events cannot be combined");
   if (parser.isSet("png")) {
-    if (parser.value("png").isEmpty()) return "--png needs a folder";
+    if (parser.value("png").isEmpty()) return level::Fail("--png needs a folder");
     options.png = parser.value("png");
   }
-  return {};
+  return options;
+}
+
+void AddRunOptions(QCommandLineParser& parser) {
+  parser.addOptions({{"builtin", "start on built-in level N (4: the victory level)", "N"},
+                     {"level", "start with FILE as the custom level", "FILE"},
+                     {"frames", "frames to run", "N"},
+                     {"step", "seconds that pass in each frame's pause", "S"},
+                     {"clock", "the clock's first reading, seconds", "T"},
+                     {"keys", "the keys held, frame by frame, or @FILE", "SCRIPT"},
+                     {"trace", "one JSON line per frame"},
+                     {"events", "one JSON line per frame: what happened in it"},
+                     {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"}});
 }
 
 void PrintTrace(JsonLine& out, std::int64_t frame, float factor, const game::State& g) {
@@ -137,21 +170,19 @@ void ReportLoadFailure(const std::string& reason) { std::fprintf(stderr, "lxt: %
 
 }  // namespace
 
+bool RunDraws(const QStringList& args) {
+  QCommandLineParser parser;
+  AddRunOptions(parser);
+  return Parses(parser, args) && parser.isSet("png");
+}
+
 int Run(const QStringList& args) {
   QCommandLineParser parser;
-  parser.addOptions({{"builtin", "start on built-in level N (4: the victory level)", "N"},
-                     {"level", "start with FILE as the custom level", "FILE"},
-                     {"frames", "frames to run", "N"},
-                     {"step", "seconds that pass in each frame's pause", "S"},
-                     {"clock", "the clock's first reading, seconds", "T"},
-                     {"keys", "the keys held, frame by frame, or @FILE", "SCRIPT"},
-                     {"trace", "one JSON line per frame"},
-                     {"events", "one JSON line per frame: what happened in it"},
-                     {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"}});
+  AddRunOptions(parser);
   if (!ParseArgs(parser, args)) return kBadUsage;
-  RunOptions options;
-  const std::string reason = ReadOptions(parser, options);
-  if (!reason.empty()) return BadUsage(reason);
+  level::Result<RunOptions> read = ReadOptions(parser);
+  if (!read.ok()) return BadUsage(read.reason());
+  RunOptions& options = read.value();
 
   std::unique_ptr<game::HeadlessPlatform> platform;
   FramePictures* pictures = nullptr;
@@ -171,8 +202,8 @@ int Run(const QStringList& args) {
   game::State g;
   g.platform = platform.get();
   if (options.level) {
-    const std::string failure = game::LoadLevelFile(g, *options.level);
-    if (!failure.empty()) ReportLoadFailure(failure);  // the game starts at level 0 as if no file was named
+    const level::Result<> loaded = game::LoadLevelFile(g, *options.level);
+    if (!loaded.ok()) ReportLoadFailure(loaded.reason());  // the game starts at level 0 as if no file was named
   }
   if (options.builtin) g.currentLevel = static_cast<std::int16_t>(*options.builtin);
 
@@ -196,9 +227,9 @@ int Builtin(const QStringList& args) {
   QCommandLineParser parser;
   if (!ParseArgs(parser, args)) return kBadUsage;
   if (parser.positionalArguments().size() != 1) return BadUsage("builtin takes one level number, 0 to 4");
-  const auto n = ParseWhole(parser.positionalArguments().front(), 0, game::kVictoryPassage);
-  if (!n) return BadUsage("the level number must be 0 to 4");
-  const std::string text = game::BuiltinLevel(static_cast<int>(*n));
+  const auto n = ReadWhole("the level number", parser.positionalArguments().front(), 0, game::kVictoryPassage);
+  if (!n.ok()) return BadUsage(n.reason());
+  const std::string text = game::BuiltinLevel(static_cast<int>(n.value()));
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
   return kOk;

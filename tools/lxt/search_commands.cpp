@@ -1,6 +1,7 @@
 // lxt solve and lxt traps: searches over the player's keys on the game's own
 // core, from a built-in level or a level file.
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <cstdio>
 #include <string>
@@ -33,31 +34,31 @@ void AddOptions(QCommandLineParser& parser) {
                      {"budget", "seconds the search may take", "SECONDS"}});
 }
 
-// Reads the options every search takes; an empty reason means they make one.
-std::string ReadOptions(const QCommandLineParser& parser, SearchOptions& options) {
-  if (!parser.positionalArguments().isEmpty()) return "a search takes no positional arguments";
-  if (parser.isSet("builtin") == parser.isSet("level")) return "give one of --builtin N and --level FILE";
+// Reads the options every search takes, or says why they make none.
+level::Result<> ReadOptions(const QCommandLineParser& parser, SearchOptions& options) {
+  if (!parser.positionalArguments().isEmpty()) return level::Fail("a search takes no positional arguments");
+  if (parser.isSet("builtin") == parser.isSet("level")) return level::Fail("give one of --builtin N and --level FILE");
   if (parser.isSet("builtin")) {
-    const auto n = ParseWhole(parser.value("builtin"), 0, game::kBuiltinLevels - 1);
-    if (!n) return "--builtin must be 0 to 3";
-    options.start.builtin = static_cast<int>(*n);
+    const auto n = ReadWhole("--builtin", parser.value("builtin"), 0, game::kBuiltinLevels - 1);
+    if (!n.ok()) return level::Fail(n.reason());
+    options.start.builtin = static_cast<int>(n.value());
   }
   for (auto [name, target] : {std::pair{"step", &options.start.step}, std::pair{"clock", &options.start.clock},
                               std::pair{"budget", &options.budget}}) {
     if (!parser.isSet(name)) continue;
-    const auto seconds = ParseSeconds(parser.value(name));
-    if (!seconds) return std::string("--") + name + " must be a number of seconds, 0 or more";
-    *target = *seconds;
+    const auto seconds = ReadSeconds(std::string("--") + name, parser.value(name));
+    if (!seconds.ok()) return level::Fail(seconds.reason());
+    *target = seconds.value();
   }
-  if (!parser.isSet("level")) return {};
-  const std::string path = parser.value("level").toStdString();
-  level::FileText file = level::ReadLevelFile(path);
-  if (!file.ok) return file.error;
+  if (!parser.isSet("level")) return level::Done{};
+  const std::string path = QFile::encodeName(parser.value("level")).toStdString();
+  level::Result<std::string> file = level::ReadLevelFile(path);
+  if (!file.ok()) return level::Fail(file.reason());
   game::State probe;
-  const std::string reason = game::LoadLevelText(probe, file.text);
-  if (!reason.empty()) return path + ": " + reason;
-  options.start.customLevel = std::move(file.text);
-  return {};
+  const level::Result<> loaded = game::LoadLevelText(probe, file.value());
+  if (!loaded.ok()) return level::Fail(path + ": " + loaded.reason());
+  options.start.customLevel = std::move(file.value());
+  return level::Done{};
 }
 
 }  // namespace
@@ -70,13 +71,15 @@ int Solve(const QStringList& args) {
   if (!ParseArgs(parser, args)) return kBadUsage;
   SearchOptions options;
   options.budget = kSolveBudget;
-  const std::string reason = ReadOptions(parser, options);
-  if (!reason.empty()) return BadUsage(reason);
+  const level::Result<> read = ReadOptions(parser, options);
+  if (!read.ok()) return BadUsage(read.reason());
   options.keepLives = parser.isSet("keep-lives");
-  std::string scriptReason;
-  if (parser.isSet("after") && !game::ParseKeyScript(parser.value("after").toStdString(),
-                                                     game::ScriptSource::CommandLine, options.start.after, scriptReason))
-    return BadUsage(scriptReason);
+  if (parser.isSet("after")) {
+    level::Result<game::KeyScript> after =
+        game::ParseKeyScript(parser.value("after").toStdString(), game::ScriptSource::CommandLine);
+    if (!after.ok()) return BadUsage(after.reason());
+    options.start.after = std::move(after.value());
+  }
   if (!options.start.after.menu.empty()) return BadUsage("--after takes key entries only");
 
   const game::SolveResult result = game::Solve(options.start, options.budget, options.keepLives);
@@ -98,12 +101,12 @@ int Traps(const QStringList& args) {
   if (!ParseArgs(parser, args)) return kBadUsage;
   SearchOptions options;
   options.budget = kTrapsBudget;
-  const std::string reason = ReadOptions(parser, options);
-  if (!reason.empty()) return BadUsage(reason);
+  const level::Result<> read = ReadOptions(parser, options);
+  if (!read.ok()) return BadUsage(read.reason());
   if (parser.isSet("horizon")) {
-    const auto frames = ParseWhole(parser.value("horizon"), 1, INT32_MAX);
-    if (!frames) return BadUsage("--horizon must be a whole number of frames, 1 or more");
-    options.horizon = static_cast<int>(*frames);
+    const auto frames = ReadWhole("--horizon", parser.value("horizon"), 1, INT32_MAX);
+    if (!frames.ok()) return BadUsage(frames.reason());
+    options.horizon = static_cast<int>(frames.value());
   }
 
   const game::TrapsResult result = game::FindTraps(options.start, options.budget, options.horizon);

@@ -1,4 +1,4 @@
-#include "dialogs/answer_file_dialog.h"
+#include "support/answer_file_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
