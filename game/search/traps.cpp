@@ -12,27 +12,20 @@
 #include "game/core/numbers.h"
 #include "game/core/snapshot.h"
 #include "game/search/explore.h"
+#include "game/search/open_list.h"
 
 namespace game {
 
 namespace {
 
+using search::OpenList;
 using search::Outcome;
 using search::PathStep;
 
 constexpr double kTimeWeight = 0.25;
-constexpr std::size_t kSnapshotMemory = std::size_t{256} << 20;
 constexpr double kWaitBucketSeconds = 2;  // the confirming search tells states apart by this much waiting
 constexpr int kChoices = static_cast<int>(search::kChoices.size());
 constexpr double kExploringShare = 0.75;  // of the budget; the rest checks the stuck places
-
-struct Open {
-  double priority;
-  std::int64_t order;
-  std::int32_t node;
-  std::uint32_t slot;
-  bool operator>(const Open& o) const { return priority != o.priority ? priority > o.priority : order > o.order; }
-};
 
 // What the exploration knows of a state.
 struct Seen {
@@ -48,10 +41,7 @@ class TrapFinder {
  public:
   TrapFinder(const SearchStart& start, int horizon)
       : start_(start), horizon_(horizon), game_(start), distance_(game_.g),
-        framesPerChoice_(search::FramesPerChoice(start.step)) {
-    const std::size_t bytes = sizeof(Snapshot) + game_.g.MapCells.size() +
-                              sizeof(Sprite) * static_cast<std::size_t>(game_.g.lastSprite + 1);
-    mostOpen_ = std::max<std::size_t>(1024, kSnapshotMemory / bytes);
+        framesPerChoice_(search::FramesPerChoice(start.step)), open_(game_.g) {
     steps_.push_back({});
     Record(search::PlayerKey(game_.g));
     Push(0);
@@ -61,7 +51,7 @@ class TrapFinder {
     const search::Budget budget(budgetSeconds);
     const search::Budget exploring(budgetSeconds * kExploringShare);
     TrapsResult result;
-    while (!open_.empty() && !exploring.Over()) Expand(PopBest());
+    while (!open_.empty() && !exploring.Over()) Expand(open_.PopBest());
     result.covered = open_.empty() && !dropped_;
     for (std::int32_t node : StuckOnePerPlace()) {
       const int verdict = Confirm(node, budget);
@@ -90,46 +80,20 @@ class TrapFinder {
   }
 
   void Push(std::int32_t node) {
-    std::uint32_t slot;
-    if (free_.empty()) {
-      slot = static_cast<std::uint32_t>(pool_.size());
-      pool_.emplace_back();
-    } else {
-      slot = free_.back();
-      free_.pop_back();
-    }
-    SaveSnapshot(game_.g, game_.platform, pool_[slot]);
     // Towards the exit, but first where no way seems to lead there: the
     // likely traps, small places that are soon explored.
     const double seconds = double(steps_[node].total) * start_.step;
     const double distance = distance_.At(game_.g.Player());
     const double priority = distance == search::ExitDistance::kNoWay ? -1 : distance + kTimeWeight * seconds;
-    open_.push_back({priority, order_++, node, slot});
-    std::push_heap(open_.begin(), open_.end(), std::greater<>());
-    if (open_.size() > mostOpen_) DropWorstHalf();
+    if (open_.Push(game_, node, priority)) dropped_ = true;
   }
 
-  Open PopBest() {
-    std::pop_heap(open_.begin(), open_.end(), std::greater<>());
-    const Open best = open_.back();
-    open_.pop_back();
-    return best;
-  }
-
-  void DropWorstHalf() {
-    std::sort(open_.begin(), open_.end(), [](const Open& a, const Open& b) { return b > a; });
-    for (std::size_t i = open_.size() / 2; i < open_.size(); ++i) free_.push_back(open_[i].slot);
-    open_.resize(open_.size() / 2);
-    std::make_heap(open_.begin(), open_.end(), std::greater<>());
-    dropped_ = true;
-  }
-
-  void Expand(const Open& from) {
-    const bool frozen = pool_[from.slot].frozen;
+  void Expand(const OpenList::Entry& from) {
+    const bool frozen = open_.SnapshotOf(from).frozen;
     seen_[from.node].expanded = true;
     for (int choice = 0; choice < kChoices; ++choice) {
       if (frozen && choice != search::kNoKey) continue;
-      RestoreSnapshot(pool_[from.slot], game_.g);
+      RestoreSnapshot(open_.SnapshotOf(from), game_.g);
       int ran = 0;
       const Outcome outcome = search::Advance(game_, search::kChoices[choice], framesPerChoice_, ran);
       ++states_;
@@ -147,7 +111,7 @@ class TrapFinder {
       }
       children_[static_cast<std::size_t>(from.node) * kChoices + choice] = node;
     }
-    free_.push_back(from.slot);
+    open_.Release(from);
   }
 
   // States from which no path leads out, where the player stands, and the
@@ -245,16 +209,12 @@ class TrapFinder {
   StartedGame game_;
   search::ExitDistance distance_;
   int framesPerChoice_;
-  std::size_t mostOpen_ = 0;
-  bool dropped_ = false;
+  OpenList open_;
+  bool dropped_ = false;  // states were left unexplored to save memory
   std::vector<PathStep> steps_;
   std::vector<Seen> seen_;
   std::vector<std::int32_t> children_;  // kChoices per state, -1 where none was recorded
   std::unordered_map<std::uint64_t, std::int32_t> index_;
-  std::vector<Snapshot> pool_;
-  std::vector<std::uint32_t> free_;
-  std::vector<Open> open_;
-  std::int64_t order_ = 0;
   std::int64_t states_ = 0;
 };
 
