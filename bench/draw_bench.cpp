@@ -3,9 +3,7 @@
 // level, whose text is printed afresh every frame.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <chrono>
-#include <cstdlib>
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
@@ -46,14 +44,3 @@ BENCHMARK(BM_DrawVictoryScene);
 BENCHMARK(BM_DrawWelcomeLevel);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Fonts and painting need a GUI application; no display is needed.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -5,11 +5,9 @@
 // with its repaint.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <random>
 
@@ -157,14 +155,3 @@ BENCHMARK(BM_DragEventDocument)->Arg(100)->Arg(25)->Unit(benchmark::kMicrosecond
 BENCHMARK(BM_DragEventWindow)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Painting needs an application; no display is needed.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -4,7 +4,6 @@
 // the bytes allocated per show: no full-screen image may be made per frame.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <atomic>
@@ -80,13 +79,3 @@ BENCHMARK(BM_ShowWindowAt4x);
 BENCHMARK(BM_ShowWindowAt1x);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
