@@ -32,6 +32,15 @@ struct WindowProbe {
 
 namespace editor_test {
 
+// The string of an empty level of that size, after `fill` changed it.
+inline QByteArray LevelString(int maxCol, int maxRow, const std::function<void(editor::Document&)>& fill = {}) {
+  editor::Document doc;
+  editor::MakeEmptyLevel(doc, maxCol, maxRow);
+  if (fill) fill(doc);
+  return QByteArray::fromStdString(editor::MakeString(doc).value());
+}
+
+
 using editor::EditorWindow;
 
 inline QByteArray ReadAll(const QString& path) {

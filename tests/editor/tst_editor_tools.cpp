@@ -24,13 +24,6 @@ using namespace editor_test;
 
 namespace {
 
-QByteArray LevelString(int maxCol, int maxRow, const std::function<void(editor::Document&)>& fill = {}) {
-  editor::Document doc;
-  editor::MakeEmptyLevel(doc, maxCol, maxRow);
-  if (fill) fill(doc);
-  return QByteArray::fromStdString(editor::MakeString(doc).value());
-}
-
 QAction* Action(const TestEditor& ed, const char* name) { return ed.window->findChild<QAction*>(name); }
 QString Status(const TestEditor& ed) { return ed.Find<QLabel>("statusText")->text(); }
 QString Zoom(const TestEditor& ed) { return ed.Find<QLabel>("zoomText")->text(); }

@@ -16,13 +16,6 @@ using namespace editor_test;
 
 namespace {
 
-QByteArray LevelString(int maxCol, int maxRow, const std::function<void(editor::Document&)>& fill = {}) {
-  editor::Document doc;
-  editor::MakeEmptyLevel(doc, maxCol, maxRow);
-  if (fill) fill(doc);
-  return QByteArray::fromStdString(editor::MakeString(doc).value());
-}
-
 bool SameColour(QRgb a, QRgb b) { return (a & 0xFFFFFF) == (b & 0xFFFFFF); }
 
 const QRgb kBlack = qRgb(0, 0, 0);
