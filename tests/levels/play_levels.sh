@@ -12,9 +12,9 @@ while read -r script start frames level lives finished; do
   has "$script" "$out" "\"level\":$level,\"lives\":$lives,\"playerAlive\":true,.*\"levelsFinished\":$finished\}$"
 done <<'TABLE'
 level0 0 160 1 2 1
-level1 1 716 2 2 1
+level1 1 723 2 2 1
 level2 2 2230 3 2 1
 level3 3 1124 5 2 1
-all-levels 0 4078 5 2 4
+all-levels 0 4086 5 2 4
 TABLE
 exit $fail

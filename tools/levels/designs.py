@@ -26,14 +26,13 @@ def level1():
     # patroller paces, to be jumped over crates and all.
     g.land(29, 41, 11)
     g.put(33, 10, CRATE)
-    g.put(39, 10, CRATE)
+    g.put(38, 10, CRATE)                         # near enough to clear in one jump
     g.sprite(36, 10, DUMB)
     # Stepping crates over the wide pit, level with the ground: a crack to
     # walk over, then a pit to jump from the crates.
     g.fill(43, 11, 45, 11, CRATE)
-    # A hydrant on the ground, then a spring up to a shelf with an extra life.
+    # A spring up to a shelf with an extra life.
     g.land(49, 58, 11)
-    g.sprite(56, 10, HYDRANT)
     g.put(53, 11, SPRING)                        # beyond where the jump from the crates lands
     g.put(51, 10, CRATE)
     g.fill(54, 4, 61, 4, CRATE)
@@ -60,6 +59,8 @@ def level1():
     g.put(84, 10, CRATE)
     g.put(90, 10, CRATE)
     g.sprite(87, 10, SMART)
+    # A hydrant on the ground by the way out, its drops short of the crate.
+    g.sprite(98, 10, HYDRANT)
     return g
 
 
