@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
@@ -21,7 +22,10 @@ constexpr QPoint kInfinitePos(1, kViewHeight - 13);
 
 // A whole pixel or cell, nearest with halves to even. Values far outside the
 // view are pinned, since everything beyond its edges is cut off anyway.
-int Whole(double v) { return static_cast<int>(Round(std::clamp(v, -1.0e6, 1.0e6))); }
+int Whole(double v) {
+  if (std::isnan(v)) v = -1.0e6;  // a position past any number: off the view, like one far out
+  return static_cast<int>(Round(std::clamp(v, -1.0e6, 1.0e6)));
+}
 
 void DrawTiles(QPainter& p, const Screen& screen, const State& g) {
   if (g.MapCells.size() != std::size_t(g.mapMaxCol + 1) * std::size_t(g.mapMaxRow + 1)) return;  // no world yet

@@ -33,6 +33,9 @@ class GameWindowProbe {
   const ViewMenu& viewMenu() const { return form_.viewMenu; }
   const HelpMenu& helpMenu() const { return form_.helpMenu; }
   const SoundMenu& soundItems() const { return form_.soundMenu; }
+  // A pad's Start and Back, as a frame's pending events act on them.
+  void PadStart() { form_.platform.onPadStart(); }
+  void PadBack() { form_.platform.onPadBack(); }
   // The game's clock as the frames read it.
   float Clock() { return form_.platform.Clock(); }
   // From now on the game's clock reads `seconds` (counted from its value now).

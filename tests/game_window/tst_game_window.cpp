@@ -668,6 +668,25 @@ class GameWindowTest : public QObject {
     QCOMPARE(again, probe.view().scaled(again.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
   }
 
+  void padStartPausesAndBackStartsANewGame() {
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("fall.lxt"), kFallLevel);
+    auto form = StartedWindow(folder.filePath("fall.lxt").toStdString());
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    probe.RunFrames(1);
+    probe.PadStart();
+    QVERIFY(form->IsPaused());
+    probe.PadStart();
+    QVERIFY(!form->IsPaused());
+    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(probe.state().lives, 1);
+    probe.PadBack();
+    QCOMPARE(probe.state().lives, 2);
+    QCOMPARE(probe.state().currentLevel, 0);
+    QVERIFY(probe.state().customLevel.empty());
+  }
+
   void helpMenuShowsTheControlsAndAbout_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("says");

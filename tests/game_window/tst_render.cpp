@@ -2,6 +2,7 @@
 // lives row and the message pane land in the 320 x 200 view, and that no
 // pixel of the colour key or of a blended text edge ever reaches it.
 #include <QTest>
+#include <limits>
 
 #include "game/core/levels.h"
 #include "game/pane.h"
@@ -103,6 +104,28 @@ class RenderTest : public QObject {
     QVERIFY(ShowsPicture(view, at, Picture(7)));  // facing left, standing
     QVERIFY(!ShowsPicture(view, at + QPoint(1, 0), Picture(7)));
     QVERIFY(!ShowsPicture(view, at + QPoint(0, 1), Picture(7)));
+  }
+
+  // Positions that have run past any number are drawn nowhere, never as
+  // the undefined conversion of a NaN to a pixel.
+  void spritesPastAnyNumberAreDrawnNowhere_data() {
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("x not a number") << nan << 3.0f;
+    QTest::newRow("y not a number") << 3.0f << nan;
+    QTest::newRow("x infinite") << inf << 3.0f;
+    QTest::newRow("y minus infinite") << 3.0f << -inf;
+  }
+  void spritesPastAnyNumberAreDrawnNowhere() {
+    QFETCH(float, x);
+    QFETCH(float, y);
+    game::State g = EmptyWorld(30, 20);
+    g.currentLevel = 1;
+    const QImage without = Draw(g);
+    game::CreateSprite(g, game::kDumbGremlin, x, y);
+    QCOMPARE(Draw(g), without);
   }
 
   void movingSpritesWalkWithTheClock_data() {
