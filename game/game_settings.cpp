@@ -4,13 +4,12 @@
 
 namespace game {
 
-namespace {
-
-// The INI format on every platform, so a damaged file is detected the same way.
-QSettings Open() {
+QSettings OpenGameSettings() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brindlemark"),
                    QStringLiteral("brindlemark"));
 }
+
+namespace {
 
 bool BoolOr(const QSettings& s, const QString& key, bool fallback) {
   const QVariant v = s.value(key);
@@ -24,7 +23,7 @@ bool BoolOr(const QSettings& s, const QString& key, bool fallback) {
 }  // namespace
 
 GameSettings LoadGameSettings(int mostZoom) {
-  const QSettings s = Open();
+  const QSettings s = OpenGameSettings();
   GameSettings settings;
   if (s.status() != QSettings::NoError) return settings;
   bool ok = false;
@@ -36,12 +35,12 @@ GameSettings LoadGameSettings(int mostZoom) {
 }
 
 void SaveGameSettings(const GameSettings& settings) {
-  QSettings s = Open();
+  QSettings s = OpenGameSettings();
   s.setValue(QStringLiteral("view/zoom"), settings.zoom);
   s.setValue(QStringLiteral("view/fullScreen"), settings.fullScreen);
   s.setValue(QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive);
 }
 
-QString GameSettingsFile() { return Open().fileName(); }
+QString GameSettingsFile() { return OpenGameSettings().fileName(); }
 
 }  // namespace game

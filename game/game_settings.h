@@ -2,6 +2,7 @@
 // damaged settings file, or a value out of range, gives the defaults.
 #pragma once
 
+#include <QSettings>
 #include <QString>
 
 namespace game {
@@ -17,5 +18,9 @@ GameSettings LoadGameSettings(int mostZoom);
 void SaveGameSettings(const GameSettings& settings);
 // Where the settings are kept.
 QString GameSettingsFile();
+
+// The game's one settings file, in the INI format on every platform so a
+// damaged file is detected the same way; the sound choices live there too.
+QSettings OpenGameSettings();
 
 }  // namespace game

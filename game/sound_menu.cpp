@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "game/game_settings.h"
+
 namespace game {
 
 namespace {
@@ -27,7 +29,7 @@ bool KeptOn(const QSettings& settings) { return settings.value(kOnKey).toString(
 }  // namespace
 
 SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output) {
-  const QSettings settings;
+  const QSettings settings = OpenGameSettings();
   SoundMenu items;
   items.sound = menu->addAction(QStringLiteral("&Sound"));
   items.sound->setObjectName(QStringLiteral("GMSound"));
@@ -37,7 +39,7 @@ SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output) {
   output.SetEnabled(items.sound->isChecked());
   QObject::connect(items.sound, &QAction::toggled, menu, [&output](bool on) {
     output.SetEnabled(on);
-    QSettings().setValue(kOnKey, on);
+    OpenGameSettings().setValue(kOnKey, on);
   });
 
   items.volume = menu->addMenu(QStringLiteral("&Volume"));
@@ -51,7 +53,7 @@ SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output) {
     group->addAction(level);
     QObject::connect(level, &QAction::triggered, menu, [&output, percent] {
       output.SetVolume(percent);
-      QSettings().setValue(kVolumeKey, percent);
+      OpenGameSettings().setValue(kVolumeKey, percent);
     });
   }
   output.SetVolume(kept);

@@ -78,7 +78,7 @@ class TestSoundControls : public QObject {
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
   }
-  void init() { QSettings().clear(); }
+  void init() { game::OpenGameSettings().clear(); }
 
   void itemsStartOnAtTheDefaultVolume() {
     Form1 form("");
@@ -108,7 +108,7 @@ class TestSoundControls : public QObject {
     QVERIFY(ShowActive(&again));
     QTest::keyClick(&again, Qt::Key_M);
     QVERIFY(GameWindowProbe(again).soundItems().sound->isChecked());
-    QCOMPARE(QSettings().value("sound/on").toString(), QString("true"));
+    QCOMPARE(game::OpenGameSettings().value("sound/on").toString(), QString("true"));
   }
 
   void damagedSettingsFallBackToTheDefaults_data() {
@@ -122,7 +122,7 @@ class TestSoundControls : public QObject {
     QFETCH(QVariant, on);
     QFETCH(QVariant, volume);
     {
-      QSettings settings;
+      QSettings settings = game::OpenGameSettings();
       settings.setValue("sound/on", on);
       settings.setValue("sound/volume", volume);
     }
