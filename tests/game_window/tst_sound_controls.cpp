@@ -184,7 +184,7 @@ class TestSoundControls : public QObject {
     env.insert("ALSA_CONFIG_PATH", config.fileName());
     env.insert("XDG_CONFIG_HOME", dir.path());
     game.setProcessEnvironment(env);
-    game.start(BRINDLEMARK_PATH, {"-platform", "offscreen"});
+    game.start(BRINDLEMARK_PATH, QStringList());  // offscreen through QT_QPA_PLATFORM
     QVERIFY(game.waitForStarted());
     QTest::qWait(1500);  // past the start delay: frames are running
     QCOMPARE(game.state(), QProcess::Running);
