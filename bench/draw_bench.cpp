@@ -7,8 +7,8 @@
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
-#include "game/pane.h"
-#include "game/render.h"
+#include "game/view/pane.h"
+#include "game/view/render.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
-#include "game/frame_view.h"
-#include "game/render.h"
+#include "game/app/frame_view.h"
+#include "game/view/render.h"
 
 namespace {
 std::atomic<long long> allocatedBytes{0};

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "game/core/numbers.h"
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {

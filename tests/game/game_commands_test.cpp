@@ -1,7 +1,7 @@
 // New Game and Restart Level, as the game menu runs them between frames.
 #include <gtest/gtest.h>
 
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {

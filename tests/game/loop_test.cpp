@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "game/core/levels.h"
-#include "scenario.h"
+#include "support/scenario.h"
 #include "support/temp_folder.h"
 
 namespace game::testing {

@@ -1,7 +1,7 @@
 // The player's keys, movement and the camera.
 #include <gtest/gtest.h>
 
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {

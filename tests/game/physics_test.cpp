@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "game/core/levels.h"
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {

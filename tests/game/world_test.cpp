@@ -4,7 +4,7 @@
 
 #include "game/core/game.h"
 #include "game/core/levels.h"
-#include "scenario.h"
+#include "support/scenario.h"
 #include "support/crowded_level.h"
 
 namespace game::testing {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "game/core/game.h"
-#include "game/game_window.h"
+#include "game/app/game_window.h"
 
 namespace game {
 

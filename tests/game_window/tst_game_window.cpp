@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "support/answer_file_dialog.h"
-#include "game/game_window.h"
+#include "game/app/game_window.h"
 #include "game_window_probe.h"
 #include "view_checks.h"
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "game/core/levels.h"
-#include "game/pane.h"
-#include "game/render.h"
+#include "game/view/pane.h"
+#include "game/view/render.h"
 #include "view_checks.h"
 
 using namespace view_checks;

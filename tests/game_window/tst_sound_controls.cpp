@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/game_window.h"
+#include "game/app/game_window.h"
 #include "game_window_probe.h"
-#include "game/window_platform.h"
+#include "game/app/window_platform.h"
 #include "level/level_string.h"
 
 using game::Form1;

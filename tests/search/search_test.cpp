@@ -10,7 +10,7 @@
 #include "game/core/numbers.h"
 #include "game/core/snapshot.h"
 #include "game/search/search.h"
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {

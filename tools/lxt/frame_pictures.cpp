@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/pane.h"
+#include "game/view/pane.h"
 
 namespace lxt {
 

@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "game/core/headless.h"
-#include "game/render.h"
+#include "game/view/render.h"
 
 namespace lxt {
 

@@ -1,4 +1,4 @@
-#include "game/view_menu.h"
+#include "game/app/view_menu.h"
 
 #include <QAction>
 #include <QActionGroup>

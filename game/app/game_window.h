@@ -8,17 +8,17 @@
 #include <QTimer>
 #include <string>
 
-#include "game/arrow_keys.h"
+#include "game/app/arrow_keys.h"
 #include "game/core/state.h"
-#include "game/frame_view.h"
-#include "game/game_menu.h"
-#include "game/game_settings.h"
+#include "game/app/frame_view.h"
+#include "game/app/game_menu.h"
+#include "game/app/game_settings.h"
 #include "game/gamepad/gamepad.h"
-#include "game/help_menu.h"
+#include "game/app/help_menu.h"
 #include "game/sound/sound.h"
-#include "game/sound_menu.h"
-#include "game/view_menu.h"
-#include "game/window_platform.h"
+#include "game/app/sound_menu.h"
+#include "game/app/view_menu.h"
+#include "game/app/window_platform.h"
 
 namespace game {
 

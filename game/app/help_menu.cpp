@@ -1,4 +1,4 @@
-#include "game/help_menu.h"
+#include "game/app/help_menu.h"
 
 #include <QAction>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "assets/version.h"
+#include "version/version.h"
 
 namespace game {
 

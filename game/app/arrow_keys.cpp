@@ -1,4 +1,4 @@
-#include "game/arrow_keys.h"
+#include "game/app/arrow_keys.h"
 
 #include <Qt>
 

@@ -1,4 +1,4 @@
-#include "game/frame_view.h"
+#include "game/app/frame_view.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "assets/fonts.h"
-#include "game/render.h"
-#include "game/text_image.h"
+#include "game/view/render.h"
+#include "game/view/text_image.h"
 
 namespace game {
 

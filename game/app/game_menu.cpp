@@ -1,4 +1,4 @@
-#include "game/game_menu.h"
+#include "game/app/game_menu.h"
 
 #include <QAction>
 #include <QFile>

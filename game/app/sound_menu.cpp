@@ -1,4 +1,4 @@
-#include "game/sound_menu.h"
+#include "game/app/sound_menu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <algorithm>
 
-#include "game/game_settings.h"
+#include "game/app/game_settings.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/game_window.h"
+#include "game/app/game_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "game/text_image.h"
+#include "game/view/text_image.h"
 
 #include <QFontMetrics>
 #include <QPainter>

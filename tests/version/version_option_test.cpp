@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/version.h"
-#include "assets/version_option.h"
+#include "version/version.h"
+#include "version/version_option.h"
 
 namespace {
 

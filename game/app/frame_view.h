@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "game/core/state.h"
-#include "game/view_fit.h"
+#include "game/app/view_fit.h"
 
 class QPainter;
 

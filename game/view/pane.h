@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPoint>
 
-#include "game/text_image.h"
+#include "game/view/text_image.h"
 
 namespace game {
 

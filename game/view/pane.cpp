@@ -1,4 +1,4 @@
-#include "game/pane.h"
+#include "game/view/pane.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "game/window_platform.h"
+#include "game/app/window_platform.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <utility>
 
-#include "game/pane.h"
+#include "game/view/pane.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 #include <QElapsedTimer>
 #include <functional>
 
-#include "game/arrow_keys.h"
+#include "game/app/arrow_keys.h"
 #include "game/core/platform.h"
-#include "game/frame_view.h"
+#include "game/app/frame_view.h"
 #include "game/gamepad/gamepad.h"
-#include "game/render.h"
+#include "game/view/render.h"
 #include "game/sound/sound.h"
-#include "game/stoppable_clock.h"
+#include "game/app/stoppable_clock.h"
 
 namespace game {
 

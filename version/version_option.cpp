@@ -1,9 +1,9 @@
-#include "assets/version_option.h"
+#include "version/version_option.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "assets/version.h"
+#include "version/version.h"
 
 namespace version {
 

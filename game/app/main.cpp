@@ -3,8 +3,8 @@
 #include <string>
 
 #include "assets/icons.h"
-#include "assets/version_option.h"
-#include "game/game_window.h"
+#include "version/version_option.h"
+#include "game/app/game_window.h"
 
 int main(int argc, char* argv[]) {
   if (version::PrintIfAsked(argc, argv, "brindlemark")) return 0;

@@ -1,4 +1,4 @@
-#include "game/stoppable_clock.h"
+#include "game/app/stoppable_clock.h"
 
 #include <utility>
 

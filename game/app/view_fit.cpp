@@ -1,4 +1,4 @@
-#include "game/view_fit.h"
+#include "game/app/view_fit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/render.h"
+#include "game/view/render.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "game/core/numbers.h"
-#include "game/pane.h"
+#include "game/view/pane.h"
 
 namespace game {
 namespace {

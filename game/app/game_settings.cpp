@@ -1,4 +1,4 @@
-#include "game/game_settings.h"
+#include "game/app/game_settings.h"
 
 #include <QSettings>
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "game/core/state.h"
-#include "game/text_image.h"
+#include "game/view/text_image.h"
 
 namespace game {
 
