@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/core/platform.h"
+#include "game/core/frame.h"
 
 namespace game {
 

@@ -108,9 +108,9 @@ void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QIma
   }
 }
 
-FrameView::FrameView(QWidget* parent, const QImage& image, const State& g)
+FrameView::FrameView(QWidget* parent, const QImage& image, const World& g)
     : QWidget(parent), image_(image), g_(g), labels_(MakeViewLabels()) {
-  setObjectName(QStringLiteral("TextScrollBox"));
+  setObjectName(QStringLiteral("view"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);

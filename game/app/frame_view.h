@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "game/core/state.h"
+#include "game/core/world.h"
 #include "game/app/view_fit.h"
 
 class QPainter;
@@ -30,7 +30,7 @@ void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QIma
 class FrameView : public QWidget {
  public:
   // image: the view the game composes; g: what decides the hint.
-  FrameView(QWidget* parent, const QImage& image, const State& g);
+  FrameView(QWidget* parent, const QImage& image, const World& g);
 
   // In a window: the widget is exactly the view at `zoom`.
   void SetZoom(int zoom);
@@ -46,8 +46,9 @@ class FrameView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  friend class GameWindowProbe;  // the tests' way to the pointer's timer
   const QImage& image_;
-  const State& g_;
+  const World& g_;
   ViewLabels labels_;
   int zoom_ = 1;
   bool filling_ = false;

@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
   // The rest of the command line after the program's name is one path, spaces included.
   std::string path;
   for (int i = 1; i < argc; ++i) path += (i > 1 ? " " : "") + std::string(argv[i]);
-  game::Form1 window(path);
+  game::GameWindow window(path);
   window.show();
   return app.exec();  // ends when the window closes
 }

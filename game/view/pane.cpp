@@ -4,6 +4,7 @@
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
+#include "version/version.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ TextImage MakePane() {
   return MakeTextImage(kPaneWidth, kPaneHeight, pictures::kColourKey, fonts::Sans(kPanePixels, true), kWhite);
 }
 
-void fillPane(TextImage& pane) {
+void FillPane(TextImage& pane) {
   QImage& image = pane.image;
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -30,9 +31,11 @@ void fillPane(TextImage& pane) {
   }
 }
 
+namespace {
+
 void PrintWelcome(TextImage& pane) {
   Print(pane, QStringLiteral("Welcome to the "));
-  Print(pane, QStringLiteral("Brindlemark v0.9"));
+  Print(pane, QStringLiteral("Brindlemark v") + QString::fromLatin1(version::kVersion));
   Print(pane, QString());
   Print(pane, QStringLiteral("Walk right to start"));
   Print(pane, QStringLiteral("the game!"));
@@ -41,7 +44,7 @@ void PrintWelcome(TextImage& pane) {
 void DrawGameOverText(TextImage& pane) {
   const QString text = QStringLiteral("Game Over");
   Clear(pane);
-  fillPane(pane);
+  FillPane(pane);
   const QPoint at(Half(kPaneWidth - TextWidth(pane, text)), Half(kPaneHeight - TextHeight(pane)));
   Line(pane, at, at, pictures::kColourKey);
   Print(pane, text);
@@ -49,7 +52,7 @@ void DrawGameOverText(TextImage& pane) {
 
 void DrawVictoryText(TextImage& pane) {
   Clear(pane);
-  fillPane(pane);
+  FillPane(pane);
   // Measured with and without a trailing space: the line runs right to where
   // the first text starts.
   const int a = Half(kPaneWidth - TextWidth(pane, QStringLiteral("Congratulations ")));
@@ -59,6 +62,20 @@ void DrawVictoryText(TextImage& pane) {
                            "    the Brindlemark ", "    from the tyranny of ", "    the Gremlins.",
                            "        Well Done!"})
     Print(pane, QString::fromLatin1(text));
+}
+
+}  // namespace
+
+void DrawPane(TextImage& image, Pane pane) {
+  switch (pane) {
+    case Pane::kCleared: Clear(image); break;
+    case Pane::kWelcome:
+      Clear(image);
+      PrintWelcome(image);
+      break;
+    case Pane::kGameOver: DrawGameOverText(image); break;
+    case Pane::kVictory: DrawVictoryText(image); break;
+  }
 }
 
 void DrawKeyed(QImage& target, QPoint at, const QImage& source) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include "game/core/world.h"
 #include "game/view/text_image.h"
 
 namespace game {
@@ -18,11 +19,10 @@ TextImage MakePane();
 
 // Black dots on every pixel whose column and row add up to an even number:
 // drawn onto the view, they dim half of what lies behind the pane.
-void fillPane(TextImage& pane);
+void FillPane(TextImage& pane);
 
-void PrintWelcome(TextImage& pane);
-void DrawGameOverText(TextImage& pane);
-void DrawVictoryText(TextImage& pane);
+// Draws what the pane holds: nothing, the welcome, Game Over or the victory.
+void DrawPane(TextImage& image, Pane pane);
 
 // Copies source onto target with its top left at `at`, leaving out the
 // pixels of the colour key and whatever falls outside target.

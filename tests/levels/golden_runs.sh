@@ -9,7 +9,7 @@
 #   golden_runs.sh LXT GROUP --write  print GROUP's fingerprints afresh
 set -u
 set -f  # the key scripts hold '*'
-lxt=$1
+lxt=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")  # the cases run from tests/
 group=$2
 write=${3-}
 here=$(cd "$(dirname "$0")" && pwd)

@@ -30,23 +30,42 @@ KeyScript Script(std::string_view text) {
   return script.ok() ? script.value() : KeyScript{};
 }
 
-Game::Game(std::string_view keys, double clock, double step) : platform(clock, step, Script(keys)) {
-  g.platform = &platform;
-}
+Game::Game(std::string_view keys, double start, double step)
+    : rules(MakeRules()), clock{start, step}, script(Script(keys)) {}
 
 void Game::StartCustom(const std::string& level) {
-  const level::Result<> loaded = LoadLevelText(g, level);
-  ASSERT_TRUE(loaded.ok()) << loaded.reason();
-  StartGameLoop(g);
+  const level::Result<int> added = AddCustomLevel(rules, level);
+  ASSERT_TRUE(added.ok()) << added.reason();
+  g = NewWorld(rules, 0, added.value());
+  g.loop.now = clock.Reading();
 }
 
 void Game::StartBuiltin(int n) {
-  g.currentLevel = static_cast<std::int16_t>(n);
-  StartGameLoop(g);
+  g = NewWorld(rules, n);
+  g.loop.now = clock.Reading();
 }
 
-void Game::Run(int frames) {
-  for (int i = 0; i < frames; ++i) RunFrame(g);
+void Game::Run(int frames, std::vector<MenuCommand> menu) {
+  for (int i = 0; i < frames; ++i) {
+    for (const ScriptCommand& entry : script.MenuAt(g.loop.frame)) {
+      if (entry.kind == ScriptCommand::kInfiniteLives) {
+        menu.push_back({MenuCommand::kInfiniteLives});
+        continue;
+      }
+      const auto command = LoadLevelAnswer(rules, entry.path);
+      if (!command.ok())
+        loadFailures.push_back(command.reason());
+      else if (command.value())
+        menu.push_back(*command.value());
+    }
+    const FrameResult result = RunScriptedFrame(g, rules, clock, script, menu);
+    menu.clear();
+    events = result.events;
+    pauseMs = result.pauseMs;
+    if (result.pane == Pane::kCleared) ++paneClears;
+    if (result.pane == Pane::kGameOver) ++gameOverTexts;
+    if (result.pane == Pane::kVictory) ++victoryTexts;
+  }
 }
 
 }  // namespace game::testing

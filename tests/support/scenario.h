@@ -1,5 +1,5 @@
-// Scenario helpers: the game's own loop on the headless platform, started on
-// a small level drawn as text, keys scripted frame by frame.
+// Scenario helpers: the game's own frames on a virtual clock, started on a
+// small level drawn as text, keys scripted frame by frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,21 +10,9 @@
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
+#include "game/core/level_files.h"
 
 namespace game::testing {
-
-// The headless platform with the message pane's texts counted.
-class CountingPlatform : public HeadlessPlatform {
- public:
-  using HeadlessPlatform::HeadlessPlatform;
-  void ClearPane() override { ++paneClears; }
-  void DrawGameOver() override { ++gameOverTexts; }
-  void DrawVictory() override { ++victoryTexts; }
-
-  int paneClears = 0;
-  int gameOverTexts = 0;
-  int victoryTexts = 0;
-};
 
 struct Placed {
   int def;
@@ -47,21 +35,41 @@ inline constexpr double kClock = 1024;
 inline constexpr double kStep = 1.0 / 32;
 
 struct Game {
-  explicit Game(std::string_view keys = "", double clock = kClock, double step = kStep);
-  Game(const Game&) = delete;  // the state points at the platform
-  Game& operator=(const Game&) = delete;
+  explicit Game(std::string_view keys = "", double start = kClock, double step = kStep);
 
-  // Starts the loop with `level` as the custom level, as the command line does.
+  // Starts with `level` as the custom level, as the command line does. The
+  // world's routines, called alone, read the clock's first reading.
   void StartCustom(const std::string& level);
-  // Starts the loop on built-in level n (4: the victory level).
+  // Starts on built-in level n (4: the victory level).
   void StartBuiltin(int n);
-  void Run(int frames);
+  // Runs frames with the script's keys and menu entries; `menu` joins the
+  // first frame's commands.
+  void Run(int frames, std::vector<MenuCommand> menu = {});
+
+  // The clock's pause alone, for routines called without a frame: they
+  // read the clock as the frame's reading in the world's loop.
+  void Tick() {
+    clock.Pause();
+    g.loop.now = clock.Reading();
+  }
+
+  // Keys for the frames after the script.
+  void Hold(Keys keys) { script.Hold(keys); }
 
   Sprite& At(int slot) { return g.Sprites[slot]; }
   Sprite& Player() { return g.Sprites[0]; }
 
-  State g;
-  CountingPlatform platform;
+  Rules rules;
+  World g;
+  VirtualClock clock;
+  ScriptPlayer script;
+  FrameEvents events;  // the last frame's
+  int pauseMs = 0;     // the pause the last frame asked for
+  std::vector<std::string> loadFailures;  // why a script's !load changed nothing
+  // How often the frames changed the pane to each content.
+  int paneClears = 0;
+  int gameOverTexts = 0;
+  int victoryTexts = 0;
 };
 
 }  // namespace game::testing

@@ -1,7 +1,6 @@
-// The game's state: definitions, level strings, the world, the progression
-// flags and the frame loop's own variables. One plain struct, owned by the
-// window (or lxt) for the program's lifetime; the routines of game.h work on
-// it directly.
+// The game as two values: the Rules, which no frame changes (the
+// definitions and the levels), and the World, everything a frame
+// changes. A World is a plain value: a copy of it is a snapshot of the game.
 #pragma once
 
 #include <array>
@@ -11,10 +10,9 @@
 #include <vector>
 
 #include "game/core/events.h"
+#include "level/level_string.h"
 
 namespace game {
-
-class Platform;
 
 inline constexpr int kTileValues = 8;
 inline constexpr int kSpriteTypes = 6;
@@ -43,6 +41,15 @@ enum SpriteType : std::uint8_t { kPlayer = 0, kHydrant = 1, kDrop = 2, kSmartGre
 
 // Death stages.
 enum DeathStage : std::uint8_t { kNormal = 0, kKilled = 1, kStunned = 2, kFallingAway = 3 };
+
+// The part of the world the view shows, in tiles.
+inline constexpr int kViewCols = 16;
+inline constexpr int kViewRows = 10;
+// Where the player starts every level, in tiles.
+inline constexpr float kStartCol = 3;
+inline constexpr float kStartRow = 3;
+// The exit: the player walks out from this many tiles before the last column.
+inline constexpr int kExitMargin = 8;
 
 inline constexpr std::uint8_t kUnhurtable = 255;
 inline constexpr std::int16_t kVictoryPassage = 4;
@@ -90,14 +97,41 @@ struct Sprite {
   std::int16_t child = -1;
 };
 
-struct State {
-  // Definitions and level strings, written once by Initialise.
+struct Rules {
   std::array<TileDef, kTileValues> TileDefs{};
   std::array<SpriteDef, kSpriteTypes> SpriteDefs{};
-  std::array<std::string, kBuiltinLevels> Levels{};
-  std::string finalLevel;
+  // The levels, decoded once: built-in levels 0 to 3, then the victory level.
+  std::array<level::Decoded, kBuiltinLevels + 1> builtinLevels{};
+  // Each level the game was given to play, in the order given; a world
+  // plays one of them by its index.
+  std::vector<level::Decoded> customLevels;
 
-  // The world: MapCells row by row, (mapMaxCol + 1) cells a row.
+  const SpriteDef& DefOf(const Sprite& s) const { return SpriteDefs[s.def]; }
+};
+
+inline constexpr int kNoCustomLevel = -1;
+
+// What the message pane holds. Drawing a frame on level 0 prints the welcome
+// into it, where it stays until something else replaces it.
+enum class Pane : std::uint8_t { kCleared, kWelcome, kGameOver, kVictory };
+
+inline constexpr int kFirstPauseMs = 10;
+
+// The frame loop's own variables: they carry over a New Game.
+struct FrameLoop {
+  std::int64_t frame = 0;    // frames run so far
+  float now = 0;             // the clock reading of the frame running
+  float lastReading = 0;     // the reading the next step is measured from
+  float factor = 0;          // the step the next frame's physics and movement receive
+  int pauseMs = kFirstPauseMs;
+  int frameCount = 0;
+  double lastSecond = 0;     // a whole clock second; double so that any clock reading fits
+  FrameEvents events;        // what happened in the current frame, for the sounds
+  Pane paneBefore = Pane::kCleared;  // the pane as the current frame found it
+};
+
+struct World {
+  // MapCells row by row, (mapMaxCol + 1) cells a row.
   std::vector<std::uint8_t> MapCells;
   std::int16_t mapMaxCol = 0;
   std::int16_t mapMaxRow = 0;
@@ -105,7 +139,7 @@ struct State {
   std::int16_t lastSprite = -1;
 
   // Progression.
-  std::string customLevel;
+  int customLevel = kNoCustomLevel;  // index into Rules::customLevels
   std::int16_t currentLevel = 0;
   std::int16_t lives = 0;
   bool infiniteLives = false;
@@ -113,6 +147,7 @@ struct State {
   bool gameOverShown = false;
   bool congratulationsShown = false;
   int levelsFinished = 0;  // Reset calls that moved on to a higher level
+  Pane pane = Pane::kCleared;
 
   // Camera, tiles.
   float cameraX = 0;
@@ -120,23 +155,14 @@ struct State {
   float cameraTargetX = 0;
   float cameraTargetY = 0;
 
-  // The frame loop.
-  bool running = false;
-  float factor = 0;       // the step the next frame's physics and movement receive
-  float lastReading = 0;  // the clock at the previous measuring point
-  int pauseMs = 0;
-  int frameCount = 0;
-  double lastSecond = 0;  // a whole clock second; double so that any clock reading fits
-  FrameEvents events;     // what happened in the current frame, for the sounds
-
-  Platform* platform = nullptr;  // clock, keys, events, pause and drawing
+  FrameLoop loop;
 
   std::uint8_t Cell(int col, int row) const {
     return MapCells[static_cast<std::size_t>(row) * static_cast<std::size_t>(mapMaxCol + 1) +
                     static_cast<std::size_t>(col)];
   }
   Sprite& Player() { return Sprites[0]; }
-  const SpriteDef& DefOf(const Sprite& s) const { return SpriteDefs[s.def]; }
+  const Sprite& Player() const { return Sprites[0]; }
 };
 
 }  // namespace game
