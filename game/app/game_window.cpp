@@ -139,7 +139,7 @@ void GameWindow::LoadLevel() {
 
 void GameWindow::SetPaused(bool paused) { SetPauseReason(kByPlayer, paused); }
 
-void GameWindow::TogglePause() { SetPaused((pauseReasons_ & kByPlayer) == 0); }
+void GameWindow::TogglePause() { SetPaused((pauseReasons & kByPlayer) == 0); }
 
 void GameWindow::StartNewGame() {
   SetPaused(false);
@@ -168,7 +168,7 @@ void GameWindow::SetFullScreen(bool on) {
 // last frame asked for.
 void GameWindow::SetPauseReason(PauseReason reason, bool on) {
   const bool was = IsPaused();
-  pauseReasons_ = on ? pauseReasons_ | reason : pauseReasons_ & ~unsigned(reason);
+  pauseReasons = on ? pauseReasons | reason : pauseReasons & ~unsigned(reason);
   if (reason == kByPlayer) gameMenu.pause->setChecked(on);
   if (IsPaused() == was) return;
   if (IsPaused()) {

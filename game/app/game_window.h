@@ -39,7 +39,7 @@ class GameWindow : public QMainWindow {
   // frame runs and the game's clock stands still.
   void SetPaused(bool paused);
   void TogglePause();
-  bool IsPaused() const { return pauseReasons_ != 0; }
+  bool IsPaused() const { return pauseReasons != 0; }
   void StartNewGame();
   void RestartLevel();
   void SetZoom(int zoom);
@@ -89,7 +89,7 @@ class GameWindow : public QMainWindow {
   QTimer frameTimer;
   int nextPauseMs;  // the pause before the next frame, kept across a pause of the game
   bool closed = false;
-  unsigned pauseReasons_ = 0;
+  unsigned pauseReasons = 0;
 };
 
 }  // namespace game

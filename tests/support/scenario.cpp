@@ -8,7 +8,7 @@ std::string Map(const std::vector<std::string>& rows, const std::vector<Placed>&
   std::vector<std::uint8_t> cells;
   for (const std::string& row : rows)
     for (char c : row) cells.push_back(c == '.' ? level::kEmptyCell : static_cast<std::uint8_t>(c - '0'));
-  std::vector<level::EditorSprite> slots = {{true, 3, 3, 0}};
+  std::vector<level::EditorSprite> slots = {{true, kStartCol, kStartRow, kPlayer}};
   for (const Placed& p : sprites)
     slots.push_back({true, static_cast<float>(p.x), static_cast<float>(p.y), static_cast<std::uint8_t>(p.def)});
   const level::Result<std::string> written = level::MakeString(
