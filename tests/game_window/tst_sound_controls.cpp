@@ -146,7 +146,7 @@ class TestSoundControls : public QObject {
     qunsetenv("SDL_DISKAUDIOFILE");
     QVERIFY(ShowActive(form.get()));
     GameWindowProbe(*form).RunFrames(5);  // on the ground
-    QTest::qWait(100);
+    QTRY_VERIFY(OutputFrom(out, 0).size() > 4000);  // the device is writing
     QVERIFY2(!Audible(OutputFrom(out, 0)), "sound before any event");
 
     const qint64 before = QFileInfo(out).size() / qint64(sizeof(float));
@@ -158,15 +158,16 @@ class TestSoundControls : public QObject {
 
     QTest::keyClick(form.get(), Qt::Key_M);
     QVERIFY(!GameWindowProbe(*form).soundItems().sound->isChecked());
-    QTest::qWait(100);  // what was mixed before M has reached the file
+    // What was mixed before M reaches the file within a few buffers.
+    const qint64 atM = QFileInfo(out).size() / qint64(sizeof(float));
+    QTRY_VERIFY(OutputFrom(out, atM).size() > 4000);
     const qint64 off = QFileInfo(out).size() / qint64(sizeof(float));
     for (int i = 0; i < 1000 && !(GameWindowProbe(*form).world().Sprites[0].contacts & game::kContactBelow); ++i) GameWindowProbe(*form).RunFrames(1);
     QTest::keyPress(form.get(), Qt::Key_Up);  // landed: a second jump, unheard
     GameWindowProbe(*form).RunFrames(2);
     QTest::keyRelease(form.get(), Qt::Key_Up);
     QVERIFY(GameWindowProbe(*form).world().Sprites[0].vy < 0);
-    QTest::qWait(200);
-    QVERIFY(OutputFrom(out, off).size() > 4000);
+    QTRY_VERIFY(OutputFrom(out, off).size() > 4000);
     QVERIFY2(!Audible(OutputFrom(out, off)), "sound after Sound off");
   }
 
@@ -185,11 +186,12 @@ class TestSoundControls : public QObject {
     game.setProcessEnvironment(env);
     game.start(BRINDLEMARK_PATH, {"-platform", "offscreen"});
     QVERIFY(game.waitForStarted());
-    QTest::qWait(1500);  // past the start delay: frames are running
-    QCOMPARE(game.state(), QProcess::Running);
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += game.readAllStandardError()).contains("playing silently"), 10000);
+    QCOMPARE(game.state(), QProcess::Running);  // and goes on without sound
     game.kill();
     game.waitForFinished();
-    const QStringList lines = QString::fromLocal8Bit(game.readAllStandardError()).split('\n');
+    const QStringList lines = QString::fromLocal8Bit(err + game.readAllStandardError()).split('\n');
     QCOMPARE(lines.filter("no audio device").size(), 1);
     QVERIFY(lines.filter("brindlemark: no audio device").size() == 1);
     QCOMPARE(lines.filter("ALSA").size(), 1);  // only in our line's reason
