@@ -42,7 +42,7 @@ ContactGrid& ThreadContactGrid() {
 
 bool WorthFiling(const World& w) {
   const long sprites = w.lastSprite + 1;
-  return sprites * sprites >= static_cast<long>(GridCols(w)) * GridRows(w);
+  return sprites * sprites >= 4L * GridCols(w) * GridRows(w);
 }
 
 void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {

@@ -67,8 +67,9 @@ struct ContactGrid {
 // The grid of this thread, shared by every state it runs: scratch, never copied.
 ContactGrid& ThreadContactGrid();
 
-// Whether filing pays: it costs a pass over the level's cells, and a few
-// sprites are quicker to test pair by pair.
+// Whether filing pays: it costs a pass over the level's cells, about four
+// pairs tested a cell (level 3's 126 sprites on 3131 cells are quicker pair
+// by pair), and a few sprites are quicker to test pair by pair.
 bool WorthFiling(const World& w);
 
 // Files every touchable sprite of g by its cell.
