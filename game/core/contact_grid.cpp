@@ -42,12 +42,15 @@ ContactGrid& ThreadContactGrid() {
 
 bool WorthFiling(const World& w) {
   const long sprites = w.lastSprite + 1;
-  return sprites * sprites >= 4L * GridCols(w) * GridRows(w);
+  return sprites * sprites >= static_cast<long>(GridCols(w)) * GridRows(w);
 }
 
 void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
-  grid.cols = GridCols(w);
-  grid.rows = GridRows(w);
+  // Where a pass over the cells costs more than it saves, one cell holds every
+  // sprite: each is still tested against all, from rectangles worked out once.
+  const bool byCell = WorthFiling(w);
+  grid.cols = byCell ? GridCols(w) : 1;
+  grid.rows = byCell ? GridRows(w) : 1;
   grid.reachX = grid.reachY = 0;
   const int cells = grid.cols * grid.rows;
   const int count = w.lastSprite + 1;

@@ -67,12 +67,12 @@ struct ContactGrid {
 // The grid of this thread, shared by every state it runs: scratch, never copied.
 ContactGrid& ThreadContactGrid();
 
-// Whether filing pays: it costs a pass over the level's cells, about four
-// pairs tested a cell (level 3's 126 sprites on 3131 cells are quicker pair
-// by pair), and a few sprites are quicker to test pair by pair.
+// Whether filing by the level's cells pays: it costs a pass over them, and a
+// few sprites are quicker to test pair by pair.
 bool WorthFiling(const World& w);
 
-// Files every touchable sprite of g by its cell.
+// Files every touchable sprite of g by its cell, or all in one cell when
+// filing by cell does not pay.
 void FileSprites(const World& w, const Rules& r, ContactGrid& grid);
 
 // The cells around one sprite that hold every sprite it can overlap.

@@ -46,7 +46,7 @@ void DoMovement(World& w, float factor);
 void DoPhysics(World& w, const Rules& r, float factor);
 // Which sprites each sprite is tested against: those filed near it by cell,
 // or every one. Both give the same contacts in the same order; the game's
-// DoPhysics files them once there are enough sprites for it to pay.
+// DoPhysics files them, by cell once there are enough sprites for it to pay.
 enum class SpritePairs : std::uint8_t { kNearby, kEvery };
 void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs);
 void FindSpriteCollisions(World& w, const Rules& r, int spriteID);

@@ -64,7 +64,7 @@ void FindNearbyCollisions(World& w, const Rules& r, ContactGrid& grid, int sprit
 }  // namespace
 
 void DoPhysics(World& w, const Rules& r, float factor) {
-  DoPhysics(w, r, factor, WorthFiling(w) ? SpritePairs::kNearby : SpritePairs::kEvery);
+  DoPhysics(w, r, factor, SpritePairs::kNearby);
 }
 
 void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs) {
