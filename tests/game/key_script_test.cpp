@@ -1,4 +1,4 @@
-// Key scripts and the headless platform that plays them.
+// Key scripts and the player that gives each frame its keys, and the virtual clock.
 #include <gtest/gtest.h>
 
 #include "game/core/headless.h"

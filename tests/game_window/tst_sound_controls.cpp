@@ -197,7 +197,7 @@ class TestSoundControls : public QObject {
     QCOMPARE(lines.filter("ALSA").size(), 1);  // only in our line's reason
   }
 
-  // The pads through SDL's virtual joystick, with the window's own platform.
+  // The pads through SDL's virtual joystick, polled by the window's frames.
   void padKeysJoinTheKeyboardAndStartAndBackReachTheWindow() {
     GameWindow form({});
     GameWindowProbe probe(form);
