@@ -3,8 +3,8 @@
 // over floors, against a frame budget of 40 ms. Every allocation during the
 // measured frames is counted: a frame makes none. Then the contacts alone,
 // sprites near each other against every pair. Also the load of a level at the
-// sprite counter's limit, which a death repeats, and the refusal of a 16 MB
-// level of 2 million records.
+// sprite counter's limit, and the refusal of a 16 MB level of 2 million
+// records. And a snapshot of level 3, taken and put back as the searches do.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,6 +16,7 @@
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
+#include "game/core/world.h"
 #include "level/level_string.h"
 #include "support/crowded_level.h"
 
@@ -33,14 +34,14 @@ constexpr int kFloorEvery = 5;  // rows
 // every floor but the player's: gremlins of both kinds, extra lives and
 // hydrants with their drops. Nothing reaches the player on the first floor,
 // so he never dies and the world is never reloaded.
-void SpreadWorld(game::State& g, int sprites) {
+void SpreadWorld(game::World& g, const game::Rules& r, int sprites) {
   g.mapMaxCol = kSpreadWidth - 1;
   g.mapMaxRow = kSpreadHeight - 1;
   g.MapCells.assign(kSpreadWidth * kSpreadHeight, level::kEmptyCell);
   for (int row = kFloorEvery - 1; row < kSpreadHeight; row += kFloorEvery)
     for (int col = 0; col < kSpreadWidth; ++col) g.MapCells[static_cast<std::size_t>(row * kSpreadWidth + col)] = 3;
   g.lastSprite = -1;
-  game::CreateSprite(g, game::kPlayer, 3, 3);
+  game::CreateSprite(g, r, game::kPlayer, game::kStartCol, game::kStartRow);
   std::mt19937 random(13);
   std::uniform_real_distribution<float> x(12, kSpreadWidth - 12);
   std::uniform_int_distribution<int> floor(2, kSpreadHeight / kFloorEvery);
@@ -48,26 +49,34 @@ void SpreadWorld(game::State& g, int sprites) {
   std::uniform_int_distribution<int> kind(0, 4);
   while (g.lastSprite + 1 < sprites) {
     const int def = kKinds[kind(random)];
-    game::CreateSprite(g, def, x(random), static_cast<float>(floor(random) * kFloorEvery - 2));
+    game::CreateSprite(g, r, def, x(random), static_cast<float>(floor(random) * kFloorEvery - 2));
   }
 }
 
+// A game on a virtual clock with no keys.
+struct Played {
+  game::Rules rules = game::MakeRules();
+  game::World g;
+  game::VirtualClock clock{1000, 0.04};
+  game::ScriptPlayer script;
+
+  void Frame() { benchmark::DoNotOptimize(game::RunScriptedFrame(g, rules, clock, script)); }
+};
+
 // A started game on built-in level `level`, or on the spread world when given sprites.
-void Start(game::State& g, int level, int spread) {
-  g.currentLevel = static_cast<std::int16_t>(level);
-  game::StartGameLoop(g);
-  if (spread > 0) SpreadWorld(g, spread);
-  for (int i = 0; i < 50; ++i) game::RunFrame(g);  // past the first frames' launches and falls
+void Start(Played& game, int level, int spread) {
+  game.g = game::NewWorld(game.rules, level);
+  if (spread > 0) SpreadWorld(game.g, game.rules, spread);
+  for (int i = 0; i < 50; ++i) game.Frame();  // past the first frames' launches and falls
 }
 
 void RunLevel(benchmark::State& state, int level, int spread = 0) {
-  game::State g;
-  game::HeadlessPlatform platform(1000, 0.04, {});
-  g.platform = &platform;
-  Start(g, level, spread);
+  Played game;
+  Start(game, level, spread);
+  const game::World& g = game.g;
   const long before = allocations.load();
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) game::RunFrame(g);
+  for (auto _ : state) game.Frame();
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   const long made = allocations.load() - before;
   const double frames = static_cast<double>(state.iterations());
@@ -84,14 +93,12 @@ void BM_FrameSpreadLevel(benchmark::State& state) { RunLevel(state, 0, static_ca
 // pairs (0 nearby, 1 every), range(1) the spread world's sprites (0: the
 // victory scene).
 void BM_Contacts(benchmark::State& state) {
-  game::State g;
-  game::HeadlessPlatform platform(1000, 0.04, {});
-  g.platform = &platform;
+  Played game;
   const int spread = static_cast<int>(state.range(1));
-  Start(g, spread > 0 ? 0 : game::kVictoryPassage, spread);
+  Start(game, spread > 0 ? 0 : game::kVictoryPassage, spread);
   const auto pairs = state.range(0) == 0 ? game::SpritePairs::kNearby : game::SpritePairs::kEvery;
-  for (auto _ : state) game::DoPhysics(g, 0.04f, pairs);
-  state.counters["sprites"] = g.lastSprite + 1;
+  for (auto _ : state) game::DoPhysics(game.g, game.rules, 0.04f, pairs);
+  state.counters["sprites"] = game.g.lastSprite + 1;
 }
 
 BENCHMARK(BM_FrameVictoryLevel);
@@ -102,11 +109,10 @@ BENCHMARK(BM_Contacts)->ArgNames({"every", "spread"})->Args({0, 16000})->Unit(be
 
 void LoadLevel(benchmark::State& state, int records, bool loads) {
   const std::string map = testsupport::CrowdedLevel({{game::kDumbGremlin, records}});
-  game::State g;
-  game::DefineTiles(g);
-  game::DefineSprites(g);
+  const game::Rules rules = game::MakeRules();
+  game::World g;
   for (auto _ : state) {
-    const level::Result<> loaded = game::LoadMap(g, map);
+    const level::Result<> loaded = game::LoadMap(g, rules, map);
     if (loaded.ok() != loads) state.SkipWithError("the level was not taken as expected");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * map.size()));
@@ -118,6 +124,25 @@ void BM_RefuseTwoMillionRecords(benchmark::State& state) { LoadLevel(state, 2'00
 
 BENCHMARK(BM_LoadAtTheSpriteLimit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefuseTwoMillionRecords)->Unit(benchmark::kMillisecond);
+
+// A snapshot is a copy of the world: taken into a world of the same level
+// and put back, its storage is reused, so neither allocates.
+void BM_SnapshotLevel3(benchmark::State& state) {
+  Played game;
+  Start(game, 3, 0);
+  game::World snapshot = game.g;
+  const long before = allocations.load();
+  for (auto _ : state) {
+    snapshot = game.g;
+    game.g = snapshot;
+    benchmark::ClobberMemory();
+  }
+  state.counters["allocations/copy"] = static_cast<double>(allocations.load() - before) / double(state.iterations());
+  state.counters["bytes"] = static_cast<double>(sizeof(game::World) + game.g.MapCells.size() +
+                                                sizeof(game::Sprite) * game.g.Sprites.size());
+}
+
+BENCHMARK(BM_SnapshotLevel3);
 
 }  // namespace
 

@@ -7,32 +7,29 @@
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
-#include "game/pane.h"
-#include "game/render.h"
+#include "game/view/pane.h"
+#include "game/view/render.h"
 
 namespace {
 
 void DrawLevel(benchmark::State& state, int level) {
-  game::State g;
-  game::HeadlessPlatform platform(1000, 0.04, {});
-  g.platform = &platform;
-  g.currentLevel = static_cast<std::int16_t>(level);
-  game::StartGameLoop(g);
-  for (int i = 0; i < 50; ++i) game::RunFrame(g);  // the camera settled, the sprites moving
+  const game::Rules rules = game::MakeRules();
+  game::World g = game::NewWorld(rules, level);
+  game::VirtualClock clock{1000, 0.04};
+  game::ScriptPlayer script;
+  for (int i = 0; i < 50; ++i) game::RunScriptedFrame(g, rules, clock, script);  // the camera settled, the sprites moving
   g.lives = 3;
   game::Screen screen = game::MakeScreen();
-  if (level == game::kVictoryPassage) game::DrawVictoryText(screen.welcomePane);
-  float clock = 1000;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    game::DrawFrame(screen, g, clock);
-    clock += 0.04f;
-    benchmark::DoNotOptimize(screen.TextScrollBox.image.constBits());
+    game::DrawFrame(screen, g, rules);
+    g.loop.now = static_cast<float>(double(g.loop.now) + 0.04);
+    benchmark::DoNotOptimize(screen.view.image.constBits());
   }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   int visible = 0;
   for (int i = 0; i <= g.lastSprite; ++i)
-    visible += g.Sprites[i].alive && g.Sprites[i].x >= g.cameraX - 1 && g.Sprites[i].x <= g.cameraX + 17;
+    visible += g.Sprites[i].alive && g.Sprites[i].x >= g.cameraX - 1 && g.Sprites[i].x <= g.cameraX + game::kViewCols + 1;
   state.counters["sprites_drawn"] = visible;
   state.counters["%_of_40ms"] = 100 * spent.count() / static_cast<double>(state.iterations()) / 0.040;
 }

@@ -12,8 +12,8 @@
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
-#include "game/frame_view.h"
-#include "game/render.h"
+#include "game/app/frame_view.h"
+#include "game/view/render.h"
 
 namespace {
 std::atomic<long long> allocatedBytes{0};
@@ -33,15 +33,14 @@ namespace {
 
 // The crowded victory scene, as the frames draw it.
 QImage VictoryView() {
-  game::State g;
-  game::HeadlessPlatform platform(1000, 0.04, {});
-  g.platform = &platform;
-  g.currentLevel = game::kVictoryPassage;
-  game::StartGameLoop(g);
-  for (int i = 0; i < 50; ++i) game::RunFrame(g);
+  const game::Rules rules = game::MakeRules();
+  game::World g = game::NewWorld(rules, game::kVictoryPassage);
+  game::VirtualClock clock{1000, 0.04};
+  game::ScriptPlayer script;
+  for (int i = 0; i < 50; ++i) game::RunScriptedFrame(g, rules, clock, script);
   game::Screen screen = game::MakeScreen();
-  game::DrawFrame(screen, g, 1002);
-  return screen.TextScrollBox.image;
+  game::DrawFrame(screen, g, rules);
+  return screen.view.image;
 }
 
 // viewOnly: the window repaints only the view for a new frame, not the bars.

@@ -36,8 +36,9 @@ void CheckRoundTrip(const level::Decoded& decoded) {
 
 // The game builds a world from what its reader decodes, or refuses it whole.
 void CheckGameWorld(std::string_view map, const level::Decoded& decoded) {
-  game::State g;
-  const level::Result<> built = game::BuildWorld(g, map);
+  static const game::Rules rules = game::MakeRules();
+  game::World g;
+  const level::Result<> built = game::LoadMap(g, rules, map);
   if (!built.ok()) {
     Require(!built.reason().empty() && g.lastSprite == -1 && g.MapCells.empty());
     return;

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +39,10 @@ struct Decoded {
   std::vector<std::uint8_t> cells;  // width * height tile values, 255 empty
   std::vector<Record> records;
 
-  // A cell outside the grid throws std::out_of_range.
-  std::uint8_t Cell(int col, int row) const {
-    if (col < 0 || col >= width || row < 0 || row >= height) throw std::out_of_range("no such cell");
-    return cells.at(static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col));
+  // No value for a cell outside the grid.
+  std::optional<std::uint8_t> Cell(int col, int row) const {
+    if (col < 0 || col >= width || row < 0 || row >= height) return std::nullopt;
+    return cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col)];
   }
 };
 

@@ -11,44 +11,42 @@ constexpr double kShotInterval = 2.5;  // seconds
 constexpr double kChaseRangeX = 6;     // tiles, strict
 constexpr double kChaseRangeY = 4;
 constexpr double kStepBack = 0.1;  // seconds of travel a patroller steps back off a ledge
-constexpr double kViewCols = 16;   // the part of the world the view shows, in tiles
-constexpr double kViewRows = 10;
 
 // Whether any of the sprite shows in the view, as the camera stands.
-bool InView(const State& g, const Sprite& s) {
-  return double(s.x) + double(s.width) > double(g.cameraX) && double(s.x) < double(g.cameraX) + kViewCols &&
-         double(s.y) + double(s.height) > double(g.cameraY) && double(s.y) < double(g.cameraY) + kViewRows;
+bool InView(const World& w, const Sprite& s) {
+  return double(s.x) + double(s.width) > double(w.cameraX) && double(s.x) < double(w.cameraX) + kViewCols &&
+         double(s.y) + double(s.height) > double(w.cameraY) && double(s.y) < double(w.cameraY) + kViewRows;
 }
 
 // Launches the child from the shooter's middle (less the child's whole size)
 // towards the player's side, every 2.5 seconds, wherever the child has got to.
-void Shoot(State& g, Sprite& s) {
-  if (!(g.platform->Clock() > s.nextShot)) return;
-  Sprite& c = g.Sprites[s.child];
+void Shoot(World& w, const Rules& r, Sprite& s) {
+  if (!(w.loop.now > s.nextShot)) return;
+  Sprite& c = w.Sprites[s.child];
   c.x = Single(double(s.x) + (double(s.width) / 2 - double(c.width)));
   c.y = Single(double(s.y) + (double(s.height) / 2 - double(c.height)));
-  c.vx = g.DefOf(c).speed;
-  if (g.Player().x < c.x) c.vx = Single(double(c.vx) * -1);
-  s.nextShot = Single(double(g.platform->Clock()) + kShotInterval);
-  if (InView(g, s)) g.events.Add(Event::kShot);
+  c.vx = r.DefOf(c).speed;
+  if (w.Player().x < c.x) c.vx = Single(double(c.vx) * -1);
+  s.nextShot = Single(double(w.loop.now) + kShotInterval);
+  if (InView(w, s)) w.loop.events.Add(Event::kShot);
 }
 
-void Chase(State& g, Sprite& s) {
-  const Sprite& p = g.Player();
+void Chase(World& w, const Rules& r, Sprite& s) {
+  const Sprite& p = w.Player();
   const double dx = double(p.x) - double(s.x);
   const double dy = double(p.y) - double(s.y);
   const float distX = Single(std::fabs(dx));
   if (distX > kChaserDeadZone) {
     if (distX < kChaseRangeX && Single(std::fabs(dy)) < kChaseRangeY)
-      s.vx = Single(double(g.DefOf(s).speed) * dx / std::fabs(dx));
+      s.vx = Single(double(r.DefOf(s).speed) * dx / std::fabs(dx));
   } else {
     s.vx = 0;
   }
 }
 
 // Reads the contacts the previous frame's physics left.
-void Patrol(State& g, Sprite& s) {
-  if (s.vx == 0) s.vx = g.DefOf(s).speed;
+void Patrol(const Rules& r, Sprite& s) {
+  if (s.vx == 0) s.vx = r.DefOf(s).speed;
   if ((s.contacts & kContactLeft) != 0 && s.vx < 0) s.vx = -s.vx;
   if ((s.contacts & kContactRight) != 0 && s.vx > 0) s.vx = -s.vx;
   if ((s.contacts & kContactBelow) != 0) return;
@@ -58,15 +56,15 @@ void Patrol(State& g, Sprite& s) {
 
 }  // namespace
 
-void AI(State& g) {
-  const int last = g.lastSprite;
+void AI(World& w, const Rules& r) {
+  const int last = w.lastSprite;
   for (int i = 0; i <= last; ++i) {
-    Sprite& s = g.Sprites[i];
+    Sprite& s = w.Sprites[i];
     if (s.deathStage != kNormal || !s.alive) continue;
-    switch (g.DefOf(s).behaviour) {
-      case kShooter: Shoot(g, s); break;
-      case kChaser: Chase(g, s); break;
-      case kPatroller: Patrol(g, s); break;
+    switch (r.DefOf(s).behaviour) {
+      case kShooter: Shoot(w, r, s); break;
+      case kChaser: Chase(w, r, s); break;
+      case kPatroller: Patrol(r, s); break;
       default: break;
     }
   }

@@ -30,8 +30,8 @@ int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
 // The grid's columns and rows for a level: one more beyond each edge.
-int GridCols(const State& g) { return g.mapMaxCol + 3; }
-int GridRows(const State& g) { return g.mapMaxRow + 3; }
+int GridCols(const World& w) { return w.mapMaxCol + 3; }
+int GridRows(const World& w) { return w.mapMaxRow + 3; }
 
 }  // namespace
 
@@ -40,17 +40,20 @@ ContactGrid& ThreadContactGrid() {
   return grid;
 }
 
-bool WorthFiling(const State& g) {
-  const long sprites = g.lastSprite + 1;
-  return sprites * sprites >= static_cast<long>(GridCols(g)) * GridRows(g);
+bool WorthFiling(const World& w) {
+  const long sprites = w.lastSprite + 1;
+  return sprites * sprites >= static_cast<long>(GridCols(w)) * GridRows(w);
 }
 
-void FileSprites(const State& g, ContactGrid& grid) {
-  grid.cols = GridCols(g);
-  grid.rows = GridRows(g);
+void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
+  // Where a pass over the cells costs more than it saves, one cell holds every
+  // sprite: each is still tested against all, from rectangles worked out once.
+  const bool byCell = WorthFiling(w);
+  grid.cols = byCell ? GridCols(w) : 1;
+  grid.rows = byCell ? GridRows(w) : 1;
   grid.reachX = grid.reachY = 0;
   const int cells = grid.cols * grid.rows;
-  const int count = g.lastSprite + 1;
+  const int count = w.lastSprite + 1;
   // Counted at start[c + 2], so that placing each sprite moves start[c + 1]
   // from the beginning of cell c to its end.
   grid.start.assign(Size(cells) + 2, 0);
@@ -58,9 +61,9 @@ void FileSprites(const State& g, ContactGrid& grid) {
   grid.filed.resize(Size(count));
   grid.near.resize(Size(count));
   for (int i = 0; i < count; ++i) {
-    const Sprite& o = g.Sprites[Size(i)];
+    const Sprite& o = w.Sprites[Size(i)];
     grid.entry[Size(i)] = -1;
-    if (!Touchable(g, o)) continue;
+    if (!Touchable(r, o)) continue;
     const Box box = BoxOf(o);
     const float landed = LandedY(o);
     const int col = NearCell(box.x, grid.cols);
@@ -78,14 +81,14 @@ void FileSprites(const State& g, ContactGrid& grid) {
     int& entry = grid.entry[Size(i)];
     if (entry < 0) continue;
     entry = grid.start[Size(entry) + 1]++;
-    const Sprite& o = g.Sprites[Size(i)];
+    const Sprite& o = w.Sprites[Size(i)];
     grid.filed[Size(entry)] = {BoxOf(o), CentreOf(o), i};
   }
 }
 
-NearbyQuery QueryNearby(const State& g, const ContactGrid& grid, int self) {
+NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self) {
   NearbyQuery q;
-  q.box = BoxOf(g.Sprites[Size(self)]);
+  q.box = BoxOf(w.Sprites[Size(self)]);
   q.self = self;
   q.col0 = std::max(NearCell(q.box.x, grid.cols) - grid.reachX, 0);
   q.col1 = FarCell(q.box.farX, grid.cols);

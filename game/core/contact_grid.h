@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/core/numbers.h"
-#include "game/core/state.h"
+#include "game/core/world.h"
 
 namespace game {
 
@@ -41,8 +41,8 @@ inline bool Overlaps(const Box& a, const Box& b) {
 }
 
 // Whether a sprite can be touched at all this frame.
-inline bool Touchable(const State& g, const Sprite& o) {
-  return o.deathStage == kNormal && g.DefOf(o).touchFlags != 0 && o.alive;
+inline bool Touchable(const Rules& r, const Sprite& o) {
+  return o.deathStage == kNormal && r.DefOf(o).touchFlags != 0 && o.alive;
 }
 
 // Scratch derived from the sprites at the start of a frame's physics and
@@ -67,12 +67,13 @@ struct ContactGrid {
 // The grid of this thread, shared by every state it runs: scratch, never copied.
 ContactGrid& ThreadContactGrid();
 
-// Whether filing pays: it costs a pass over the level's cells, and a few
-// sprites are quicker to test pair by pair.
-bool WorthFiling(const State& g);
+// Whether filing by the level's cells pays: it costs a pass over them, and a
+// few sprites are quicker to test pair by pair.
+bool WorthFiling(const World& w);
 
-// Files every touchable sprite of g by its cell.
-void FileSprites(const State& g, ContactGrid& grid);
+// Files every touchable sprite of g by its cell, or all in one cell when
+// filing by cell does not pay.
+void FileSprites(const World& w, const Rules& r, ContactGrid& grid);
 
 // The cells around one sprite that hold every sprite it can overlap.
 struct NearbyQuery {
@@ -82,7 +83,7 @@ struct NearbyQuery {
   bool inSlotOrder;  // whether its cells, row by row, give their sprites in ascending slots
 };
 
-NearbyQuery QueryNearby(const State& g, const ContactGrid& grid, int self);
+NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self);
 
 // Calls f(filed) for each filed sprite in the query's cells, other than the
 // asker, that overlaps it: cell by cell, row by row.
@@ -105,8 +106,8 @@ std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const N
 // overlaps it now, in ascending slots. The slots of a crowd are mostly filed
 // in order, and then nothing is gathered or sorted.
 template <class Touch>
-void ForEachNearby(const State& g, ContactGrid& grid, int self, Touch&& touch) {
-  const NearbyQuery q = QueryNearby(g, grid, self);
+void ForEachNearby(const World& w, ContactGrid& grid, int self, Touch&& touch) {
+  const NearbyQuery q = QueryNearby(w, grid, self);
   if (q.inSlotOrder) {
     ForEachOverlapping(grid, q, touch);
     return;

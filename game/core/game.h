@@ -1,6 +1,6 @@
-// The game's routines. Each works on the state directly; those that need the
-// clock, the keys or drawing ask state.platform, which the owner sets before
-// the loop starts (LoadMap and BuildWorld need none).
+// The game's routines. Each works on the world and reads the rules; none
+// reads a clock or a key itself: the frame's reading and key poll are in the
+// world's loop and in the frame's input (frame.h).
 #pragma once
 
 #include <cstddef>
@@ -8,81 +8,81 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/platform.h"
-#include "game/core/state.h"
+#include "game/core/frame.h"
+#include "game/core/world.h"
 #include "level/level_string.h"
 #include "level/result.h"
 
 namespace game {
 
 // world.cpp: definitions and the world.
-void DefineTiles(State& g);
-void DefineSprites(State& g);
-void DefineLevels(State& g);
-void CreateSprite(State& g, int defID, float x, float y);
+void DefineTiles(Rules& r);
+void DefineSprites(Rules& r);
+void DefineLevels(Rules& r);
+// The definitions and the built-in levels.
+Rules MakeRules();
+void CreateSprite(World& w, const Rules& r, int defID, float x, float y);
 // The sprites a level's records make: the player, one for each record of a
 // defined type and the child a type such as the hydrant brings. It reads the
-// fixed definitions, so it holds before DefineSprites has run.
+// fixed definitions, so it needs no rules.
 std::size_t CountSprites(const std::vector<level::Record>& records);
 // Replaces the world by the level that map encodes. A string that cannot be
 // decoded, or whose sprites would not fit the 16-bit sprite counter, changes
 // nothing and says why.
-level::Result<> LoadMap(State& g, std::string_view map);
-// The world a level string gives on a fresh state: the definitions, then
+level::Result<> LoadMap(World& w, const Rules& r, std::string_view map);
+// Replaces the world by a level already decoded and found playable.
+void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded);
+// The world a level string gives with fresh rules: the definitions, then
 // LoadMap.
-level::Result<> BuildWorld(State& g, std::string_view map);
+level::Result<> BuildWorld(World& w, Rules& r, std::string_view map);
+// Adds a level to the levels the game was given and says its index; a text
+// that LoadMap would refuse is not added, and the reason says why.
+level::Result<int> AddCustomLevel(Rules& r, std::string_view text);
 
-// loop.cpp: start-up and the frame loop.
-// Reads a level file (lines joined) and makes it the custom level, with
-// currentLevel 1. A file that cannot be read or decoded changes nothing and
-// says why.
-level::Result<> LoadLevelFile(State& g, const std::string& path);
-// The same for a file's text already read and joined.
-level::Result<> LoadLevelText(State& g, std::string text);
-void Initialise(State& g);
-void StartGameLoop(State& g);  // steps 1 to 3: Initialise and the loop's variables
-void RunFrame(State& g);       // one frame, steps 1 to 13
-void GameLoop(State& g);       // StartGameLoop, then frames while running
+// loop.cpp: start-up.
+// The world at start-up, on built-in level `level` (kVictoryPassage goes on
+// to the victory level), or on custom level `custom` as level 1.
+World NewWorld(const Rules& r, int level, int custom = kNoCustomLevel);
+void Initialise(World& w, const Rules& r);
 
 // movement.cpp: keys, movement and camera.
-void Keyboard(State& g);
-void DoMovement(State& g, float factor);
+void Keyboard(World& w, const Rules& r, Keys keys);
+void DoMovement(World& w, float factor);
 
 // physics.cpp: contacts, gravity and blocking.
-void DoPhysics(State& g, float factor);
+void DoPhysics(World& w, const Rules& r, float factor);
 // Which sprites each sprite is tested against: those filed near it by cell,
 // or every one. Both give the same contacts in the same order; the game's
-// DoPhysics files them once there are enough sprites for it to pay.
+// DoPhysics files them, by cell once there are enough sprites for it to pay.
 enum class SpritePairs : std::uint8_t { kNearby, kEvery };
-void DoPhysics(State& g, float factor, SpritePairs pairs);
-void FindSpriteCollisions(State& g, int spriteID);
-void CheckTileContact(State& g, Sprite& s, int col, int row);
-void CheckSpriteContact(State& g, Sprite& s, Sprite& o);
-void HurtSprite(State& g, Sprite& s);
+void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs);
+void FindSpriteCollisions(World& w, const Rules& r, int spriteID);
+void CheckTileContact(World& w, const Rules& r, Sprite& s, int col, int row);
+void CheckSpriteContact(World& w, const Rules& r, Sprite& s, Sprite& o);
+void HurtSprite(World& w, Sprite& s);
 
 // behaviour.cpp: shooters, chasers and patrollers.
-void AI(State& g);
+void AI(World& w, const Rules& r);
 
 // progression.cpp: deaths, lives and levels.
-void WinLossCheck(State& g);
-void Lose(State& g);
-void Win(State& g);
-void Reset(State& g, bool nextLevel);
-void FinalWin(State& g);
-void DoChecks(State& g);
-void DeathSequence(State& g, int spriteID);
+void WinLossCheck(World& w, const Rules& r);
+void Lose(World& w);
+void Win(World& w, const Rules& r);
+void Reset(World& w, const Rules& r, bool nextLevel);
+void FinalWin(World& w);
+void DoChecks(World& w, const Rules& r);
+void DeathSequence(World& w, const Rules& r, int spriteID);
 
-// The game menu. Infinite Lives cannot be undone. Load Level takes the file
-// chooser's answer: an answer of at most one character is a cancel and does
-// nothing (done); otherwise the file is loaded, or it says why not.
-void InfiniteLivesCommand(State& g);
-level::Result<> LoadLevelCommand(State& g, const std::string& chosenPath);
+// The game menu. Infinite Lives cannot be undone. Load Level plays custom
+// level `custom` (already added to the rules) as level 1.
+void InfiniteLivesCommand(World& w);
+void LoadLevelCommand(World& w, const Rules& r, int custom);
 // New Game: the game as at program start, on the welcome level with 2 lives;
-// only Infinite Lives and the frame loop's own variables carry over.
-void NewGameCommand(State& g);
+// only Infinite Lives and the frame loop carry over.
+void NewGameCommand(World& w, const Rules& r);
 // Restart Level: the current level from its beginning for one life, at once.
 // The last life is lost as falling out loses it, so Game Over follows. Does
 // nothing while the player is dying, walking out, or past the last level.
-void RestartLevelCommand(State& g);
+void RestartLevelCommand(World& w, const Rules& r);
 
 }  // namespace game

@@ -1,43 +1,37 @@
 #include "game/core/headless.h"
 
+#include <algorithm>
 #include <utility>
-
-#include "game/core/game.h"
-#include "game/core/numbers.h"
 
 namespace game {
 
-HeadlessPlatform::HeadlessPlatform(double clock, double step, KeyScript script)
-    : step_(step), script_(std::move(script)) {
-  at_.t = clock;
-  if (!script_.runs.empty()) at_.runEnd = script_.runs.front().frames;
-}
+ScriptPlayer::ScriptPlayer(KeyScript script) : script_(std::move(script)) {}
 
-float HeadlessPlatform::Clock() { return Single(at_.t); }
-
-Keys HeadlessPlatform::PollKeys() {
-  while (at_.run < script_.runs.size() && at_.frame >= at_.runEnd) {
-    ++at_.run;
-    if (at_.run < script_.runs.size()) at_.runEnd += script_.runs[at_.run].frames;
+Keys ScriptPlayer::KeysAt(std::int64_t frame) {
+  const std::vector<KeyRun>& runs = script_.runs;
+  if (frame < runStart_) {
+    run_ = 0;
+    runStart_ = 0;
   }
-  return at_.run < script_.runs.size() ? script_.runs[at_.run].keys : at_.held;
-}
-
-void HeadlessPlatform::ProcessEvents(State& state) {
-  for (; at_.nextMenu < script_.menu.size() && script_.menu[at_.nextMenu].frame <= at_.frame; ++at_.nextMenu) {
-    const MenuCommand& command = script_.menu[at_.nextMenu];
-    if (command.kind == MenuCommand::kInfiniteLives) {
-      InfiniteLivesCommand(state);
-      continue;
-    }
-    const level::Result<> loaded = LoadLevelCommand(state, command.path);
-    if (!loaded.ok() && onLoadFailure) onLoadFailure(loaded.reason());
+  while (run_ < runs.size() && frame >= runStart_ + runs[run_].frames) {
+    runStart_ += runs[run_].frames;
+    ++run_;
   }
+  return run_ < runs.size() ? runs[run_].keys : held_;
 }
 
-void HeadlessPlatform::Pause(int) {
-  at_.t += step_;
-  ++at_.frame;
+std::span<const ScriptCommand> ScriptPlayer::MenuAt(std::int64_t frame) const {
+  const std::vector<ScriptCommand>& menu = script_.menu;  // in frame order
+  const auto first = std::partition_point(menu.begin(), menu.end(), [&](const ScriptCommand& c) { return c.frame < frame; });
+  const auto last = std::partition_point(first, menu.end(), [&](const ScriptCommand& c) { return c.frame <= frame; });
+  return {first, last};
+}
+
+FrameResult RunScriptedFrame(World& w, const Rules& r, VirtualClock& clock, ScriptPlayer& script,
+                             std::span<const MenuCommand> menu) {
+  const FrameResult result = RunFrame(w, r, {clock.Reading(), script.KeysAt(w.loop.frame), menu});
+  clock.Pause();
+  return result;
 }
 
 }  // namespace game

@@ -1,58 +1,52 @@
-// The platform without a window: a virtual clock, keys from a key script, the
-// script's menu commands as the pending events, and no drawing. lxt run and
-// the tests drive the game's own loop with it.
+// The game without a window, as lxt, the tests and the searches play it: a
+// virtual clock and the keys of a key script.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <span>
 
+#include "game/core/frame.h"
 #include "game/core/key_script.h"
-#include "game/core/platform.h"
+#include "game/core/numbers.h"
 
 namespace game {
 
-class HeadlessPlatform : public Platform {
+// Seconds t that start at a given reading and grow by `step` in each frame's
+// pause (t = t + step, in double) and at no other time. A frame reads it once.
+struct VirtualClock {
+  double t = 0;
+  double step = 0;
+
+  float Reading() const { return Single(t); }
+  void Pause() { t += step; }
+};
+
+// A key script as the frames poll it: frame k gets the keys of the entry
+// that k reaches, and the keys held once the script has ended. Any frame
+// can be asked in any order, so a world put back to an earlier frame polls
+// as it did.
+class ScriptPlayer {
  public:
-  // Where the platform stands: the virtual clock, the frame and the script's
-  // place in it, and the keys held past the script's end. A copy of the
-  // game's state carries it, so that a search can go back to any frame.
-  struct Cursor {
-    double t = 0;
-    std::int64_t frame = 0;      // the frame now running, counted from 0
-    std::size_t run = 0;         // the key run of the current frame, or past the end
-    std::int64_t runEnd = 0;     // first frame after that run
-    std::size_t nextMenu = 0;    // first menu command not yet run
-    Keys held;                   // polled once the script has ended
-  };
+  explicit ScriptPlayer(KeyScript script = {});
 
-  // The clock starts at `clock` seconds and grows by `step` in each pause.
-  HeadlessPlatform(double clock, double step, KeyScript script);
-
-  float Clock() override;
-  Keys PollKeys() override;
-  void ProcessEvents(State& state) override;
-  void Pause(int ms) override;
-  void DrawFrame(const State&) override {}
-  void ShowFrame() override {}
-  void ClearPane() override {}
-  void DrawGameOver() override {}
-  void DrawVictory() override {}
-
-  // The frame now running, counted from 0; a frame ends with its pause.
-  std::int64_t Frame() const { return at_.frame; }
-  // Keys for the frames after the script, one frame at a time: a search
-  // holds its choice before each frame it runs.
-  void Hold(Keys keys) { at_.held = keys; }
-  const Cursor& At() const { return at_; }
-  void Seek(const Cursor& at) { at_ = at; }
-  // Told why a scripted Load Level changed nothing.
-  std::function<void(const std::string&)> onLoadFailure;
+  Keys KeysAt(std::int64_t frame);
+  // Keys for the frames after the script: a search holds its choice before
+  // each frame it runs.
+  void Hold(Keys keys) { held_ = keys; }
+  // The menu entries that run in frame k.
+  std::span<const ScriptCommand> MenuAt(std::int64_t frame) const;
+  const KeyScript& script() const { return script_; }
 
  private:
-  double step_;
   KeyScript script_;
-  Cursor at_;
+  std::size_t run_ = 0;         // the run that KeysAt found last
+  std::int64_t runStart_ = 0;   // its first frame
+  Keys held_;
 };
+
+// One frame of `w` on the virtual clock with the script's keys and the given
+// menu commands, then the frame's pause.
+FrameResult RunScriptedFrame(World& w, const Rules& r, VirtualClock& clock, ScriptPlayer& script,
+                             std::span<const MenuCommand> menu = {});
 
 }  // namespace game

@@ -38,11 +38,11 @@ bool ParseCount(std::string_view text, std::int64_t& count) {
 bool ParseEntry(std::string_view entry, std::int64_t frame, KeyScript& script) {
   constexpr std::string_view kLoad = "!load=";
   if (entry == "!lives") {
-    script.menu.push_back({frame, MenuCommand::kInfiniteLives, {}});
+    script.menu.push_back({frame, ScriptCommand::kInfiniteLives, {}});
     return true;
   }
   if (entry.starts_with(kLoad)) {
-    script.menu.push_back({frame, MenuCommand::kLoadLevel, std::string(entry.substr(kLoad.size()))});
+    script.menu.push_back({frame, ScriptCommand::kLoadLevel, std::string(entry.substr(kLoad.size()))});
     return true;
   }
   KeyRun run;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/platform.h"
+#include "game/core/frame.h"
 #include "level/result.h"
 
 namespace game {
@@ -20,7 +20,7 @@ struct KeyRun {
   std::int64_t frames = 0;
 };
 
-struct MenuCommand {
+struct ScriptCommand {
   enum Kind { kInfiniteLives, kLoadLevel };
   std::int64_t frame = 0;  // runs in this frame's event step
   Kind kind = kInfiniteLives;
@@ -29,7 +29,7 @@ struct MenuCommand {
 
 struct KeyScript {
   std::vector<KeyRun> runs;
-  std::vector<MenuCommand> menu;
+  std::vector<ScriptCommand> menu;
 };
 
 // Separators: "," only on a command line; in a script file line ends and

@@ -100,7 +100,7 @@ constexpr std::array<std::span<const std::string_view>, 5> kPieces = {kLevel0, k
 
 }  // namespace
 
-std::span<const std::string_view> BuiltinLevelPieces(int n) { return kPieces.at(static_cast<std::size_t>(n)); }
+std::span<const std::string_view> BuiltinLevelPieces(int n) { return kPieces[static_cast<std::size_t>(n)]; }
 
 std::string BuiltinLevel(int n) {
   std::string level;

@@ -7,7 +7,8 @@
 
 namespace game {
 
-// The pieces that built-in level n is put together from, in order.
+// The pieces that built-in level n (0 to 4, as the callers check) is put
+// together from, in order.
 std::span<const std::string_view> BuiltinLevelPieces(int n);
 
 // The level string of built-in level n (0 to 3; 4 is the victory level).

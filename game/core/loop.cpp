@@ -1,95 +1,91 @@
-// Start-up and the frame loop: the order of a frame's steps, the frame step
-// handed to physics and movement, and the pacing of the loop.
-#include <utility>
-
+// Start-up and the frame: the order of a frame's steps, the frame step handed
+// to physics and movement, and the pacing of the loop.
 #include "game/core/game.h"
 #include "game/core/numbers.h"
-#include "level/level_file.h"
 
 namespace game {
 
 namespace {
 
 constexpr double kMaxFactor = 0.25;  // no frame moves the world by more than a quarter second
-constexpr int kFirstPauseMs = 10;
 constexpr int kMostFramesPerSecond = 30;
 constexpr int kFewestFramesPerSecond = 20;
 
-// Aims the loop at 20 to 30 frames per clock second: once per whole second of
-// the clock, a second with more frames lengthens the pause, one with fewer
-// shortens it.
-void AdjustPause(State& g) {
-  ++g.frameCount;
-  const double second = Int(g.platform->Clock());
-  if (second == g.lastSecond) return;
-  g.lastSecond = second;
-  if (g.frameCount > kMostFramesPerSecond) g.pauseMs += 2;
-  if (g.frameCount < kFewestFramesPerSecond) g.pauseMs -= 1;
-  if (g.pauseMs < 0) g.pauseMs = 0;
-  g.frameCount = 0;
+void RunMenuCommand(World& w, const Rules& r, const MenuCommand& command) {
+  switch (command.kind) {
+    case MenuCommand::kInfiniteLives: InfiniteLivesCommand(w); break;
+    case MenuCommand::kLoadLevel: LoadLevelCommand(w, r, command.level); break;
+    case MenuCommand::kNewGame: NewGameCommand(w, r); break;
+    case MenuCommand::kRestartLevel: RestartLevelCommand(w, r); break;
+  }
 }
 
 }  // namespace
 
-level::Result<> LoadLevelFile(State& g, const std::string& path) {
-  level::Result<std::string> file = level::ReadLevelFile(path);
-  if (!file.ok()) return level::Fail(file.reason());
-  level::Result<> loaded = LoadLevelText(g, std::move(file.value()));
-  if (!loaded.ok()) return level::Fail(path + ": " + loaded.reason());
-  return loaded;
+World NewWorld(const Rules& r, int level, int custom) {
+  World w;
+  w.currentLevel = static_cast<std::int16_t>(custom == kNoCustomLevel ? level : 1);
+  w.customLevel = custom;
+  Initialise(w, r);
+  return w;
 }
 
-level::Result<> LoadLevelText(State& g, std::string text) {
-  level::Result<> loaded = LoadMap(g, text);
-  if (!loaded.ok()) return loaded;
-  g.currentLevel = 1;
-  g.customLevel = std::move(text);
-  return loaded;
+void Initialise(World& w, const Rules& r) {
+  w.lives = 2;
+  w.lastSprite = -1;
+  w.Sprites.assign(1, Sprite{});
+  Reset(w, r, false);
 }
 
-void Initialise(State& g) {
-  DefineTiles(g);
-  DefineSprites(g);
-  DefineLevels(g);
-  g.lives = 2;
-  g.lastSprite = -1;
-  g.Sprites.assign(1, Sprite{});
-  Reset(g, false);
+// Once per whole second of the clock, a second with more frames lengthens the
+// pause, one with fewer shortens it.
+void AdjustPause(FrameLoop& loop, float reading) {
+  ++loop.frameCount;
+  const double second = Int(reading);
+  if (second == loop.lastSecond) return;
+  loop.lastSecond = second;
+  if (loop.frameCount > kMostFramesPerSecond) loop.pauseMs += 2;
+  if (loop.frameCount < kFewestFramesPerSecond) loop.pauseMs -= 1;
+  if (loop.pauseMs < 0) loop.pauseMs = 0;
+  loop.frameCount = 0;
 }
 
-void StartGameLoop(State& g) {
-  Initialise(g);
-  g.running = true;
-  g.frameCount = 0;
-  g.lastSecond = 0;
-  g.pauseMs = kFirstPauseMs;
-  g.factor = 0;
-  g.lastReading = g.platform->Clock();
+void MoveFrame(World& w, const Rules& r, const FrameInput& in) {
+  FrameLoop& loop = w.loop;
+  // This frame's reading is the first after the previous frame's pause.
+  if (loop.frame == 0)
+    loop.lastReading = in.clock;
+  else
+    AdjustPause(loop, in.clock);
+  loop.now = in.clock;
+  loop.events.Clear();
+  loop.paneBefore = w.pane;
+  Keyboard(w, r, in.keys);
+  AI(w, r);
+  DoPhysics(w, r, loop.factor);
+  DoMovement(w, loop.factor);
+  if (w.currentLevel == 0) w.pane = Pane::kWelcome;
 }
 
-void RunFrame(State& g) {
-  Platform& platform = *g.platform;
-  g.events.Clear();
-  Keyboard(g);
-  AI(g);
-  DoPhysics(g, g.factor);
-  DoMovement(g, g.factor);
-  platform.DrawFrame(g);
-  WinLossCheck(g);
-  DoChecks(g);
-  platform.ShowFrame();
-  platform.ProcessEvents(g);
-  const float reading = platform.Clock();
-  g.factor = Single(double(reading) - double(g.lastReading));
-  if (g.factor > kMaxFactor) g.factor = Single(kMaxFactor);
-  platform.Pause(g.pauseMs);
-  AdjustPause(g);
-  g.lastReading = reading;
+FrameResult EndFrame(World& w, const Rules& r, const FrameInput& in) {
+  WinLossCheck(w, r);
+  DoChecks(w, r);
+  for (const MenuCommand& command : in.menu) RunMenuCommand(w, r, command);
+  FrameLoop& loop = w.loop;
+  loop.factor = Single(double(loop.now) - double(loop.lastReading));
+  if (loop.factor > kMaxFactor) loop.factor = Single(kMaxFactor);
+  loop.lastReading = loop.now;
+  ++loop.frame;
+  FrameResult result;
+  result.events = loop.events;
+  if (w.pane != loop.paneBefore) result.pane = w.pane;
+  result.pauseMs = loop.pauseMs;
+  return result;
 }
 
-void GameLoop(State& g) {
-  StartGameLoop(g);
-  while (g.running) RunFrame(g);
+FrameResult RunFrame(World& w, const Rules& r, const FrameInput& in) {
+  MoveFrame(w, r, in);
+  return EndFrame(w, r, in);
 }
 
 }  // namespace game

@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr double kExitMargin = 8;    // tiles before the last column where the exit walk starts
 constexpr double kLeftBound = -10;   // tiles; a sprite further out is killed
 constexpr double kRightMargin = 40;  // tiles beyond the last column
 constexpr double kStunnedTime = 1;   // seconds before a killed sprite hops
@@ -19,86 +18,86 @@ constexpr double kOtherHop = -0.5;
 
 }  // namespace
 
-void WinLossCheck(State& g) {
-  if (double(g.Player().y) > g.mapMaxRow) Lose(g);
-  if (g.Player().health == 0) Lose(g);
-  if (double(g.Player().x) > g.mapMaxCol - kExitMargin) Win(g);
+void WinLossCheck(World& w, const Rules& r) {
+  if (double(w.Player().y) > w.mapMaxRow) Lose(w);
+  if (w.Player().health == 0) Lose(w);
+  if (double(w.Player().x) > w.mapMaxCol - kExitMargin) Win(w, r);
 }
 
-void Lose(State& g) {
-  Sprite& p = g.Player();
+void Lose(World& w) {
+  Sprite& p = w.Player();
   p.health = kUnhurtable;
-  g.frozen = true;
+  w.frozen = true;
   if (p.deathStage != kNormal) return;  // one life per death, however long it lasts
   p.deathStage = kStunned;
-  g.events.Add(Event::kDeath);
-  if (!g.infiniteLives) g.lives = static_cast<std::int16_t>(g.lives - 1);
+  w.loop.events.Add(Event::kDeath);
+  if (!w.infiniteLives) w.lives = static_cast<std::int16_t>(w.lives - 1);
 }
 
-void Win(State& g) {
-  Sprite& p = g.Player();
-  if (double(p.x) < g.mapMaxCol) {
-    if (!g.frozen) g.events.Add(Event::kExitWalk);
-    g.frozen = true;  // the exit walk: physics and movement carry the player on
-    p.vx = g.SpriteDefs[kPlayer].speed;
+void Win(World& w, const Rules& r) {
+  Sprite& p = w.Player();
+  if (double(p.x) < w.mapMaxCol) {
+    if (!w.frozen) w.loop.events.Add(Event::kExitWalk);
+    w.frozen = true;  // the exit walk: physics and movement carry the player on
+    p.vx = r.SpriteDefs[kPlayer].speed;
     return;
   }
-  Reset(g, true);
-  g.frozen = false;
+  Reset(w, r, true);
+  w.frozen = false;
 }
 
-void Reset(State& g, bool nextLevel) {
-  g.platform->ClearPane();
-  if (g.currentLevel < kVictoryPassage && nextLevel) {
-    ++g.currentLevel;
-    ++g.levelsFinished;
+void Reset(World& w, const Rules& r, bool nextLevel) {
+  w.pane = Pane::kCleared;
+  if (w.currentLevel < kVictoryPassage && nextLevel) {
+    ++w.currentLevel;
+    ++w.levelsFinished;
   }
-  if (g.currentLevel >= kVictoryPassage) {
-    if (g.currentLevel == kVictoryPassage) {
-      g.currentLevel = kVictoryLevel;
-      static_cast<void>(LoadMap(g, g.finalLevel));  // built in: it decodes
+  if (w.currentLevel >= kVictoryPassage) {
+    if (w.currentLevel == kVictoryPassage) {
+      w.currentLevel = kVictoryLevel;
+      PlaceLevel(w, r, r.builtinLevels[kVictoryPassage]);
     }
-    FinalWin(g);
+    FinalWin(w);
     return;
   }
-  g.cameraX = g.cameraY = g.cameraTargetX = g.cameraTargetY = 0;
-  // Built-in levels decode, and a custom level is kept only once it has loaded.
-  static_cast<void>(LoadMap(g, g.customLevel.empty() ? g.Levels[g.currentLevel] : g.customLevel));
-  g.frozen = false;
+  w.cameraX = w.cameraY = w.cameraTargetX = w.cameraTargetY = 0;
+  PlaceLevel(w, r, w.customLevel == kNoCustomLevel ? r.builtinLevels[static_cast<std::size_t>(w.currentLevel)]
+                                                    : r.customLevels[static_cast<std::size_t>(w.customLevel)]);
+  w.frozen = false;
 }
 
-void FinalWin(State& g) {
-  if (!g.congratulationsShown) {
-    g.platform->DrawVictory();
-    g.congratulationsShown = true;
-    g.events.Add(Event::kVictory);
+void FinalWin(World& w) {
+  if (!w.congratulationsShown) {
+    w.pane = Pane::kVictory;
+    w.congratulationsShown = true;
+    w.loop.events.Add(Event::kVictory);
   }
-  g.Player().vx = 0;
-  g.Player().vy = 0;
+  w.Player().vx = 0;
+  w.Player().vy = 0;
 }
 
-void DoChecks(State& g) {
-  const int last = g.lastSprite;
+void DoChecks(World& w, const Rules& r) {
+  const int last = w.lastSprite;
   for (int i = 0; i <= last; ++i) {
-    Sprite& s = g.Sprites[i];
-    if (double(s.y) > g.mapMaxRow) s.health = 0;
-    if (s.x < kLeftBound || double(s.x) > g.mapMaxCol + kRightMargin) s.health = 0;
+    Sprite& s = w.Sprites[i];
+    if (double(s.y) > w.mapMaxRow) s.health = 0;
+    if (s.x < kLeftBound || double(s.x) > w.mapMaxCol + kRightMargin) s.health = 0;
     if (s.health == 0) {
       if (s.deathStage == kNormal) s.deathStage = kKilled;
       s.health = kUnhurtable;
     }
-    DeathSequence(g, i);
+    DeathSequence(w, r, i);
   }
 }
 
-void DeathSequence(State& g, int spriteID) {
-  Sprite& s = g.Sprites[spriteID];
+void DeathSequence(World& w, const Rules& r, int spriteID) {
+  Sprite& s = w.Sprites[spriteID];
   // Only sprites other than the player wait; the player's stages follow frame by frame.
-  if (spriteID > 0 && s.deathTime > g.platform->Clock()) return;
+  if (spriteID > 0 && s.deathTime > w.loop.now) return;
   switch (s.deathStage) {
     case kKilled:
       s.vx = 0;
-      s.deathTime = Single(double(g.platform->Clock()) + kStunnedTime);
+      s.deathTime = Single(double(w.loop.now) + kStunnedTime);
       s.deathStage = kStunned;
       s.health = kUnhurtable;
       break;
@@ -107,49 +106,43 @@ void DeathSequence(State& g, int spriteID) {
       s.collides = 0;
       s.vy = Single((spriteID == 0 ? kPlayerHop : kOtherHop) * double(kJumpSpeed));
       s.deathStage = kFallingAway;
-      s.deathTime = Single(double(g.platform->Clock()) + kFallingTime);
+      s.deathTime = Single(double(w.loop.now) + kFallingTime);
       break;
     case kFallingAway:
       s.alive = false;
       if (spriteID != 0) break;
-      if (g.lives <= 0 && !g.gameOverShown) {
-        g.platform->DrawGameOver();
-        g.gameOverShown = true;
-        g.events.Add(Event::kGameOver);
+      if (w.lives <= 0 && !w.gameOverShown) {
+        w.pane = Pane::kGameOver;
+        w.gameOverShown = true;
+        w.loop.events.Add(Event::kGameOver);
       }
-      if (g.lives > 0) Reset(g, false);  // the same level again
+      if (w.lives > 0) Reset(w, r, false);  // the same level again
       break;
     default:
       break;
   }
 }
 
-void InfiniteLivesCommand(State& g) { g.infiniteLives = true; }
+void InfiniteLivesCommand(World& w) { w.infiniteLives = true; }
 
-level::Result<> LoadLevelCommand(State& g, const std::string& chosenPath) {
-  if (chosenPath.size() <= 1) return level::Done{};  // the chooser was cancelled
-  return LoadLevelFile(g, chosenPath);
+void LoadLevelCommand(World& w, const Rules& r, int custom) {
+  PlaceLevel(w, r, r.customLevels[static_cast<std::size_t>(custom)]);
+  w.currentLevel = 1;
+  w.customLevel = custom;
 }
 
-void NewGameCommand(State& g) {
-  State fresh;
-  fresh.platform = g.platform;
-  fresh.infiniteLives = g.infiniteLives;
-  fresh.running = g.running;
-  fresh.factor = g.factor;
-  fresh.lastReading = g.lastReading;
-  fresh.pauseMs = g.pauseMs;
-  fresh.frameCount = g.frameCount;
-  fresh.lastSecond = g.lastSecond;
-  Initialise(fresh);
-  g = std::move(fresh);
+void NewGameCommand(World& w, const Rules& r) {
+  World fresh = NewWorld(r, 0);
+  fresh.infiniteLives = w.infiniteLives;
+  fresh.loop = w.loop;
+  w = std::move(fresh);
 }
 
-void RestartLevelCommand(State& g) {
-  if (g.frozen || g.Player().deathStage != kNormal || g.currentLevel >= kVictoryPassage) return;
-  if (!g.infiniteLives && g.lives <= 1) return Lose(g);
-  if (!g.infiniteLives) g.lives = static_cast<std::int16_t>(g.lives - 1);
-  Reset(g, false);
+void RestartLevelCommand(World& w, const Rules& r) {
+  if (w.frozen || w.Player().deathStage != kNormal || w.currentLevel >= kVictoryPassage) return;
+  if (!w.infiniteLives && w.lives <= 1) return Lose(w);
+  if (!w.infiniteLives) w.lives = static_cast<std::int16_t>(w.lives - 1);
+  Reset(w, r, false);
 }
 
 }  // namespace game

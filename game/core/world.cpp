@@ -9,10 +9,10 @@
 
 namespace game {
 
-void DefineTiles(State& g) {
-  for (int v = 0; v <= 5; ++v) g.TileDefs[v].picture = static_cast<std::uint8_t>(v);
-  for (int v = 1; v <= 4; ++v) g.TileDefs[v].flags = kSolid;
-  g.TileDefs[2].flags = kSolid | kSpringy;
+void DefineTiles(Rules& r) {
+  for (int v = 0; v <= 5; ++v) r.TileDefs[v].picture = static_cast<std::uint8_t>(v);
+  for (int v = 1; v <= 4; ++v) r.TileDefs[v].flags = kSolid;
+  r.TileDefs[2].flags = kSolid | kSpringy;
 }
 
 namespace {
@@ -30,13 +30,22 @@ constexpr std::array<SpriteDef, kSpriteTypes> kSpriteDefs = {{
 
 }  // namespace
 
-void DefineSprites(State& g) {
-  for (int def = 0; def < kSpriteTypes; ++def) g.SpriteDefs[def] = kSpriteDefs[def];
+void DefineSprites(Rules& r) {
+  for (int def = 0; def < kSpriteTypes; ++def) r.SpriteDefs[def] = kSpriteDefs[def];
 }
 
-void DefineLevels(State& g) {
-  for (int n = 0; n < kBuiltinLevels; ++n) g.Levels[n] = BuiltinLevel(n);
-  g.finalLevel = BuiltinLevel(kVictoryPassage);
+void DefineLevels(Rules& r) {
+  // Built in and checked by the tests: they decode.
+  for (int n = 0; n <= kVictoryPassage; ++n)
+    r.builtinLevels[static_cast<std::size_t>(n)] = level::Decode(BuiltinLevel(n), level::Reader::Game).value();
+}
+
+Rules MakeRules() {
+  Rules r;
+  DefineTiles(r);
+  DefineSprites(r);
+  DefineLevels(r);
+  return r;
 }
 
 namespace {
@@ -44,16 +53,16 @@ namespace {
 // CreateSprite with the search for a free slot starting at `from`, for
 // callers that know every slot below it is taken: a load then stays linear in
 // the number of sprites.
-void CreateSpriteFrom(State& g, int from, int defID, float x, float y) {
+void CreateSpriteFrom(World& w, const Rules& r, int from, int defID, float x, float y) {
   if (defID < 0 || defID >= kSpriteTypes) return;
-  const SpriteDef& def = g.SpriteDefs[defID];
+  const SpriteDef& def = r.SpriteDefs[defID];
   int slot = from;
-  while (slot <= g.lastSprite && g.Sprites[slot].alive) ++slot;
-  if (slot > g.lastSprite) {
-    ++g.lastSprite;
-    if (g.Sprites.size() <= static_cast<std::size_t>(slot)) g.Sprites.resize(static_cast<std::size_t>(slot) + 1);
+  while (slot <= w.lastSprite && w.Sprites[slot].alive) ++slot;
+  if (slot > w.lastSprite) {
+    ++w.lastSprite;
+    if (w.Sprites.size() <= static_cast<std::size_t>(slot)) w.Sprites.resize(static_cast<std::size_t>(slot) + 1);
   }
-  Sprite& s = g.Sprites[slot];
+  Sprite& s = w.Sprites[slot];
   s = Sprite{};
   s.collides = def.collides;
   s.gravity = def.gravity;
@@ -65,8 +74,8 @@ void CreateSpriteFrom(State& g, int from, int defID, float x, float y) {
   s.def = static_cast<std::uint8_t>(defID);
   s.health = def.health;
   if (def.hasChild == 1) {
-    CreateSpriteFrom(g, slot + 1, defID + 1, x, y);  // slots up to this one are taken
-    g.Sprites[slot].child = static_cast<std::int16_t>(slot + 1);  // the table may have grown
+    CreateSpriteFrom(w, r, slot + 1, defID + 1, x, y);  // slots up to this one are taken
+    w.Sprites[slot].child = static_cast<std::int16_t>(slot + 1);  // the table may have grown
   }
 }
 
@@ -74,36 +83,56 @@ void CreateSpriteFrom(State& g, int from, int defID, float x, float y) {
 
 std::size_t CountSprites(const std::vector<level::Record>& records) {
   std::size_t count = 1;
-  for (const level::Record& r : records)
-    if (r.def < kSpriteTypes) count += 1u + (kSpriteDefs[r.def].hasChild == 1 ? 1u : 0u);
+  for (const level::Record& rec : records)
+    if (rec.def < kSpriteTypes) count += 1u + (kSpriteDefs[rec.def].hasChild == 1 ? 1u : 0u);
   return count;
 }
 
-void CreateSprite(State& g, int defID, float x, float y) { CreateSpriteFrom(g, 0, defID, x, y); }
+void CreateSprite(World& w, const Rules& r, int defID, float x, float y) { CreateSpriteFrom(w, r, 0, defID, x, y); }
 
-level::Result<> LoadMap(State& g, std::string_view map) {
-  level::Result<level::Decoded> result = level::Decode(map, level::Reader::Game);
-  if (!result.ok()) return level::Fail(result.reason());
-  level::Decoded& decoded = result.value();
-  // lastSprite is 16 bits: more sprites would wrap it into a corrupt world.
+namespace {
+
+// Why a decoded level cannot be played, or nothing: its sprites must fit the
+// 16-bit sprite counter, or it would wrap into a corrupt world.
+level::Result<> CheckPlayable(const level::Decoded& decoded) {
   if (const std::size_t count = CountSprites(decoded.records); count > kMaxSprites)
     return level::Fail("the level makes " + std::to_string(count) +
                        " sprites (the player, its records and one drop per hydrant); the game holds at most " +
                        std::to_string(kMaxSprites));
-  g.mapMaxCol = static_cast<std::int16_t>(decoded.width - 1);
-  g.mapMaxRow = static_cast<std::int16_t>(decoded.height - 1);
-  g.MapCells = std::move(decoded.cells);
-  g.lastSprite = -1;
-  CreateSprite(g, kPlayer, 3, 3);
-  // Every sprite made so far is alive, so the first free slot is the next one.
-  for (const level::Record& r : decoded.records) CreateSpriteFrom(g, g.lastSprite + 1, r.def, r.x, r.y);
   return level::Done{};
 }
 
-level::Result<> BuildWorld(State& g, std::string_view map) {
-  DefineTiles(g);
-  DefineSprites(g);
-  return LoadMap(g, map);
+}  // namespace
+
+void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded) {
+  w.mapMaxCol = static_cast<std::int16_t>(decoded.width - 1);
+  w.mapMaxRow = static_cast<std::int16_t>(decoded.height - 1);
+  w.MapCells = decoded.cells;
+  w.lastSprite = -1;
+  CreateSprite(w, r, kPlayer, kStartCol, kStartRow);
+  // Every sprite made so far is alive, so the first free slot is the next one.
+  for (const level::Record& rec : decoded.records) CreateSpriteFrom(w, r, w.lastSprite + 1, rec.def, rec.x, rec.y);
+}
+
+level::Result<> LoadMap(World& w, const Rules& r, std::string_view map) {
+  level::Result<level::Decoded> decoded = level::Decode(map, level::Reader::Game);
+  if (!decoded.ok()) return level::Fail(decoded.reason());
+  if (level::Result<> playable = CheckPlayable(decoded.value()); !playable.ok()) return playable;
+  PlaceLevel(w, r, decoded.value());
+  return level::Done{};
+}
+
+level::Result<> BuildWorld(World& w, Rules& r, std::string_view map) {
+  r = MakeRules();
+  return LoadMap(w, r, map);
+}
+
+level::Result<int> AddCustomLevel(Rules& r, std::string_view text) {
+  level::Result<level::Decoded> decoded = level::Decode(text, level::Reader::Game);
+  if (!decoded.ok()) return level::Fail(decoded.reason());
+  if (level::Result<> playable = CheckPlayable(decoded.value()); !playable.ok()) return level::Fail(playable.reason());
+  r.customLevels.push_back(std::move(decoded.value()));
+  return static_cast<int>(r.customLevels.size() - 1);
 }
 
 }  // namespace game

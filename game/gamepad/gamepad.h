@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/platform.h"
+#include "game/core/frame.h"
 
 struct _SDL_GameController;
 union SDL_Event;

@@ -25,14 +25,25 @@ std::int64_t FramesIn(const KeyScript& script) {
 
 }  // namespace
 
-StartedGame::StartedGame(const SearchStart& start, KeyScript script)
-    : platform(start.clock, start.step, Joined(start.after, script)) {
-  g.platform = &platform;
-  if (start.customLevel.empty() || !LoadLevelText(g, start.customLevel).ok())
-    g.currentLevel = static_cast<std::int16_t>(start.builtin);
-  StartGameLoop(g);
-  for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) RunFrame(g);
+StartedGame::StartedGame(const SearchStart& start, KeyScript then)
+    : rules(MakeRules()), clock{start.clock, start.step}, script(Joined(start.after, then)) {
+  const level::Result<int> custom =
+      start.customLevel.empty() ? level::Result<int>(kNoCustomLevel) : AddCustomLevel(rules, start.customLevel);
+  g = NewWorld(rules, start.builtin, custom.ok() ? custom.value() : kNoCustomLevel);
+  for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) Step();
   finishedBefore = g.levelsFinished;
+}
+
+void StartedGame::Step() { static_cast<void>(RunScriptedFrame(g, rules, clock, script)); }
+
+void SaveSnapshot(const StartedGame& game, Snapshot& out) {
+  out.world = game.g;
+  out.clock = game.clock.t;
+}
+
+void RestoreSnapshot(const Snapshot& s, StartedGame& game) {
+  game.g = s.world;
+  game.clock.t = s.clock;
 }
 
 Replay ReplayScript(const SearchStart& start, const KeyScript& script) {
@@ -41,7 +52,7 @@ Replay ReplayScript(const SearchStart& start, const KeyScript& script) {
   StartedGame game(start, script);
   for (std::int64_t frame = 0; frame < replay.frames; ++frame) {
     const std::int16_t lives = game.g.lives;
-    RunFrame(game.g);
+    game.Step();
     if (game.g.lives < lives || game.g.Player().deathStage != kNormal) replay.lifeLost = true;
   }
   replay.finished = game.g.levelsFinished == game.finishedBefore + 1;
@@ -67,13 +78,13 @@ int FramesPerChoice(double step) {
 }
 
 Outcome Advance(StartedGame& game, Keys keys, int frames, int& ran) {
-  State& g = game.g;
+  const World& g = game.g;
   const int finished = g.levelsFinished;
-  game.platform.Hold(keys);
+  game.Hold(keys);
   for (ran = 1; ran <= frames; ++ran) {
     const std::int16_t lives = g.lives;
     const bool alive = g.Player().deathStage == kNormal;
-    RunFrame(g);
+    game.Step();
     if (g.levelsFinished > finished) return Outcome::kFinished;
     if (g.lives <= 0 && g.Player().deathStage != kNormal) return Outcome::kGameOver;
     if (g.lives < lives || (alive && g.Player().deathStage != kNormal)) return Outcome::kLifeLost;
@@ -82,12 +93,12 @@ Outcome Advance(StartedGame& game, Keys keys, int frames, int& ran) {
   return Outcome::kGoing;
 }
 
-ExitDistance::ExitDistance(const State& g) : cols_(g.mapMaxCol + 1), rows_(g.mapMaxRow + 1) {
+ExitDistance::ExitDistance(const World& g, const Rules& rules) : cols_(g.mapMaxCol + 1), rows_(g.mapMaxRow + 1) {
   cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), -1);
   const auto flags = [&](int col, int row) -> std::uint8_t {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return 0;
     const std::uint8_t cell = g.Cell(col, row);
-    return cell >= kTileValues ? 0 : g.TileDefs[cell].flags;
+    return cell >= kTileValues ? 0 : rules.TileDefs[cell].flags;
   };
   const auto open = [&](int col, int row) { return (flags(col, row) & kSolid) == 0; };
   // A cell can be risen into when a floor to jump from (or a spring) lies
@@ -102,7 +113,7 @@ ExitDistance::ExitDistance(const State& g) : cols_(g.mapMaxCol + 1), rows_(g.map
     return false;
   };
   std::deque<int> queue;
-  const int exitCol = std::max(0, cols_ - 8);
+  const int exitCol = std::max(0, cols_ - kExitMargin);
   for (int row = 0; row < rows_; ++row)
     for (int col = exitCol; col < cols_; ++col)
       if (open(col, row)) {
@@ -156,7 +167,7 @@ std::int64_t Quantise(float v, double perUnit) { return static_cast<std::int64_t
 
 }  // namespace
 
-std::uint64_t PlayerKey(const State& g) {
+std::uint64_t PlayerKey(const World& g) {
   const Sprite& p = g.Sprites[0];
   std::uint64_t h = Mix(0, Quantise(p.x, 4));
   h = Mix(h, Quantise(p.y, 4));
@@ -166,15 +177,15 @@ std::uint64_t PlayerKey(const State& g) {
   h = Mix(h, g.lives);
   h = Mix(h, g.frozen);
   h = Mix(h, p.health);
-  return Mix(h, p.hurtUntil >= g.lastReading);
+  return Mix(h, p.hurtUntil >= g.loop.lastReading);
 }
 
-std::uint64_t KeyWithHazards(const State& g) {
+std::uint64_t KeyWithHazards(const World& g, const Rules& r) {
   std::uint64_t h = PlayerKey(g);
   const Sprite& p = g.Sprites[0];
   for (int i = 1; i <= g.lastSprite; ++i) {
     const Sprite& s = g.Sprites[i];
-    if (!s.alive || s.deathStage != kNormal || g.DefOf(s).speed == 0) continue;
+    if (!s.alive || s.deathStage != kNormal || r.DefOf(s).speed == 0) continue;
     if (std::fabs(double(s.x) - double(p.x)) > kNearX || std::fabs(double(s.y) - double(p.y)) > kNearY) continue;
     h = Mix(Mix(Mix(Mix(h, i), Quantise(s.x, 2)), Quantise(s.y, 2)), s.vx > 0);
   }

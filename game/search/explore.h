@@ -33,7 +33,7 @@ Outcome Advance(StartedGame& game, Keys keys, int frames, int& ran);
 // gravity: the search's measure of progress.
 class ExitDistance {
  public:
-  explicit ExitDistance(const State& g);
+  ExitDistance(const World& g, const Rules& rules);
   // Cells from the player's to the exit; kNoWay where none leads there.
   double At(const Sprite& player) const;
   static constexpr double kNoWay = 1e9;
@@ -47,8 +47,8 @@ class ExitDistance {
 // The player as far as it matters for merging states: his place to a quarter
 // of a cell, his vertical speed, footing, lives and health. With hazards, the
 // gremlins and drops near him too.
-std::uint64_t PlayerKey(const State& g);
-std::uint64_t KeyWithHazards(const State& g);
+std::uint64_t PlayerKey(const World& g);
+std::uint64_t KeyWithHazards(const World& g, const Rules& r);
 std::uint64_t Mix(std::uint64_t h, std::int64_t v);
 
 // One step of a path: the choice that led from the parent and its frames.

@@ -11,9 +11,9 @@ constexpr std::size_t kSnapshotMemory = std::size_t{256} << 20;
 
 }  // namespace
 
-OpenList::OpenList(const State& g) {
+OpenList::OpenList(const World& g) {
   const std::size_t bytes =
-      sizeof(Snapshot) + g.MapCells.size() + sizeof(Sprite) * static_cast<std::size_t>(g.lastSprite + 1);
+      sizeof(Snapshot) + g.MapCells.size() + sizeof(Sprite) * g.Sprites.size();
   mostOpen_ = std::max<std::size_t>(1024, kSnapshotMemory / bytes);
 }
 
@@ -26,7 +26,7 @@ bool OpenList::Push(StartedGame& game, std::int32_t node, double priority) {
     slot = free_.back();
     free_.pop_back();
   }
-  SaveSnapshot(game.g, game.platform, pool_[slot]);
+  SaveSnapshot(game, pool_[slot]);
   open_.push_back({priority, order_++, node, slot});
   std::push_heap(open_.begin(), open_.end(), std::greater<>());
   if (open_.size() <= mostOpen_) return false;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/snapshot.h"
+#include "game/core/world.h"
 #include "game/search/search.h"
 
 namespace game::search {
@@ -24,7 +24,7 @@ class OpenList {
   };
 
   // Sizes the pool for the level `g` plays.
-  explicit OpenList(const State& g);
+  explicit OpenList(const World& g);
 
   bool empty() const { return open_.empty(); }
   // Queues `node` with a snapshot of `game`; true when that dropped the

@@ -1,6 +1,6 @@
 // Searches over the keys a player can press, playing the game's own core
-// frame by frame on the headless platform: a key script that finishes a
-// level, and the places where a player is stuck for good.
+// frame by frame on a virtual clock: a key script that finishes a level, and
+// the places where a player is stuck for good.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,7 @@
 
 #include "game/core/headless.h"
 #include "game/core/key_script.h"
-#include "game/core/state.h"
+#include "game/core/world.h"
 
 namespace game {
 
@@ -25,14 +25,27 @@ struct SearchStart {
 // The game after its start-up and start.after, playing `script` and then
 // the keys held.
 struct StartedGame {
-  explicit StartedGame(const SearchStart& start, KeyScript script = {});
-  StartedGame(const StartedGame&) = delete;  // the state points at the platform
-  StartedGame& operator=(const StartedGame&) = delete;
+  explicit StartedGame(const SearchStart& start, KeyScript then = {});
+  // One frame and its pause.
+  void Step();
+  // The keys of the frames after the script.
+  void Hold(Keys keys) { script.Hold(keys); }
 
-  HeadlessPlatform platform;
-  State g;
+  Rules rules;
+  World g;
+  VirtualClock clock;
+  ScriptPlayer script;
   int finishedBefore = 0;  // levels finished by start.after
 };
+
+// The game at one frame, to go back to: the world and its clock.
+struct Snapshot {
+  World world;
+  double clock = 0;
+};
+// Copies into `out`, reusing its room.
+void SaveSnapshot(const StartedGame& game, Snapshot& out);
+void RestoreSnapshot(const Snapshot& s, StartedGame& game);
 
 // What a key script does when played for as many frames as it takes.
 struct Replay {

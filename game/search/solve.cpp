@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "game/core/game.h"
-#include "game/core/snapshot.h"
 #include "game/search/explore.h"
 #include "game/search/open_list.h"
 
@@ -21,7 +20,7 @@ constexpr double kTimeWeight = 0.25;  // cells of distance that a second of play
 class Solver {
  public:
   Solver(const SearchStart& start, bool keepLives)
-      : start_(start), game_(start), distance_(game_.g), keepLives_(keepLives),
+      : start_(start), game_(start), distance_(game_.g, game_.rules), keepLives_(keepLives),
         framesPerChoice_(search::FramesPerChoice(start.step)), open_(game_.g) {
     steps_.push_back({});
     Push(0);
@@ -51,15 +50,15 @@ class Solver {
   }
 
   void Expand(const OpenList::Entry& from) {
-    const bool frozen = open_.SnapshotOf(from).frozen;
+    const bool frozen = open_.SnapshotOf(from).world.frozen;
     for (std::uint8_t choice = 0; choice < search::kChoices.size() && goal_ < 0; ++choice) {
       if (frozen && choice != search::kNoKey) continue;  // keys are not read: one choice is enough
-      RestoreSnapshot(open_.SnapshotOf(from), game_.g);
+      RestoreSnapshot(open_.SnapshotOf(from), game_);
       int ran = 0;
       const Outcome outcome = search::Advance(game_, search::kChoices[choice], framesPerChoice_, ran);
       ++states_;
       if (outcome == Outcome::kGameOver || (keepLives_ && outcome == Outcome::kLifeLost)) continue;
-      if (outcome != Outcome::kFinished && !seen_.insert(search::KeyWithHazards(game_.g)).second) continue;
+      if (outcome != Outcome::kFinished && !seen_.insert(search::KeyWithHazards(game_.g, game_.rules)).second) continue;
       steps_.push_back({from.node, choice, ran, steps_[from.node].total + ran});
       const auto node = static_cast<std::int32_t>(steps_.size() - 1);
       if (outcome == Outcome::kFinished) goal_ = node;

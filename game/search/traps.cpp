@@ -10,7 +10,6 @@
 
 #include "game/core/game.h"
 #include "game/core/numbers.h"
-#include "game/core/snapshot.h"
 #include "game/search/explore.h"
 #include "game/search/open_list.h"
 
@@ -40,7 +39,7 @@ struct Seen {
 class TrapFinder {
  public:
   TrapFinder(const SearchStart& start, int horizon)
-      : start_(start), horizon_(horizon), game_(start), distance_(game_.g),
+      : start_(start), horizon_(horizon), game_(start), distance_(game_.g, game_.rules),
         framesPerChoice_(search::FramesPerChoice(start.step)), open_(game_.g) {
     steps_.push_back({});
     Record(search::PlayerKey(game_.g));
@@ -89,11 +88,11 @@ class TrapFinder {
   }
 
   void Expand(const OpenList::Entry& from) {
-    const bool frozen = open_.SnapshotOf(from).frozen;
+    const bool frozen = open_.SnapshotOf(from).world.frozen;
     seen_[from.node].expanded = true;
     for (int choice = 0; choice < kChoices; ++choice) {
       if (frozen && choice != search::kNoKey) continue;
-      RestoreSnapshot(open_.SnapshotOf(from), game_.g);
+      RestoreSnapshot(open_.SnapshotOf(from), game_);
       int ran = 0;
       const Outcome outcome = search::Advance(game_, search::kChoices[choice], framesPerChoice_, ran);
       ++states_;
@@ -171,13 +170,13 @@ class TrapFinder {
   int Confirm(std::int32_t node, const search::Budget& budget) {
     level::Result<KeyScript> script = ParseKeyScript(search::ScriptOf(steps_, node), ScriptSource::CommandLine);
     StartedGame game(start_, script.ok() ? std::move(script.value()) : KeyScript{});
-    for (std::int64_t f = 0; f < steps_[node].total; ++f) RunFrame(game.g);
+    for (std::int64_t f = 0; f < steps_[node].total; ++f) game.Step();
     struct Entry {
       Snapshot snapshot;
       std::int64_t frames;
     };
     std::vector<Entry> queue(1);
-    SaveSnapshot(game.g, game.platform, queue[0].snapshot);
+    SaveSnapshot(game, queue[0].snapshot);
     queue[0].frames = 0;
     std::unordered_map<std::uint64_t, bool> visited;
     const auto bucket = [&](std::int64_t frames) {
@@ -189,7 +188,7 @@ class TrapFinder {
       queue.pop_back();
       if (from.frames >= horizon_) continue;
       for (int choice = 0; choice < kChoices; ++choice) {
-        RestoreSnapshot(from.snapshot, game.g);
+        RestoreSnapshot(from.snapshot, game);
         int ran = 0;
         const int frames = static_cast<int>(std::min<std::int64_t>(framesPerChoice_, horizon_ - from.frames));
         const Outcome outcome = search::Advance(game, search::kChoices[choice], frames, ran);
@@ -198,7 +197,7 @@ class TrapFinder {
         const std::int64_t at = from.frames + ran;
         if (!visited.emplace(search::Mix(search::PlayerKey(game.g), bucket(at)), true).second) continue;
         queue.push_back({{}, at});
-        SaveSnapshot(game.g, game.platform, queue.back().snapshot);
+        SaveSnapshot(game, queue.back().snapshot);
       }
     }
     return 1;

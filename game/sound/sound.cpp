@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <utility>
+
+#include "level/result.h"
 
 namespace game::sound {
 
@@ -53,17 +57,15 @@ class QuietStderr {
   int saved_;
 };
 
-// Opens the default device, or says why not in reason.
-std::uint32_t OpenDevice(const SDL_AudioSpec& want, std::string& reason) {
+// Opens the default device, or says why not.
+level::Result<std::uint32_t> OpenDevice(const SDL_AudioSpec& want) {
   const QuietStderr quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    reason = SDL_GetError();
-    return 0;
-  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return level::Fail(SDL_GetError());
   const std::uint32_t device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device == 0) {
-    reason = SDL_GetError();
+    std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return level::Fail(std::move(reason));
   }
   return device;
 }
@@ -79,12 +81,12 @@ Sound::Sound(const std::string& program) : bank_(SynthesiseAll()), mixer_(bank_)
   want.samples = kBufferSamples;
   want.callback = Fill;
   want.userdata = this;
-  std::string reason;
-  device_ = OpenDevice(want, reason);
-  if (device_ == 0) {
-    std::fprintf(stderr, "%s: no audio device (%s); playing silently\n", program.c_str(), reason.c_str());
+  const level::Result<std::uint32_t> device = OpenDevice(want);
+  if (!device.ok()) {
+    std::fprintf(stderr, "%s: no audio device (%s); playing silently\n", program.c_str(), device.reason().c_str());
     return;
   }
+  device_ = device.value();
   SDL_PauseAudioDevice(device_, 0);
 }
 

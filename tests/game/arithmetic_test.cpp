@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "game/core/numbers.h"
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {
@@ -67,7 +67,7 @@ TEST(Arithmetic, GravityIsAddedInDouble) {
   Game game;
   game.StartCustom(Map(Bands(30, {{30, '.'}})));
   game.Player().vy = -1.88329732f;
-  DoPhysics(game.g, 0.0722736195f);
+  DoPhysics(game.g, game.rules, 0.0722736195f);
   EXPECT_EQ(game.Player().vy, -1.44965565f);
 }
 

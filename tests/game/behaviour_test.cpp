@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {
@@ -34,7 +34,7 @@ TEST(Shooter, SendsTheChildRightWhenThePlayerIsNotLeftOfIt) {
     Game game;
     game.StartCustom(Map({kSky, kSky, kSky, kSky, kGrass}, {{kHydrant, 10, 3}}));
     game.At(1).x = shooterX;
-    AI(game.g);
+    AI(game.g, game.rules);
     EXPECT_EQ(game.At(2).vx, 3) << shooterX;
   }
 }
@@ -54,7 +54,7 @@ TEST_P(Chaser, FollowsThePlayerWithinRangeOutsideItsDeadZone) {
   game.Player().x = c.playerX;
   game.Player().y = c.playerY;
   game.At(1).vx = c.vxBefore;
-  AI(game.g);
+  AI(game.g, game.rules);
   EXPECT_EQ(game.At(1).vx, c.vxAfter);
 }
 

@@ -54,11 +54,11 @@ auto Fields(const Sprite& s) {
 }
 
 // The first difference between two states, or "" when there is none.
-std::string Difference(const State& a, const State& b) {
+std::string Difference(const World& a, const World& b) {
   if (a.lastSprite != b.lastSprite) return "lastSprite";
   for (int i = 0; i <= a.lastSprite; ++i)
     if (Fields(a.Sprites[i]) != Fields(b.Sprites[i])) return "sprite " + std::to_string(i);
-  const auto rest = [](const State& g) {
+  const auto rest = [](const World& g) {
     return std::tuple(g.lives, g.frozen, g.currentLevel, g.MapCells, Bits(g.cameraX), Bits(g.cameraY), g.levelsFinished);
   };
   return rest(a) == rest(b) ? "" : "lives, level or camera";
@@ -67,54 +67,53 @@ std::string Difference(const State& a, const State& b) {
 // For every sprite, the slots the grid gives against those the plain test
 // of every pair touches, in order: "" when they agree. The contacts of one
 // sprite do not depend on each other's order today; this keeps the order.
-std::string ContactOrderDifference(const State& g) {
+std::string ContactOrderDifference(const World& g, const Rules& r) {
   ContactGrid grid;
-  FileSprites(g, grid);
+  FileSprites(g, r, grid);
   for (int s = 0; s <= g.lastSprite; ++s) {
     std::vector<int> nearby, every;
     ForEachNearby(g, grid, s, [&nearby](const ContactGrid::Filed& o) { nearby.push_back(o.slot); });
     const Box box = BoxOf(g.Sprites[s]);
     for (int o = 0; o <= g.lastSprite; ++o)
-      if (o != s && Touchable(g, g.Sprites[o]) && Overlaps(box, BoxOf(g.Sprites[o]))) every.push_back(o);
+      if (o != s && Touchable(r, g.Sprites[o]) && Overlaps(box, BoxOf(g.Sprites[o]))) every.push_back(o);
     if (nearby != every) return "sprite " + std::to_string(s);
   }
   return "";
 }
 
-class World {
+class RandomWorld {
  public:
-  World(const WorldCase& c, unsigned seed) : case_(c), random_(seed), platform_(1000, 0.04, {}) {
-    g.platform = &platform_;
-    DefineTiles(g);
-    DefineSprites(g);
+  RandomWorld(const WorldCase& c, unsigned seed) : case_(c), random_(seed) {
+    g.loop.now = 1000;
     g.mapMaxCol = static_cast<std::int16_t>(c.width - 1);
     g.mapMaxRow = static_cast<std::int16_t>(c.height - 1);
     g.MapCells.assign(static_cast<std::size_t>(c.width * c.height), level::kEmptyCell);
     std::uniform_int_distribution<int> tile(0, 9);
     for (std::uint8_t& cell : g.MapCells) cell = tile(random_) < 2 ? static_cast<std::uint8_t>(1 + tile(random_) % 4) : cell;
     g.lastSprite = -1;
-    CreateSprite(g, kPlayer, c.left, c.top);  // in the thick of it: extra lives taken, hurts
+    CreateSprite(g, r, kPlayer, c.left, c.top);  // in the thick of it: extra lives taken, hurts
     g.Player().health = 200;                   // never dies, so the world is never reloaded
     while (g.lastSprite + 1 < c.sprites) Spawn();
   }
 
   // One frame: physics both ways from the same state, then the world moves on.
   void Step() {
-    ASSERT_EQ(ContactOrderDifference(g), "");
-    State every = g;
-    DoPhysics(g, 0.04f, SpritePairs::kNearby);
-    DoPhysics(every, 0.04f, SpritePairs::kEvery);
+    ASSERT_EQ(ContactOrderDifference(g, r), "");
+    World every = g;
+    DoPhysics(g, r, 0.04f, SpritePairs::kNearby);
+    DoPhysics(every, r, 0.04f, SpritePairs::kEvery);
     ASSERT_EQ(Difference(g, every), "");
-    AI(g);
+    AI(g, r);
     DoMovement(g, 0.04f);
-    DoChecks(g);
+    DoChecks(g, r);
     std::uniform_int_distribution<int> slot(1, g.lastSprite);
     for (int n = 0; n < case_.sprites / 50 + 1; ++n) g.Sprites[slot(random_)].alive = false;
     for (int n = 0; n < case_.sprites / 50 + 1; ++n) Spawn();
-    platform_.Pause(0);
+    g.loop.now = Single(double(g.loop.now) + 0.04);
   }
 
-  State g;
+  Rules r = MakeRules();
+  World g;
 
  private:
   float Coordinate(float from, float to) {
@@ -139,7 +138,7 @@ class World {
       y = Odd({-kHuge, -1e20f, -77.25f, 16777215.5f, 1e30f, kHuge});
     }
     if ((case_.extras & kNonFinite) && percent(random_) < 10) (percent(random_) < 50 ? x : y) = Odd({kNaN, kInf, -kInf});
-    CreateSprite(g, def, x, y);
+    CreateSprite(g, r, def, x, y);
     if ((case_.extras & kHugeSizes) && percent(random_) < 5) {
       Sprite& s = g.Sprites[g.lastSprite];
       s.width = Odd({1e20f, 400, 0});
@@ -149,7 +148,6 @@ class World {
 
   WorldCase case_;
   std::mt19937 random_;
-  HeadlessPlatform platform_;
 };
 
 class ContactGridMatchesEveryPair : public ::testing::TestWithParam<WorldCase> {};
@@ -157,7 +155,7 @@ class ContactGridMatchesEveryPair : public ::testing::TestWithParam<WorldCase> {
 TEST_P(ContactGridMatchesEveryPair, FrameByFrame) {
   for (unsigned seed = 1; seed <= 3; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    World world(GetParam(), seed);
+    RandomWorld world(GetParam(), seed);
     for (int frame = 0; frame < GetParam().frames; ++frame) {
       SCOPED_TRACE("frame " + std::to_string(frame));
       world.Step();
@@ -183,17 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
 // sprite of height 1e20 lands at Int(8.5 + 1e20) - 1e20, which is 0. A
 // sprite handled after it must meet it where it landed.
 TEST(ContactGrid, ASpriteIsMetWhereItLanded) {
-  World world({"Landing", 20, 12, 1, 2, 2, 2, 2, 1, kPlain, 1}, 1);
-  State& g = world.g;
+  RandomWorld world({"Landing", 20, 12, 1, 2, 2, 2, 2, 1, kPlain, 1}, 1);
+  World& g = world.g;
   g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
   Sprite& p = g.Player();
   p.x = 2;
   p.y = 8.5f;
   p.vy = 1;
   p.height = 1e20f;
-  CreateSprite(g, kDumbGremlin, 2, 7);
+  CreateSprite(g, world.r, kDumbGremlin, 2, 7);
   g.Sprites[1].height = 1e21f;  // its middle below the player's: it is what he lands on
-  CreateSprite(g, kDumbGremlin, 2, 2);
+  CreateSprite(g, world.r, kDumbGremlin, 2, 2);
   world.Step();
   EXPECT_EQ(g.Player().y, 0.0f);
   EXPECT_EQ(g.Sprites[2].contacts, kContactBelow);  // only the player, landed, reaches it
@@ -202,8 +200,8 @@ TEST(ContactGrid, ASpriteIsMetWhereItLanded) {
 // The grid is scratch of its own: states copied for a search carry none of it,
 // and a world seen by the grid after another gets the same contacts.
 TEST(ContactGrid, WorldsTakingTurnsOnOneThreadAgree) {
-  World a({"Crowd", 30, 20, 300, 5, 4, 15, 10, 0.25f, kPlain, 1}, 7);
-  World b({"Spread", 300, 60, 800, -5, -5, 305, 65, 1.0f / 64, kPlain, 1}, 8);
+  RandomWorld a({"Crowd", 30, 20, 300, 5, 4, 15, 10, 0.25f, kPlain, 1}, 7);
+  RandomWorld b({"Spread", 300, 60, 800, -5, -5, 305, 65, 1.0f / 64, kPlain, 1}, 8);
   for (int frame = 0; frame < 20; ++frame) {
     a.Step();
     b.Step();

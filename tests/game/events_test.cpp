@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {
@@ -28,7 +28,7 @@ std::vector<std::string> EventsOf(Game& game, int frames) {
   std::vector<std::string> seen;
   for (int i = 0; i < frames; ++i) {
     game.Run(1);
-    for (const Event e : game.g.events) seen.emplace_back(EventName(e));
+    for (const Event e : game.events) seen.emplace_back(EventName(e));
   }
   return seen;
 }
@@ -91,16 +91,16 @@ TEST(Events, ACrowdOfHydrantsInViewIsOneShotAFrame) {
   game.StartCustom(Map({kSky, kSky, kSky, kSky, kGrass},
                        {{kHydrant, 6, 0}, {kHydrant, 8, 0}, {kHydrant, 10, 0}, {kHydrant, 12, 0}}));
   game.Run(1);  // all four fire in the first frame
-  EXPECT_EQ(std::vector<Event>(game.g.events.begin(), game.g.events.end()), std::vector<Event>{Event::kShot});
+  EXPECT_EQ(std::vector<Event>(game.events.begin(), game.events.end()), std::vector<Event>{Event::kShot});
 }
 
 TEST(Events, EachFrameStartsWithAnEmptyList) {
   Game game("-,U");  // the first frame's keys come before the first contacts
   game.StartCustom(kField);
   game.Run(2);
-  EXPECT_EQ(game.g.events.size(), 1);
+  EXPECT_EQ(game.events.size(), 1);
   game.Run(1);
-  EXPECT_EQ(game.g.events.size(), 0);
+  EXPECT_EQ(game.events.size(), 0);
 }
 
 }  // namespace

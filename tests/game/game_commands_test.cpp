@@ -1,7 +1,7 @@
 // New Game and Restart Level, as the game menu runs them between frames.
 #include <gtest/gtest.h>
 
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {
@@ -20,11 +20,11 @@ TEST(NewGame, AfterGameOverStartsOnTheWelcomeLevelWithTwoLivesAndKeepsTheLoopRun
     game.g.infiniteLives = infinite;
     game.Run(600);  // falls: Game Over unless the lives are infinite
     EXPECT_EQ(game.g.gameOverShown, !infinite);
-    const float lastReading = game.g.lastReading;
-    const int clears = game.platform.paneClears;
-    NewGameCommand(game.g);
+    EXPECT_EQ(game.g.pane, infinite ? Pane::kCleared : Pane::kGameOver);
+    const FrameLoop loop = game.g.loop;
+    NewGameCommand(game.g, game.rules);
     EXPECT_EQ(game.g.currentLevel, 0);
-    EXPECT_TRUE(game.g.customLevel.empty());
+    EXPECT_TRUE(game.g.customLevel == kNoCustomLevel);
     EXPECT_EQ(game.g.lives, 2);
     EXPECT_EQ(game.g.infiniteLives, infinite);
     EXPECT_FALSE(game.g.gameOverShown);
@@ -34,10 +34,11 @@ TEST(NewGame, AfterGameOverStartsOnTheWelcomeLevelWithTwoLivesAndKeepsTheLoopRun
     EXPECT_TRUE(game.Player().alive);
     EXPECT_EQ(game.Player().deathStage, kNormal);
     EXPECT_EQ(game.g.cameraX, 0);
-    EXPECT_EQ(game.platform.paneClears, clears + 1);  // the Game Over text goes
-    EXPECT_TRUE(game.g.running);
-    EXPECT_EQ(game.g.lastReading, lastReading);  // the next step is an ordinary one
-    EXPECT_EQ(game.g.platform, &game.platform);
+    EXPECT_EQ(game.g.pane, Pane::kCleared);  // the Game Over text goes
+    // The loop goes on: the next step is an ordinary one.
+    EXPECT_EQ(game.g.loop.frame, loop.frame);
+    EXPECT_EQ(game.g.loop.lastReading, loop.lastReading);
+    EXPECT_EQ(game.g.loop.pauseMs, loop.pauseMs);
     game.Run(50);
     EXPECT_TRUE(game.Player().alive);
     EXPECT_EQ(game.g.currentLevel, 0);
@@ -50,11 +51,12 @@ TEST(NewGame, AfterTheVictoryPlaysTheBuiltinLevelsAgain) {
   game.Run(2);
   ASSERT_EQ(game.g.currentLevel, kVictoryLevel);
   ASSERT_TRUE(game.g.congratulationsShown);
-  NewGameCommand(game.g);
+  NewGameCommand(game.g, game.rules);
   EXPECT_EQ(game.g.currentLevel, 0);
   EXPECT_FALSE(game.g.congratulationsShown);
   game.Run(1);
-  EXPECT_EQ(game.platform.victoryTexts, 1);  // not drawn again
+  EXPECT_EQ(game.victoryTexts, 0);  // not drawn again
+  EXPECT_EQ(game.g.pane, Pane::kWelcome);
 }
 
 struct RestartCase {
@@ -80,7 +82,7 @@ TEST_P(RestartLevel, CostsALifeAndStartsTheLevelAgain) {
   ASSERT_GT(game.Player().x, 4);  // walked away from the start
   if (c.dying) Lose(game.g);
   const float x = game.Player().x;
-  RestartLevelCommand(game.g);
+  RestartLevelCommand(game.g, game.rules);
   EXPECT_EQ(game.g.lives, c.livesAfter);
   EXPECT_EQ(game.Player().x, c.restarted ? 3 : x);
   if (c.restarted) {
@@ -90,7 +92,7 @@ TEST_P(RestartLevel, CostsALifeAndStartsTheLevelAgain) {
   }
   game.Run(300);
   EXPECT_EQ(game.g.gameOverShown, c.gameOver);
-  EXPECT_EQ(game.platform.gameOverTexts, c.gameOver ? 1 : 0);
+  EXPECT_EQ(game.gameOverTexts, c.gameOver ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,14 +108,14 @@ TEST(RestartLevel, IgnoredDuringTheExitWalkAndAfterTheVictory) {
   game.StartCustom(kField);
   while (!game.g.frozen) game.Run(1);  // reached the exit walk
   const float x = game.Player().x;
-  RestartLevelCommand(game.g);
+  RestartLevelCommand(game.g, game.rules);
   EXPECT_EQ(game.g.lives, 2);
   EXPECT_EQ(game.Player().x, x);
 
   Game won;
   won.StartBuiltin(kVictoryPassage);
   won.Run(2);
-  RestartLevelCommand(won.g);
+  RestartLevelCommand(won.g, won.rules);
   EXPECT_EQ(won.g.currentLevel, kVictoryLevel);
   EXPECT_EQ(won.g.lives, 2);
 }

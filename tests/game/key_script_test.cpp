@@ -1,4 +1,4 @@
-// Key scripts and the headless platform that plays them.
+// Key scripts and the player that gives each frame its keys, and the virtual clock.
 #include <gtest/gtest.h>
 
 #include "game/core/headless.h"
@@ -20,18 +20,26 @@ TEST(KeyScript, FramesGetTheirKeysAndMenuCommandsTheirFrame) {
       ParseKeyScript("!lives,R*3,UL,!load=a b.lxt,-*2,DRLU*1,!lives", ScriptSource::CommandLine);
   ASSERT_TRUE(parsed.ok()) << parsed.reason();
   const KeyScript& script = parsed.value();
-  HeadlessPlatform platform(0, 0.5, script);
+  ScriptPlayer player(script);
   const char* kWanted[] = {"R", "R", "R", "LU", "-", "-", "LURD", "-", "-"};
-  for (const char* keys : kWanted) {
-    EXPECT_EQ(KeysOf(platform.PollKeys()), keys) << "frame " << platform.Frame();
-    platform.Pause(0);
-  }
+  for (std::int64_t frame = 0; frame < 9; ++frame) EXPECT_EQ(KeysOf(player.KeysAt(frame)), kWanted[frame]) << frame;
+  // Asked again from an earlier frame, as a search going back asks.
+  EXPECT_EQ(KeysOf(player.KeysAt(3)), "LU");
+  player.Hold(Keys{true, false, false, false});
+  EXPECT_EQ(KeysOf(player.KeysAt(20)), "L");
   ASSERT_EQ(script.menu.size(), 3u);
   EXPECT_EQ(script.menu[0].frame, 0);
   EXPECT_EQ(script.menu[1].frame, 4);
   EXPECT_EQ(script.menu[1].path, "a b.lxt");
   EXPECT_EQ(script.menu[2].frame, 7);
-  EXPECT_EQ(platform.Clock(), 4.5f);  // grows by the step in each pause only
+  for (const std::int64_t frame : {0, 4, 7}) {
+    ASSERT_EQ(player.MenuAt(frame).size(), 1u) << frame;
+    EXPECT_EQ(player.MenuAt(frame).front().frame, frame);
+  }
+  EXPECT_TRUE(player.MenuAt(5).empty());
+  VirtualClock clock{0, 0.5};
+  for (int pause = 0; pause < 9; ++pause) clock.Pause();
+  EXPECT_EQ(clock.Reading(), 4.5f);  // grows by the step in each pause only
 }
 
 TEST(KeyScript, FilesSeparateEntriesByLinesAndSpacesToo) {

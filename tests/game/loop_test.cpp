@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "game/core/levels.h"
-#include "scenario.h"
+#include "support/scenario.h"
 #include "support/temp_folder.h"
 
 namespace game::testing {
@@ -19,8 +19,8 @@ std::vector<float> Factors(double clock, double step, int frames) {
   game.StartCustom(kField);
   std::vector<float> factors;
   for (int i = 0; i < frames; ++i) {
-    factors.push_back(game.g.factor);
-    RunFrame(game.g);
+    factors.push_back(game.g.loop.factor);
+    game.Run(1);
   }
   return factors;
 }
@@ -45,14 +45,17 @@ TEST_P(PauseAdjustment, OnceAClockSecond) {
   const auto [framesPerSecond, change] = GetParam();
   Game game("", 1000, 1.0 / framesPerSecond);
   game.StartCustom(kField);
+  // A frame's pause is adjusted on the reading after it: the next frame's.
   game.Run(1);
-  EXPECT_EQ(game.g.pauseMs, 9);  // the first frame ends a second with one frame in it
+  EXPECT_EQ(game.pauseMs, kFirstPauseMs);
+  game.Run(1);
+  EXPECT_EQ(game.pauseMs, 9);  // the first frame ended a second with one frame in it
   game.Run(framesPerSecond - 1);  // the rest of the clock's first second
-  const int before = game.g.pauseMs;
+  const int before = game.pauseMs;
   game.Run(framesPerSecond - 1);
-  EXPECT_EQ(game.g.pauseMs, before) << "the pause changed inside a second";
+  EXPECT_EQ(game.pauseMs, before) << "the pause changed inside a second";
   game.Run(1);
-  EXPECT_EQ(game.g.pauseMs, before + change);
+  EXPECT_EQ(game.pauseMs, before + change);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, PauseAdjustment,
@@ -62,7 +65,7 @@ TEST(FrameLoop, ThePauseNeverGoesBelowZero) {
   Game game("", 1000, 1);  // one frame a second
   game.StartCustom(kField);
   game.Run(12);
-  EXPECT_EQ(game.g.pauseMs, 0);
+  EXPECT_EQ(game.pauseMs, 0);
 }
 
 class LevelFile : public ::testing::Test {
@@ -79,12 +82,15 @@ class LevelFile : public ::testing::Test {
 TEST_F(LevelFile, LinesAreJoinedAndTheFileBecomesTheCustomLevel) {
   const std::string level0 = BuiltinLevel(0);
   Game game;
-  game.StartBuiltin(0);
+  game.StartBuiltin(1);
   const std::string path = Write(level0.substr(0, 30) + "\r\n" + level0.substr(30, 20) + "\r" + level0.substr(50) + "\r\n");
-  const level::Result<> loaded = LoadLevelFile(game.g, path);
-  ASSERT_TRUE(loaded.ok()) << loaded.reason();
-  EXPECT_EQ(game.g.customLevel, level0);
+  const auto command = LoadLevelAnswer(game.rules, path);
+  ASSERT_TRUE(command.ok()) << command.reason();
+  ASSERT_TRUE(command.value().has_value());
+  game.Run(1, {*command.value()});
+  EXPECT_EQ(game.g.customLevel, 0);
   EXPECT_EQ(game.g.currentLevel, 1);
+  EXPECT_EQ(game.g.mapMaxCol, 25);  // level 0's map
   EXPECT_EQ(game.g.lastSprite, 4);
 }
 
@@ -94,14 +100,15 @@ TEST_F(LevelFile, AFileThatCannotBeReadOrDecodedChangesNothing) {
   game.Run(5);
   const std::string missing = Write("") + ".absent";
   for (const std::string& path : {missing, Write("004004P8\r\n")}) {
-    const level::Result<> loaded = LoadLevelCommand(game.g, path);
-    EXPECT_FALSE(loaded.ok()) << path;
-    EXPECT_NE(loaded.reason(), "") << path;
-    EXPECT_EQ(game.g.customLevel, kField);
-    EXPECT_EQ(game.g.mapMaxCol, 29);
-    EXPECT_EQ(game.g.lastSprite, 0);
+    const auto command = LoadLevelAnswer(game.rules, path);
+    EXPECT_FALSE(command.ok()) << path;
+    EXPECT_NE(command.reason(), "") << path;
+    EXPECT_EQ(game.rules.customLevels.size(), 1u) << path;
   }
-  EXPECT_TRUE(LoadLevelCommand(game.g, "x").ok());  // one character: the chooser was cancelled
+  const auto cancelled = LoadLevelAnswer(game.rules, "x");  // one character: the chooser was cancelled
+  ASSERT_TRUE(cancelled.ok());
+  EXPECT_FALSE(cancelled.value().has_value());
+  EXPECT_EQ(game.rules.customLevels.size(), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The player's keys, movement and the camera.
 #include <gtest/gtest.h>
 
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {
@@ -37,7 +37,7 @@ TEST(Keyboard, JumpsOnlyWithSomethingSolidBelow) {
     Game game("U*3");
     game.StartCustom(kFloor);
     game.Player().contacts = contacts;
-    Keyboard(game.g);
+    Keyboard(game.g, game.rules, Keys{false, true, false, false});
     EXPECT_EQ(game.Player().vy, (contacts & kContactBelow) != 0 ? -5.1f : 0.0f) << int(contacts);
   }
 }
@@ -50,7 +50,7 @@ TEST(Keyboard, FrozenIgnoresTheKeys) {
   game.Player().vy = 0;
   game.Player().vx = -1;
   game.g.frozen = true;
-  Keyboard(game.g);
+  Keyboard(game.g, game.rules, Keys{false, true, true, false});
   EXPECT_EQ(game.Player().vx, -1);
   EXPECT_EQ(game.Player().vy, 0);
 }

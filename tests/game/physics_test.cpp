@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {
@@ -37,9 +37,9 @@ TEST_P(CellContact, ProbesFindTheCellAndItsSide) {
   s.x = c.x;
   s.y = c.y;
   if (c.col >= 20) {
-    CheckTileContact(game.g, s, c.col, c.row);  // far from the probes: the cell alone
+    CheckTileContact(game.g, game.rules, s, c.col, c.row);  // far from the probes: the cell alone
   } else {
-    FindSpriteCollisions(game.g, 0);
+    FindSpriteCollisions(game.g, game.rules, 0);
   }
   EXPECT_EQ(s.contacts, c.contacts);
   EXPECT_EQ(s.vy, c.vy);
@@ -186,7 +186,7 @@ TEST(SpriteContact, RectanglesSharingAnEdgeTouchAndOneStepApartDoNot) {
   };
   for (const auto& c : kCases) {
     Pair pair(kHydrant, c.ox, c.oy, c.sx);
-    CheckSpriteContact(pair.game.g, *pair.s, *pair.o);
+    CheckSpriteContact(pair.game.g, pair.game.rules, *pair.s, *pair.o);
     EXPECT_EQ(pair.s->contacts, c.contacts) << c.ox << "," << c.oy;
     EXPECT_EQ(pair.o->contacts, 0);
   }
@@ -195,34 +195,34 @@ TEST(SpriteContact, RectanglesSharingAnEdgeTouchAndOneStepApartDoNot) {
 TEST(SpriteContact, HurtingCostsOnePointAndProtectsForTwoAndAHalfSecondsStrictly) {
   Pair pair(kDrop, 3, 3, 3, 1000, 1.25);  // a drop hurts any sprite
   Game& game = pair.game;
-  game.g.SpriteDefs[kDrop].touchFlags = kTouchHurtsAny | kTouchHurtsPlayer;  // two hurts, one point
+  game.rules.SpriteDefs[kDrop].touchFlags = kTouchHurtsAny | kTouchHurtsPlayer;  // two hurts, one point
   pair.s->health = 3;
-  CheckSpriteContact(game.g, *pair.s, *pair.o);
+  CheckSpriteContact(game.g, game.rules, *pair.s, *pair.o);
   EXPECT_EQ(pair.s->health, 2);
   EXPECT_EQ(pair.s->hurtUntil, 1002.5f);
-  game.platform.Pause(0);
-  game.platform.Pause(0);  // the clock is at 1002.5 exactly
-  CheckSpriteContact(game.g, *pair.s, *pair.o);
+  game.Tick();
+  game.Tick();  // the clock is at 1002.5 exactly
+  CheckSpriteContact(game.g, game.rules, *pair.s, *pair.o);
   EXPECT_EQ(pair.s->health, 2);
-  game.platform.Pause(0);
-  CheckSpriteContact(game.g, *pair.s, *pair.o);
+  game.Tick();
+  CheckSpriteContact(game.g, game.rules, *pair.s, *pair.o);
   EXPECT_EQ(pair.s->health, 1);
   EXPECT_EQ(pair.s->hurtUntil, 1006.25f);
   // A sprite that cannot be hurt keeps its time stamp.
   pair.s->health = kUnhurtable;
-  game.platform.Pause(0);
-  game.platform.Pause(0);
-  game.platform.Pause(0);
-  CheckSpriteContact(game.g, *pair.s, *pair.o);
+  game.Tick();
+  game.Tick();
+  game.Tick();
+  CheckSpriteContact(game.g, game.rules, *pair.s, *pair.o);
   EXPECT_EQ(pair.s->hurtUntil, 1006.25f);
 }
 
 TEST(SpriteContact, GremlinsHurtOnlyThePlayer) {
   Pair player(kDumbGremlin, 3.5f, 3);
-  CheckSpriteContact(player.game.g, *player.s, *player.o);
+  CheckSpriteContact(player.game.g, player.game.rules, *player.s, *player.o);
   EXPECT_EQ(player.s->health, 0);
   Pair gremlin(kDumbGremlin, 3.5f, 3);
-  CheckSpriteContact(gremlin.game.g, *gremlin.o, *gremlin.s);  // the gremlin touches the player
+  CheckSpriteContact(gremlin.game.g, gremlin.game.rules, *gremlin.o, *gremlin.s);  // the gremlin touches the player
   EXPECT_EQ(gremlin.o->health, 1);
 }
 

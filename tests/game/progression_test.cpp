@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "game/core/levels.h"
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {
@@ -110,7 +110,7 @@ TEST(Death, TheLastLifeEndsInGameOverDrawnOnce) {
   game.Run(600);
   EXPECT_EQ(game.g.lives, 0);
   EXPECT_TRUE(game.g.gameOverShown);
-  EXPECT_EQ(game.platform.gameOverTexts, 1);
+  EXPECT_EQ(game.gameOverTexts, 1);
   EXPECT_FALSE(game.Player().alive);
   EXPECT_TRUE(game.g.frozen);
 }
@@ -122,7 +122,7 @@ TEST(Death, InfiniteLivesAreNeverCountedDown) {
   EXPECT_TRUE(game.g.infiniteLives);
   EXPECT_EQ(game.g.lives, 2);
   EXPECT_TRUE(game.Player().alive);
-  EXPECT_EQ(game.platform.gameOverTexts, 0);
+  EXPECT_EQ(game.gameOverTexts, 0);
 }
 
 // Runs `frames` frames; the levels played, in order.
@@ -155,7 +155,7 @@ TEST(Progression, TheBuiltinLevelsLeadToTheVictoryLevel) {
   EXPECT_EQ(LevelsWalked(game, frames), (std::vector<int>{0, 1, 2, 3, 5}));
   EXPECT_EQ(game.g.levelsFinished, 4);
   EXPECT_TRUE(game.g.congratulationsShown);
-  EXPECT_EQ(game.platform.victoryTexts, 1);
+  EXPECT_EQ(game.victoryTexts, 1);
   EXPECT_EQ(game.g.lives, 2);  // none lost on the way
 }
 
@@ -185,29 +185,29 @@ TEST(Progression, ACustomLevelIsPlayedThreeTimesAndTheVictoryTextIsDrawnOncePerR
   game.StartCustom(kField);
   EXPECT_EQ(LevelsWalked(game, 1000), (std::vector<int>{1, 2, 3, 5}));
   EXPECT_EQ(game.g.levelsFinished, 3);
-  EXPECT_EQ(game.platform.victoryTexts, 1);
+  EXPECT_EQ(game.victoryTexts, 1);
   // The same level from the menu again: three more times, and no second text.
-  ASSERT_TRUE(LoadLevelText(game.g, kField).ok());
+  const level::Result<int> again = AddCustomLevel(game.rules, kField);
+  ASSERT_TRUE(again.ok()) << again.reason();
+  LoadLevelCommand(game.g, game.rules, again.value());
   EXPECT_EQ(LevelsWalked(game, 1000), (std::vector<int>{1, 2, 3, 5}));
   EXPECT_EQ(game.g.levelsFinished, 6);
-  EXPECT_EQ(game.platform.victoryTexts, 1);
+  EXPECT_EQ(game.victoryTexts, 1);
 }
 
 TEST(Progression, AtTheRightEndOfTheVictoryLevelNothingMoreIsLoadedOrCounted) {
   Game game("R*150");  // then no keys: the player stays where the walk ends
   game.StartBuiltin(4);
   EXPECT_EQ(game.g.currentLevel, 5);
-  EXPECT_EQ(game.platform.victoryTexts, 1);
-  ASSERT_TRUE(LoadMap(game.g, kField).ok());  // an open victory scene, reached without a reset
+  EXPECT_EQ(game.g.pane, Pane::kVictory);
+  ASSERT_TRUE(LoadMap(game.g, game.rules, kField).ok());  // an open victory scene, reached without a reset
   game.Run(600);
   EXPECT_EQ(game.g.currentLevel, 5);
   EXPECT_EQ(game.g.levelsFinished, 0);
-  EXPECT_EQ(game.platform.victoryTexts, 1);
+  EXPECT_EQ(game.victoryTexts, 0);  // not shown again
   EXPECT_EQ(game.Player().x, 29);  // held at the right end
   EXPECT_EQ(game.Player().vx, 0);  // stopped at the end of every frame
-  const int clears = game.platform.paneClears;
-  game.Run(10);
-  EXPECT_EQ(game.platform.paneClears, clears + 10);
+  EXPECT_EQ(game.g.pane, Pane::kCleared);  // each frame's reset clears the text away
 }
 
 class MenuLoad : public ::testing::Test {
@@ -222,8 +222,6 @@ class MenuLoad : public ::testing::Test {
 
 TEST_F(MenuLoad, LoadLevelReplacesTheWorldAndKeepsTheRest) {
   Game game("R*30,!load=" + path_ + ",-*5,!load=" + path_ + ".absent");
-  std::vector<std::string> failures;
-  game.platform.onLoadFailure = [&](const std::string& reason) { failures.push_back(reason); };
   game.StartCustom(Map(Bands(60, {{6, '.'}, {1, '3'}})));
   game.Run(29);
   game.g.lives = 7;
@@ -234,12 +232,12 @@ TEST_F(MenuLoad, LoadLevelReplacesTheWorldAndKeepsTheRest) {
   EXPECT_EQ(game.g.mapMaxCol, 25);
   EXPECT_EQ(game.g.lastSprite, 4);
   EXPECT_EQ(game.g.currentLevel, 1);
-  EXPECT_EQ(game.g.customLevel, BuiltinLevel(0));
+  EXPECT_EQ(game.g.customLevel, 1);  // the file's level, after the one started with
   EXPECT_EQ(game.g.lives, 7);
   EXPECT_NE(game.g.cameraY, 0);
   EXPECT_NE(game.g.cameraY, camera);  // still gliding, not put back to 0
   game.Run(10);
-  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_EQ(game.loadFailures.size(), 1u);
   EXPECT_EQ(game.g.mapMaxCol, 25);
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/core/game.h"
 #include "game/core/levels.h"
-#include "scenario.h"
+#include "support/scenario.h"
 #include "support/crowded_level.h"
 
 namespace game::testing {
@@ -17,7 +17,7 @@ struct Slot {
   int child;  // -1 for a sprite without one
 };
 
-void ExpectSlots(const State& g, const std::vector<Slot>& want) {
+void ExpectSlots(const World& g, const std::vector<Slot>& want) {
   ASSERT_EQ(g.lastSprite + 1, static_cast<int>(want.size()));
   for (std::size_t i = 0; i < want.size(); ++i) {
     const Sprite& s = g.Sprites[i];
@@ -33,8 +33,9 @@ void ExpectSlots(const State& g, const std::vector<Slot>& want) {
 }
 
 TEST(World, LevelZeroGivesFiveSpritesInTheirSlots) {
-  State g;
-  ASSERT_TRUE(BuildWorld(g, BuiltinLevel(0)).ok());
+  Rules r = MakeRules();
+  World g;
+  ASSERT_TRUE(BuildWorld(g, r, BuiltinLevel(0)).ok());
   EXPECT_EQ(g.mapMaxCol, 25);
   EXPECT_EQ(g.mapMaxRow, 10);
   ExpectSlots(g, {{kPlayer, 3, 3, -1}, {kSmartGremlin, 3, 1, -1}, {kDumbGremlin, 10, 1, -1},
@@ -51,30 +52,32 @@ TEST(World, LevelZeroGivesFiveSpritesInTheirSlots) {
   EXPECT_EQ(g.Sprites[2].height, 0.98f);
   EXPECT_EQ(g.Sprites[3].health, kUnhurtable);
   EXPECT_EQ(g.Cell(10, 5), 2);  // the spring
-  EXPECT_EQ(g.TileDefs[2].flags, kSolid | kSpringy);
+  EXPECT_EQ(r.TileDefs[2].flags, kSolid | kSpringy);
 }
 
 TEST(World, RecordsBecomeSpritesInStringOrder) {
   // Two hydrants on one cell, a lone drop, a second player-type sprite, and
   // type ids without a definition, which make nothing.
-  State g;
-  ASSERT_TRUE(BuildWorld(g, "004004P8 0010011 0010011 0020022 0020026 0030017 0000009 0020020").ok());
+  Rules r = MakeRules();
+  World g;
+  ASSERT_TRUE(BuildWorld(g, r, "004004P8 0010011 0010011 0020022 0020026 0030017 0000009 0020020").ok());
   ExpectSlots(g, {{kPlayer, 3, 3, -1}, {kHydrant, 1, 1, 2}, {kDrop, 1, 1, -1}, {kHydrant, 1, 1, 4},
                   {kDrop, 1, 1, -1}, {kDrop, 2, 2, -1}, {kPlayer, 2, 2, -1}});
 }
 
 TEST(World, ALoadReplacesTheWorldAndAStringThatCannotBeDecodedChangesNothing) {
-  State g;
-  ASSERT_TRUE(BuildWorld(g, BuiltinLevel(4)).ok());
+  Rules r = MakeRules();
+  World g;
+  ASSERT_TRUE(BuildWorld(g, r, BuiltinLevel(4)).ok());
   const std::size_t storage = g.Sprites.size();
-  ASSERT_TRUE(LoadMap(g, Map({"....", "....", "....", "....", "1111"}, {{kLife, 1, 3}})).ok());
+  ASSERT_TRUE(LoadMap(g, r, Map({"....", "....", "....", "....", "1111"}, {{kLife, 1, 3}})).ok());
   EXPECT_EQ(g.lastSprite, 1);
   EXPECT_EQ(g.mapMaxCol, 3);
   EXPECT_EQ(g.Sprites.size(), storage);  // the table keeps its storage
 
-  const State before = g;
+  const World before = g;
   for (const char* broken : {"00400", "000004A1 ", "004004P8", "004004P8X"}) {
-    const level::Result<> loaded = LoadMap(g, broken);
+    const level::Result<> loaded = LoadMap(g, r, broken);
     EXPECT_FALSE(loaded.ok()) << broken;
     EXPECT_FALSE(loaded.reason().empty());
   }
@@ -102,9 +105,10 @@ TEST(World, ALevelWithMoreSpritesThanTheCounterHoldsIsRefused) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    State g;
-    ASSERT_TRUE(BuildWorld(g, BuiltinLevel(0)).ok());
-    const level::Result<> built = LoadMap(g, c.map);
+    Rules r = MakeRules();
+    World g;
+    ASSERT_TRUE(BuildWorld(g, r, BuiltinLevel(0)).ok());
+    const level::Result<> built = LoadMap(g, r, c.map);
     EXPECT_EQ(built.ok(), c.sprites > 0) << built.reason();
     if (c.sprites > 0) {
       EXPECT_EQ(g.lastSprite + 1, c.sprites);
@@ -123,8 +127,9 @@ TEST(World, BuiltinLevelsHaveTheirSizes) {
     int n, width, height;
   } kSizes[] = {{0, 26, 11}, {1, 101, 16}, {2, 51, 101}, {3, 101, 31}, {4, 29, 17}};
   for (const auto& level : kSizes) {
-    State g;
-    ASSERT_TRUE(BuildWorld(g, BuiltinLevel(level.n)).ok()) << level.n;
+    Rules r = MakeRules();
+    World g;
+    ASSERT_TRUE(BuildWorld(g, r, BuiltinLevel(level.n)).ok()) << level.n;
     EXPECT_EQ(g.mapMaxCol + 1, level.width) << level.n;
     EXPECT_EQ(g.mapMaxRow + 1, level.height) << level.n;
   }

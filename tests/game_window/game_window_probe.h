@@ -1,48 +1,51 @@
-// The tests' way into the game window: frames on demand instead of the
-// window's own loop, its state, view and menus, and the source its clock
-// reads.
+// The tests' way into the game window: frames on demand through the window's
+// own frame routine instead of its timer, its world, view and menus, and the
+// source its clock reads.
 #pragma once
 
 #include <functional>
 #include <utility>
 
+#include "game/app/game_window.h"
 #include "game/core/game.h"
-#include "game/game_window.h"
 
 namespace game {
 
 class GameWindowProbe {
  public:
-  explicit GameWindowProbe(Form1& form) : form_(form) {}
+  explicit GameWindowProbe(GameWindow& window) : window_(window) {}
 
-  // Starts the game at once instead of after the start timer (if it has not
-  // started), then runs up to n frames, fewer if the window closes.
+  // Stops the frame timer, so that only the test runs frames, then runs n
+  // frames as the timer's ticks run them.
   void RunFrames(int n) {
-    if (!form_.started) {
-      form_.started = true;
-      form_.Timer1.stop();
-      StartGameLoop(form_.g);
-    }
-    for (int i = 0; i < n && form_.g.running; ++i) RunFrame(form_.g);
+    window_.frameTimer.stop();
+    for (int i = 0; i < n; ++i) window_.RunOneFrame();
   }
 
-  State& state() { return form_.g; }
-  const QImage& view() const { return form_.platform.screen.TextScrollBox.image; }
-  FrameView& frameView() { return *form_.TextScrollBox; }
-  const GameMenu& menu() const { return form_.gameMenu; }
-  const ViewMenu& viewMenu() const { return form_.viewMenu; }
-  const HelpMenu& helpMenu() const { return form_.helpMenu; }
-  const SoundMenu& soundItems() const { return form_.soundMenu; }
-  // A pad's Start and Back, as a frame's pending events act on them.
-  void PadStart() { form_.platform.onPadStart(); }
-  void PadBack() { form_.platform.onPadBack(); }
+  const World& world() const { return window_.world; }
+  const Rules& rules() const { return window_.rules; }
+  const QImage& view() const { return window_.drawing.view.image; }
+  FrameView& frameView() { return *window_.view; }
+  const GameMenu& menu() const { return window_.gameMenu; }
+  const ViewMenu& viewMenu() const { return window_.viewMenu; }
+  const HelpMenu& helpMenu() const { return window_.helpMenu; }
+  const SoundMenu& soundItems() const { return window_.soundMenu; }
+  // A tick of the frame timer.
+  void Tick() { window_.OnFrameTimer(); }
+  // Whether a frame is due: the timer runs; and the pause it was armed with.
+  bool FrameDue() const { return window_.frameTimer.isActive(); }
+  int TimerInterval() const { return window_.frameTimer.interval(); }
+  // A pad's buttons, as a frame's poll finds them.
+  void PadButtons(const pad::PadPoll& pad) { window_.PadButtons(pad); }
+  // What hides the mouse pointer in full screen.
+  QTimer& PointerTimer() { return window_.view->pointerTimer_; }
   // The game's clock as the frames read it.
-  float Clock() { return form_.platform.Clock(); }
+  float Clock() const { return static_cast<float>(window_.clock.Seconds()); }
   // From now on the game's clock reads `seconds` (counted from its value now).
-  void UseClockSource(std::function<double()> seconds) { form_.platform.clock = StoppableClock(std::move(seconds)); }
+  void UseClockSource(std::function<double()> seconds) { window_.clock = StoppableClock(std::move(seconds)); }
 
  private:
-  Form1& form_;
+  GameWindow& window_;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include <Qt>
 
-#include "game/arrow_keys.h"
+#include "game/app/arrow_keys.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // where it stopped.
 #include <gtest/gtest.h>
 
-#include "game/stoppable_clock.h"
+#include "game/app/stoppable_clock.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,12 @@
 // The game window: caption, size and menu; the menu's access keys and
 // shortcut; Infinite Lives; Load Level with the chooser answered by the test;
-// the frame loop held by the chooser; closing at any moment; the arrow keys
-// as the frames poll them; and the level named on the command line.
+// the game's clock held by the chooser; the frame timer; closing at any
+// moment; the arrow keys as the frames poll them; and the level named on the
+// command line.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,15 +18,16 @@
 #include <sys/stat.h>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "support/answer_file_dialog.h"
-#include "game/game_window.h"
+#include "game/app/game_window.h"
 #include "game_window_probe.h"
 #include "view_checks.h"
 
 using dialogs::AnswerFileDialog;
-using game::Form1;
+using game::GameWindow;
 using game::GameWindowProbe;
 
 namespace {
@@ -47,11 +50,11 @@ bool ShowActive(QWidget* w) {
   return QTest::qWaitForWindowActive(w);
 }
 
-// A window whose game started at once, without the start timer. Pause When
+// A window whose frames the test runs, not the frame timer. Pause When
 // Inactive is off unless asked for: the offscreen platform leaves no window
 // active after a menu or dialog closes, which a window manager would not.
-std::unique_ptr<Form1> StartedWindow(const std::string& commandLine = {}, bool pauseWhenInactive = false) {
-  auto form = std::make_unique<Form1>(commandLine);
+std::unique_ptr<GameWindow> StartedWindow(const std::string& commandLine = {}, bool pauseWhenInactive = false) {
+  auto form = std::make_unique<GameWindow>(commandLine);
   GameWindowProbe probe(*form);
   if (!pauseWhenInactive) probe.menu().pauseWhenInactive->trigger();
   probe.RunFrames(0);
@@ -100,15 +103,25 @@ std::shared_ptr<SeenMessage> AnswerMessageBox() {
 }
 
 // What a failed or cancelled load must leave as it was.
-struct World {
+struct Played {
   std::int16_t currentLevel;
-  std::string customLevel;
+  int customLevel;
   std::int16_t mapMaxCol;
   std::vector<std::uint8_t> cells;
   std::int16_t lastSprite;
-  bool operator==(const World&) const = default;
+  bool operator==(const Played&) const = default;
 };
-World WorldOf(const game::State& g) { return {g.currentLevel, g.customLevel, g.mapMaxCol, g.MapCells, g.lastSprite}; }
+Played PlayedOf(const game::World& g) { return {g.currentLevel, g.customLevel, g.mapMaxCol, g.MapCells, g.lastSprite}; }
+
+// Calls `act` from inside the next modal file chooser, once it shows.
+void InsideChooser(std::function<void()> act, int pollsLeft = 500) {
+  QTimer::singleShot(10, [act, pollsLeft] {
+    if (qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+      act();
+    else if (pollsLeft > 0)
+      InsideChooser(act, pollsLeft - 1);
+  });
+}
 
 }  // namespace
 
@@ -133,7 +146,7 @@ class GameWindowTest : public QObject {
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     QCOMPARE(Texts(form->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
-    const QList<QAction*> items = probe.menu().MenGame->actions();
+    const QList<QAction*> items = probe.menu().menu->actions();
     QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "", "&New Game", "&Restart Level", "",
                                         "&Pause", "Pause &When Inactive", "&Sound", "&Volume"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -151,10 +164,11 @@ class GameWindowTest : public QObject {
     auto form = StartedWindow(folder.filePath("sky.lxt").toStdString());
     QVERIFY(ShowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(GameWindowProbe(*form).menu().MenGame->isVisible());
-    QTest::keyClick(GameWindowProbe(*form).menu().MenGame, Qt::Key_I);
-    QVERIFY(GameWindowProbe(*form).state().infiniteLives);
-    QAction* item = GameWindowProbe(*form).menu().GMLives;
+    QTRY_VERIFY(GameWindowProbe(*form).menu().menu->isVisible());
+    QTest::keyClick(GameWindowProbe(*form).menu().menu, Qt::Key_I);
+    GameWindowProbe(*form).RunFrames(1);  // the command runs in the next frame
+    QVERIFY(GameWindowProbe(*form).world().infiniteLives);
+    QAction* item = GameWindowProbe(*form).menu().infiniteLivesAction;
     QVERIFY(item->isChecked());
     QVERIFY(!item->isEnabled());
     item->trigger();  // disabled: nothing happens
@@ -176,8 +190,8 @@ class GameWindowTest : public QObject {
     QVERIFY(ShowActive(form.get()));
     auto chooser = AnswerFileDialog(QString());
     QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(GameWindowProbe(*form).menu().MenGame->isVisible());
-    QTest::keyClick(GameWindowProbe(*form).menu().MenGame, Qt::Key_O);
+    QTRY_VERIFY(GameWindowProbe(*form).menu().menu->isVisible());
+    QTest::keyClick(GameWindowProbe(*form).menu().menu, Qt::Key_O);
     QTRY_VERIFY(chooser->seen);
   }
 
@@ -205,12 +219,13 @@ class GameWindowTest : public QObject {
     auto form = StartedWindow();
     GameWindowProbe(*form).RunFrames(1);
     QVERIFY(ShowActive(form.get()));
-    const World old = WorldOf(GameWindowProbe(*form).state());
-    const std::int16_t lives = GameWindowProbe(*form).state().lives;
+    const Played old = PlayedOf(GameWindowProbe(*form).world());
+    const std::int16_t lives = GameWindowProbe(*form).world().lives;
     auto chooser = AnswerFileDialog(answer);
     auto box = AnswerMessageBox();
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
     QDir::setCurrent(before);
+    GameWindowProbe(*form).RunFrames(1);  // the command runs in the next frame
 
     QVERIFY(chooser->seen);
     QCOMPARE(chooser->title, QString("Select File to Load"));
@@ -221,71 +236,117 @@ class GameWindowTest : public QObject {
     QCOMPARE(box->seen, message);
     if (message) QVERIFY2(box->text.contains(answer), qPrintable(box->text));
     if (loads) {
-      QCOMPARE(GameWindowProbe(*form).state().currentLevel, 1);
-      QCOMPARE(GameWindowProbe(*form).state().customLevel, content.toStdString());
-      QCOMPARE(GameWindowProbe(*form).state().mapMaxCol, 19);
+      QCOMPARE(GameWindowProbe(*form).world().currentLevel, 1);
+      QCOMPARE(GameWindowProbe(*form).world().customLevel, 0);
+      QCOMPARE(GameWindowProbe(*form).world().mapMaxCol, 19);
     } else {
-      QVERIFY(WorldOf(GameWindowProbe(*form).state()) == old);
+      QCOMPARE(GameWindowProbe(*form).world().customLevel, game::kNoCustomLevel);
+      QCOMPARE(GameWindowProbe(*form).world().currentLevel, old.currentLevel);
+      QCOMPARE(GameWindowProbe(*form).world().mapMaxCol, old.mapMaxCol);
     }
-    QCOMPARE(GameWindowProbe(*form).state().lives, lives);
+    QCOMPARE(GameWindowProbe(*form).world().lives, lives);
   }
 
-  void chooserHoldsTheLoopAndTheNextFrameGetsTheCappedStep() {
+  // While the chooser is open no frame is due and the game's clock stands
+  // still; afterwards the frames go on at an ordinary step.
+  void chooserHoldsTheGameClock() {
     auto form = StartedWindow();
-    GameWindowProbe(*form).RunFrames(2);
-    QVERIFY(GameWindowProbe(*form).state().factor < 0.2f);
-    std::shared_ptr<dialogs::SeenFileDialog> chooser;
-    // Load Level runs in the next frame's event step; the chooser stays open for 400 ms.
-    QTimer::singleShot(0, form.get(), [&] { GameWindowProbe(*form).menu().GMLoad->trigger(); });
-    QTimer::singleShot(400, [&] { chooser = AnswerFileDialog(QString()); });
-    QElapsedTimer frame;
-    frame.start();
-    GameWindowProbe(*form).RunFrames(1);
-    QVERIFY(frame.elapsed() >= 400);
-    QTRY_VERIFY(chooser && chooser->seen);
-    QCOMPARE(GameWindowProbe(*form).state().factor, 0.25f);
+    GameWindowProbe probe(*form);
+    double now = 100;
+    probe.UseClockSource([&] { return now; });
+    probe.RunFrames(2);
+    bool paused = false;
+    bool frameDue = true;
+    float clockInside = 0;
+    const float clockBefore = probe.Clock();
+    bool seen = false;
+    InsideChooser([&] {
+      seen = true;
+      paused = form->IsPaused();
+      frameDue = probe.FrameDue();
+      now += 30;
+      clockInside = probe.Clock();
+      qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+    });
+    probe.menu().loadLevelAction->trigger();
+    QVERIFY(seen);
+    QVERIFY(paused);
+    QVERIFY(!frameDue);
+    QCOMPARE(clockInside, clockBefore);
+    QVERIFY(!form->IsPaused());
+    QVERIFY(probe.FrameDue());
+    now += 0.04;
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().loop.factor, 0.04f);
+  }
+
+  // A tick runs one frame and arms the timer again with the pause the frame
+  // asked for.
+  void eachTickRunsOneFrameAndArmsTheTimerWithItsPause() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    probe.RunFrames(1);
+    QVERIFY(!probe.FrameDue());
+    const std::int64_t frames = probe.world().loop.frame;
+    probe.Tick();
+    QCOMPARE(probe.world().loop.frame, frames + 1);
+    QVERIFY(probe.FrameDue());
+    QVERIFY(probe.TimerInterval() <= game::kFirstPauseMs);
+    form->SetPaused(true);
+    QVERIFY(!probe.FrameDue());
+    form->SetPaused(false);
+    QVERIFY(probe.FrameDue());
   }
 
   void closingEndsTheGameAtOnce_data() {
-    QTest::addColumn<int>("closeAfterMs");
-    QTest::addColumn<bool>("withChooser");
     QTest::addColumn<bool>("started");
+    QTest::addColumn<bool>("withChooser");
     QTest::addColumn<bool>("paused");
-    QTest::newRow("before the first frame") << 0 << false << false << false;
-    QTest::newRow("while the frames run") << 800 << false << true << false;
-    QTest::newRow("while the chooser is open") << 700 << true << true << false;
-    QTest::newRow("while paused") << 800 << false << true << true;
+    QTest::addColumn<bool>("gameOver");
+    QTest::newRow("before the first frame") << false << false << false << false;
+    QTest::newRow("while the frames run") << true << false << false << false;
+    QTest::newRow("while the chooser is open") << true << true << false << false;
+    QTest::newRow("while paused") << true << false << true << false;
+    QTest::newRow("during Game Over") << true << false << false << true;
   }
   void closingEndsTheGameAtOnce() {
-    QFETCH(int, closeAfterMs);
-    QFETCH(bool, withChooser);
     QFETCH(bool, started);
+    QFETCH(bool, withChooser);
     QFETCH(bool, paused);
-    Form1 form({});
+    QFETCH(bool, gameOver);
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("fall.lxt"), kFallLevel);
+    GameWindow form(gameOver ? folder.filePath("fall.lxt").toStdString() : std::string());
+    GameWindowProbe probe(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    if (paused) QTimer::singleShot(closeAfterMs - 200, &form, [&] { form.SetPaused(true); });
+    QVERIFY(probe.FrameDue());  // the first frame waits for the start delay
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    for (int i = 0; started && i < (gameOver ? 400 : 3) && !probe.world().gameOverShown; ++i, now += 0.1) probe.Tick();
+    QCOMPARE(probe.world().gameOverShown, gameOver);
+    if (paused) form.SetPaused(true);
     bool chooserSeen = false;
-    QTimer::singleShot(closeAfterMs, &form, [&] {
-      if (!withChooser) return void(form.close());
-      // Inside the running loop: open the chooser, and close the window from inside it.
-      QTimer::singleShot(100, [&] {
-        chooserSeen = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr;
+    if (withChooser) {
+      InsideChooser([&] {
+        chooserSeen = true;
         form.close();
       });
-      GameWindowProbe(form).menu().GMLoad->trigger();
-    });
-    QElapsedTimer waited;
-    waited.start();
-    QTest::qWait(1500);  // the loop runs inside; it must have ended for the wait to end
-    QVERIFY(waited.elapsed() < 3000);
+      probe.menu().loadLevelAction->trigger();  // returns once the window has closed
+    } else {
+      form.close();
+    }
+    const std::int64_t frames = probe.world().loop.frame;
     QVERIFY(!form.isVisible());
-    QCOMPARE(GameWindowProbe(form).menu().pause->isChecked(), paused);  // closed from inside the pause
-    QVERIFY(!GameWindowProbe(form).state().running);
+    QVERIFY(!probe.FrameDue());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(GameWindowProbe(form).state().lives, started ? 2 : 0);  // set when the game starts
     QCOMPARE(chooserSeen, withChooser);
-    QCOMPARE(GameWindowProbe(form).state().currentLevel, 0);
+    QCOMPARE(probe.menu().pause->isChecked(), paused);
+    form.SetPaused(false);  // nothing arms the timer again
+    QVERIFY(!probe.FrameDue());
+    QCoreApplication::processEvents();
+    QCOMPARE(probe.world().loop.frame, frames);
+    QCOMPARE(frames > 0, started);
   }
 
   void arrowKeysArePolledOncePerFrame_data() {
@@ -317,7 +378,7 @@ class GameWindowTest : public QObject {
       if (e == "X") QVERIFY(ShowActive(&other));
       if (e == "F") {
         GameWindowProbe(*form).RunFrames(1);
-        seen << GameWindowProbe(*form).state().Sprites[0].vx;
+        seen << GameWindowProbe(*form).world().Sprites[0].vx;
       }
     }
     QCOMPARE(seen, vx);
@@ -328,9 +389,9 @@ class GameWindowTest : public QObject {
     const QString path = folder.filePath("my level.lxt");
     WriteFile(path, kFallLevel);
     auto form = StartedWindow(path.toStdString());
-    QCOMPARE(GameWindowProbe(*form).state().currentLevel, 1);
-    QCOMPARE(GameWindowProbe(*form).state().mapMaxCol, 19);
-    QCOMPARE(GameWindowProbe(*form).state().customLevel, kFallLevel.toStdString());
+    QCOMPARE(GameWindowProbe(*form).world().currentLevel, 1);
+    QCOMPARE(GameWindowProbe(*form).world().mapMaxCol, 19);
+    QCOMPARE(GameWindowProbe(*form).world().customLevel, 0);
   }
 
   // A pipe named as a level file would hold the game for ever, on the command
@@ -341,27 +402,29 @@ class GameWindowTest : public QObject {
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     auto form = StartedWindow(QFile::encodeName(pipe).toStdString());
     GameWindowProbe probe(*form);
-    QCOMPARE(probe.state().currentLevel, 0);
-    QCOMPARE(probe.state().mapMaxCol, 25);  // level 0
+    QCOMPARE(probe.world().currentLevel, 0);
+    QCOMPARE(probe.world().mapMaxCol, 25);  // level 0
 
     probe.RunFrames(1);
     QVERIFY(ShowActive(form.get()));
-    const World old = WorldOf(probe.state());
+    const Played old = PlayedOf(probe.world());
     auto chooser = AnswerFileDialog(pipe);
     auto box = AnswerMessageBox();
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
     QVERIFY(chooser->seen);
     QVERIFY(box->seen);
     QVERIFY2(box->text.contains("not a regular file"), qPrintable(box->text));
-    QVERIFY(WorldOf(probe.state()) == old);
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().customLevel, game::kNoCustomLevel);
+    QCOMPARE(probe.world().mapMaxCol, old.mapMaxCol);
   }
 
   void commandLineFailureStartsLevelZeroAndSaysWhyOnStandardError() {
     QTemporaryDir folder;
     auto form = StartedWindow(folder.filePath("no such.lxt").toStdString());
-    QCOMPARE(GameWindowProbe(*form).state().currentLevel, 0);
-    QVERIFY(GameWindowProbe(*form).state().customLevel.empty());
-    QCOMPARE(GameWindowProbe(*form).state().mapMaxCol, 25);  // level 0
+    QCOMPARE(GameWindowProbe(*form).world().currentLevel, 0);
+    QCOMPARE(GameWindowProbe(*form).world().customLevel, game::kNoCustomLevel);
+    QCOMPARE(GameWindowProbe(*form).world().mapMaxCol, 25);  // level 0
 
     // The program joins its arguments with single spaces into one path.
     QProcess game;
@@ -397,7 +460,7 @@ class GameWindowTest : public QObject {
     if (key == Qt::Key_Minus) form->SetZoom(2);  // each zoom item is enabled only with room to move
     if (key == Qt::Key_Plus || key == Qt::Key_Equal) form->SetZoom(1);
     QAction* action = nullptr;
-    for (QMenu* menu : {probe.menu().MenGame, probe.viewMenu().menu})
+    for (QMenu* menu : {probe.menu().menu, probe.viewMenu().menu})
       for (QAction* a : menu->actions())
         if (a->text() == item) action = a;
     QVERIFY(action);
@@ -455,15 +518,18 @@ class GameWindowTest : public QObject {
     GameWindowProbe probe(*form);
     QVERIFY(ShowActive(form.get()));
     QTest::mouseMove(&probe.frameView(), QPoint(5, 5));
-    QTest::qWait(2300);
-    QCOMPARE(probe.frameView().cursor().shape(), Qt::ArrowCursor);  // in a window it stays
+    QVERIFY(!probe.PointerTimer().isActive());  // in a window it stays
     form->SetFullScreen(true);
     QTest::mouseMove(&probe.frameView(), QPoint(10, 10));
-    QTest::qWait(1500);
+    QTimer& hide = probe.PointerTimer();
+    QVERIFY(hide.isActive());
+    QCOMPARE(hide.interval(), 2000);
     QCOMPARE(probe.frameView().cursor().shape(), Qt::ArrowCursor);
-    QTRY_COMPARE_WITH_TIMEOUT(probe.frameView().cursor().shape(), Qt::BlankCursor, 2000);
+    QVERIFY(QMetaObject::invokeMethod(&hide, "timeout"));  // the two seconds are up
+    QCOMPARE(probe.frameView().cursor().shape(), Qt::BlankCursor);
     QTest::mouseMove(&probe.frameView(), QPoint(20, 20));
     QCOMPARE(probe.frameView().cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(hide.isActive());  // counting again
   }
 
   void pauseFreezesTheGameClock() {
@@ -474,7 +540,7 @@ class GameWindowTest : public QObject {
     probe.RunFrames(1);
     now += 0.04;
     probe.RunFrames(1);
-    QCOMPARE(probe.state().factor, 0.04f);
+    QCOMPARE(probe.world().loop.factor, 0.04f);
     now += 0.01;
     const float before = probe.Clock();
     form->TogglePause();
@@ -486,34 +552,29 @@ class GameWindowTest : public QObject {
     QVERIFY(!form->IsPaused());
     now += 0.03;
     probe.RunFrames(1);  // an ordinary step: the time before and after the pause, not the cap
-    QCOMPARE(probe.state().factor, 0.04f);
+    QCOMPARE(probe.world().loop.factor, 0.04f);
     QCOMPARE(probe.Clock(), before + 0.03f);
   }
 
+  // Pausing stops the frame timer; going on arms it again with the pause
+  // the last frame asked for.
   void noFrameRunsWhilePaused() {
     auto form = StartedWindow();
     GameWindowProbe probe(*form);
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &right);
-    probe.RunFrames(5);
-    float xPaused = 0;
-    float xLater = 0;
+    probe.Tick();
     int pausedSignals = 0;
-    connect(form.get(), &Form1::PausedChanged, [&](bool paused) { pausedSignals += paused ? 1 : 10; });
-    // The pause starts in the next frame's events; the frame is held there until it ends.
-    QTimer::singleShot(0, form.get(), [&] { form->SetPaused(true); });
-    QTimer::singleShot(100, form.get(), [&] { xPaused = probe.state().Sprites[0].x; });
-    QTimer::singleShot(400, form.get(), [&] {
-      xLater = probe.state().Sprites[0].x;
-      form->SetPaused(false);
-    });
-    QElapsedTimer held;
-    held.start();
-    probe.RunFrames(2);
-    QVERIFY(held.elapsed() >= 400);
-    QCOMPARE(xLater, xPaused);
+    connect(form.get(), &GameWindow::PausedChanged, [&](bool paused) { pausedSignals += paused ? 1 : 10; });
+    form->SetPaused(true);
+    QVERIFY(!probe.FrameDue());
+    const float x = probe.world().Sprites[0].x;
+    QCoreApplication::processEvents();
+    QCOMPARE(probe.world().Sprites[0].x, x);
+    form->SetPaused(false);
+    QVERIFY(probe.FrameDue());
+    QVERIFY(probe.TimerInterval() <= game::kFirstPauseMs);
     QCOMPARE(pausedSignals, 11);
-    QVERIFY(probe.state().factor < 0.2f);  // the walk goes on at an ordinary step
   }
 
   void pausedShowsOverTheViewNeverInTheFrame() {
@@ -553,14 +614,14 @@ class GameWindowTest : public QObject {
     QWidget other;
     if (what == "menu") {
       QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
-      QTRY_VERIFY(probe.menu().MenGame->isVisible());
+      QTRY_VERIFY(probe.menu().menu->isVisible());
     } else {
       QVERIFY(ShowActive(&other));
     }
     QCOMPARE(form->IsPaused(), paused);
     QVERIFY(!probe.menu().pause->isChecked());  // not the player's pause
     if (what == "menu")
-      QTest::keyClick(probe.menu().MenGame, Qt::Key_Escape);
+      QTest::keyClick(probe.menu().menu, Qt::Key_Escape);
     else
       QVERIFY(ShowActive(form.get()));
     QTRY_VERIFY(!form->IsPaused());
@@ -597,7 +658,7 @@ class GameWindowTest : public QObject {
     // Where the keyboard sends the next key.
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);
     probe.RunFrames(1);
-    QCOMPARE(probe.state().Sprites[0].vx, 4.0f);
+    QCOMPARE(probe.world().Sprites[0].vx, 4.0f);
   }
 
   void everySteeringKeyThroughTheWindow_data() {
@@ -623,15 +684,15 @@ class GameWindowTest : public QObject {
     double now = 0;
     probe.UseClockSource([&] { return now; });
     for (int i = 0; i < 40; ++i, now += 0.04) probe.RunFrames(1);  // landed on the ground
-    QVERIFY(probe.state().Sprites[0].contacts & game::kContactBelow);
+    QVERIFY(probe.world().Sprites[0].contacts & game::kContactBelow);
     QTest::keyPress(form.get(), Qt::Key(key));
     probe.RunFrames(1);
-    QCOMPARE(probe.state().Sprites[0].vx, vx);
-    QCOMPARE(probe.state().Sprites[0].vy < 0, jumps);
+    QCOMPARE(probe.world().Sprites[0].vx, vx);
+    QCOMPARE(probe.world().Sprites[0].vy < 0, jumps);
     QTest::keyRelease(form.get(), Qt::Key(key));
     now += 0.04;
     probe.RunFrames(1);
-    QCOMPARE(probe.state().Sprites[0].vx, 0.0f);
+    QCOMPARE(probe.world().Sprites[0].vx, 0.0f);
   }
 
   void newGameAfterGameOverAndRestartLevel() {
@@ -644,11 +705,12 @@ class GameWindowTest : public QObject {
     probe.UseClockSource([&] { return now; });
     probe.RunFrames(1);
     QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);  // the first of two lives
-    QCOMPARE(probe.state().lives, 1);
-    QCOMPARE(probe.state().Sprites[0].y, 3.0f);
+    probe.RunFrames(1);  // the command runs at the end of the next frame
+    QCOMPARE(probe.world().lives, 1);
+    QCOMPARE(probe.world().Sprites[0].y, 3.0f);
     const QImage playing = probe.frameView().grab().toImage();
-    for (int i = 0; i < 400 && !probe.state().gameOverShown; ++i, now += 0.1) probe.RunFrames(1);
-    QVERIFY(probe.state().gameOverShown);
+    for (int i = 0; i < 400 && !probe.world().gameOverShown; ++i, now += 0.1) probe.RunFrames(1);
+    QVERIFY(probe.world().gameOverShown);
     probe.RunFrames(1);
     const QImage frame = probe.view().copy();
     const QImage over = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -657,11 +719,12 @@ class GameWindowTest : public QObject {
     QVERIFY(over.copy(hint) != frame.scaled(over.size()).copy(hint));  // "F2: new game" over the view
 
     QTest::keyClick(form.get(), Qt::Key_F2);
-    QCOMPARE(probe.state().currentLevel, 0);
-    QCOMPARE(probe.state().lives, 2);
-    QVERIFY(!probe.state().gameOverShown);
-    QVERIFY(probe.state().customLevel.empty());
-    QCOMPARE(probe.state().mapMaxCol, 25);
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().currentLevel, 0);
+    QCOMPARE(probe.world().lives, 2);
+    QVERIFY(!probe.world().gameOverShown);
+    QCOMPARE(probe.world().customLevel, game::kNoCustomLevel);
+    QCOMPARE(probe.world().mapMaxCol, 25);
     probe.RunFrames(1);
     const QImage again = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(again, probe.view().scaled(again.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -674,16 +737,18 @@ class GameWindowTest : public QObject {
     GameWindowProbe probe(*form);
     QVERIFY(ShowActive(form.get()));
     probe.RunFrames(1);
-    probe.PadStart();
+    probe.PadButtons({{}, true, false});  // Start
     QVERIFY(form->IsPaused());
-    probe.PadStart();
+    probe.PadButtons({{}, true, false});
     QVERIFY(!form->IsPaused());
     QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(probe.state().lives, 1);
-    probe.PadBack();
-    QCOMPARE(probe.state().lives, 2);
-    QCOMPARE(probe.state().currentLevel, 0);
-    QVERIFY(probe.state().customLevel.empty());
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().lives, 1);
+    probe.PadButtons({{}, false, true});  // Back
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().lives, 2);
+    QCOMPARE(probe.world().currentLevel, 0);
+    QCOMPARE(probe.world().customLevel, game::kNoCustomLevel);
   }
 
   void helpMenuShowsTheControlsAndAbout_data() {
@@ -732,7 +797,7 @@ class GameWindowTest : public QObject {
       WriteFile(game::GameSettingsFile(), file);
     }
     {
-      Form1 form({});
+      GameWindow form({});
       GameWindowProbe probe(form);
       QCOMPARE(ZoomShown(probe), zoom ? zoom : 2);  // 2: 80% of the test screen
       QCOMPARE(probe.viewMenu().fullScreen->isChecked(), fullScreen);
@@ -743,7 +808,7 @@ class GameWindowTest : public QObject {
       probe.viewMenu().fullScreen->trigger();
       probe.menu().pauseWhenInactive->trigger();
     }
-    Form1 next({});
+    GameWindow next({});
     GameWindowProbe probe(next);
     QCOMPARE(ZoomShown(probe), zoom == 1 ? 2 : 1);
     QCOMPARE(probe.viewMenu().fullScreen->isChecked(), !fullScreen);

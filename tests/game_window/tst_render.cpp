@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "game/core/levels.h"
-#include "game/pane.h"
-#include "game/render.h"
+#include "game/view/pane.h"
+#include "game/view/render.h"
 #include "view_checks.h"
 
 using namespace view_checks;
@@ -16,10 +16,12 @@ namespace {
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 
-QImage Draw(const game::State& g, float clock = 0) {
+QImage Draw(const game::World& g, float clock = 0) {
   game::Screen screen = game::MakeScreen();
-  game::DrawFrame(screen, g, clock);
-  return screen.TextScrollBox.image;
+  game::World at = g;
+  at.loop.now = clock;
+  game::DrawFrame(screen, at, TheRules());
+  return screen.view.image;
 }
 
 QImage Picture(int spritePic) { return pictures::LoadGamePictures(false).spritePics[spritePic]; }
@@ -67,7 +69,7 @@ class RenderTest : public QObject {
     QFETCH(int, cell);
     QFETCH(int, picture);
     QFETCH(QPoint, at);
-    game::State g = EmptyWorld(30, 20);
+    game::World g = EmptyWorld(30, 20);
     g.currentLevel = 1;
     SetCell(g, 5, 3, static_cast<std::uint8_t>(cell));
     g.cameraX = camX;
@@ -95,9 +97,9 @@ class RenderTest : public QObject {
     QFETCH(float, camX);
     QFETCH(float, camY);
     QFETCH(QPoint, at);
-    game::State g = EmptyWorld(30, 20);
+    game::World g = EmptyWorld(30, 20);
     g.currentLevel = 1;
-    game::CreateSprite(g, game::kDumbGremlin, x, y);
+    game::CreateSprite(g, TheRules(), game::kDumbGremlin, x, y);
     g.cameraX = camX;
     g.cameraY = camY;
     const QImage view = Draw(g);
@@ -121,10 +123,10 @@ class RenderTest : public QObject {
   void spritesPastAnyNumberAreDrawnNowhere() {
     QFETCH(float, x);
     QFETCH(float, y);
-    game::State g = EmptyWorld(30, 20);
+    game::World g = EmptyWorld(30, 20);
     g.currentLevel = 1;
     const QImage without = Draw(g);
-    game::CreateSprite(g, game::kDumbGremlin, x, y);
+    game::CreateSprite(g, TheRules(), game::kDumbGremlin, x, y);
     QCOMPARE(Draw(g), without);
   }
 
@@ -147,9 +149,9 @@ class RenderTest : public QObject {
     QFETCH(float, clock);
     QFETCH(int, shown);
     QFETCH(int, notShown);
-    game::State g = EmptyWorld(30, 20);
+    game::World g = EmptyWorld(30, 20);
     g.currentLevel = 1;
-    game::CreateSprite(g, game::kPlayer, 2, 2);
+    game::CreateSprite(g, TheRules(), game::kPlayer, 2, 2);
     g.Player().facingRight = static_cast<std::uint8_t>(facingRight);
     g.Player().vx = vx;
     const QImage view = Draw(g, clock);
@@ -158,11 +160,11 @@ class RenderTest : public QObject {
   }
 
   void playerIsDrawnOverOtherSprites() {
-    game::State g = EmptyWorld(30, 20);
+    game::World g = EmptyWorld(30, 20);
     g.currentLevel = 1;
-    game::CreateSprite(g, game::kPlayer, 4, 4);
-    game::CreateSprite(g, game::kSmartGremlin, 4, 4);
-    game::CreateSprite(g, game::kLife, 4, 4);
+    game::CreateSprite(g, TheRules(), game::kPlayer, 4, 4);
+    game::CreateSprite(g, TheRules(), game::kSmartGremlin, 4, 4);
+    game::CreateSprite(g, TheRules(), game::kLife, 4, 4);
     const QImage view = Draw(g);
     QVERIFY(ShowsPicture(view, {80, 80}, Picture(1)));
     g.Sprites[0].alive = false;  // the check above can fail: without the player the others show
@@ -180,7 +182,7 @@ class RenderTest : public QObject {
   void livesRowShowsOneIconPerLife() {
     QFETCH(int, lives);
     QFETCH(int, icons);
-    game::State g = EmptyWorld(30, 20);
+    game::World g = EmptyWorld(30, 20);
     g.currentLevel = 1;
     g.lives = static_cast<std::int16_t>(lives);
     const QImage view = Draw(g);
@@ -205,7 +207,7 @@ class RenderTest : public QObject {
   }
 
   void infiniteLivesPrintsInfiniteInsteadOfIcons() {
-    game::State g = EmptyWorld(30, 20);
+    game::World g = EmptyWorld(30, 20);
     g.currentLevel = 1;
     g.lives = 3;
     g.infiniteLives = true;
@@ -235,13 +237,13 @@ class RenderTest : public QObject {
     QFETCH(float, camX);
     QFETCH(float, camY);
     QFETCH(QPoint, corner);
-    game::State g = EmptyWorld(40, 20);
+    game::World g = EmptyWorld(40, 20);
     g.currentLevel = 0;
     g.cameraX = camX;
     g.cameraY = camY;
     const QImage view = Draw(g);
     game::TextImage pane = game::MakePane();
-    game::PrintWelcome(pane);
+    game::DrawPane(pane, game::Pane::kWelcome);
     QImage expected(view.size(), view.format());
     expected.fill(pictures::kSkyColour);
     game::DrawKeyed(expected, corner, pane.image);
@@ -250,18 +252,18 @@ class RenderTest : public QObject {
   }
 
   void paneSitsInTheMiddleOnOtherLevels() {
-    game::State g = game::State{};
-    QVERIFY(game::BuildWorld(g, game::BuiltinLevel(1)).ok());
+    game::World g;
+    QVERIFY(game::LoadMap(g, TheRules(), game::BuiltinLevel(1)).ok());
     g.currentLevel = 2;
     g.cameraX = 3.3f;
     g.cameraY = 1.2f;
     game::Screen screen = game::MakeScreen();
-    game::DrawFrame(screen, g, 0);
-    const QImage behind = screen.TextScrollBox.image;  // a cleared pane adds nothing
-    game::DrawGameOverText(screen.welcomePane);
-    game::DrawFrame(screen, g, 0);
-    const QImage& view = screen.TextScrollBox.image;
-    const QImage& pane = screen.welcomePane.image;
+    game::DrawFrame(screen, g, TheRules());
+    const QImage behind = screen.view.image;  // a cleared pane adds nothing
+    g.pane = game::Pane::kGameOver;
+    game::DrawFrame(screen, g, TheRules());
+    const QImage& view = screen.view.image;
+    const QImage& pane = screen.pane.image;
     for (int y = 0; y < game::kViewHeight; ++y)
       for (int x = 0; x < game::kViewWidth; ++x) {
         const QPoint inPane(x - 80, y - 40);
@@ -273,7 +275,7 @@ class RenderTest : public QObject {
 
   void fillPaneDotsEveryEvenPixel() {
     game::TextImage pane = game::MakePane();
-    game::fillPane(pane);
+    game::FillPane(pane);
     for (int y = 0; y < game::kPaneHeight; ++y)
       for (int x = 0; x < game::kPaneWidth; ++x)
         QCOMPARE(pane.image.pixel(x, y), (x + y) % 2 == 0 ? kBlack : pictures::kColourKey);
@@ -281,8 +283,8 @@ class RenderTest : public QObject {
 
   void gameOverIsCentredOverDots() {
     game::TextImage pane = game::MakePane();
-    game::PrintWelcome(pane);  // cleared first
-    game::DrawGameOverText(pane);
+    game::DrawPane(pane, game::Pane::kWelcome);
+    game::DrawPane(pane, game::Pane::kGameOver);  // cleared first
     const QRect text = Bounds(pane.image, kWhite);
     QVERIFY(text.width() > 40);
     QVERIFY(qAbs(text.left() - (game::kPaneWidth - 1 - text.right())) <= 2);
@@ -293,7 +295,7 @@ class RenderTest : public QObject {
 
   void victoryTextHasItsLineAndIndents() {
     game::TextImage pane = game::MakePane();
-    game::DrawVictoryText(pane);
+    game::DrawPane(pane, game::Pane::kVictory);
     const int a = (game::kPaneWidth - game::TextWidth(pane, "Congratulations ")) / 2;
     const int b = (game::kPaneWidth - game::TextWidth(pane, "Congratulations")) / 2;
     QVERIFY(a < b);
@@ -319,20 +321,18 @@ class RenderTest : public QObject {
     QFETCH(int, level);
     QFETCH(bool, infinite);
     QFETCH(int, paneText);
-    game::State g;
-    QVERIFY(game::BuildWorld(g, game::BuiltinLevel(level)).ok());
+    game::World g;
+    QVERIFY(game::LoadMap(g, TheRules(), game::BuiltinLevel(level)).ok());
     g.currentLevel = static_cast<std::int16_t>(level);
     g.lives = 3;
     g.infiniteLives = infinite;
     g.cameraX = 0.37f;
     g.cameraY = 0.61f;
     for (int i = 0; i <= g.lastSprite; ++i) g.Sprites[i].vx = (i % 2) ? 1.0f : 0.0f;
-    game::Screen screen = game::MakeScreen();
-    if (paneText == 1) game::DrawGameOverText(screen.welcomePane);
-    if (paneText == 2) game::DrawVictoryText(screen.welcomePane);
-    game::DrawFrame(screen, g, 0.05f);
+    constexpr game::Pane kPanes[] = {game::Pane::kCleared, game::Pane::kGameOver, game::Pane::kVictory};
+    g.pane = kPanes[paneText];
     const QSet<QRgb> allowed = DrawableColours();
-    QCOMPARE(StrayPixel(screen.TextScrollBox.image, allowed), QPoint(-1, -1));
+    QCOMPARE(StrayPixel(Draw(g, 0.05f), allowed), QPoint(-1, -1));
   }
 };
 

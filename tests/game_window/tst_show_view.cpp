@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "game/frame_view.h"
+#include "game/app/frame_view.h"
 
 namespace {
 

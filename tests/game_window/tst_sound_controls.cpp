@@ -16,12 +16,11 @@
 #include <memory>
 #include <vector>
 
-#include "game/game_window.h"
+#include "game/app/game_window.h"
 #include "game_window_probe.h"
-#include "game/window_platform.h"
 #include "level/level_string.h"
 
-using game::Form1;
+using game::GameWindow;
 using game::GameWindowProbe;
 
 namespace {
@@ -59,7 +58,7 @@ bool Audible(const std::vector<float>& s) {
   return false;
 }
 
-QAction* CheckedVolume(Form1& form) {
+QAction* CheckedVolume(GameWindow& form) {
   for (QAction* a : GameWindowProbe(form).soundItems().volume->actions())
     if (a->isChecked()) return a;
   return nullptr;
@@ -80,7 +79,7 @@ class TestSoundControls : public QObject {
   void init() { game::OpenGameSettings().clear(); }
 
   void itemsStartOnAtTheDefaultVolume() {
-    Form1 form("");
+    GameWindow form("");
     QAction* sound = GameWindowProbe(form).soundItems().sound;
     QCOMPARE(sound->text(), QString("&Sound"));
     QVERIFY(sound->isCheckable());
@@ -94,14 +93,14 @@ class TestSoundControls : public QObject {
 
   void mTurnsTheSoundOffAndTheChoicesAreKept() {
     {
-      Form1 form("");
+      GameWindow form("");
       QVERIFY(ShowActive(&form));
       QTest::keyClick(&form, Qt::Key_M);
       QVERIFY(!GameWindowProbe(form).soundItems().sound->isChecked());
       GameWindowProbe(form).soundItems().volume->actions()[1]->trigger();  // 50%
       QCOMPARE(CheckedVolume(form)->text(), QString("&50%"));
     }
-    Form1 again("");
+    GameWindow again("");
     QVERIFY(!GameWindowProbe(again).soundItems().sound->isChecked());
     QCOMPARE(CheckedVolume(again)->text(), QString("&50%"));
     QVERIFY(ShowActive(&again));
@@ -123,7 +122,7 @@ class TestSoundControls : public QObject {
     {
       game::OpenGameSettings().setValues({{"sound/on", on}, {"sound/volume", volume}});
     }
-    Form1 form("");
+    GameWindow form("");
     QVERIFY(GameWindowProbe(form).soundItems().sound->isChecked());
     QCOMPARE(CheckedVolume(form)->text(), QString("&75%"));
   }
@@ -139,32 +138,33 @@ class TestSoundControls : public QObject {
     QVERIFY(level.open(QIODevice::WriteOnly));
     level.write(FloorLevel());
     level.close();
-    auto form = std::make_unique<Form1>(level.fileName().toStdString());
+    auto form = std::make_unique<GameWindow>(level.fileName().toStdString());
     qunsetenv("SDL_AUDIODRIVER");
     qunsetenv("SDL_DISKAUDIOFILE");
     QVERIFY(ShowActive(form.get()));
     GameWindowProbe(*form).RunFrames(5);  // on the ground
-    QTest::qWait(100);
+    QTRY_VERIFY(OutputFrom(out, 0).size() > 4000);  // the device is writing
     QVERIFY2(!Audible(OutputFrom(out, 0)), "sound before any event");
 
     const qint64 before = QFileInfo(out).size() / qint64(sizeof(float));
     QTest::keyPress(form.get(), Qt::Key_Up);
     GameWindowProbe(*form).RunFrames(2);
     QTest::keyRelease(form.get(), Qt::Key_Up);
-    QVERIFY(GameWindowProbe(*form).state().Sprites[0].vy < 0);  // jumped
+    QVERIFY(GameWindowProbe(*form).world().Sprites[0].vy < 0);  // jumped
     QTRY_VERIFY(Audible(OutputFrom(out, before)));
 
     QTest::keyClick(form.get(), Qt::Key_M);
     QVERIFY(!GameWindowProbe(*form).soundItems().sound->isChecked());
-    QTest::qWait(100);  // what was mixed before M has reached the file
+    // What was mixed before M reaches the file within a few buffers.
+    const qint64 atM = QFileInfo(out).size() / qint64(sizeof(float));
+    QTRY_VERIFY(OutputFrom(out, atM).size() > 4000);
     const qint64 off = QFileInfo(out).size() / qint64(sizeof(float));
-    for (int i = 0; i < 1000 && !(GameWindowProbe(*form).state().Sprites[0].contacts & game::kContactBelow); ++i) GameWindowProbe(*form).RunFrames(1);
+    for (int i = 0; i < 1000 && !(GameWindowProbe(*form).world().Sprites[0].contacts & game::kContactBelow); ++i) GameWindowProbe(*form).RunFrames(1);
     QTest::keyPress(form.get(), Qt::Key_Up);  // landed: a second jump, unheard
     GameWindowProbe(*form).RunFrames(2);
     QTest::keyRelease(form.get(), Qt::Key_Up);
-    QVERIFY(GameWindowProbe(*form).state().Sprites[0].vy < 0);
-    QTest::qWait(200);
-    QVERIFY(OutputFrom(out, off).size() > 4000);
+    QVERIFY(GameWindowProbe(*form).world().Sprites[0].vy < 0);
+    QTRY_VERIFY(OutputFrom(out, off).size() > 4000);
     QVERIFY2(!Audible(OutputFrom(out, off)), "sound after Sound off");
   }
 
@@ -183,55 +183,45 @@ class TestSoundControls : public QObject {
     game.setProcessEnvironment(env);
     game.start(BRINDLEMARK_PATH, QStringList());  // offscreen through QT_QPA_PLATFORM
     QVERIFY(game.waitForStarted());
-    QTest::qWait(1500);  // past the start delay: frames are running
-    QCOMPARE(game.state(), QProcess::Running);
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += game.readAllStandardError()).contains("playing silently"), 10000);
+    QCOMPARE(game.state(), QProcess::Running);  // and goes on without sound
     game.kill();
     game.waitForFinished();
-    const QStringList lines = QString::fromLocal8Bit(game.readAllStandardError()).split('\n');
+    const QStringList lines = QString::fromLocal8Bit(err + game.readAllStandardError()).split('\n');
     QCOMPARE(lines.filter("no audio device").size(), 1);
     QVERIFY(lines.filter("brindlemark: no audio device").size() == 1);
     QCOMPARE(lines.filter("ALSA").size(), 1);  // only in our line's reason
   }
 
-  // The pads through SDL's virtual joystick, with the window's own platform.
+  // The pads through SDL's virtual joystick, polled by the window's frames.
   void padKeysJoinTheKeyboardAndStartAndBackReachTheWindow() {
-    game::State g;
-    game::ArrowKeys keys;
-    game::WindowPlatform platform(g, keys);
-    game::pad::Gamepads pads("test");
-    platform.pads = &pads;
-    int starts = 0;
-    int backs = 0;
-    platform.onPadStart = [&] { ++starts; };
-    platform.onPadBack = [&] { ++backs; };
-
+    GameWindow form({});
+    GameWindowProbe probe(form);
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     QVERIFY2(index >= 0, SDL_GetError());
     SDL_Joystick* stick = SDL_JoystickOpen(index);
     QVERIFY(stick);
-    platform.PollKeys();  // the pad arrives
-    QCOMPARE(pads.Connected(), 1);
+    probe.RunFrames(1);  // the pad arrives
 
-    keys.Press(Qt::Key_Left);
-    SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(&form, &left);
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
     SDL_JoystickUpdate();
-    const game::Keys both = platform.PollKeys();
-    QVERIFY(both.left && both.up && !both.right);
-    QCOMPARE(starts, 0);  // acted on in the pending-events step
-    platform.ProcessEvents(g);
-    QCOMPARE(starts, 1);
-    QCOMPARE(backs, 0);
-    platform.ProcessEvents(g);
-    QCOMPARE(starts, 1);  // once per press
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().Sprites[0].vx, -4.0f);  // the keyboard's Left, with the pad's keys
+    QVERIFY(form.IsPaused());                      // Start, after the frame
+    probe.RunFrames(1);
+    QVERIFY(form.IsPaused());  // still held: once per press
 
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_BACK, SDL_PRESSED);
     SDL_JoystickUpdate();
-    platform.PollKeys();
-    platform.ProcessEvents(g);
-    QCOMPARE(backs, 1);
-    QCOMPARE(starts, 1);  // still held: not pressed again
+    probe.RunFrames(1);
+    QVERIFY(!form.IsPaused());  // a new game goes on at once
+    QVERIFY(probe.world().Sprites[0].x < 3);
+    probe.RunFrames(1);  // it starts at the end of the next frame
+    QCOMPARE(probe.world().Sprites[0].x, game::kStartCol);
 
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(index);

@@ -11,11 +11,15 @@
 
 namespace view_checks {
 
-// The definitions and an empty map of cols x rows cells, no sprites.
-inline game::State EmptyWorld(int cols, int rows) {
-  game::State g;
-  game::DefineTiles(g);
-  game::DefineSprites(g);
+// The definitions and the levels, made once.
+inline const game::Rules& TheRules() {
+  static const game::Rules rules = game::MakeRules();
+  return rules;
+}
+
+// An empty map of cols x rows cells, no sprites.
+inline game::World EmptyWorld(int cols, int rows) {
+  game::World g;
   g.mapMaxCol = static_cast<std::int16_t>(cols - 1);
   g.mapMaxRow = static_cast<std::int16_t>(rows - 1);
   g.MapCells.assign(static_cast<std::size_t>(cols * rows), 255);
@@ -24,7 +28,7 @@ inline game::State EmptyWorld(int cols, int rows) {
   return g;
 }
 
-inline void SetCell(game::State& g, int col, int row, std::uint8_t value) {
+inline void SetCell(game::World& g, int col, int row, std::uint8_t value) {
   g.MapCells[static_cast<std::size_t>(row * (g.mapMaxCol + 1) + col)] = value;
 }
 

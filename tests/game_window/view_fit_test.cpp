@@ -3,7 +3,7 @@
 // logical pixel is several device pixels.
 #include <gtest/gtest.h>
 
-#include "game/view_fit.h"
+#include "game/app/view_fit.h"
 
 namespace game {
 namespace {

@@ -53,7 +53,7 @@ TEST(LevelString, Level0DecodesToItsGridAndSprites) {
 TEST(LevelString, ADecodedGridRefusesCellsOutsideIt) {
   const level::Decoded d = MustDecode("003002F0 ", Reader::Game);
   EXPECT_EQ(d.Cell(2, 1), 0);
-  for (auto [col, row] : {std::pair{3, 0}, {0, 2}, {-1, 0}, {0, -1}}) EXPECT_THROW(d.Cell(col, row), std::out_of_range);
+  for (auto [col, row] : {std::pair{3, 0}, {0, 2}, {-1, 0}, {0, -1}}) EXPECT_EQ(d.Cell(col, row), std::nullopt);
 }
 
 TEST(LevelString, Level0EncodesBackToTheSameString) {

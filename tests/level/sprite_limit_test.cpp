@@ -1,13 +1,13 @@
 // The game's limit of 32767 sprites (the player, one per record, one drop per
 // hydrant), the same on every way a level reaches the game: the command line
-// (loaded before the definitions are set up), Load Level, and a fresh world.
+// Load Level, and a fresh world.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
 #include "game/core/game.h"
-#include "game/core/headless.h"
+#include "game/core/level_files.h"
 #include "support/crowded_level.h"
 #include "support/temp_folder.h"
 
@@ -26,7 +26,8 @@ class SpriteLimit : public testing::TestWithParam<LimitCase> {
   bool Fits() const { return GetParam().sprites <= game::kMaxSprites; }
 
   // Either loaded, or refused with the count in the reason.
-  void ExpectAnswer(const level::Result<>& loaded) const {
+  template <typename T>
+  void ExpectAnswer(const level::Result<T>& loaded) const {
     EXPECT_EQ(loaded.ok(), Fits()) << loaded.reason();
     if (!Fits()) {
       EXPECT_NE(loaded.reason().find("makes " + std::to_string(GetParam().sprites) + " sprites"), std::string::npos)
@@ -51,31 +52,32 @@ TEST_P(SpriteLimit, CountedBeforeAnyDefinitionExists) {
 }
 
 TEST_P(SpriteLimit, CommandLinePathAgrees) {
-  game::HeadlessPlatform platform(1000, 0.04, {});
-  game::State g;  // the window loads the named file before the game is initialised
-  g.platform = &platform;
-  ExpectAnswer(game::LoadLevelFile(g, WriteLevel()));
-  game::Initialise(g);
-  EXPECT_EQ(g.currentLevel, Fits() ? 1 : 0);
+  game::Rules rules = game::MakeRules();
+  const level::Result<int> added = game::AddLevelFile(rules, WriteLevel());
+  ExpectAnswer(added);
+  const game::World w = game::NewWorld(rules, 0, added.ok() ? added.value() : game::kNoCustomLevel);
+  EXPECT_EQ(w.currentLevel, Fits() ? 1 : 0);
   if (Fits()) {
-    EXPECT_EQ(static_cast<std::size_t>(g.lastSprite) + 1, GetParam().sprites);
+    EXPECT_EQ(static_cast<std::size_t>(w.lastSprite) + 1, GetParam().sprites);
   }
 }
 
 TEST_P(SpriteLimit, LoadLevelAgrees) {
-  game::HeadlessPlatform platform(1000, 0.04, {});
-  game::State g;
-  g.platform = &platform;
-  game::Initialise(g);
-  ExpectAnswer(game::LoadLevelCommand(g, WriteLevel()));
+  game::Rules rules = game::MakeRules();
+  game::World w = game::NewWorld(rules, 0);
+  const level::Result<std::optional<game::MenuCommand>> command = game::LoadLevelAnswer(rules, WriteLevel());
+  ExpectAnswer(command);
   if (Fits()) {
-    EXPECT_EQ(static_cast<std::size_t>(g.lastSprite) + 1, GetParam().sprites);
+    ASSERT_TRUE(command.value().has_value());
+    game::LoadLevelCommand(w, rules, command.value()->level);
+    EXPECT_EQ(static_cast<std::size_t>(w.lastSprite) + 1, GetParam().sprites);
   }
 }
 
 TEST_P(SpriteLimit, FreshWorldAgrees) {
-  game::State g;
-  ExpectAnswer(game::BuildWorld(g, GetParam().map));
+  game::Rules rules;
+  game::World w;
+  ExpectAnswer(game::BuildWorld(w, rules, GetParam().map));
 }
 
 using testsupport::CrowdedLevel;

@@ -41,8 +41,9 @@ TEST_P(BuiltinLevels, MeetTheirFigures) {
   for (std::string_view piece : BuiltinLevelPieces(f.n)) pieces.push_back(piece.size());
   EXPECT_EQ(pieces, f.pieces);
 
-  State g;
-  const level::Result<> built = BuildWorld(g, text);
+  Rules rules;
+  World g;
+  const level::Result<> built = BuildWorld(g, rules, text);
   ASSERT_TRUE(built.ok()) << built.reason();
   EXPECT_EQ(g.mapMaxCol + 1, f.width);
   EXPECT_EQ(g.mapMaxRow + 1, f.height);

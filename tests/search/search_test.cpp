@@ -8,9 +8,8 @@
 
 #include "game/core/game.h"
 #include "game/core/numbers.h"
-#include "game/core/snapshot.h"
 #include "game/search/search.h"
-#include "scenario.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {
@@ -23,11 +22,12 @@ std::string Fixture(const std::string& name) {
 }
 
 // Everything a frame can change, as one comparable record.
-std::vector<double> Fingerprint(const State& g, const HeadlessPlatform& platform) {
+std::vector<double> Fingerprint(const StartedGame& game) {
+  const World& g = game.g;
   std::vector<double> f = {double(g.lastSprite), double(g.currentLevel), double(g.lives), double(g.frozen),
                            double(g.levelsFinished), g.cameraX, g.cameraY, g.cameraTargetX, g.cameraTargetY,
-                           g.factor, g.lastReading, double(g.pauseMs), double(g.frameCount), g.lastSecond,
-                           platform.At().t, double(platform.Frame()), double(g.mapMaxCol), double(g.mapMaxRow)};
+                           g.loop.factor, g.loop.lastReading, double(g.loop.pauseMs), double(g.loop.frameCount), g.loop.lastSecond,
+                           game.clock.t, double(g.loop.frame), double(g.mapMaxCol), double(g.mapMaxRow)};
   for (std::uint8_t cell : g.MapCells) f.push_back(cell);
   for (int i = 0; i <= g.lastSprite; ++i) {
     const Sprite& s = g.Sprites[i];
@@ -60,25 +60,25 @@ TEST_P(SnapshotBranch, GoesOnAsAStraightRun) {
   StartedGame straight(start);
   std::vector<std::vector<double>> frames;
   for (int f = 0; f < b.branchAt + b.after; ++f) {
-    straight.platform.Hold(KeysAt(f));
-    RunFrame(straight.g);
-    frames.push_back(Fingerprint(straight.g, straight.platform));
+    straight.Hold(KeysAt(f));
+    straight.Step();
+    frames.push_back(Fingerprint(straight));
   }
   StartedGame branched(start);
   for (int f = 0; f < b.branchAt; ++f) {
-    branched.platform.Hold(KeysAt(f));
-    RunFrame(branched.g);
+    branched.Hold(KeysAt(f));
+    branched.Step();
   }
   Snapshot snapshot;
-  SaveSnapshot(branched.g, branched.platform, snapshot);
-  branched.platform.Hold(Keys{true, true, false, false});
-  for (int f = 0; f < b.aside; ++f) RunFrame(branched.g);
-  ASSERT_NE(Fingerprint(branched.g, branched.platform), frames[b.branchAt + b.aside - 1]);
-  RestoreSnapshot(snapshot, branched.g);
+  SaveSnapshot(branched, snapshot);
+  branched.Hold(Keys{true, true, false, false});
+  for (int f = 0; f < b.aside; ++f) branched.Step();
+  ASSERT_NE(Fingerprint(branched), frames[b.branchAt + b.aside - 1]);
+  RestoreSnapshot(snapshot, branched);
   for (int f = b.branchAt; f < b.branchAt + b.after; ++f) {
-    branched.platform.Hold(KeysAt(f));
-    RunFrame(branched.g);
-    ASSERT_EQ(Fingerprint(branched.g, branched.platform), frames[f]) << "frame " << f;
+    branched.Hold(KeysAt(f));
+    branched.Step();
+    ASSERT_EQ(Fingerprint(branched), frames[f]) << "frame " << f;
   }
 }
 
@@ -173,7 +173,7 @@ TEST(Traps, AShaftDeeperThanAJumpHoldsThePlayer) {
   EXPECT_EQ(game.Player().deathStage, kNormal);
   EXPECT_EQ(Int(game.Player().x), trap.col);
   EXPECT_EQ(Int(game.Player().y), trap.row);
-  game.platform.Hold(Keys{false, true, true, false});
+  game.Hold(Keys{false, true, true, false});
   for (int frame = 0; frame < 200; ++frame) {  // jumping towards the way out, for eight seconds
     game.Run(1);
     ASSERT_GT(game.Player().y, 6.0f) << "frame " << frame;  // his head stays below the rim

@@ -11,12 +11,13 @@
 #include "assets/fonts.h"
 #include "assets/pictures.h"
 #include "commands.h"
+#include "game/view/render.h"
 
 namespace lxt {
 namespace {
 
 constexpr int kScale = 4;
-constexpr int kCell = 20 * kScale;  // every picture fits a 20 x 20 cell
+constexpr int kCell = game::kCellPixels * kScale;  // every picture fits a cell
 constexpr int kGap = 16;
 constexpr int kMargin = 12;
 constexpr int kTextHeight = 20;

@@ -15,7 +15,8 @@ class QCommandLineParser;
 #include "level/result.h"
 
 namespace game {
-struct State;
+struct Rules;
+struct World;
 }
 
 namespace lxt {
@@ -59,7 +60,7 @@ class JsonLine;
 
 // The game's world as LoadMap built it: its sprites, slot by slot, and their
 // counts by type ("sprites=5 player=1 hydrant=1 ...").
-void AppendGameSprites(JsonLine& out, const game::State& g);
-std::string GameSpriteCounts(const game::State& g);
+void AppendGameSprites(JsonLine& out, const game::World& g, const game::Rules& r);
+std::string GameSpriteCounts(const game::World& g);
 
 }  // namespace lxt

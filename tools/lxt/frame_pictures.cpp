@@ -1,25 +1,15 @@
 #include "frame_pictures.h"
 
-#include <utility>
-
-#include "game/pane.h"
-
 namespace lxt {
 
-FramePictures::FramePictures(double clock, double step, game::KeyScript script, const QDir& folder)
-    : game::HeadlessPlatform(clock, step, std::move(script)), screen_(game::MakeScreen()), folder_(folder) {}
+FramePictures::FramePictures(const QDir& folder) : screen_(game::MakeScreen()), folder_(folder) {}
 
-void FramePictures::DrawFrame(const game::State& state) {
-  game::DrawFrame(screen_, state, Clock());
-  const QString name = QStringLiteral("frame-%1.png").arg(Frame(), 5, 10, QLatin1Char('0'));
+level::Result<> FramePictures::Save(const game::World& w, const game::Rules& r, std::int64_t frame) {
+  game::DrawFrame(screen_, w, r);
+  const QString name = QStringLiteral("frame-%1.png").arg(frame, 5, 10, QLatin1Char('0'));
   const QString path = folder_.filePath(name);
-  if (!screen_.TextScrollBox.image.save(path, "PNG") && failure_.isEmpty()) failure_ = "cannot write " + path;
+  if (!screen_.view.image.save(path, "PNG")) return level::Fail("cannot write " + path.toStdString());
+  return level::Done{};
 }
-
-void FramePictures::ClearPane() { game::Clear(screen_.welcomePane); }
-
-void FramePictures::DrawGameOver() { game::DrawGameOverText(screen_.welcomePane); }
-
-void FramePictures::DrawVictory() { game::DrawVictoryText(screen_.welcomePane); }
 
 }  // namespace lxt

@@ -1,32 +1,28 @@
-// lxt run --png: the headless platform with the game's own drawing, writing
-// each frame's view as DIR/frame-NNNNN.png when the drawing step has
-// composed it (after movement, before the checks).
+// lxt run --png: each frame's view, drawn by the game's own drawing when the
+// frame has moved (after movement, before the checks), written as
+// DIR/frame-NNNNN.png.
 #pragma once
 
 #include <QDir>
+#include <cstdint>
 
-#include "game/core/headless.h"
-#include "game/render.h"
+#include "game/core/world.h"
+#include "game/view/render.h"
+#include "level/result.h"
 
 namespace lxt {
 
-class FramePictures : public game::HeadlessPlatform {
+class FramePictures {
  public:
   // folder must exist.
-  FramePictures(double clock, double step, game::KeyScript script, const QDir& folder);
+  explicit FramePictures(const QDir& folder);
 
-  void DrawFrame(const game::State& state) override;
-  void ClearPane() override;
-  void DrawGameOver() override;
-  void DrawVictory() override;
-
-  // The first picture that could not be written, or empty.
-  const QString& failure() const { return failure_; }
+  // Draws frame `frame` of w and writes it, or says why it could not.
+  level::Result<> Save(const game::World& w, const game::Rules& r, std::int64_t frame);
 
  private:
   game::Screen screen_;
   QDir folder_;
-  QString failure_;
 };
 
 }  // namespace lxt

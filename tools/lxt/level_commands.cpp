@@ -83,11 +83,13 @@ int Decode(const QStringList& args) {
   out.BeginObject();
   if (readerName == "game") {
     // The game's reader is its LoadMap: what the game would play, or its refusal.
-    game::State g;
-    if (const level::Result<> built = game::BuildWorld(g, map.value()); !built.ok()) return BadLevel(built.reason());
+    game::Rules rules;
+    game::World g;
+    if (const level::Result<> built = game::BuildWorld(g, rules, map.value()); !built.ok())
+      return BadLevel(built.reason());
     AppendGrid(out, g.mapMaxCol + 1, g.mapMaxRow + 1, g.MapCells);
     out.Key("sprites").BeginArray();
-    AppendGameSprites(out, g);
+    AppendGameSprites(out, g, rules);
   } else {
     const level::Result<level::Decoded> decoded = level::Decode(map.value(), level::Reader::Editor);
     if (!decoded.ok()) return BadLevel(decoded.reason());
@@ -210,8 +212,10 @@ int Check(const QStringList& args) {
   const std::string path = QFile::encodeName(parser.positionalArguments().front()).toStdString();
   const level::Result<std::string> file = level::ReadLevelFile(path);
   if (!file.ok()) return BadUsage(file.reason());
-  game::State g;
-  if (const level::Result<> built = game::BuildWorld(g, file.value()); !built.ok()) return BadLevel(built.reason());
+  game::Rules rules;
+  game::World g;
+  if (const level::Result<> built = game::BuildWorld(g, rules, file.value()); !built.ok())
+    return BadLevel(built.reason());
   std::printf("ok %dx%d %s\n", g.mapMaxCol + 1, g.mapMaxRow + 1, GameSpriteCounts(g).c_str());
   return kOk;
 }

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "assets/version_option.h"
+#include "version/version_option.h"
 #include "commands.h"
 
 namespace {

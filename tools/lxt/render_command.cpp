@@ -12,6 +12,7 @@
 #include "assets/pictures.h"
 #include "commands.h"
 #include "game/core/game.h"
+#include "game/view/render.h"
 #include "game/core/levels.h"
 #include "level/level_file.h"
 #include "level/level_string.h"
@@ -19,14 +20,12 @@
 namespace lxt {
 namespace {
 
-constexpr int kTile = 20;  // pixels a cell
-
-int Pixel(float tiles) { return static_cast<int>(std::nearbyint(static_cast<double>(tiles) * kTile)); }
+int Pixel(float tiles) { return static_cast<int>(std::nearbyint(static_cast<double>(tiles) * game::kCellPixels)); }
 
 // Every cell with its tile picture, then every sprite with its still picture
 // facing left, from the last slot down so that the player comes out on top.
-QImage DrawLevel(const game::State& g) {
-  QImage image((g.mapMaxCol + 1) * kTile, (g.mapMaxRow + 1) * kTile, QImage::Format_RGB32);
+QImage DrawLevel(const game::World& g, const game::Rules& r) {
+  QImage image((g.mapMaxCol + 1) * game::kCellPixels, (g.mapMaxRow + 1) * game::kCellPixels, QImage::Format_RGB32);
   if (image.isNull()) return image;
   image.fill(pictures::kSkyColour);
   const pictures::GamePictures art = pictures::LoadGamePictures(true);
@@ -35,13 +34,13 @@ QImage DrawLevel(const game::State& g) {
     for (int col = 0; col <= g.mapMaxCol; ++col) {
       const std::uint8_t cell = g.MapCells[static_cast<std::size_t>(row) * (g.mapMaxCol + 1) + col];
       if (cell == level::kEmptyCell) continue;
-      painter.drawImage(col * kTile, row * kTile, art.tiles[g.TileDefs[cell].picture]);
+      painter.drawImage(col * game::kCellPixels, row * game::kCellPixels, art.tiles[r.TileDefs[cell].picture]);
     }
   }
   for (int slot = g.lastSprite; slot >= 0; --slot) {
     const game::Sprite& s = g.Sprites[slot];
     if (!s.alive) continue;
-    painter.drawImage(Pixel(s.x), Pixel(s.y), art.spritePics[g.SpriteDefs[s.def].picLeftStill]);
+    painter.drawImage(Pixel(s.x), Pixel(s.y), art.spritePics[r.SpriteDefs[s.def].picLeftStill]);
   }
   return image;
 }
@@ -78,10 +77,11 @@ int Render(const QStringList& args) {
   const level::Result<Drawing> drawing = ReadDrawing(parser);
   if (!drawing.ok()) return BadUsage(drawing.reason());
 
-  game::State g;
-  if (const level::Result<> built = game::BuildWorld(g, drawing.value().map); !built.ok())
+  game::Rules rules;
+  game::World g;
+  if (const level::Result<> built = game::BuildWorld(g, rules, drawing.value().map); !built.ok())
     return BadLevel(built.reason());
-  const QImage image = DrawLevel(g);
+  const QImage image = DrawLevel(g, rules);
   if (image.isNull()) {
     std::fputs("lxt: the level is too large to draw\n", stderr);
     return kBadLevel;

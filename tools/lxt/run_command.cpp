@@ -1,5 +1,5 @@
-// lxt run: the game's own frame loop on the headless platform, with a virtual
-// clock and a key script; and lxt builtin: the built-in level strings.
+// lxt run: the game's own frames on a virtual clock with a key script; and
+// lxt builtin: the built-in level strings.
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -9,14 +9,16 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "frame_pictures.h"
 #include "game/core/game.h"
 #include "game/core/headless.h"
+#include "game/core/level_files.h"
 #include "game/core/levels.h"
 #include "json_out.h"
 #include "level/level_file.h"
@@ -131,10 +133,14 @@ void AddRunOptions(QCommandLineParser& parser) {
                      {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"}});
 }
 
-void PrintTrace(JsonLine& out, std::int64_t frame, float factor, const game::State& g) {
+// pause: the pause after this frame's adjustment, which reads the clock
+// after the pause.
+void PrintTrace(JsonLine& out, std::int64_t frame, float factor, const game::World& g, float afterPause) {
+  game::FrameLoop loop = g.loop;
+  game::AdjustPause(loop, afterPause);
   out.Clear();
-  out.BeginObject().Key("frame").Int(frame).Key("clock").Float(g.lastReading).Key("factor").Float(factor);
-  out.Key("pause").Int(g.pauseMs).Key("level").Int(g.currentLevel).Key("lives").Int(g.lives);
+  out.BeginObject().Key("frame").Int(frame).Key("clock").Float(g.loop.lastReading).Key("factor").Float(factor);
+  out.Key("pause").Int(loop.pauseMs).Key("level").Int(g.currentLevel).Key("lives").Int(g.lives);
   out.Key("frozen").Bool(g.frozen).Key("infinite").Bool(g.infiniteLives);
   out.Key("gameOver").Bool(g.gameOverShown).Key("congrats").Bool(g.congratulationsShown);
   out.Key("cam").BeginArray().Float(g.cameraX).Float(g.cameraY).Float(g.cameraTargetX).Float(g.cameraTargetY).EndArray();
@@ -149,15 +155,15 @@ void PrintTrace(JsonLine& out, std::int64_t frame, float factor, const game::Sta
   Print(out);
 }
 
-void PrintEvents(JsonLine& out, std::int64_t frame, const game::State& g) {
+void PrintEvents(JsonLine& out, std::int64_t frame, const game::FrameEvents& events) {
   out.Clear();
   out.BeginObject().Key("frame").Int(frame).Key("events").BeginArray();
-  for (const game::Event e : g.events) out.String(game::EventName(e));
+  for (const game::Event e : events) out.String(game::EventName(e));
   out.EndArray().EndObject();
   Print(out);
 }
 
-void PrintSummary(std::int64_t frames, const game::State& g) {
+void PrintSummary(std::int64_t frames, const game::World& g) {
   const game::Sprite& p = g.Sprites[0];
   JsonLine out;
   out.BeginObject().Key("frames").Int(frames).Key("level").Int(g.currentLevel).Key("lives").Int(g.lives);
@@ -166,7 +172,24 @@ void PrintSummary(std::int64_t frames, const game::State& g) {
   Print(out);
 }
 
-void ReportLoadFailure(const std::string& reason) { std::fprintf(stderr, "lxt: %s\n", reason.c_str()); }
+void Report(const std::string& reason) { std::fprintf(stderr, "lxt: %s\n", reason.c_str()); }
+
+// The script's menu entries of one frame as the game's commands. A !load
+// whose file cannot be read or decoded gives none and says why.
+void CommandsOf(std::span<const game::ScriptCommand> entries, game::Rules& rules, std::vector<game::MenuCommand>& out) {
+  out.clear();
+  for (const game::ScriptCommand& entry : entries) {
+    if (entry.kind == game::ScriptCommand::kInfiniteLives) {
+      out.push_back({game::MenuCommand::kInfiniteLives});
+      continue;
+    }
+    const auto command = game::LoadLevelAnswer(rules, entry.path);
+    if (!command.ok())
+      Report(command.reason());
+    else if (command.value())
+      out.push_back(*command.value());
+  }
+}
 
 }  // namespace
 
@@ -184,42 +207,47 @@ int Run(const QStringList& args) {
   if (!read.ok()) return BadUsage(read.reason());
   RunOptions& options = read.value();
 
-  std::unique_ptr<game::HeadlessPlatform> platform;
-  FramePictures* pictures = nullptr;
+  std::optional<FramePictures> pictures;
   if (options.png) {
     const QDir folder(*options.png);
     if (!folder.mkpath(QStringLiteral("."))) {
       std::fprintf(stderr, "lxt: cannot make the folder %s\n", qPrintable(*options.png));
       return kBadLevel;
     }
-    auto drawing = std::make_unique<FramePictures>(options.clock, options.step, std::move(options.script), folder);
-    pictures = drawing.get();
-    platform = std::move(drawing);
-  } else {
-    platform = std::make_unique<game::HeadlessPlatform>(options.clock, options.step, std::move(options.script));
+    pictures.emplace(folder);
   }
-  platform->onLoadFailure = ReportLoadFailure;
-  game::State g;
-  g.platform = platform.get();
+  game::Rules rules = game::MakeRules();
+  int custom = game::kNoCustomLevel;
   if (options.level) {
-    const level::Result<> loaded = game::LoadLevelFile(g, *options.level);
-    if (!loaded.ok()) ReportLoadFailure(loaded.reason());  // the game starts at level 0 as if no file was named
+    const level::Result<int> added = game::AddLevelFile(rules, *options.level);
+    if (added.ok())
+      custom = added.value();
+    else
+      Report(added.reason());  // the game starts at level 0 as if no file was named
   }
-  if (options.builtin) g.currentLevel = static_cast<std::int16_t>(*options.builtin);
-
-  game::StartGameLoop(g);
+  game::World g = game::NewWorld(rules, options.builtin.value_or(0), custom);
+  game::VirtualClock clock{options.clock, options.step};
+  game::ScriptPlayer script(std::move(options.script));
+  std::vector<game::MenuCommand> menu;
   JsonLine line;
   for (std::int64_t frame = 0; frame < options.frames; ++frame) {
-    const float factor = g.factor;
-    game::RunFrame(g);
-    if (options.trace) PrintTrace(line, frame, factor, g);
-    if (options.events) PrintEvents(line, frame, g);
+    const float factor = g.loop.factor;
+    CommandsOf(script.MenuAt(frame), rules, menu);
+    const game::FrameInput input{clock.Reading(), script.KeysAt(frame), menu};
+    game::MoveFrame(g, rules, input);
+    if (pictures) {
+      const level::Result<> saved = pictures->Save(g, rules, frame);
+      if (!saved.ok()) {
+        Report(saved.reason());
+        return kBadLevel;
+      }
+    }
+    const game::FrameResult result = game::EndFrame(g, rules, input);
+    clock.Pause();
+    if (options.trace) PrintTrace(line, frame, factor, g, clock.Reading());
+    if (options.events) PrintEvents(line, frame, result.events);
   }
   if (!options.trace && !options.events) PrintSummary(options.frames, g);
-  if (pictures && !pictures->failure().isEmpty()) {
-    std::fprintf(stderr, "lxt: %s\n", qPrintable(pictures->failure()));
-    return kBadLevel;
-  }
   return kOk;
 }
 

@@ -54,8 +54,8 @@ level::Result<> ReadOptions(const QCommandLineParser& parser, SearchOptions& opt
   const std::string path = QFile::encodeName(parser.value("level")).toStdString();
   level::Result<std::string> file = level::ReadLevelFile(path);
   if (!file.ok()) return level::Fail(file.reason());
-  game::State probe;
-  const level::Result<> loaded = game::LoadLevelText(probe, file.value());
+  game::Rules probe = game::MakeRules();
+  const level::Result<int> loaded = game::AddCustomLevel(probe, file.value());
   if (!loaded.ok()) return level::Fail(path + ": " + loaded.reason());
   options.start.customLevel = std::move(file.value());
   return level::Done{};

@@ -1,0 +1,172 @@
+#include "game/app/frame_view.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+#include "assets/fonts.h"
+#include "game/view/render.h"
+#include "game/view/text_image.h"
+
+namespace game {
+
+namespace {
+
+constexpr Extent kView{kViewWidth, kViewHeight};
+constexpr int kLabelPixels = 11;
+constexpr int kLabelMargin = 3;
+constexpr int kPausedRow = kViewHeight / 2;
+constexpr int kHintRow = 172;  // under the message pane, where the lives row is empty after Game Over
+constexpr int kPointerHideMs = 2000;
+
+QImage MakeLabel(const QString& text) {
+  TextImage measure = MakeTextImage(1, 1, qRgb(0, 0, 0), fonts::Sans(kLabelPixels, true), qRgb(255, 255, 255));
+  TextImage label = MakeTextImage(TextWidth(measure, text) + 2 * kLabelMargin, TextHeight(measure) + 2 * kLabelMargin,
+                                  qRgb(0, 0, 0), measure.font, measure.textColour);
+  label.textPos = QPoint(kLabelMargin, kLabelMargin);
+  Print(label, text);
+  return label.image;
+}
+
+Extent DeviceExtent(const QWidget& w) {
+  const double dpr = w.devicePixelRatioF();
+  return {static_cast<int>(std::lround(w.width() * dpr)), static_cast<int>(std::lround(w.height() * dpr))};
+}
+
+// Each view pixel becomes a zoom x zoom square of target, the view's top left
+// at `at`, touching only what lies in `clip`: one row is widened pixel by
+// pixel, the rows repeating it are copied whole.
+void BlitZoomed(QImage& target, QPoint at, const QImage& view, int zoom, const QRect& clip) {
+  const QRect dest = QRect(at, view.size() * zoom) & clip & target.rect();
+  if (dest.isEmpty()) return;
+  const std::size_t rowBytes = static_cast<std::size_t>(dest.width()) * sizeof(QRgb);
+  const QRgb* widened = nullptr;
+  int widenedRow = -1;
+  for (int y = dest.top(); y <= dest.bottom(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + dest.left();
+    const int row = (y - at.y()) / zoom;
+    if (row == widenedRow) {
+      std::memcpy(out, widened, rowBytes);
+      continue;
+    }
+    const auto* in = reinterpret_cast<const QRgb*>(view.constScanLine(row));
+    int column = (dest.left() - at.x()) / zoom;
+    int repeat = zoom - (dest.left() - at.x()) % zoom;
+    for (int x = 0; x < dest.width(); ++x) {
+      out[x] = in[column];
+      if (--repeat == 0) {
+        ++column;
+        repeat = zoom;
+      }
+    }
+    widened = out;
+    widenedRow = row;
+  }
+}
+
+// The painter's own image, when it paints straight into one of 32-bit pixels
+// with no more than a shift (the window's backing store, or a test's image).
+QImage* PlainTarget(QPainter& p) {
+  QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const bool plain = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+  return plain && p.deviceTransform().type() <= QTransform::TxTranslate ? image : nullptr;
+}
+
+}  // namespace
+
+ViewLabels MakeViewLabels() { return {MakeLabel(QStringLiteral("Paused")), MakeLabel(QStringLiteral("F2: new game"))}; }
+
+void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QImage* label, int labelY) {
+  const ViewPlacement at = PlaceView({view.width(), view.height()}, area, zoom);
+  const QColor black(0, 0, 0);
+  // Only the bars around the view: the view covers the rest.
+  p.fillRect(0, 0, area.width, at.y, black);
+  p.fillRect(0, at.y + at.height, area.width, area.height - at.y - at.height, black);
+  p.fillRect(0, at.y, at.x, at.height, black);
+  p.fillRect(at.x + at.width, at.y, area.width - at.x - at.width, at.height, black);
+  // Qt's general scaling costs several times the plain widening on a large
+  // screen; it remains for painters that do not paint into a plain image.
+  if (QImage* target = PlainTarget(p)) {
+    const QPoint shift(qRound(p.deviceTransform().dx()), qRound(p.deviceTransform().dy()));
+    const QRegion region = p.paintEngine()->systemClip();
+    if (region.isEmpty()) {
+      BlitZoomed(*target, QPoint(at.x, at.y) + shift, view, at.zoom, target->rect());
+    } else {
+      for (const QRect& part : region) BlitZoomed(*target, QPoint(at.x, at.y) + shift, view, at.zoom, part);
+    }
+  } else {
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(at.x, at.y, at.width, at.height), view);
+  }
+  if (label) {
+    const int x = at.x + (view.width() - label->width()) / 2 * at.zoom;
+    const int y = at.y + (labelY - label->height() / 2) * at.zoom;
+    p.drawImage(QRect(x, y, label->width() * at.zoom, label->height() * at.zoom), *label);
+  }
+}
+
+FrameView::FrameView(QWidget* parent, const QImage& image, const World& g)
+    : QWidget(parent), image_(image), g_(g), labels_(MakeViewLabels()) {
+  setObjectName(QStringLiteral("view"));
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  pointerTimer_.setSingleShot(true);
+  pointerTimer_.setInterval(kPointerHideMs);
+  connect(&pointerTimer_, &QTimer::timeout, this, [this] { setCursor(Qt::BlankCursor); });
+  SetZoom(1);
+}
+
+void FrameView::SetZoom(int zoom) {
+  zoom_ = zoom;
+  if (filling_) return;
+  const Extent size = ZoomedSize(kView, zoom, devicePixelRatioF());
+  setFixedSize(size.width, size.height);
+  update();
+}
+
+void FrameView::SetFilling(bool filling) {
+  filling_ = filling;
+  if (filling) {
+    setMinimumSize(1, 1);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    pointerTimer_.start();
+  } else {
+    pointerTimer_.stop();
+    unsetCursor();
+    SetZoom(zoom_);
+  }
+  update();
+}
+
+void FrameView::SetPaused(bool paused) {
+  paused_ = paused;
+  update();
+}
+
+void FrameView::ShowNewFrame() {
+  const double dpr = devicePixelRatioF();
+  const ViewPlacement at = PlaceView(kView, DeviceExtent(*this), filling_ ? 0 : zoom_);
+  update(QRectF(at.x / dpr, at.y / dpr, at.width / dpr, at.height / dpr).toAlignedRect());
+}
+
+void FrameView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const double dpr = devicePixelRatioF();
+  p.scale(1 / dpr, 1 / dpr);  // device pixels: whole squares on any screen
+  const QImage* label = paused_ ? &labels_.paused : g_.gameOverShown ? &labels_.newGameHint : nullptr;
+  ShowView(p, DeviceExtent(*this), image_, filling_ ? 0 : zoom_, label, paused_ ? kPausedRow : kHintRow);
+}
+
+void FrameView::mouseMoveEvent(QMouseEvent* event) {
+  if (filling_) {
+    unsetCursor();
+    pointerTimer_.start();
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// The window's client area: shows the view image the game composes, each game
+// pixel an exact square of zoom x zoom device pixels, centred on black when
+// there is more room (full screen). What the window adds on top ("Paused",
+// the new game hint) is drawn here, never into the view image.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include "game/core/world.h"
+#include "game/app/view_fit.h"
+
+class QPainter;
+
+namespace game {
+
+// The labels shown over the view, made once in the view's own pixels.
+struct ViewLabels {
+  QImage paused;
+  QImage newGameHint;
+};
+ViewLabels MakeViewLabels();
+
+// Shows `view` at `zoom` centred in `area` device pixels of the painter, which
+// paints in device pixels; black around it; then `label`, if any, centred at
+// row `labelY` of the view. Scales with nearest pixels and copies nothing.
+void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QImage* label, int labelY);
+
+class FrameView : public QWidget {
+ public:
+  // image: the view the game composes; g: what decides the hint.
+  FrameView(QWidget* parent, const QImage& image, const World& g);
+
+  // In a window: the widget is exactly the view at `zoom`.
+  void SetZoom(int zoom);
+  // Full screen: any size, the largest zoom that fits, and the mouse pointer
+  // hidden after 2 s without movement.
+  void SetFilling(bool filling);
+  void SetPaused(bool paused);
+  // A new frame: only the view is painted again, not the bars around it.
+  void ShowNewFrame();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  friend class GameWindowProbe;  // the tests' way to the pointer's timer
+  const QImage& image_;
+  const World& g_;
+  ViewLabels labels_;
+  int zoom_ = 1;
+  bool filling_ = false;
+  bool paused_ = false;
+  QTimer pointerTimer_;
+};
+
+}  // namespace game

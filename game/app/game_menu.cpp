@@ -1,0 +1,49 @@
+#include "game/app/game_menu.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "dialogs/file_dialog.h"
+
+namespace game {
+
+GameMenu BuildGameMenu(QMainWindow* window) {
+  GameMenu menu;
+  menu.menu = window->menuBar()->addMenu(QStringLiteral("&Game"));
+  menu.menu->setObjectName(QStringLiteral("gameMenu"));
+  menu.infiniteLivesAction = menu.menu->addAction(QStringLiteral("&Infinite Lives"));
+  menu.infiniteLivesAction->setObjectName(QStringLiteral("infiniteLivesAction"));
+  menu.loadLevelAction = menu.menu->addAction(QStringLiteral("L&oad Level..."));
+  menu.loadLevelAction->setObjectName(QStringLiteral("loadLevelAction"));
+  menu.loadLevelAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  menu.menu->addSeparator();
+  menu.newGame = menu.menu->addAction(QStringLiteral("&New Game"));
+  menu.newGame->setShortcut(QKeySequence(Qt::Key_F2));
+  menu.restartLevel = menu.menu->addAction(QStringLiteral("&Restart Level"));
+  menu.restartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  menu.menu->addSeparator();
+  menu.pause = menu.menu->addAction(QStringLiteral("&Pause"));
+  menu.pause->setShortcut(QKeySequence(Qt::Key_P));
+  menu.pause->setCheckable(true);
+  menu.pauseWhenInactive = menu.menu->addAction(QStringLiteral("Pause &When Inactive"));
+  menu.pauseWhenInactive->setCheckable(true);
+  return menu;
+}
+
+void MarkInfiniteLives(QAction* infiniteLivesAction) {
+  infiniteLivesAction->setCheckable(true);
+  infiniteLivesAction->setChecked(true);
+  infiniteLivesAction->setEnabled(false);
+}
+
+std::string AskLevelFile(QWidget* owner) {
+  const QString path = dialogs::ShowFileDialog(QStringLiteral("Level Files|*.lxt"),
+                                               QStringLiteral("Select File to Load"), owner, QString(), false,
+                                               QString());
+  return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace game

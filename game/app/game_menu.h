@@ -1,0 +1,34 @@
+// The game menu: its items, and the questions its items ask.
+#pragma once
+
+#include <string>
+
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+namespace game {
+
+struct GameMenu {
+  QMenu* menu = nullptr;
+  QAction* infiniteLivesAction = nullptr;
+  QAction* loadLevelAction = nullptr;
+  QAction* newGame = nullptr;
+  QAction* restartLevel = nullptr;
+  QAction* pause = nullptr;              // checkable: the player's pause
+  QAction* pauseWhenInactive = nullptr;  // checkable
+};
+
+// "&Game" with "&Infinite Lives", "L&oad Level..." (Ctrl+O), "&New Game"
+// (F2), "&Restart Level" (Ctrl+R), "&Pause" (P) and "Pause &When Inactive".
+GameMenu BuildGameMenu(QMainWindow* window);
+
+// Infinite lives for the rest of the run: the item is checked and disabled,
+// so the choice cannot be undone.
+void MarkInfiniteLives(QAction* infiniteLivesAction);
+// The file chooser of Load Level; its answer, empty when cancelled.
+std::string AskLevelFile(QWidget* owner);
+
+}  // namespace game

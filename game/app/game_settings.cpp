@@ -1,0 +1,39 @@
+#include "game/app/game_settings.h"
+
+namespace game {
+
+appkit::SettingsFile OpenGameSettings() { return appkit::SettingsFile(GameSettingsFile()); }
+
+namespace {
+
+bool BoolOr(const appkit::SettingsFile& s, const QString& key, bool fallback) {
+  const QVariant v = s.value(key);
+  if (!v.isValid()) return fallback;
+  const QString text = v.toString();
+  if (text == QLatin1String("true")) return true;
+  if (text == QLatin1String("false")) return false;
+  return fallback;
+}
+
+}  // namespace
+
+GameSettings LoadGameSettings(int mostZoom) {
+  const appkit::SettingsFile s = OpenGameSettings();
+  GameSettings settings;
+  bool ok = false;
+  const int zoom = s.value(QStringLiteral("view/zoom")).toInt(&ok);
+  if (ok && zoom >= 1 && zoom <= mostZoom) settings.zoom = zoom;
+  settings.fullScreen = BoolOr(s, QStringLiteral("view/fullScreen"), settings.fullScreen);
+  settings.pauseWhenInactive = BoolOr(s, QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive);
+  return settings;
+}
+
+void SaveGameSettings(const GameSettings& settings) {
+  OpenGameSettings().setValues({{QStringLiteral("view/zoom"), settings.zoom},
+                                {QStringLiteral("view/fullScreen"), settings.fullScreen},
+                                {QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive}});
+}
+
+QString GameSettingsFile() { return appkit::UserSettingsPath(QStringLiteral("brindlemark")); }
+
+}  // namespace game

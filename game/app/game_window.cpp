@@ -1,0 +1,266 @@
+#include "game/app/game_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+
+#include "game/core/game.h"
+#include "game/core/level_files.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kStartDelayMs = 500;
+constexpr Extent kView{kViewWidth, kViewHeight};
+
+QElapsedTimer Started() {
+  QElapsedTimer timer;
+  timer.start();
+  return timer;
+}
+
+// The level file named on the command line (all arguments joined by single
+// spaces). A failure is quiet in the window, the game then starts at level 0,
+// and one line on standard error says why.
+World StartWorld(Rules& rules, const std::string& commandLine) {
+  if (commandLine.empty()) return NewWorld(rules, 0);
+  const level::Result<int> added = AddLevelFile(rules, commandLine);
+  if (!added.ok()) std::fprintf(stderr, "brindlemark: %s\n", added.reason().c_str());
+  return NewWorld(rules, 0, added.ok() ? added.value() : kNoCustomLevel);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      rules(MakeRules()),
+      world(StartWorld(rules, commandLine)),
+      drawing(MakeScreen()),
+      sinceStart(Started()),
+      clock([this] { return double(sinceStart.nsecsElapsed()) / 1.0e9; }),
+      view(new FrameView(this, drawing.view.image, world)),
+      nextPauseMs(kStartDelayMs) {
+  setWindowTitle(QStringLiteral("Brindlemark"));
+  setCentralWidget(view);
+
+  // The zooms the screen has room for, the menu bar counted.
+  gameMenu = BuildGameMenu(this);
+  const QScreen* where = screen();
+  const Extent available{where->availableGeometry().width(), where->availableGeometry().height()};
+  const Extent chrome{0, menuBar()->sizeHint().height()};
+  const double dpr = where->devicePixelRatio();
+  viewMenu = BuildViewMenu(this, MostZoom(kView, chrome, available, dpr));
+  helpMenu = BuildHelpMenu(this);
+  for (QMenu* menu : {gameMenu.menu, viewMenu.menu, helpMenu.menu}) WatchMenu(menu);
+
+  connect(gameMenu.infiniteLivesAction, &QAction::triggered, this, [this] {
+    Queue({MenuCommand::kInfiniteLives});
+    MarkInfiniteLives(gameMenu.infiniteLivesAction);
+  });
+  connect(gameMenu.loadLevelAction, &QAction::triggered, this, &GameWindow::LoadLevel);
+  connect(gameMenu.newGame, &QAction::triggered, this, &GameWindow::StartNewGame);
+  connect(gameMenu.restartLevel, &QAction::triggered, this, &GameWindow::RestartLevel);
+  connect(gameMenu.pause, &QAction::triggered, this, &GameWindow::SetPaused);
+  connect(gameMenu.pauseWhenInactive, &QAction::triggered, this, [this](bool on) {
+    settings.pauseWhenInactive = on;
+    SaveGameSettings(settings);
+    if (!on) SetPauseReason(kInactive, false);
+  });
+  connect(viewMenu.zoomIn, &QAction::triggered, this, [this] { SetZoom(settings.zoom + 1); });
+  connect(viewMenu.zoomOut, &QAction::triggered, this, [this] { SetZoom(settings.zoom - 1); });
+  for (std::size_t i = 0; i < viewMenu.zooms.size(); ++i)
+    connect(viewMenu.zooms[i], &QAction::triggered, this, [this, i] { SetZoom(static_cast<int>(i) + 1); });
+  connect(viewMenu.fullScreen, &QAction::triggered, this, &GameWindow::SetFullScreen);
+  connect(helpMenu.controls, &QAction::triggered, this, [this] { ShowControls(this); });
+  connect(helpMenu.about, &QAction::triggered, this, [this] { ShowAbout(this); });
+
+  soundMenu = AddSoundMenu(gameMenu.menu, sound);
+
+  settings = LoadGameSettings(static_cast<int>(viewMenu.zooms.size()));
+  if (settings.zoom == 0) settings.zoom = DefaultZoom(kView, chrome, available, dpr);
+  ShowSettings();
+
+  // The window takes the keys itself; Alt moving focus to the menu bar is a focus loss.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus();
+
+  frameTimer.setSingleShot(true);
+  frameTimer.setTimerType(Qt::PreciseTimer);
+  connect(&frameTimer, &QTimer::timeout, this, &GameWindow::OnFrameTimer);
+  frameTimer.start(nextPauseMs);
+}
+
+void GameWindow::OnFrameTimer() {
+  nextPauseMs = RunOneFrame();
+  if (!closed && !IsPaused()) frameTimer.start(nextPauseMs);
+}
+
+int GameWindow::RunOneFrame() {
+  const pad::PadPoll pad = pads.Poll();
+  const FrameInput input{static_cast<float>(clock.Seconds()), pad::Combine(keys.Poll(), pad.keys), commands};
+  MoveFrame(world, rules, input);
+  DrawFrame(drawing, world, rules);
+  const FrameResult result = EndFrame(world, rules, input);
+  commands.clear();
+  view->ShowNewFrame();
+  sound.Play(result.events);
+  PadButtons(pad);
+  return result.pauseMs;
+}
+
+void GameWindow::PadButtons(const pad::PadPoll& pad) {
+  if (pad.start) TogglePause();
+  if (pad.back) StartNewGame();
+}
+
+void GameWindow::Queue(MenuCommand command) { commands.push_back(command); }
+
+// The chooser holds the game's clock while it is open; a file that cannot
+// be read or decoded changes nothing, and a message box says why.
+void GameWindow::LoadLevel() {
+  SetPauseReason(kDialogOpen, true);
+  const std::string answer = AskLevelFile(this);
+  const level::Result<std::optional<MenuCommand>> command = LoadLevelAnswer(rules, answer);
+  if (!closed && !command.ok())
+    QMessageBox::warning(this, QStringLiteral("Load Level"), QString::fromStdString(command.reason()));
+  SetPauseReason(kDialogOpen, false);
+  if (command.ok() && command.value()) Queue(*command.value());
+}
+
+void GameWindow::SetPaused(bool paused) { SetPauseReason(kByPlayer, paused); }
+
+void GameWindow::TogglePause() { SetPaused((pauseReasons & kByPlayer) == 0); }
+
+void GameWindow::StartNewGame() {
+  SetPaused(false);
+  Queue({MenuCommand::kNewGame});
+}
+
+void GameWindow::RestartLevel() {
+  SetPaused(false);
+  Queue({MenuCommand::kRestartLevel});
+}
+
+void GameWindow::SetZoom(int zoom) {
+  if (zoom < 1 || zoom > static_cast<int>(viewMenu.zooms.size())) return;
+  settings.zoom = zoom;
+  ShowSettings();
+  SaveGameSettings(settings);
+}
+
+void GameWindow::SetFullScreen(bool on) {
+  settings.fullScreen = on;
+  ShowSettings();
+  SaveGameSettings(settings);
+}
+
+// Pausing stops the timer and the clock; going on waits out the pause the
+// last frame asked for.
+void GameWindow::SetPauseReason(PauseReason reason, bool on) {
+  const bool was = IsPaused();
+  pauseReasons = on ? pauseReasons | reason : pauseReasons & ~unsigned(reason);
+  if (reason == kByPlayer) gameMenu.pause->setChecked(on);
+  if (IsPaused() == was) return;
+  if (IsPaused()) {
+    frameTimer.stop();
+    clock.Stop();
+  } else {
+    clock.Start();
+    if (!closed) frameTimer.start(nextPauseMs);
+  }
+  view->SetPaused(IsPaused());
+  sound.SetPaused(IsPaused());
+  emit PausedChanged(IsPaused());
+}
+
+// The game waits while a menu is open. However the menu closes (an item, a
+// click elsewhere, Escape leaving the menu bar highlighted), the window takes
+// the keys back once no menu is left open and no dialog took them.
+void GameWindow::WatchMenu(QMenu* menu) {
+  connect(menu, &QMenu::aboutToShow, this, [this] { SetPauseReason(kMenuOpen, true); });
+  connect(menu, &QMenu::aboutToHide, this, [this] {
+    SetPauseReason(kMenuOpen, false);
+    QTimer::singleShot(0, this, [this] {
+      if (QApplication::activePopupWidget()) return;
+      if (!QApplication::activeWindow()) activateWindow();  // some platforms leave none active
+      setFocus(Qt::OtherFocusReason);
+    });
+  });
+}
+
+// Shows what settings holds: the menu's checks, the view's zoom and full screen.
+void GameWindow::ShowSettings() {
+  const int most = static_cast<int>(viewMenu.zooms.size());
+  viewMenu.zooms[static_cast<std::size_t>(settings.zoom - 1)]->setChecked(true);
+  viewMenu.zoomIn->setEnabled(settings.zoom < most);
+  viewMenu.zoomOut->setEnabled(settings.zoom > 1);
+  viewMenu.fullScreen->setChecked(settings.fullScreen);
+  gameMenu.pauseWhenInactive->setChecked(settings.pauseWhenInactive);
+  view->SetZoom(settings.zoom);
+  view->SetFilling(settings.fullScreen);
+  if (settings.fullScreen) {
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  } else {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+  }
+}
+
+// A held key repeats as pairs of release and press marked auto-repeated: not
+// a change of what is held.
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  if (Steers(event->key())) {
+    if (!event->isAutoRepeat()) keys.Press(event->key());
+  } else if (event->key() == Qt::Key_Escape && settings.fullScreen) {
+    SetFullScreen(false);
+  } else {
+    QMainWindow::keyPressEvent(event);
+  }
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (Steers(event->key())) {
+    if (!event->isAutoRepeat()) keys.Release(event->key());
+  } else {
+    QMainWindow::keyReleaseEvent(event);
+  }
+}
+
+void GameWindow::focusOutEvent(QFocusEvent* event) {
+  keys.ReleaseAll();
+  QMainWindow::focusOutEvent(event);
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) {
+    if (!isActiveWindow()) keys.ReleaseAll();
+    SetPauseReason(kInactive, !isActiveWindow() && settings.pauseWhenInactive);
+  }
+  QMainWindow::changeEvent(event);
+}
+
+// No frame runs after the window closes. A dialog of the window's own that is
+// open is answered with a cancel, so the command that asked returns at once.
+void GameWindow::closeEvent(QCloseEvent* event) {
+  closed = true;
+  frameTimer.stop();
+  for (QDialog* dialog : findChildren<QDialog*>())
+    if (dialog->isVisible()) dialog->reject();
+  event->accept();
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+// The game window: owns the game's rules and world, runs one frame on each
+// tick of a single-shot timer re-armed with the pause the frame asks for,
+// collects the steering keys, queues the menu commands for the next frame,
+// and shows the view zoomed or full screen. The rules are the core's; the
+// window only wires.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "game/app/arrow_keys.h"
+#include "game/app/frame_view.h"
+#include "game/app/game_menu.h"
+#include "game/app/game_settings.h"
+#include "game/app/help_menu.h"
+#include "game/app/sound_menu.h"
+#include "game/app/stoppable_clock.h"
+#include "game/app/view_menu.h"
+#include "game/core/frame.h"
+#include "game/core/world.h"
+#include "game/gamepad/gamepad.h"
+#include "game/sound/sound.h"
+#include "game/view/render.h"
+
+namespace game {
+
+class GameWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // commandLine: the path of a level file, or empty.
+  explicit GameWindow(const std::string& commandLine, QWidget* parent = nullptr);
+
+  // The player's pause (P, Game > Pause). While the game is paused for any
+  // reason (this, a menu or the level chooser open, the window inactive) no
+  // frame runs and the game's clock stands still.
+  void SetPaused(bool paused);
+  void TogglePause();
+  bool IsPaused() const { return pauseReasons != 0; }
+  void StartNewGame();
+  void RestartLevel();
+  void SetZoom(int zoom);
+  void SetFullScreen(bool on);
+
+ signals:
+  void PausedChanged(bool paused);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class GameWindowProbe;  // the tests' way in: frames on demand, the world, the clock
+  enum PauseReason : unsigned { kByPlayer = 1, kMenuOpen = 2, kInactive = 4, kDialogOpen = 8 };
+
+  void OnFrameTimer();
+  // Polls the keys, runs one frame, draws it, shows it and plays its sounds;
+  // the pause the frame asks for.
+  int RunOneFrame();
+  // A pad's Start pauses or goes on; its Back starts a new game.
+  void PadButtons(const pad::PadPoll& pad);
+  void Queue(MenuCommand command);
+  void LoadLevel();
+  void SetPauseReason(PauseReason reason, bool on);
+  void WatchMenu(QMenu* menu);
+  void ShowSettings();
+
+  Rules rules;
+  World world;
+  std::vector<MenuCommand> commands;  // given since the last frame
+  Screen drawing;  // the view and what it is drawn from
+  ArrowKeys keys;
+  sound::Sound sound{"brindlemark"};
+  pad::Gamepads pads{"brindlemark"};
+  QElapsedTimer sinceStart;
+  StoppableClock clock;  // the game's time: sinceStart less the pauses
+  FrameView* view;
+  GameMenu gameMenu;
+  SoundMenu soundMenu;
+  ViewMenu viewMenu;
+  HelpMenu helpMenu;
+  GameSettings settings;
+  QTimer frameTimer;
+  int nextPauseMs;  // the pause before the next frame, kept across a pause of the game
+  bool closed = false;
+  unsigned pauseReasons = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/app/stoppable_clock.h"
+
+#include <utility>
+
+namespace game {
+
+StoppableClock::StoppableClock(std::function<double()> source) : source_(std::move(source)), origin_(source_()) {}
+
+double StoppableClock::Seconds() const { return stopped_ ? stoppedAt_ : source_() - origin_; }
+
+void StoppableClock::Stop() {
+  if (stopped_) return;
+  stoppedAt_ = Seconds();
+  stopped_ = true;
+}
+
+void StoppableClock::Start() {
+  if (!stopped_) return;
+  origin_ = source_() - stoppedAt_;
+  stopped_ = false;
+}
+
+}  // namespace game

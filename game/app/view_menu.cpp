@@ -1,0 +1,34 @@
+#include "game/app/view_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace game {
+
+ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
+  ViewMenu menu;
+  menu.menu = window->menuBar()->addMenu(QStringLiteral("&View"));
+  menu.zoomIn = menu.menu->addAction(QStringLiteral("Zoom &In"));
+  menu.zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  menu.zoomOut = menu.menu->addAction(QStringLiteral("Zoom &Out"));
+  menu.zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  menu.menu->addSeparator();
+  auto* sizes = new QActionGroup(menu.menu);
+  for (int zoom = 1; zoom <= mostZoom; ++zoom) {
+    QAction* item = menu.menu->addAction(QStringLiteral("&%1x").arg(zoom));
+    item->setCheckable(true);
+    sizes->addAction(item);
+    menu.zooms.push_back(item);
+  }
+  menu.menu->addSeparator();
+  menu.fullScreen = menu.menu->addAction(QStringLiteral("&Full Screen"));
+  menu.fullScreen->setCheckable(true);
+  menu.fullScreen->setShortcuts(
+      {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+  return menu;
+}
+
+}  // namespace game

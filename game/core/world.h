@@ -1,0 +1,168 @@
+// The game as two values: the Rules, which no frame changes (the
+// definitions and the levels), and the World, everything a frame
+// changes. A World is a plain value: a copy of it is a snapshot of the game.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/core/events.h"
+#include "level/level_string.h"
+
+namespace game {
+
+inline constexpr int kTileValues = 8;
+inline constexpr int kSpriteTypes = 6;
+inline constexpr int kBuiltinLevels = 4;
+inline constexpr std::size_t kMaxSprites = INT16_MAX;  // lastSprite is signed 16-bit
+
+// Tile flag bits.
+inline constexpr std::uint8_t kSolid = 1;
+inline constexpr std::uint8_t kSpringy = 4;
+
+// Contact bits of a sprite.
+inline constexpr std::uint8_t kContactLeft = 1;
+inline constexpr std::uint8_t kContactRight = 2;
+inline constexpr std::uint8_t kContactAbove = 4;
+inline constexpr std::uint8_t kContactBelow = 8;
+
+// touchFlags bits: what touching a sprite of a type does to the toucher.
+inline constexpr std::uint8_t kTouchBlocks = 1;
+inline constexpr std::uint8_t kTouchHurtsAny = 2;
+inline constexpr std::uint8_t kTouchHurtsPlayer = 8;
+
+enum Behaviour : std::uint8_t { kNone = 0, kShooter = 1, kChaser = 2, kPatroller = 3, kExtraLife = 4 };
+
+// Sprite type ids.
+enum SpriteType : std::uint8_t { kPlayer = 0, kHydrant = 1, kDrop = 2, kSmartGremlin = 3, kDumbGremlin = 4, kLife = 5 };
+
+// Death stages.
+enum DeathStage : std::uint8_t { kNormal = 0, kKilled = 1, kStunned = 2, kFallingAway = 3 };
+
+// The part of the world the view shows, in tiles.
+inline constexpr int kViewCols = 16;
+inline constexpr int kViewRows = 10;
+// Where the player starts every level, in tiles.
+inline constexpr float kStartCol = 3;
+inline constexpr float kStartRow = 3;
+// The exit: the player walks out from this many tiles before the last column.
+inline constexpr int kExitMargin = 8;
+
+inline constexpr std::uint8_t kUnhurtable = 255;
+inline constexpr std::int16_t kVictoryPassage = 4;
+inline constexpr std::int16_t kVictoryLevel = 5;
+
+struct TileDef {
+  std::uint8_t picture = 0;
+  std::uint8_t flags = 0;
+};
+
+struct SpriteDef {
+  std::uint8_t collides = 0;
+  std::uint8_t gravity = 0;
+  std::uint8_t touchFlags = 0;
+  std::uint8_t behaviour = 0;
+  std::uint8_t hasChild = 0;
+  std::uint8_t picLeftWalk = 0;
+  std::uint8_t picLeftStill = 0;
+  std::uint8_t picRightWalk = 0;
+  std::uint8_t picRightStill = 0;
+  float speed = 0;
+  std::uint8_t health = 0;
+  float width = 0;
+  float height = 0;
+};
+
+struct Sprite {
+  std::uint8_t collides = 0;
+  std::uint8_t gravity = 0;
+  bool alive = false;
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+  float vx = 0;
+  float vy = 0;
+  float hurtUntil = 0;
+  float deathTime = 0;
+  std::uint8_t deathStage = kNormal;
+  std::uint8_t def = 0;
+  std::uint8_t facingRight = 0;
+  std::uint8_t health = 0;
+  std::uint8_t contacts = 0;
+  float nextShot = 0;
+  std::int16_t child = -1;
+};
+
+struct Rules {
+  std::array<TileDef, kTileValues> TileDefs{};
+  std::array<SpriteDef, kSpriteTypes> SpriteDefs{};
+  // The levels, decoded once: built-in levels 0 to 3, then the victory level.
+  std::array<level::Decoded, kBuiltinLevels + 1> builtinLevels{};
+  // Each level the game was given to play, in the order given; a world
+  // plays one of them by its index.
+  std::vector<level::Decoded> customLevels;
+
+  const SpriteDef& DefOf(const Sprite& s) const { return SpriteDefs[s.def]; }
+};
+
+inline constexpr int kNoCustomLevel = -1;
+
+// What the message pane holds. Drawing a frame on level 0 prints the welcome
+// into it, where it stays until something else replaces it.
+enum class Pane : std::uint8_t { kCleared, kWelcome, kGameOver, kVictory };
+
+inline constexpr int kFirstPauseMs = 10;
+
+// The frame loop's own variables: they carry over a New Game.
+struct FrameLoop {
+  std::int64_t frame = 0;    // frames run so far
+  float now = 0;             // the clock reading of the frame running
+  float lastReading = 0;     // the reading the next step is measured from
+  float factor = 0;          // the step the next frame's physics and movement receive
+  int pauseMs = kFirstPauseMs;
+  int frameCount = 0;
+  double lastSecond = 0;     // a whole clock second; double so that any clock reading fits
+  FrameEvents events;        // what happened in the current frame, for the sounds
+  Pane paneBefore = Pane::kCleared;  // the pane as the current frame found it
+};
+
+struct World {
+  // MapCells row by row, (mapMaxCol + 1) cells a row.
+  std::vector<std::uint8_t> MapCells;
+  std::int16_t mapMaxCol = 0;
+  std::int16_t mapMaxRow = 0;
+  std::vector<Sprite> Sprites;  // grows, never shrinks; slots above lastSprite are free
+  std::int16_t lastSprite = -1;
+
+  // Progression.
+  int customLevel = kNoCustomLevel;  // index into Rules::customLevels
+  std::int16_t currentLevel = 0;
+  std::int16_t lives = 0;
+  bool infiniteLives = false;
+  bool frozen = false;
+  bool gameOverShown = false;
+  bool congratulationsShown = false;
+  int levelsFinished = 0;  // Reset calls that moved on to a higher level
+  Pane pane = Pane::kCleared;
+
+  // Camera, tiles.
+  float cameraX = 0;
+  float cameraY = 0;
+  float cameraTargetX = 0;
+  float cameraTargetY = 0;
+
+  FrameLoop loop;
+
+  std::uint8_t Cell(int col, int row) const {
+    return MapCells[static_cast<std::size_t>(row) * static_cast<std::size_t>(mapMaxCol + 1) +
+                    static_cast<std::size_t>(col)];
+  }
+  Sprite& Player() { return Sprites[0]; }
+  const Sprite& Player() const { return Sprites[0]; }
+};
+
+}  // namespace game
