@@ -12,8 +12,10 @@ void BM_SolveBuiltin(benchmark::State& state) {
   start.builtin = static_cast<int>(state.range(0));
   std::int64_t states = 0;
   game::SolveResult result;
+  game::SearchLimits limits;
+  limits.seconds = 60;
   for (auto _ : state) {
-    result = game::Solve(start, 60, true);
+    result = game::Solve(start, limits, true);
     states += result.states;
   }
   state.counters["states/s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);

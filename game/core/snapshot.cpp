@@ -30,7 +30,9 @@ void SaveSnapshot(const State& g, HeadlessPlatform& platform, Snapshot& out) {
   out.at = platform.At();
 }
 
-void RestoreSnapshot(const Snapshot& s, State& g) {
+void RestoreSnapshot(const Snapshot& s, State& g) { RestoreSnapshot(s, g, *s.platform); }
+
+void RestoreSnapshot(const Snapshot& s, State& g, HeadlessPlatform& platform) {
   g.MapCells.assign(s.cells.begin(), s.cells.end());
   g.mapMaxCol = s.mapMaxCol;
   g.mapMaxRow = s.mapMaxRow;
@@ -54,8 +56,8 @@ void RestoreSnapshot(const Snapshot& s, State& g) {
   g.pauseMs = s.pauseMs;
   g.frameCount = s.frameCount;
   g.lastSecond = s.lastSecond;
-  g.platform = s.platform;
-  s.platform->Seek(s.at);
+  g.platform = &platform;
+  platform.Seek(s.at);
 }
 
 }  // namespace game

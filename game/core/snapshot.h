@@ -42,5 +42,8 @@ struct Snapshot {
 void SaveSnapshot(const State& g, HeadlessPlatform& platform, Snapshot& out);
 // Puts the game and its platform back where the snapshot was taken.
 void RestoreSnapshot(const Snapshot& s, State& g);
+// The same onto another game's platform playing the same script: a search
+// running on several threads, each with its own game.
+void RestoreSnapshot(const Snapshot& s, State& g, HeadlessPlatform& platform);
 
 }  // namespace game

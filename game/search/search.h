@@ -3,7 +3,10 @@
 // level, and the places where a player is stuck for good.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,16 +25,31 @@ struct SearchStart {
   KeyScript after;  // played first: the search starts where it ends
 };
 
+// What bounds a search, whatever the level. Seconds are for people; tests
+// bound the states explored, which a slower machine does not change.
+struct SearchLimits {
+  double seconds = 60;
+  std::int64_t states = 0;  // states explored; 0 for no bound
+  std::size_t memoryBytes = std::size_t{512} << 20;  // what the search may hold
+  const std::atomic<bool>* cancel = nullptr;  // set from elsewhere to stop the search
+  int threads = 1;
+};
+
+// Why a search stopped before it had covered every state it reached.
+enum class StopReason : std::uint8_t { kNone, kTime, kStates, kMemory, kCancelled };
+
 // The game after its start-up and start.after, playing `script` and then
-// the keys held.
+// the keys held. When `stop` says so while start.after plays, the game stays
+// where it got to and `ready` is false.
 struct StartedGame {
-  explicit StartedGame(const SearchStart& start, KeyScript script = {});
+  explicit StartedGame(const SearchStart& start, KeyScript script = {}, const std::function<bool()>& stop = {});
   StartedGame(const StartedGame&) = delete;  // the state points at the platform
   StartedGame& operator=(const StartedGame&) = delete;
 
   HeadlessPlatform platform;
   State g;
   int finishedBefore = 0;  // levels finished by start.after
+  bool ready = true;
 };
 
 // What a key script does when played for as many frames as it takes.
@@ -48,11 +66,14 @@ struct SolveResult {
   std::int64_t frames = 0;
   std::int64_t states = 0;  // states reached by a choice of keys
   double seconds = 0;
+  bool exhausted = false;  // every state reached was explored, none finishing
+  StopReason stopped = StopReason::kNone;
+  bool stalled = false;  // the game does not advance at this clock and step
 };
 
 // Best-first over key choices held for a few frames, towards the exit.
 // With keepLives no life may be lost. The script found has been replayed.
-SolveResult Solve(const SearchStart& start, double budgetSeconds, bool keepLives);
+SolveResult Solve(const SearchStart& start, const SearchLimits& limits, bool keepLives);
 
 struct Trap {
   int col = 0;
@@ -65,11 +86,14 @@ struct TrapsResult {
   std::vector<Trap> traps;
   std::int64_t states = 0;
   double seconds = 0;
-  bool covered = false;  // every state reached was explored within the budget
+  bool covered = false;  // every state reached was explored, every trap decided
+  StopReason stopped = StopReason::kNone;  // what cost the coverage
+  bool stalled = false;
 };
 
-// States the keys reach in which the player is alive, not frozen, and no key
-// script within `horizon` frames finishes the level or ends his life.
-TrapsResult FindTraps(const SearchStart& start, double budgetSeconds, int horizon);
+// Places the keys reach where the player is alive, not frozen, standing,
+// falling or bouncing, and no key script within `horizon` frames finishes the
+// level or ends his life: each place once, with the shortest script found.
+TrapsResult FindTraps(const SearchStart& start, const SearchLimits& limits, int horizon);
 
 }  // namespace game

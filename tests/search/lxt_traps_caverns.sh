@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The caverns as built-in level 3 once had them: two one-cell shafts between
 # crate pillars, each with walls higher than a jump. Each trap's script takes
-# the player there alive.
+# the player there alive. Bounded by states explored, never by seconds.
 set -u
 lxt=$1
 dir=$2
 . "$(dirname "$0")/../lxt_expect.sh"
-out=$("$lxt" traps --level "$dir/caverns.lvl" 2>"$tmp/err"); expect "traps caverns" 1 $?
-has "summary" "$(cat "$tmp/err")" '^2 traps, '
+out=$("$lxt" traps --level "$dir/caverns.lvl" --states 3000000 --budget 1e9 2>"$tmp/err"); expect "traps caverns" 1 $?
+has "summary" "$(cat "$tmp/err")" '^2 traps, [0-9]+ states explored, [0-9.]+ s, every state reached was explored$'
 has "first shaft" "$out" '^trap at (68|69),21 after'
 has "second shaft" "$out" '^trap at (71|72),21 after'
 while IFS= read -r line; do

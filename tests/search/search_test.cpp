@@ -1,7 +1,12 @@
 // Snapshots of the game, the solver and the trap finder, on the game's own core.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <atomic>
+#include <climits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +41,15 @@ std::vector<double> Fingerprint(const State& g, const HeadlessPlatform& platform
                        s.nextShot, double(s.child)});
   }
   return f;
+}
+
+// Bounded by the states explored alone: the same search on any machine.
+SearchLimits Bounded(std::int64_t states, std::size_t memoryBytes = std::size_t{512} << 20) {
+  SearchLimits limits;
+  limits.seconds = std::numeric_limits<double>::infinity();
+  limits.states = states;
+  limits.memoryBytes = memoryBytes;
+  return limits;
 }
 
 Keys KeysAt(int frame) { return Keys{false, frame % 37 < 5, frame % 50 < 40, false}; }
@@ -108,10 +122,13 @@ TEST_P(Solver, FindsAScriptThatReplays) {
   SearchStart start;
   start.customLevel = s.customLevel;
   start.step = s.step;
-  const SolveResult result = Solve(start, 30, s.keepLives);
+  const SolveResult result = Solve(start, Bounded(2000000), s.keepLives);
   ASSERT_EQ(result.found, s.found) << result.script;
   EXPECT_GT(result.states, 0);
-  if (!s.found) return;
+  if (!s.found) {
+    EXPECT_TRUE(result.exhausted);
+    return;
+  }
   const Replay replay = ReplayScript(start, Script(result.script));
   EXPECT_TRUE(replay.finished);
   EXPECT_EQ(replay.frames, result.frames);
@@ -142,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, Solver,
 // finishing level 0; the two scripts together finish both levels.
 TEST(Solver, SearchesOnFromWhereAScriptEnds) {
   SearchStart start;
-  const SolveResult first = Solve(start, 30, true);
+  const SolveResult first = Solve(start, Bounded(2000000), true);
   ASSERT_TRUE(first.found);
   start.after = Script(first.script);
-  const SolveResult second = Solve(start, 30, true);
+  const SolveResult second = Solve(start, Bounded(2000000), true);
   ASSERT_TRUE(second.found);
   Game game(first.script + "," + second.script, start.clock, start.step);
   game.StartBuiltin(0);
@@ -160,7 +177,7 @@ TEST(Solver, SearchesOnFromWhereAScriptEnds) {
 TEST(Traps, AShaftDeeperThanAJumpHoldsThePlayer) {
   SearchStart start;
   start.customLevel = Fixture("shaft.lvl");
-  const TrapsResult found = FindTraps(start, 30, 1500);
+  const TrapsResult found = FindTraps(start, Bounded(2000000), 1500);
   EXPECT_TRUE(found.covered);
   ASSERT_EQ(found.traps.size(), 1u);
   const Trap& trap = found.traps.front();
@@ -185,10 +202,169 @@ TEST(Traps, AShaftDeeperThanAJumpHoldsThePlayer) {
 TEST(Traps, AStepOneCellDeepIsNoTrap) {
   SearchStart start;
   start.customLevel = Fixture("step.lvl");
-  const TrapsResult found = FindTraps(start, 30, 1500);
+  const TrapsResult found = FindTraps(start, Bounded(2000000), 1500);
   EXPECT_TRUE(found.covered);
   EXPECT_TRUE(found.traps.empty());
   EXPECT_GT(found.states, 0);
+}
+
+// A pit five cells wide in a floor, `depth` cells deep, its bottom of `floor`
+// cells; the exit lies beyond it, over a jump.
+std::string Pit(int depth, char floor) {
+  std::vector<std::string> rows = Bands(30, {{8, '.'}, {depth + 2, '1'}});
+  for (int r = 8; r < 8 + depth; ++r) rows[r].replace(12, 5, ".....");
+  rows[8 + depth].replace(12, 5, std::string(5, floor));
+  return Map(rows);
+}
+
+struct Stuck {
+  const char* name;
+  std::string level;
+  int lowestRow;  // the trap's cell lies in the pit: columns 11 to 16, these rows
+  int highestRow;
+};
+
+void PrintTo(const Stuck& s, std::ostream* os) { *os << s.name; }
+
+class TrapPlaces : public ::testing::TestWithParam<Stuck> {};
+
+// Each closed place is one trap, however many states the player can be in
+// there; its script takes him there alive, standing or not.
+TEST_P(TrapPlaces, OneLinePerPlace) {
+  const Stuck s = GetParam();
+  SearchStart start;
+  start.customLevel = s.level;
+  const TrapsResult found = FindTraps(start, Bounded(2000000), 1500);
+  EXPECT_TRUE(found.covered);
+  ASSERT_EQ(found.traps.size(), 1u);
+  const Trap& trap = found.traps.front();
+  EXPECT_GE(trap.col, 11);
+  EXPECT_LE(trap.col, 16);
+  EXPECT_GE(trap.row, s.lowestRow);
+  EXPECT_LE(trap.row, s.highestRow);
+  Game game(trap.script, start.clock, start.step);
+  game.StartCustom(start.customLevel);
+  game.Run(static_cast<int>(trap.frames));
+  EXPECT_EQ(game.Player().deathStage, kNormal);
+  EXPECT_EQ(Int(game.Player().y), trap.row);
+  EXPECT_GT(game.Player().y, 7.0f);  // too low to stand beside the pit
+}
+
+INSTANTIATE_TEST_SUITE_P(Pits, TrapPlaces,
+                         ::testing::Values(Stuck{"closed_room", Pit(4, '1'), 11, 11},
+                                           Stuck{"spring_floor", Pit(12, '2'), 7, 19}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct Frozen {
+  const char* name;
+  double clock;
+  double step;
+};
+
+void PrintTo(const Frozen& f, std::ostream* os) { *os << f.name; }
+
+class StandingClock : public ::testing::TestWithParam<Frozen> {};
+
+// A clock whose single-precision reading does not move with the step moves
+// nothing: every search says so instead of claiming it saw everything.
+TEST_P(StandingClock, NoSearchClaimsAnAnswer) {
+  SearchStart start;
+  start.builtin = 1;
+  start.clock = GetParam().clock;
+  start.step = GetParam().step;
+  const SolveResult solved = Solve(start, Bounded(100000), false);
+  EXPECT_TRUE(solved.stalled);
+  EXPECT_FALSE(solved.found);
+  EXPECT_FALSE(solved.exhausted);
+  const TrapsResult traps = FindTraps(start, Bounded(100000), 1500);
+  EXPECT_TRUE(traps.stalled);
+  EXPECT_FALSE(traps.covered);
+  EXPECT_TRUE(traps.traps.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, StandingClock,
+                         ::testing::Values(Frozen{"huge_clock", 1e8, 0.04}, Frozen{"no_step", 1000, 0},
+                                           Frozen{"past_whole_seconds", 16777216, 0.04}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+std::size_t PeakBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+// What the test program holds besides the search: its code, the game, the
+// allocator's slack.
+constexpr std::size_t kAllowance = std::size_t{40} << 20;
+constexpr std::size_t kBound = std::size_t{48} << 20;
+
+void ExpectPeakUnder(std::size_t bound) {
+#if defined(__SANITIZE_ADDRESS__)
+  static_cast<void>(bound);  // the sanitizer's shadow memory counts in the peak
+#else
+  EXPECT_LT(PeakBytes(), bound + kAllowance);
+#endif
+}
+
+// A horizon of two billion frames in a closed room: the check of the trap
+// keeps every state it meets until the memory bound stops it, undecided.
+TEST(MemoryBound, HoldsForAHugeHorizon) {
+  SearchStart start;
+  start.customLevel = Pit(4, '1');
+  const TrapsResult found = FindTraps(start, Bounded(50000000, kBound), INT_MAX);
+  EXPECT_EQ(found.stopped, StopReason::kMemory);
+  EXPECT_FALSE(found.covered);
+  EXPECT_TRUE(found.traps.empty());
+  ExpectPeakUnder(kBound);
+}
+
+// The largest level the game reads, open sky over a floor, written cell by
+// cell: the editor's writer refuses more than 32 767 cells.
+std::string LargestLevel() {
+  std::string text = "999999";
+  text += std::string(std::size_t{999} * 990, '8');
+  text += std::string(std::size_t{999} * 9, '1');
+  return text + "  ";
+}
+
+// There a snapshot takes a megabyte, so the open list keeps only as many as
+// the bound allows and drops the rest.
+TEST(MemoryBound, HoldsOnTheLargestLevel) {
+  SearchStart start;
+  start.customLevel = LargestLevel();
+  const SolveResult solved = Solve(start, Bounded(3000, kBound), false);
+  EXPECT_FALSE(solved.found);
+  EXPECT_EQ(solved.stopped, StopReason::kMemory);
+  const TrapsResult traps = FindTraps(start, Bounded(3000, kBound), 1500);
+  EXPECT_FALSE(traps.covered);
+  EXPECT_EQ(traps.stopped, StopReason::kMemory);
+  ExpectPeakUnder(kBound);
+}
+
+// Frames played before the search count in it: a script of a billion
+// frames ends as soon as the search is stopped.
+TEST(Stopping, ACancelStopsThePlayBefore) {
+  SearchStart start;
+  start.after = Script("-*1000000000");
+  std::atomic<bool> cancel{true};
+  SearchLimits limits = Bounded(1000);
+  limits.cancel = &cancel;
+  const SolveResult solved = Solve(start, limits, false);
+  EXPECT_FALSE(solved.found);
+  EXPECT_EQ(solved.stopped, StopReason::kCancelled);
+  const TrapsResult traps = FindTraps(start, limits, 1500);
+  EXPECT_EQ(traps.stopped, StopReason::kCancelled);
+  EXPECT_FALSE(traps.covered);
+}
+
+// A state budget stops the trap finder short, and says so.
+TEST(Stopping, AStateBudgetLeavesCoverageIncomplete) {
+  SearchStart start;
+  start.builtin = 2;
+  const TrapsResult traps = FindTraps(start, Bounded(5000), 1500);
+  EXPECT_EQ(traps.stopped, StopReason::kStates);
+  EXPECT_FALSE(traps.covered);
+  EXPECT_LT(traps.states, 5000 + 64 * 6);  // at most one batch past the bound
 }
 
 }  // namespace
