@@ -46,7 +46,8 @@ Exploration::Exploration(const SearchStart& start, Stop& stop)
       batchSize_(std::clamp<std::size_t>(
           stop.limits().memoryBytes / kBatchShare / (kChoices.size() * SnapshotBytes(games_.front()->g)), 1,
           kMostBatch)),
-      open_(stop.limits().memoryBytes / kOpenShare, SnapshotBytes(games_.front()->g)) {}
+      open_(stop.limits().memoryBytes / kOpenShare, SnapshotBytes(games_.front()->g)),
+      width_(games_.front()->g.mapMaxCol + 1), height_(games_.front()->g.mapMaxRow + 1) {}
 
 Exploration::~Exploration() = default;
 

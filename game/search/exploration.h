@@ -46,6 +46,9 @@ class Exploration {
   // `progress` hears the states explored after each batch.
   void Run(const std::function<void(std::int64_t)>& progress = {});
 
+  // The level's size where the search starts.
+  int width() const { return width_; }
+  int height() const { return height_; }
   bool covered() const { return covered_; }
   bool stalled() const { return stalled_; }
   // What cost the coverage: the memory bound when states were dropped.
@@ -88,6 +91,8 @@ class Exploration {
   std::vector<std::int32_t> links_;  // kChoices per state
   std::unordered_map<std::uint64_t, std::int32_t> index_;
   Finish finish_;
+  int width_ = 0;
+  int height_ = 0;
   std::int64_t states_ = 0;
   bool covered_ = false;
   bool stalled_ = false;

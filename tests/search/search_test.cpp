@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include "game/core/game.h"
 #include "game/core/numbers.h"
 #include "game/core/snapshot.h"
+#include "level/level_string.h"
+#include "game/search/report.h"
 #include "game/search/search.h"
 #include "scenario.h"
 
@@ -280,6 +283,10 @@ TEST_P(StandingClock, NoSearchClaimsAnAnswer) {
   EXPECT_TRUE(traps.stalled);
   EXPECT_FALSE(traps.covered);
   EXPECT_TRUE(traps.traps.empty());
+  const LevelReport report = MakeReport(start, Bounded(100000), 1500);
+  EXPECT_TRUE(report.stalled);
+  EXPECT_FALSE(report.covered);
+  EXPECT_EQ(report.finishable, Finishable::kUndecided);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clocks, StandingClock,
@@ -365,6 +372,162 @@ TEST(Stopping, AStateBudgetLeavesCoverageIncomplete) {
   EXPECT_EQ(traps.stopped, StopReason::kStates);
   EXPECT_FALSE(traps.covered);
   EXPECT_LT(traps.states, 5000 + 64 * 6);  // at most one batch past the bound
+}
+
+// The same report whatever the number of threads: a batch's children are
+// recorded in the batch's order.
+TEST(Report, TheThreadsChangeNothing) {
+  SearchStart start;
+  start.builtin = 1;
+  SearchLimits one = Bounded(3000000);
+  SearchLimits two = one;
+  two.threads = 2;
+  const LevelReport a = MakeReport(start, one, 1500);
+  const LevelReport b = MakeReport(start, two, 1500);
+  EXPECT_EQ(a.states, b.states);
+  EXPECT_EQ(a.routeScript, b.routeScript);
+  EXPECT_EQ(a.reach, b.reach);
+  ASSERT_EQ(a.jumps.size(), b.jumps.size());
+  for (std::size_t i = 0; i < a.jumps.size(); ++i) {
+    EXPECT_EQ(a.jumps[i].frame, b.jumps[i].frame);
+    EXPECT_EQ(a.jumps[i].earliest, b.jumps[i].earliest);
+    EXPECT_EQ(a.jumps[i].latest, b.jumps[i].latest);
+  }
+}
+
+// A wall higher than any jump before the exit: nothing finishes, and the
+// search says so having seen every state; the cells stood on stop at the wall.
+TEST(Report, AnExitBehindAWallIsNotFinishable) {
+  SearchStart start;
+  start.customLevel = kWalledIn;
+  const LevelReport report = MakeReport(start, Bounded(3000000), 1500);
+  EXPECT_EQ(report.finishable, Finishable::kNo);
+  EXPECT_TRUE(report.covered);
+  EXPECT_FALSE(report.hasRoute);
+  EXPECT_TRUE(report.jumps.empty());
+  ASSERT_FALSE(report.reach.empty());
+  for (const auto& [col, row] : report.reach) EXPECT_LT(col, 10) << row;
+  EXPECT_TRUE(std::is_sorted(report.reach.begin(), report.reach.end(),
+                             [](const auto& a, const auto& b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); }));
+  EXPECT_EQ(report.width, 30);
+  EXPECT_EQ(report.height, 9);
+}
+
+TEST(Report, FindsBothShaftsOfTheCaverns) {
+  SearchStart start;
+  start.customLevel = Fixture("caverns.lvl");
+  const LevelReport report = MakeReport(start, Bounded(3000000), 1500);
+  ASSERT_EQ(report.traps.size(), 2u);
+  std::vector<int> cols = {report.traps[0].col, report.traps[1].col};
+  std::sort(cols.begin(), cols.end());
+  EXPECT_TRUE(cols[0] == 68 || cols[0] == 69) << cols[0];
+  EXPECT_TRUE(cols[1] == 71 || cols[1] == 72) << cols[1];
+  for (const Trap& trap : report.traps) EXPECT_EQ(trap.row, 21);
+}
+
+// Stopped from its own progress report, as the editor's Cancel does: the
+// report says it did not cover the level.
+TEST(Report, ACancelLeavesItUndecided) {
+  SearchStart start;
+  start.builtin = 2;
+  std::atomic<bool> cancel{false};
+  SearchLimits limits = Bounded(3000000);
+  limits.cancel = &cancel;
+  int heard = 0;
+  const LevelReport report = MakeReport(start, limits, 1500, [&](const ReportProgress& p) {
+    ++heard;
+    if (p.states > 2000) cancel = true;
+  });
+  EXPECT_GT(heard, 1);
+  EXPECT_FALSE(report.covered);
+  EXPECT_EQ(report.stopped, StopReason::kCancelled);
+  EXPECT_LT(report.states, 2000 + 64 * 6 + 1);
+}
+
+// Where a jump lands: the first frame after the press in which the player
+// is back on a floor having left it; -1 when he dies or nothing lands
+// within `most` frames. Played whole from the start, with the test's own
+// loop.
+struct Landed {
+  bool alive = false;
+  bool finished = false;
+  int row = -1;
+  float x = 0;
+};
+
+Landed LandingOf(const SearchStart& start, const std::vector<Keys>& keys, std::size_t press, std::size_t most) {
+  Game game("", start.clock, start.step);
+  game.StartBuiltin(start.builtin);
+  Landed landed;
+  bool left = false;
+  for (std::size_t f = 0; f < press + most; ++f) {
+    game.platform.Hold(f < keys.size() ? keys[f] : Keys{});
+    game.Run(1);
+    if (game.Player().deathStage != kNormal || game.g.lives < 2) return landed;
+    if (game.g.levelsFinished > 0) return {true, true, -1, 0};
+    if (f < press) continue;
+    const bool floor = (game.Player().contacts & kContactBelow) != 0;
+    if (!floor) left = true;
+    else if (left) return {true, false, static_cast<int>(Int(game.Player().y)), game.Player().x};
+  }
+  return landed;
+}
+
+// Both ends on one floor: the same row, and solid tiles under every column
+// between them; or both on something that is not a tile (a sprite).
+bool SameFloor(const State& g, const Landed& a, const Landed& b) {
+  if (a.finished || b.finished) return a.finished == b.finished;
+  if (!a.alive || !b.alive || a.row != b.row) return false;
+  const auto tileUnder = [&](float x) { return g.Cell(static_cast<int>(Round(x)), a.row + 1) != level::kEmptyCell; };
+  if (!tileUnder(a.x) || !tileUnder(b.x)) return !tileUnder(a.x) && !tileUnder(b.x);
+  const int from = static_cast<int>(Round(std::min(a.x, b.x)));
+  const int to = static_cast<int>(Round(std::max(a.x, b.x)));
+  for (int col = from; col <= to; ++col)
+    if (g.Cell(col, a.row + 1) == level::kEmptyCell) return false;
+  return true;
+}
+
+std::vector<Keys> Shift(const std::vector<Keys>& keys, std::size_t press, int shift) {
+  std::vector<Keys> shifted(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(press));
+  if (shift < 0) shifted.resize(press - static_cast<std::size_t>(-shift));
+  Keys before = press > 0 ? keys[press - 1] : Keys{};
+  before.up = false;
+  shifted.insert(shifted.end(), static_cast<std::size_t>(std::max(shift, 0)), before);
+  shifted.insert(shifted.end(), keys.begin() + static_cast<std::ptrdiff_t>(press), keys.end());
+  return shifted;
+}
+
+// Each window of level 1's route, replayed whole: its earliest and latest
+// press land on the route's floor, one frame further out does not.
+TEST(Report, EveryJumpWindowHoldsWhenReplayed) {
+  SearchStart start;
+  start.builtin = 1;
+  const LevelReport report = MakeReport(start, Bounded(3000000), 1500);
+  ASSERT_EQ(report.finishable, Finishable::kYes);
+  ASSERT_FALSE(report.jumps.empty());
+  std::vector<Keys> keys;
+  for (const KeyRun& run : Script(report.routeScript).runs) keys.insert(keys.end(), static_cast<std::size_t>(run.frames), run.keys);
+  Game level("", start.clock, start.step);
+  level.StartBuiltin(1);
+  constexpr std::size_t kFlight = 200;
+  for (const JumpWindow& jump : report.jumps) {
+    const auto press = static_cast<std::size_t>(jump.frame);
+    const Landed route = LandingOf(start, keys, press, kFlight);
+    ASSERT_TRUE(route.alive) << "frame " << jump.frame;
+    const auto landing = [&](int shift) {
+      return LandingOf(start, Shift(keys, press, shift), static_cast<std::size_t>(jump.frame + shift), kFlight);
+    };
+    for (int shift : {jump.earliest, jump.latest})
+      EXPECT_TRUE(SameFloor(level.g, landing(shift), route)) << "frame " << jump.frame << " shifted " << shift;
+    if (jump.earliest > -kWindowReach && jump.frame + jump.earliest > 0) {
+      EXPECT_FALSE(SameFloor(level.g, landing(jump.earliest - 1), route))
+          << "frame " << jump.frame << " shifted " << jump.earliest - 1;
+    }
+    if (jump.latest < kWindowReach) {
+      EXPECT_FALSE(SameFloor(level.g, landing(jump.latest + 1), route))
+          << "frame " << jump.frame << " shifted " << jump.latest + 1;
+    }
+  }
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ constexpr Command kCommands[] = {
     {"traps", lxt::Traps, Never,
      "traps (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
      " [--horizon FRAMES]"},
+    {"report", lxt::Report, Never,
+     "report (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
+     " [--horizon FRAMES]"},
 };
 
 void PrintUsage(std::FILE* out) {
