@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The caverns as built-in level 3 once had them: two one-cell shafts between
 # crate pillars, each with walls higher than a jump. Each trap's script takes
-# the player there alive. Bounded by states explored, never by seconds.
+# the player there alive; lxt report finds the same two. Bounded by states
+# explored, never by seconds.
 set -u
 lxt=$1
 dir=$2
@@ -16,4 +17,9 @@ while IFS= read -r line; do
   run=$("$lxt" run --level "$dir/caverns.lvl" --frames "$frames" --keys "${line##*: }")
   has "replay $cell" "$run" "\"playerAlive\":true,\"playerX\":$cell(\\.[0-9]+)?,\"playerY\":21,"
 done <<<"$out"
+
+# The report finds the same two places.
+out=$("$lxt" report --level "$dir/caverns.lvl" --states 3000000 --budget 1e9)
+has "report traps" "$out" '"traps":\[\{"col":(68|69|71|72),"row":21,"frames":[0-9]+,"script":"[-LRU*0-9,]+"\},\{"col":(68|69|71|72),"row":21,'
+has "report both shafts" "$out" '"col":(68|69),"row":21,.*"col":(71|72),"row":21,|"col":(71|72),"row":21,.*"col":(68|69),"row":21,'
 exit $fail

@@ -413,18 +413,6 @@ TEST(Report, AnExitBehindAWallIsNotFinishable) {
   EXPECT_EQ(report.height, 9);
 }
 
-TEST(Report, FindsBothShaftsOfTheCaverns) {
-  SearchStart start;
-  start.customLevel = Fixture("caverns.lvl");
-  const LevelReport report = MakeReport(start, Bounded(3000000), 1500);
-  ASSERT_EQ(report.traps.size(), 2u);
-  std::vector<int> cols = {report.traps[0].col, report.traps[1].col};
-  std::sort(cols.begin(), cols.end());
-  EXPECT_TRUE(cols[0] == 68 || cols[0] == 69) << cols[0];
-  EXPECT_TRUE(cols[1] == 71 || cols[1] == 72) << cols[1];
-  for (const Trap& trap : report.traps) EXPECT_EQ(trap.row, 21);
-}
-
 // Stopped from its own progress report, as the editor's Cancel does: the
 // report says it did not cover the level.
 TEST(Report, ACancelLeavesItUndecided) {
