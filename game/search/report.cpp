@@ -27,10 +27,9 @@ std::vector<std::pair<int, int>> StoodOn(const search::Exploration& explored) {
 }
 
 // What is left of the limits once `stop` has spent its share.
-SearchLimits Remaining(const SearchLimits& limits, const Stop& stop, std::int64_t states, std::size_t held) {
+SearchLimits Remaining(const SearchLimits& limits, const Stop& stop, std::size_t held) {
   SearchLimits rest = limits;
   rest.seconds = limits.seconds - stop.Spent();
-  rest.states = limits.states > 0 ? std::max<std::int64_t>(1, limits.states - states) : 0;
   rest.memoryBytes = limits.memoryBytes - std::min(limits.memoryBytes, held);
   return rest;
 }
@@ -43,7 +42,9 @@ search::RoutePlay FindRoute(LevelReport& report, const search::Exploration& expl
   if (explored.finish().node >= 0) {
     script = explored.FinishScript();
   } else if (explored.covered()) {
-    const SolveResult solved = Solve(start, rest, true);
+    SearchLimits solving = rest;
+    if (rest.states > 0) solving.states = std::max<std::int64_t>(1, rest.states - report.states);
+    const SolveResult solved = Solve(start, solving, true);
     report.states += solved.states;
     if (solved.found) script = solved.script;
     else if (solved.exhausted) report.finishable = Finishable::kNo;
@@ -83,13 +84,12 @@ LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int
   report.stopped = explored.covered() ? StopReason::kNone : explored.lost();
   report.reach = StoodOn(explored);
 
-  Stop rest(Remaining(limits, stop, report.states, explored.Bytes()));
+  Stop rest(Remaining(limits, stop, explored.Bytes()));
   tell(ReportStage::kRoute, report.states);
   const search::RoutePlay route = FindRoute(report, explored, start, rest.limits());
   tell(ReportStage::kTraps, report.states);
-  search::TrapSearch traps = search::ConfirmedTraps(explored, start, horizon, rest);
+  search::TrapSearch traps = search::ConfirmedTraps(explored, start, horizon, rest, report.states);
   report.traps = std::move(traps.traps);
-  report.states += traps.states;
   if (!traps.decided && report.stopped == StopReason::kNone) report.stopped = rest.reason();
   if (report.hasRoute) {
     tell(ReportStage::kJumps, report.states);

@@ -12,9 +12,10 @@ namespace game::search {
 struct TrapSearch {
   std::vector<Trap> traps;  // the earliest first
   bool decided = true;      // every place was checked to the end
-  std::int64_t states = 0;
 };
 
-TrapSearch ConfirmedTraps(const Exploration& explored, const SearchStart& start, int horizon, Stop& stop);
+// `states` counts on from the states the search explored before.
+TrapSearch ConfirmedTraps(const Exploration& explored, const SearchStart& start, int horizon, Stop& stop,
+                          std::int64_t& states);
 
 }  // namespace game::search

@@ -147,13 +147,14 @@ Verdict Confirm(const std::string& script, std::int64_t frames, const SearchStar
 
 }  // namespace
 
-TrapSearch ConfirmedTraps(const Exploration& explored, const SearchStart& start, int horizon, Stop& stop) {
+TrapSearch ConfirmedTraps(const Exploration& explored, const SearchStart& start, int horizon, Stop& stop,
+                          std::int64_t& states) {
   TrapSearch found;
   const std::vector<Node>& nodes = explored.nodes();
   const std::vector<PathStep>& steps = explored.steps();
   for (std::int32_t node : StuckPlaces(explored)) {
     const std::string script = ScriptOf(steps, node);
-    switch (Confirm(script, steps[node].total, start, horizon, stop, found.states)) {
+    switch (Confirm(script, steps[node].total, start, horizon, stop, states)) {
       case Verdict::kTrap: found.traps.push_back({nodes[node].col, nodes[node].row, steps[node].total, script}); break;
       case Verdict::kUndecided: found.decided = false; break;
       case Verdict::kWayOut: break;
@@ -177,12 +178,10 @@ TrapsResult FindTraps(const SearchStart& start, const SearchLimits& limits, int 
   if (!result.stalled) {
     SearchLimits checking = limits;
     checking.seconds = limits.seconds - stop.Spent();
-    checking.states = limits.states > 0 ? std::max<std::int64_t>(1, limits.states - result.states) : 0;
     checking.memoryBytes = limits.memoryBytes - std::min(limits.memoryBytes, explored.Bytes());
     search::Stop checks(checking);
-    search::TrapSearch found = search::ConfirmedTraps(explored, start, horizon, checks);
+    search::TrapSearch found = search::ConfirmedTraps(explored, start, horizon, checks, result.states);
     result.traps = std::move(found.traps);
-    result.states += found.states;
     if (!found.decided && result.stopped == StopReason::kNone) result.stopped = checks.reason();
   }
   result.covered = result.stopped == StopReason::kNone && !result.stalled;
