@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 
 #include "game/core/game.h"
 #include "game/core/numbers.h"
@@ -12,7 +11,7 @@ namespace game::search {
 namespace {
 
 constexpr double kTimeWeight = 0.25;  // cells of distance that a second of play is worth
-constexpr std::size_t kMostBatch = 64;
+constexpr std::size_t kMostBatch = 4;  // small batches keep close to the best-first order
 constexpr std::size_t kOpenShare = 2;   // the open list may hold half the memory bound
 constexpr std::size_t kBatchShare = 8;  // and the batch's snapshots an eighth
 constexpr int kChoiceCount = static_cast<int>(kChoices.size());
@@ -47,7 +46,8 @@ Exploration::Exploration(const SearchStart& start, Stop& stop)
           stop.limits().memoryBytes / kBatchShare / (kChoices.size() * SnapshotBytes(games_.front()->g)), 1,
           kMostBatch)),
       open_(stop.limits().memoryBytes / kOpenShare, SnapshotBytes(games_.front()->g)),
-      width_(games_.front()->g.mapMaxCol + 1), height_(games_.front()->g.mapMaxRow + 1) {}
+      crew_(static_cast<int>(games_.size()) - 1), width_(games_.front()->g.mapMaxCol + 1),
+      height_(games_.front()->g.mapMaxRow + 1) {}
 
 Exploration::~Exploration() = default;
 
@@ -102,13 +102,9 @@ void Exploration::ExpandBatch() {
   while (batch_.size() < batchSize_ && !open_.empty()) batch_.push_back(open_.PopBest());
   children_.resize(batch_.size() * kChoices.size());
   std::atomic<std::size_t> next{0};
-  const auto work = [&](StartedGame* game) {
-    for (std::size_t i; (i = next.fetch_add(1)) < batch_.size();) Expand(i, *game);
-  };
-  std::vector<std::thread> helpers;
-  for (std::size_t t = 1; t < games_.size() && t < batch_.size(); ++t) helpers.emplace_back(work, games_[t].get());
-  work(games_.front().get());
-  for (std::thread& helper : helpers) helper.join();
+  crew_.Run([&](int t) {
+    for (std::size_t i; (i = next.fetch_add(1)) < batch_.size();) Expand(i, *games_[static_cast<std::size_t>(t)]);
+  });
   for (std::size_t i = 0; i < batch_.size(); ++i) Merge(i);
   for (const OpenList::Entry& e : batch_) open_.Release(e);
 }

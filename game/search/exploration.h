@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/search/crew.h"
 #include "game/search/explore.h"
 #include "game/search/open_list.h"
 
@@ -91,6 +92,7 @@ class Exploration {
   std::vector<std::int32_t> links_;  // kChoices per state
   std::unordered_map<std::uint64_t, std::int32_t> index_;
   Finish finish_;
+  Crew crew_;
   int width_ = 0;
   int height_ = 0;
   std::int64_t states_ = 0;

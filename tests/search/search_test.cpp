@@ -371,7 +371,7 @@ TEST(Stopping, AStateBudgetLeavesCoverageIncomplete) {
   const TrapsResult traps = FindTraps(start, Bounded(5000), 1500);
   EXPECT_EQ(traps.stopped, StopReason::kStates);
   EXPECT_FALSE(traps.covered);
-  EXPECT_LT(traps.states, 5000 + 64 * 6);  // at most one batch past the bound
+  EXPECT_LT(traps.states, 5000 + 4 * 6);  // at most one batch past the bound
 }
 
 // The same report whatever the number of threads: a batch's children are
@@ -429,7 +429,7 @@ TEST(Report, ACancelLeavesItUndecided) {
   EXPECT_GT(heard, 1);
   EXPECT_FALSE(report.covered);
   EXPECT_EQ(report.stopped, StopReason::kCancelled);
-  EXPECT_LT(report.states, 2000 + 64 * 6 + 1);
+  EXPECT_LT(report.states, 2000 + 4 * 6 + 1);
 }
 
 // Where a jump lands: the first frame after the press in which the player
@@ -461,8 +461,9 @@ Landed LandingOf(const SearchStart& start, const std::vector<Keys>& keys, std::s
   return landed;
 }
 
-// Both ends on one floor: the same row, and solid tiles under every column
-// between them; or both on something that is not a tile (a sprite).
+// Both ends on one floor: the same row, and between them tiles with nothing
+// on them (a crate splits a floor in two); or both on something that is not a
+// tile (a sprite).
 bool SameFloor(const State& g, const Landed& a, const Landed& b) {
   if (a.finished || b.finished) return a.finished == b.finished;
   if (!a.alive || !b.alive || a.row != b.row) return false;
@@ -471,7 +472,7 @@ bool SameFloor(const State& g, const Landed& a, const Landed& b) {
   const int from = static_cast<int>(Round(std::min(a.x, b.x)));
   const int to = static_cast<int>(Round(std::max(a.x, b.x)));
   for (int col = from; col <= to; ++col)
-    if (g.Cell(col, a.row + 1) == level::kEmptyCell) return false;
+    if (g.Cell(col, a.row + 1) == level::kEmptyCell || g.Cell(col, a.row) != level::kEmptyCell) return false;
   return true;
 }
 
