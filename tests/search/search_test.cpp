@@ -378,7 +378,7 @@ TEST(Stopping, AStateBudgetLeavesCoverageIncomplete) {
 // recorded in the batch's order.
 TEST(Report, TheThreadsChangeNothing) {
   SearchStart start;
-  start.builtin = 1;
+  start.customLevel = Pit(4, '1');  // a jump over a pit, the pit a trap
   SearchLimits one = Bounded(3000000);
   SearchLimits two = one;
   two.threads = 2;
@@ -387,6 +387,10 @@ TEST(Report, TheThreadsChangeNothing) {
   EXPECT_EQ(a.states, b.states);
   EXPECT_EQ(a.routeScript, b.routeScript);
   EXPECT_EQ(a.reach, b.reach);
+  ASSERT_EQ(a.traps.size(), 1u);
+  ASSERT_EQ(b.traps.size(), 1u);
+  EXPECT_EQ(a.traps[0].script, b.traps[0].script);
+  ASSERT_FALSE(a.jumps.empty());
   ASSERT_EQ(a.jumps.size(), b.jumps.size());
   for (std::size_t i = 0; i < a.jumps.size(); ++i) {
     EXPECT_EQ(a.jumps[i].frame, b.jumps[i].frame);
