@@ -64,7 +64,8 @@ int Report(const QStringList& args) {
   out.Key("seconds").Float(static_cast<float>(report.seconds)).EndObject();
   Print(out);
   if (Interrupted()) return kInterrupted;
-  return report.finishable == game::Finishable::kYes && report.traps.empty() ? kOk : kBadLevel;
+  // No trap is known for sure only when every state was covered.
+  return report.finishable == game::Finishable::kYes && report.traps.empty() && report.covered ? kOk : kBadLevel;
 }
 
 }  // namespace lxt
