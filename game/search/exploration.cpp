@@ -10,10 +10,8 @@ namespace game::search {
 
 namespace {
 
-constexpr double kTimeWeight = 0.25;  // cells of distance that a second of play is worth
 constexpr std::size_t kMostBatch = 4;  // small batches keep close to the best-first order
-constexpr std::size_t kOpenShare = 2;   // the open list may hold half the memory bound
-constexpr std::size_t kBatchShare = 8;  // and the batch's snapshots an eighth
+constexpr std::size_t kBatchShare = 8;  // the batch's snapshots may hold an eighth of the memory bound
 constexpr int kChoiceCount = static_cast<int>(kChoices.size());
 // Each choice after the one it adds Up to.
 constexpr std::array<int, kChoices.size()> kOrder = {0, 2, 3, 1, 5, 4};

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,15 @@ inline constexpr std::uint8_t kNoKey = 2;
 
 // A choice is held for about 0.16 s of game time.
 int FramesPerChoice(double step);
+
+// The best-first order: cells of distance to the exit that a second of play
+// is worth.
+inline constexpr double kTimeWeight = 0.25;
+// The open list may hold half of a search's memory bound.
+inline constexpr std::size_t kOpenShare = 2;
+// The share of the time the exploration takes when questions about what it
+// found (traps, the route, the jumps) follow.
+inline constexpr double kExploringShare = 0.75;
 
 enum class Outcome : std::uint8_t { kGoing, kFinished, kLifeLost, kGameOver };
 

@@ -14,7 +14,6 @@ namespace {
 
 using search::Stop;
 
-constexpr double kExploringShare = 0.75;  // of the time; the rest decides the route, the traps and the jumps
 
 std::vector<std::pair<int, int>> StoodOn(const search::Exploration& explored) {
   std::vector<std::pair<int, int>> cells;  // (row, col) while sorting
@@ -71,7 +70,7 @@ LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int
   };
   LevelReport report;
   SearchLimits exploring = limits;
-  exploring.seconds = limits.seconds * kExploringShare;
+  exploring.seconds = limits.seconds * search::kExploringShare;
   Stop stop(exploring);
   search::Exploration explored(start, stop);
   explored.Run([&](std::int64_t states) { tell(ReportStage::kExploring, states); });

@@ -16,8 +16,6 @@ using search::OpenList;
 using search::Outcome;
 using search::PathStep;
 
-constexpr double kTimeWeight = 0.25;  // cells of distance that a second of play is worth
-constexpr std::size_t kOpenShare = 2;  // the open list may hold half the memory bound
 constexpr int kExpansionsBetweenMemory = 64;
 
 class Solver {
@@ -25,7 +23,7 @@ class Solver {
   Solver(const SearchStart& start, const SearchLimits& limits, bool keepLives)
       : start_(start), stop_(limits), game_(start, KeyScript{}, [this] { return stop_.Now(0); }),
         distance_(game_.g), keepLives_(keepLives), framesPerChoice_(search::FramesPerChoice(start.step)),
-        open_(limits.memoryBytes / kOpenShare, search::SnapshotBytes(game_.g)) {
+        open_(limits.memoryBytes / search::kOpenShare, search::SnapshotBytes(game_.g)) {
     steps_.push_back({});
     if (game_.ready) Push(0);
   }
@@ -56,7 +54,7 @@ class Solver {
  private:
   void Push(std::int32_t node) {
     const double seconds = double(steps_[node].total) * start_.step;
-    if (open_.Push(game_, node, distance_.At(game_.g.Player()) + kTimeWeight * seconds)) dropped_ = true;
+    if (open_.Push(game_, node, distance_.At(game_.g.Player()) + search::kTimeWeight * seconds)) dropped_ = true;
   }
 
   std::size_t Bytes() const {

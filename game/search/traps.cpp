@@ -20,7 +20,6 @@ namespace search {
 namespace {
 
 constexpr double kWaitBucketSeconds = 2;  // the confirming search tells states apart by this much waiting
-constexpr double kExploringShare = 0.75;  // of the time; the rest checks the stuck places
 constexpr int kChecksBetweenMemory = 256;
 
 // The states from which a path of the graph leads to the level's end, a
