@@ -306,8 +306,8 @@ constexpr std::size_t kAllowance = std::size_t{40} << 20;
 constexpr std::size_t kBound = std::size_t{48} << 20;
 
 void ExpectPeakUnder(std::size_t bound) {
-#if defined(__SANITIZE_ADDRESS__)
-  static_cast<void>(bound);  // the sanitizer's shadow memory counts in the peak
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  static_cast<void>(bound);  // a sanitizer's shadow memory counts in the peak
 #else
   EXPECT_LT(PeakBytes(), bound + kAllowance);
 #endif
