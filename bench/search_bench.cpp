@@ -1,8 +1,11 @@
-// The solver's pace: states reached per second, each state a choice of keys
-// held for a few frames of the real core, from a snapshot put back. Built-in
-// levels 1 to 3 at the game's usual step, with no life to be lost.
+// The searches' pace on built-in levels 1 to 3 at the game's usual step:
+// the solver (states reached per second, each state a choice of keys held for
+// a few frames of the real core, from a snapshot put back), and the whole
+// report (one exploration covering every state reached, the route, the traps
+// and the jumps' windows) on one thread and on two.
 #include <benchmark/benchmark.h>
 
+#include "game/search/report.h"
 #include "game/search/search.h"
 
 namespace {
@@ -12,8 +15,10 @@ void BM_SolveBuiltin(benchmark::State& state) {
   start.builtin = static_cast<int>(state.range(0));
   std::int64_t states = 0;
   game::SolveResult result;
+  game::SearchLimits limits;
+  limits.seconds = 60;
   for (auto _ : state) {
-    result = game::Solve(start, 60, true);
+    result = game::Solve(start, limits, true);
     states += result.states;
   }
   state.counters["states/s"] = benchmark::Counter(static_cast<double>(states), benchmark::Counter::kIsRate);
@@ -23,5 +28,28 @@ void BM_SolveBuiltin(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SolveBuiltin)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Wall time is the figure that counts here: two threads share the work.
+void BM_ReportBuiltin(benchmark::State& state) {
+  game::SearchStart start;
+  start.builtin = static_cast<int>(state.range(0));
+  game::SearchLimits limits;
+  limits.seconds = 600;
+  limits.threads = static_cast<int>(state.range(1));
+  game::LevelReport report;
+  for (auto _ : state) report = game::MakeReport(start, limits, 1500);
+  state.counters["states"] = static_cast<double>(report.states);
+  state.counters["covered"] = report.covered ? 1 : 0;
+  state.counters["finishable"] = report.finishable == game::Finishable::kYes ? 1 : 0;
+  state.counters["traps"] = static_cast<double>(report.traps.size());
+  state.counters["jumps"] = static_cast<double>(report.jumps.size());
+}
+
+BENCHMARK(BM_ReportBuiltin)
+    ->ArgsProduct({{1, 2, 3}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

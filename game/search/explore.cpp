@@ -25,12 +25,19 @@ std::int64_t FramesIn(const KeyScript& script) {
 
 }  // namespace
 
-StartedGame::StartedGame(const SearchStart& start, KeyScript then)
+StartedGame::StartedGame(const SearchStart& start, KeyScript then, const std::function<bool()>& stop)
     : rules(MakeRules()), clock{start.clock, start.step}, script(Joined(start.after, then)) {
   const level::Result<int> custom =
       start.customLevel.empty() ? level::Result<int>(kNoCustomLevel) : AddCustomLevel(rules, start.customLevel);
   g = NewWorld(rules, start.builtin, custom.ok() ? custom.value() : kNoCustomLevel);
-  for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) Step();
+  constexpr std::int64_t kFramesBetweenChecks = 1024;
+  for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) {
+    if (stop && frame % kFramesBetweenChecks == 0 && stop()) {
+      ready = false;
+      return;
+    }
+    Step();
+  }
   finishedBefore = g.levelsFinished;
 }
 
@@ -77,21 +84,33 @@ int FramesPerChoice(double step) {
   return static_cast<int>(std::clamp(std::nearbyint(kChoiceSeconds / step), 1.0, double(kMostFramesPerChoice)));
 }
 
-Outcome Advance(StartedGame& game, Keys keys, int frames, int& ran) {
+Advanced Advance(StartedGame& game, Keys keys, int frames) {
   const World& g = game.g;
   const int finished = g.levelsFinished;
+  const float clockBefore = game.clock.Reading();
   game.Hold(keys);
-  for (ran = 1; ran <= frames; ++ran) {
+  Advanced result;
+  for (result.ran = 1; result.ran <= frames; ++result.ran) {
     const std::int16_t lives = g.lives;
     const bool alive = g.Player().deathStage == kNormal;
+    if (!g.frozen && (g.Player().contacts & kContactBelow) != 0) result.upRead = true;
     game.Step();
-    if (g.levelsFinished > finished) return Outcome::kFinished;
-    if (g.lives <= 0 && g.Player().deathStage != kNormal) return Outcome::kGameOver;
-    if (g.lives < lives || (alive && g.Player().deathStage != kNormal)) return Outcome::kLifeLost;
+    if (g.levelsFinished > finished) result.outcome = Outcome::kFinished;
+    else if (g.lives <= 0 && g.Player().deathStage != kNormal) result.outcome = Outcome::kGameOver;
+    else if (g.lives < lives || (alive && g.Player().deathStage != kNormal)) result.outcome = Outcome::kLifeLost;
+    if (result.outcome != Outcome::kGoing) break;
   }
-  ran = frames;
-  return Outcome::kGoing;
+  result.ran = std::min(result.ran, frames);
+  result.stalled = game.clock.Reading() == clockBefore;
+  return result;
 }
+
+int WithUp(int choice) {
+  constexpr std::array<int, kChoices.size()> kWithUp = {1, -1, 5, 4, -1, -1};
+  return kWithUp[static_cast<std::size_t>(choice)];
+}
+
+void PutBack(const Snapshot& s, StartedGame& game) { RestoreSnapshot(s, game); }
 
 ExitDistance::ExitDistance(const World& g, const Rules& rules) : cols_(g.mapMaxCol + 1), rows_(g.mapMaxRow + 1) {
   cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), -1);
@@ -192,26 +211,61 @@ std::uint64_t KeyWithHazards(const World& g, const Rules& r) {
   return h;
 }
 
-std::string ScriptOf(const std::vector<PathStep>& steps, std::int32_t node) {
+std::string ChoiceText(std::uint8_t choice, std::int64_t frames) {
+  const Keys& k = kChoices[choice];
+  std::string text;
+  if (k.right) text += 'R';
+  if (k.left) text += 'L';
+  if (k.up) text += 'U';
+  if (text.empty()) text += '-';
+  if (frames > 1) text += '*' + std::to_string(frames);
+  return text;
+}
+
+std::string ScriptOf(const std::vector<PathStep>& steps, std::int32_t node, const PathStep* then) {
   std::vector<std::pair<std::uint8_t, std::int64_t>> runs;  // from the end backwards
-  for (std::int32_t at = node; at >= 0 && steps[at].parent >= 0; at = steps[at].parent) {
-    if (!runs.empty() && runs.back().first == steps[at].choice)
-      runs.back().second += steps[at].frames;
+  const auto add = [&](const PathStep& step) {
+    if (!runs.empty() && runs.back().first == step.choice)
+      runs.back().second += step.frames;
     else
-      runs.emplace_back(steps[at].choice, steps[at].frames);
-  }
+      runs.emplace_back(step.choice, step.frames);
+  };
+  if (then != nullptr) add(*then);
+  for (std::int32_t at = node; at >= 0 && steps[at].parent >= 0; at = steps[at].parent) add(steps[at]);
   std::string text;
   for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-    const Keys& k = kChoices[run->first];
     if (!text.empty()) text += ',';
-    const std::size_t start = text.size();
-    if (k.right) text += 'R';
-    if (k.left) text += 'L';
-    if (k.up) text += 'U';
-    if (text.size() == start) text += '-';
-    if (run->second > 1) text += '*' + std::to_string(run->second);
+    text += ChoiceText(run->first, run->second);
   }
   return text;
+}
+
+Stop::Stop(const SearchLimits& limits) : limits_(limits), start_(std::chrono::steady_clock::now()) {}
+
+double Stop::Spent() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+bool Stop::Now(std::int64_t states) {
+  if (reason_ != StopReason::kNone) return true;
+  if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) reason_ = StopReason::kCancelled;
+  else if (limits_.states > 0 && states >= limits_.states) reason_ = StopReason::kStates;
+  else if (Spent() >= limits_.seconds) reason_ = StopReason::kTime;
+  return reason_ != StopReason::kNone;
+}
+
+bool Stop::Over(std::size_t bytes) {
+  if (bytes <= limits_.memoryBytes) return false;
+  if (reason_ == StopReason::kNone) reason_ = StopReason::kMemory;
+  return true;
+}
+
+std::size_t SnapshotBytes(const Snapshot& s) {
+  return sizeof(Snapshot) + s.world.MapCells.capacity() + s.world.Sprites.capacity() * sizeof(Sprite);
+}
+
+std::size_t SnapshotBytes(const World& g) {
+  return sizeof(Snapshot) + g.MapCells.size() + sizeof(Sprite) * g.Sprites.size();
 }
 
 }  // namespace search

@@ -1,10 +1,11 @@
-// What the solver and the trap finder share: the key choices, stepping the
-// game through one choice, the distance to the exit, the keys that merge
-// states, and paths of choices written as key scripts.
+// What the searches share: the key choices, stepping the game through one
+// choice, the distance to the exit, the keys that merge states, paths of
+// choices written as key scripts, and the limits.
 #pragma once
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,11 +24,34 @@ inline constexpr std::uint8_t kNoKey = 2;
 // A choice is held for about 0.16 s of game time.
 int FramesPerChoice(double step);
 
-enum class Outcome { kGoing, kFinished, kLifeLost, kGameOver };
+// The best-first order: cells of distance to the exit that a second of play
+// is worth.
+inline constexpr double kTimeWeight = 0.25;
+// The open list may hold half of a search's memory bound.
+inline constexpr std::size_t kOpenShare = 2;
+// The share of the time the exploration takes when questions about what it
+// found (traps, the route, the jumps) follow.
+inline constexpr double kExploringShare = 0.75;
+
+enum class Outcome : std::uint8_t { kGoing, kFinished, kLifeLost, kGameOver };
+
+struct Advanced {
+  Outcome outcome = Outcome::kGoing;
+  int ran = 0;             // frames played
+  bool upRead = false;     // a frame began with the player on a floor, keys read: Up could jump
+  bool stalled = false;    // the clock's reading never changed: nothing moved
+};
 
 // Holds `keys` for up to `frames` frames; stops after the frame in which the
-// level is finished or the player's life ends. `ran` is the frames played.
-Outcome Advance(StartedGame& game, Keys keys, int frames, int& ran);
+// level is finished or the player's life ends.
+Advanced Advance(StartedGame& game, Keys keys, int frames);
+
+// The choice with Up added, or -1; a choice whose run never read Up on a
+// floor ends exactly as the same choice without Up.
+int WithUp(int choice);
+
+// Puts `game` where the snapshot was taken, whichever game took it.
+void PutBack(const Snapshot& s, StartedGame& game);
 
 // Cells to the exit's columns through cells that are not solid, ignoring
 // gravity: the search's measure of progress.
@@ -59,18 +83,39 @@ struct PathStep {
   std::int64_t total = 0;  // frames from the start to the end of this step
 };
 
-// The key script of the path that ends at `node`.
-std::string ScriptOf(const std::vector<PathStep>& steps, std::int32_t node);
+// The key script of the path that ends at `node`, and then one more step.
+std::string ScriptOf(const std::vector<PathStep>& steps, std::int32_t node, const PathStep* then = nullptr);
 
-class Budget {
+// The keys of a choice held for `frames` frames, as a key script entry.
+std::string ChoiceText(std::uint8_t choice, std::int64_t frames);
+
+// The limits of one search as it runs: the first limit reached stops it and
+// is kept as the reason.
+class Stop {
  public:
-  explicit Budget(double seconds) : seconds_(seconds), start_(std::chrono::steady_clock::now()) {}
-  double Spent() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
-  bool Over() const { return Spent() >= seconds_; }
+  explicit Stop(const SearchLimits& limits);
+  // Whether to stop now, `states` explored so far.
+  bool Now(std::int64_t states);
+  // Whether holding `bytes` passes the memory bound; stops the search if so.
+  bool Over(std::size_t bytes);
+  bool stopped() const { return reason_ != StopReason::kNone; }
+  StopReason reason() const { return reason_; }
+  double Spent() const;
+  const SearchLimits& limits() const { return limits_; }
 
  private:
-  double seconds_;
+  SearchLimits limits_;
   std::chrono::steady_clock::time_point start_;
+  StopReason reason_ = StopReason::kNone;
 };
+
+// Bytes a container holds beyond itself.
+template <typename T>
+std::size_t HeldBytes(const std::vector<T>& v) {
+  return v.capacity() * sizeof(T);
+}
+std::size_t SnapshotBytes(const Snapshot& s);
+// What one snapshot of this game takes.
+std::size_t SnapshotBytes(const World& g);
 
 }  // namespace game::search

@@ -1,9 +1,12 @@
 // Searches over the keys a player can press, playing the game's own core
-// frame by frame on a virtual clock: a key script that finishes a level, and
-// the places where a player is stuck for good.
+// frame by frame on a virtual clock: a key script that finishes a
+// level, and the places where a player is stuck for good.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +25,24 @@ struct SearchStart {
   KeyScript after;  // played first: the search starts where it ends
 };
 
+// What bounds a search, whatever the level. Seconds are for people; tests
+// bound the states explored, which a slower machine does not change.
+struct SearchLimits {
+  double seconds = 60;
+  std::int64_t states = 0;  // states explored; 0 for no bound
+  std::size_t memoryBytes = std::size_t{512} << 20;  // what the search may hold
+  const std::atomic<bool>* cancel = nullptr;  // set from elsewhere to stop the search
+  int threads = 1;
+};
+
+// Why a search stopped before it had covered every state it reached.
+enum class StopReason : std::uint8_t { kNone, kTime, kStates, kMemory, kCancelled };
+
 // The game after its start-up and start.after, playing `script` and then
-// the keys held.
+// the keys held. When `stop` says so while start.after plays, the game stays
+// where it got to and `ready` is false.
 struct StartedGame {
-  explicit StartedGame(const SearchStart& start, KeyScript then = {});
+  explicit StartedGame(const SearchStart& start, KeyScript then = {}, const std::function<bool()>& stop = {});
   // One frame and its pause.
   void Step();
   // The keys of the frames after the script.
@@ -36,6 +53,7 @@ struct StartedGame {
   VirtualClock clock;
   ScriptPlayer script;
   int finishedBefore = 0;  // levels finished by start.after
+  bool ready = true;
 };
 
 // The game at one frame, to go back to: the world and its clock.
@@ -45,6 +63,7 @@ struct Snapshot {
 };
 // Copies into `out`, reusing its room.
 void SaveSnapshot(const StartedGame& game, Snapshot& out);
+// Onto any game started the same way: each thread of a search has its own.
 void RestoreSnapshot(const Snapshot& s, StartedGame& game);
 
 // What a key script does when played for as many frames as it takes.
@@ -61,11 +80,14 @@ struct SolveResult {
   std::int64_t frames = 0;
   std::int64_t states = 0;  // states reached by a choice of keys
   double seconds = 0;
+  bool exhausted = false;  // every state reached was explored, none finishing
+  StopReason stopped = StopReason::kNone;
+  bool stalled = false;  // the game does not advance at this clock and step
 };
 
 // Best-first over key choices held for a few frames, towards the exit.
 // With keepLives no life may be lost. The script found has been replayed.
-SolveResult Solve(const SearchStart& start, double budgetSeconds, bool keepLives);
+SolveResult Solve(const SearchStart& start, const SearchLimits& limits, bool keepLives);
 
 struct Trap {
   int col = 0;
@@ -78,11 +100,14 @@ struct TrapsResult {
   std::vector<Trap> traps;
   std::int64_t states = 0;
   double seconds = 0;
-  bool covered = false;  // every state reached was explored within the budget
+  bool covered = false;  // every state reached was explored, every trap decided
+  StopReason stopped = StopReason::kNone;  // what cost the coverage
+  bool stalled = false;
 };
 
-// States the keys reach in which the player is alive, not frozen, and no key
-// script within `horizon` frames finishes the level or ends his life.
-TrapsResult FindTraps(const SearchStart& start, double budgetSeconds, int horizon);
+// Places the keys reach where the player is alive, not frozen, standing,
+// falling or bouncing, and no key script within `horizon` frames finishes the
+// level or ends his life: each place once, with the shortest script found.
+TrapsResult FindTraps(const SearchStart& start, const SearchLimits& limits, int horizon);
 
 }  // namespace game

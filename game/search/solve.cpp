@@ -15,23 +15,30 @@ using search::OpenList;
 using search::Outcome;
 using search::PathStep;
 
-constexpr double kTimeWeight = 0.25;  // cells of distance that a second of play is worth
+constexpr int kExpansionsBetweenMemory = 64;
 
 class Solver {
  public:
-  Solver(const SearchStart& start, bool keepLives)
-      : start_(start), game_(start), distance_(game_.g, game_.rules), keepLives_(keepLives),
-        framesPerChoice_(search::FramesPerChoice(start.step)), open_(game_.g) {
+  Solver(const SearchStart& start, const SearchLimits& limits, bool keepLives)
+      : start_(start), stop_(limits), game_(start, KeyScript{}, [this] { return stop_.Now(0); }),
+        distance_(game_.g, game_.rules), keepLives_(keepLives), framesPerChoice_(search::FramesPerChoice(start.step)),
+        open_(limits.memoryBytes / search::kOpenShare, search::SnapshotBytes(game_.g)) {
     steps_.push_back({});
-    Push(0);
+    if (game_.ready) Push(0);
   }
 
-  SolveResult Run(double budgetSeconds) {
-    const search::Budget budget(budgetSeconds);
+  SolveResult Run() {
     SolveResult result;
-    while (!open_.empty() && !budget.Over() && goal_ < 0) Expand(open_.PopBest());
+    for (int expansions = 0; !open_.empty() && goal_ < 0 && !stalled_; ++expansions) {
+      if (stop_.Now(states_)) break;
+      if (expansions % kExpansionsBetweenMemory == 0 && stop_.Over(Bytes())) break;
+      Expand(open_.PopBest());
+    }
     result.states = states_;
-    result.seconds = budget.Spent();
+    result.stalled = stalled_;
+    result.stopped = dropped_ ? StopReason::kMemory : stop_.reason();
+    result.exhausted = game_.ready && open_.empty() && goal_ < 0 && !dropped_ && !stalled_;
+    result.seconds = stop_.Spent();
     if (goal_ < 0) return result;
     result.script = search::ScriptOf(steps_, goal_);
     result.frames = steps_[goal_].total;
@@ -39,14 +46,19 @@ class Solver {
     if (!script.ok()) return result;
     const Replay replay = ReplayScript(start_, script.value());
     result.found = replay.finished && replay.frames == result.frames && !(keepLives_ && replay.lifeLost);
-    result.seconds = budget.Spent();
+    result.seconds = stop_.Spent();
     return result;
   }
 
  private:
   void Push(std::int32_t node) {
     const double seconds = double(steps_[node].total) * start_.step;
-    open_.Push(game_, node, distance_.At(game_.g.Player()) + kTimeWeight * seconds);
+    if (open_.Push(game_, node, distance_.At(game_.g.Player()) + search::kTimeWeight * seconds)) dropped_ = true;
+  }
+
+  std::size_t Bytes() const {
+    return open_.Bytes() + search::HeldBytes(steps_) + seen_.size() * 4 * sizeof(void*) +
+           seen_.bucket_count() * sizeof(void*) + search::SnapshotBytes(game_.g);
   }
 
   void Expand(const OpenList::Entry& from) {
@@ -54,20 +66,21 @@ class Solver {
     for (std::uint8_t choice = 0; choice < search::kChoices.size() && goal_ < 0; ++choice) {
       if (frozen && choice != search::kNoKey) continue;  // keys are not read: one choice is enough
       RestoreSnapshot(open_.SnapshotOf(from), game_);
-      int ran = 0;
-      const Outcome outcome = search::Advance(game_, search::kChoices[choice], framesPerChoice_, ran);
+      const search::Advanced advanced = search::Advance(game_, search::kChoices[choice], framesPerChoice_);
       ++states_;
-      if (outcome == Outcome::kGameOver || (keepLives_ && outcome == Outcome::kLifeLost)) continue;
-      if (outcome != Outcome::kFinished && !seen_.insert(search::KeyWithHazards(game_.g, game_.rules)).second) continue;
-      steps_.push_back({from.node, choice, ran, steps_[from.node].total + ran});
+      if (advanced.stalled) stalled_ = true;
+      if (advanced.outcome == Outcome::kGameOver || (keepLives_ && advanced.outcome == Outcome::kLifeLost)) continue;
+      if (advanced.outcome != Outcome::kFinished && !seen_.insert(search::KeyWithHazards(game_.g, game_.rules)).second) continue;
+      steps_.push_back({from.node, choice, advanced.ran, steps_[from.node].total + advanced.ran});
       const auto node = static_cast<std::int32_t>(steps_.size() - 1);
-      if (outcome == Outcome::kFinished) goal_ = node;
+      if (advanced.outcome == Outcome::kFinished) goal_ = node;
       else Push(node);
     }
     open_.Release(from);
   }
 
   SearchStart start_;
+  search::Stop stop_;
   StartedGame game_;
   search::ExitDistance distance_;
   bool keepLives_;
@@ -77,13 +90,15 @@ class Solver {
   std::unordered_set<std::uint64_t> seen_;
   std::int64_t states_ = 0;
   std::int32_t goal_ = -1;
+  bool dropped_ = false;
+  bool stalled_ = false;
 };
 
 }  // namespace
 
-SolveResult Solve(const SearchStart& start, double budgetSeconds, bool keepLives) {
-  Solver solver(start, keepLives);
-  return solver.Run(budgetSeconds);
+SolveResult Solve(const SearchStart& start, const SearchLimits& limits, bool keepLives) {
+  Solver solver(start, limits, keepLives);
+  return solver.Run();
 }
 
 }  // namespace game

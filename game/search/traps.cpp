@@ -1,227 +1,191 @@
-// The trap finder. It explores the states the keys reach, best-first as the
-// solver does but merging states by the player alone, and records which
-// state each choice leads to. A state from which no path of the graph leads
-// to the level's end or a lost life (nor to a state left unexplored) is
-// stuck; one such state per cell is then checked on its own, from the exact
-// game state, by a search bounded by the horizon.
+// The trap finder. The exploration records which state each choice leads
+// to; a state from which no path of that graph leads to the level's end, a
+// lost life or a state left unexplored is stuck. Stuck states joined by the
+// player's moves, or in the same cell, are one place; each place is checked once, from the exact
+// game state where he first comes to rest there (or first enters it, when he
+// never rests), by a search bounded by the horizon.
 #include <algorithm>
-#include <cstdlib>
+#include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "game/core/game.h"
 #include "game/core/numbers.h"
-#include "game/search/explore.h"
-#include "game/search/open_list.h"
+#include "game/search/trap_places.h"
 
 namespace game {
 
+namespace search {
+
 namespace {
 
-using search::OpenList;
-using search::Outcome;
-using search::PathStep;
-
-constexpr double kTimeWeight = 0.25;
 constexpr double kWaitBucketSeconds = 2;  // the confirming search tells states apart by this much waiting
-constexpr int kChoices = static_cast<int>(search::kChoices.size());
-constexpr double kExploringShare = 0.75;  // of the budget; the rest checks the stuck places
+constexpr int kChecksBetweenMemory = 256;
 
-// What the exploration knows of a state.
-struct Seen {
-  bool expanded = false;
-  bool escapes = false;   // a choice from it ends the level or the player's life
-  bool free = false;      // alive and not frozen: a trap could be here
-  bool stands = false;
-  int col = 0;
-  int row = 0;
-};
-
-class TrapFinder {
- public:
-  TrapFinder(const SearchStart& start, int horizon)
-      : start_(start), horizon_(horizon), game_(start), distance_(game_.g, game_.rules),
-        framesPerChoice_(search::FramesPerChoice(start.step)), open_(game_.g) {
-    steps_.push_back({});
-    Record(search::PlayerKey(game_.g));
-    Push(0);
-  }
-
-  TrapsResult Run(double budgetSeconds) {
-    const search::Budget budget(budgetSeconds);
-    const search::Budget exploring(budgetSeconds * kExploringShare);
-    TrapsResult result;
-    while (!open_.empty() && !exploring.Over()) Expand(open_.PopBest());
-    result.covered = open_.empty() && !dropped_;
-    for (std::int32_t node : StuckOnePerPlace()) {
-      const int verdict = Confirm(node, budget);
-      if (verdict < 0) result.covered = false;
-      if (verdict > 0)
-        result.traps.push_back({seen_[node].col, seen_[node].row, steps_[node].total, search::ScriptOf(steps_, node)});
+// The states from which a path of the graph leads to the level's end, a
+// lost life, or a state not explored.
+std::vector<bool> LeadingOut(const Exploration& explored) {
+  const std::vector<Node>& nodes = explored.nodes();
+  const auto count = static_cast<std::int32_t>(nodes.size());
+  std::vector<std::vector<std::int32_t>> parents(nodes.size());
+  for (std::int32_t n = 0; n < count; ++n)
+    for (std::size_t c = 0; c < kChoices.size(); ++c)
+      if (const std::int32_t child = explored.Child(n, static_cast<int>(c)); child >= 0) parents[child].push_back(n);
+  std::vector<bool> out(nodes.size());
+  std::vector<std::int32_t> queue;
+  for (std::int32_t n = 0; n < count; ++n)
+    if (nodes[n].escapes || !nodes[n].expanded) {
+      out[n] = true;
+      queue.push_back(n);
     }
-    result.states = states_;
-    result.seconds = budget.Spent();
-    return result;
-  }
-
- private:
-  std::int32_t Record(std::uint64_t key) {
-    const auto node = static_cast<std::int32_t>(seen_.size());
-    index_.emplace(key, node);
-    const Sprite& p = game_.g.Player();
-    Seen s;
-    s.free = p.deathStage == kNormal && !game_.g.frozen;
-    s.stands = (p.contacts & kContactBelow) != 0 && p.vy == 0;
-    s.col = static_cast<int>(Int(p.x));
-    s.row = static_cast<int>(Int(p.y));
-    seen_.push_back(s);
-    children_.insert(children_.end(), kChoices, -1);
-    return node;
-  }
-
-  void Push(std::int32_t node) {
-    // Towards the exit, but first where no way seems to lead there: the
-    // likely traps, small places that are soon explored.
-    const double seconds = double(steps_[node].total) * start_.step;
-    const double distance = distance_.At(game_.g.Player());
-    const double priority = distance == search::ExitDistance::kNoWay ? -1 : distance + kTimeWeight * seconds;
-    if (open_.Push(game_, node, priority)) dropped_ = true;
-  }
-
-  void Expand(const OpenList::Entry& from) {
-    const bool frozen = open_.SnapshotOf(from).world.frozen;
-    seen_[from.node].expanded = true;
-    for (int choice = 0; choice < kChoices; ++choice) {
-      if (frozen && choice != search::kNoKey) continue;
-      RestoreSnapshot(open_.SnapshotOf(from), game_);
-      int ran = 0;
-      const Outcome outcome = search::Advance(game_, search::kChoices[choice], framesPerChoice_, ran);
-      ++states_;
-      if (outcome != Outcome::kGoing) {
-        seen_[from.node].escapes = true;
-        continue;
+  while (!queue.empty()) {
+    const std::int32_t n = queue.back();
+    queue.pop_back();
+    for (std::int32_t parent : parents[n])
+      if (!out[parent]) {
+        out[parent] = true;
+        queue.push_back(parent);
       }
-      const std::uint64_t key = search::PlayerKey(game_.g);
-      const auto known = index_.find(key);
-      std::int32_t node = known == index_.end() ? -1 : known->second;
-      if (node < 0) {
-        steps_.push_back({from.node, static_cast<std::uint8_t>(choice), ran, steps_[from.node].total + ran});
-        node = Record(key);
-        Push(node);
-      }
-      children_[static_cast<std::size_t>(from.node) * kChoices + choice] = node;
-    }
-    open_.Release(from);
   }
+  return out;
+}
 
-  // States from which no path leads out, where the player stands, and the
-  // earliest of them in each place (cells side by side or one above the
-  // other are one place).
-  std::vector<std::int32_t> StuckOnePerPlace() const {
-    const std::vector<bool> out = LeadingOut();
-    std::vector<std::int32_t> stuck;
-    for (std::int32_t n = 0; n < static_cast<std::int32_t>(seen_.size()); ++n)
-      if (!out[n] && seen_[n].free && seen_[n].stands) stuck.push_back(n);
-    std::sort(stuck.begin(), stuck.end(), [&](std::int32_t a, std::int32_t b) {
-      return steps_[a].total != steps_[b].total ? steps_[a].total < steps_[b].total : a < b;
-    });
-    std::vector<std::int32_t> places;
-    std::vector<std::int32_t> reached;  // every stuck state so far, to join places
-    for (std::int32_t n : stuck) {
-      bool joins = false;
-      for (std::int32_t m : reached)
-        joins = joins || (std::abs(seen_[n].col - seen_[m].col) <= 1 && std::abs(seen_[n].row - seen_[m].row) <= 1);
-      reached.push_back(n);
-      if (!joins) places.push_back(n);
-    }
-    return places;
+std::int32_t Root(std::vector<std::int32_t>& joined, std::int32_t n) {
+  while (joined[n] != n) n = joined[n] = joined[joined[n]];
+  return n;
+}
+
+// One stuck state per place: where the player first stands there, or where
+// he first enters it when he never stands. The earliest place first.
+std::vector<std::int32_t> StuckPlaces(const Exploration& explored) {
+  const std::vector<Node>& nodes = explored.nodes();
+  const std::vector<PathStep>& steps = explored.steps();
+  const std::vector<bool> out = LeadingOut(explored);
+  const auto count = static_cast<std::int32_t>(nodes.size());
+  const auto stuck = [&](std::int32_t n) { return !out[n] && nodes[n].free; };
+  std::vector<std::int32_t> joined(nodes.size());
+  std::iota(joined.begin(), joined.end(), 0);
+  for (std::int32_t n = 0; n < count; ++n)
+    for (std::size_t c = 0; stuck(n) && c < kChoices.size(); ++c)
+      if (const std::int32_t child = explored.Child(n, static_cast<int>(c)); child >= 0 && stuck(child))
+        joined[Root(joined, n)] = Root(joined, child);
+  // States in the same cell are one place too, whether or not a move joins them.
+  std::unordered_map<std::uint64_t, std::int32_t> firstInCell;
+  for (std::int32_t n = 0; n < count; ++n) {
+    if (!stuck(n)) continue;
+    const auto cell = (std::uint64_t{static_cast<std::uint32_t>(nodes[n].col)} << 32) | static_cast<std::uint32_t>(nodes[n].row);
+    const auto [first, added] = firstInCell.emplace(cell, n);
+    if (!added) joined[Root(joined, n)] = Root(joined, first->second);
   }
-
-  // The states from which a path of the graph leads to the level's end, a
-  // lost life, or a state not explored.
-  std::vector<bool> LeadingOut() const {
-    const auto count = static_cast<std::int32_t>(seen_.size());
-    std::vector<std::vector<std::int32_t>> parents(seen_.size());
-    for (std::int32_t n = 0; n < count; ++n)
-      for (int c = 0; c < kChoices; ++c)
-        if (const std::int32_t child = children_[static_cast<std::size_t>(n) * kChoices + c]; child >= 0)
-          parents[child].push_back(n);
-    std::vector<bool> out(seen_.size());
-    std::vector<std::int32_t> queue;
-    for (std::int32_t n = 0; n < count; ++n)
-      if (seen_[n].escapes || !seen_[n].expanded) {
-        out[n] = true;
-        queue.push_back(n);
-      }
-    while (!queue.empty()) {
-      const std::int32_t n = queue.back();
-      queue.pop_back();
-      for (std::int32_t parent : parents[n])
-        if (!out[parent]) {
-          out[parent] = true;
-          queue.push_back(parent);
-        }
-    }
-    return out;
+  const auto better = [&](std::int32_t a, std::int32_t b) {
+    if (nodes[a].stands != nodes[b].stands) return nodes[a].stands;
+    return steps[a].total != steps[b].total ? steps[a].total < steps[b].total : a < b;
+  };
+  std::vector<std::int32_t> best(nodes.size(), -1);
+  for (std::int32_t n = 0; n < count; ++n) {
+    if (!stuck(n)) continue;
+    std::int32_t& place = best[Root(joined, n)];
+    if (place < 0 || better(n, place)) place = n;
   }
+  std::vector<std::int32_t> places;
+  for (std::int32_t n : best)
+    if (n >= 0) places.push_back(n);
+  std::sort(places.begin(), places.end(), [&](std::int32_t a, std::int32_t b) {
+    return steps[a].total != steps[b].total ? steps[a].total < steps[b].total : a < b;
+  });
+  return places;
+}
 
-  // From the exact state of `node`: every state the keys reach within the
-  // horizon, told apart by the player and by how long he has waited. 1: no
-  // way out, a trap; 0: a way out; -1: the budget ran out first.
-  int Confirm(std::int32_t node, const search::Budget& budget) {
-    level::Result<KeyScript> script = ParseKeyScript(search::ScriptOf(steps_, node), ScriptSource::CommandLine);
-    StartedGame game(start_, script.ok() ? std::move(script.value()) : KeyScript{});
-    for (std::int64_t f = 0; f < steps_[node].total; ++f) game.Step();
-    struct Entry {
-      Snapshot snapshot;
-      std::int64_t frames;
-    };
-    std::vector<Entry> queue(1);
-    SaveSnapshot(game, queue[0].snapshot);
-    queue[0].frames = 0;
-    std::unordered_map<std::uint64_t, bool> visited;
-    const auto bucket = [&](std::int64_t frames) {
-      return static_cast<std::int64_t>(Int(double(frames) * start_.step / kWaitBucketSeconds));
-    };
-    while (!queue.empty()) {
-      if (budget.Over()) return -1;
-      Entry from = std::move(queue.back());
-      queue.pop_back();
-      if (from.frames >= horizon_) continue;
-      for (int choice = 0; choice < kChoices; ++choice) {
-        RestoreSnapshot(from.snapshot, game);
-        int ran = 0;
-        const int frames = static_cast<int>(std::min<std::int64_t>(framesPerChoice_, horizon_ - from.frames));
-        const Outcome outcome = search::Advance(game, search::kChoices[choice], frames, ran);
-        ++states_;
-        if (outcome != Outcome::kGoing) return 0;
-        const std::int64_t at = from.frames + ran;
-        if (!visited.emplace(search::Mix(search::PlayerKey(game.g), bucket(at)), true).second) continue;
-        queue.push_back({{}, at});
-        SaveSnapshot(game, queue.back().snapshot);
-      }
+enum class Verdict { kTrap, kWayOut, kUndecided };
+
+// From the exact state at the end of `script`: every state the keys reach
+// within the horizon, told apart by the player and by how long he has
+// waited, looking for a way out.
+Verdict Confirm(const std::string& script, std::int64_t frames, const SearchStart& start, int horizon, Stop& stop,
+                std::int64_t& states) {
+  level::Result<KeyScript> keys = ParseKeyScript(script, ScriptSource::CommandLine);
+  StartedGame game(start, keys.ok() ? std::move(keys.value()) : KeyScript{}, [&] { return stop.Now(states); });
+  for (std::int64_t f = 0; game.ready && f < frames; ++f) game.Step();
+  if (!game.ready) return Verdict::kUndecided;
+  struct Entry {
+    Snapshot snapshot;
+    std::int64_t frames;
+  };
+  std::vector<Entry> queue(1);
+  SaveSnapshot(game, queue[0].snapshot);
+  queue[0].frames = 0;
+  std::unordered_set<std::uint64_t> visited;
+  const std::size_t snapshotBytes = SnapshotBytes(game.g) + sizeof(Entry);
+  const auto bucket = [&](std::int64_t at) {
+    return static_cast<std::int64_t>(Int(double(at) * start.step / kWaitBucketSeconds));
+  };
+  const int framesPerChoice = FramesPerChoice(start.step);
+  for (int checks = 0; !queue.empty(); ++checks) {
+    if (stop.Now(states)) return Verdict::kUndecided;
+    if (checks % kChecksBetweenMemory == 0 &&
+        stop.Over(queue.capacity() * snapshotBytes + visited.size() * 4 * sizeof(void*) +
+                  visited.bucket_count() * sizeof(void*)))
+      return Verdict::kUndecided;
+    Entry from = std::move(queue.back());
+    queue.pop_back();
+    if (from.frames >= horizon) continue;
+    for (std::size_t choice = 0; choice < kChoices.size(); ++choice) {
+      PutBack(from.snapshot, game);
+      const int length = static_cast<int>(std::min<std::int64_t>(framesPerChoice, horizon - from.frames));
+      const Advanced advanced = Advance(game, kChoices[choice], length);
+      ++states;
+      if (advanced.outcome != Outcome::kGoing) return Verdict::kWayOut;
+      const std::int64_t at = from.frames + advanced.ran;
+      if (!visited.insert(Mix(PlayerKey(game.g), bucket(at))).second) continue;
+      queue.push_back({{}, at});
+      SaveSnapshot(game, queue.back().snapshot);
     }
-    return 1;
   }
-
-  SearchStart start_;
-  int horizon_;
-  StartedGame game_;
-  search::ExitDistance distance_;
-  int framesPerChoice_;
-  OpenList open_;
-  bool dropped_ = false;  // states were left unexplored to save memory
-  std::vector<PathStep> steps_;
-  std::vector<Seen> seen_;
-  std::vector<std::int32_t> children_;  // kChoices per state, -1 where none was recorded
-  std::unordered_map<std::uint64_t, std::int32_t> index_;
-  std::int64_t states_ = 0;
-};
+  return Verdict::kTrap;
+}
 
 }  // namespace
 
-TrapsResult FindTraps(const SearchStart& start, double budgetSeconds, int horizon) {
-  TrapFinder finder(start, horizon);
-  return finder.Run(budgetSeconds);
+TrapSearch ConfirmedTraps(const Exploration& explored, const SearchStart& start, int horizon, Stop& stop,
+                          std::int64_t& states) {
+  TrapSearch found;
+  const std::vector<Node>& nodes = explored.nodes();
+  const std::vector<PathStep>& steps = explored.steps();
+  for (std::int32_t node : StuckPlaces(explored)) {
+    const std::string script = ScriptOf(steps, node);
+    switch (Confirm(script, steps[node].total, start, horizon, stop, states)) {
+      case Verdict::kTrap: found.traps.push_back({nodes[node].col, nodes[node].row, steps[node].total, script}); break;
+      case Verdict::kUndecided: found.decided = false; break;
+      case Verdict::kWayOut: break;
+    }
+  }
+  return found;
+}
+
+}  // namespace search
+
+TrapsResult FindTraps(const SearchStart& start, const SearchLimits& limits, int horizon) {
+  SearchLimits exploring = limits;
+  exploring.seconds = limits.seconds * search::kExploringShare;
+  search::Stop stop(exploring);
+  search::Exploration explored(start, stop);
+  explored.Run();
+  TrapsResult result;
+  result.stalled = explored.stalled();
+  result.states = explored.states();
+  result.stopped = explored.covered() ? StopReason::kNone : explored.lost();
+  if (!result.stalled) {
+    SearchLimits checking = limits;
+    checking.seconds = limits.seconds - stop.Spent();
+    checking.memoryBytes = limits.memoryBytes - std::min(limits.memoryBytes, explored.Bytes());
+    search::Stop checks(checking);
+    search::TrapSearch found = search::ConfirmedTraps(explored, start, horizon, checks, result.states);
+    result.traps = std::move(found.traps);
+    if (!found.decided && result.stopped == StopReason::kNone) result.stopped = checks.reason();
+  }
+  result.covered = result.stopped == StopReason::kNone && !result.stalled;
+  result.seconds = stop.Spent();
+  return result;
 }
 
 }  // namespace game

@@ -1,13 +1,21 @@
 // Snapshots of the game, the solver and the trap finder, on the game's own core.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/core/game.h"
 #include "game/core/numbers.h"
+#include "level/level_string.h"
+#include "game/search/report.h"
 #include "game/search/search.h"
 #include "support/scenario.h"
 
@@ -36,6 +44,15 @@ std::vector<double> Fingerprint(const StartedGame& game) {
                        s.nextShot, double(s.child)});
   }
   return f;
+}
+
+// Bounded by the states explored alone: the same search on any machine.
+SearchLimits Bounded(std::int64_t states, std::size_t memoryBytes = std::size_t{512} << 20) {
+  SearchLimits limits;
+  limits.seconds = std::numeric_limits<double>::infinity();
+  limits.states = states;
+  limits.memoryBytes = memoryBytes;
+  return limits;
 }
 
 Keys KeysAt(int frame) { return Keys{false, frame % 37 < 5, frame % 50 < 40, false}; }
@@ -108,10 +125,13 @@ TEST_P(Solver, FindsAScriptThatReplays) {
   SearchStart start;
   start.customLevel = s.customLevel;
   start.step = s.step;
-  const SolveResult result = Solve(start, 30, s.keepLives);
+  const SolveResult result = Solve(start, Bounded(2000000), s.keepLives);
   ASSERT_EQ(result.found, s.found) << result.script;
   EXPECT_GT(result.states, 0);
-  if (!s.found) return;
+  if (!s.found) {
+    EXPECT_TRUE(result.exhausted);
+    return;
+  }
   const Replay replay = ReplayScript(start, Script(result.script));
   EXPECT_TRUE(replay.finished);
   EXPECT_EQ(replay.frames, result.frames);
@@ -142,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, Solver,
 // finishing level 0; the two scripts together finish both levels.
 TEST(Solver, SearchesOnFromWhereAScriptEnds) {
   SearchStart start;
-  const SolveResult first = Solve(start, 30, true);
+  const SolveResult first = Solve(start, Bounded(2000000), true);
   ASSERT_TRUE(first.found);
   start.after = Script(first.script);
-  const SolveResult second = Solve(start, 30, true);
+  const SolveResult second = Solve(start, Bounded(2000000), true);
   ASSERT_TRUE(second.found);
   Game game(first.script + "," + second.script, start.clock, start.step);
   game.StartBuiltin(0);
@@ -160,7 +180,7 @@ TEST(Solver, SearchesOnFromWhereAScriptEnds) {
 TEST(Traps, AShaftDeeperThanAJumpHoldsThePlayer) {
   SearchStart start;
   start.customLevel = Fixture("shaft.lvl");
-  const TrapsResult found = FindTraps(start, 30, 1500);
+  const TrapsResult found = FindTraps(start, Bounded(2000000), 1500);
   EXPECT_TRUE(found.covered);
   ASSERT_EQ(found.traps.size(), 1u);
   const Trap& trap = found.traps.front();
@@ -185,10 +205,322 @@ TEST(Traps, AShaftDeeperThanAJumpHoldsThePlayer) {
 TEST(Traps, AStepOneCellDeepIsNoTrap) {
   SearchStart start;
   start.customLevel = Fixture("step.lvl");
-  const TrapsResult found = FindTraps(start, 30, 1500);
+  const TrapsResult found = FindTraps(start, Bounded(2000000), 1500);
   EXPECT_TRUE(found.covered);
   EXPECT_TRUE(found.traps.empty());
   EXPECT_GT(found.states, 0);
+}
+
+// A pit five cells wide in a floor, `depth` cells deep, its bottom of `floor`
+// cells; the exit lies beyond it, over a jump.
+std::string Pit(int depth, char floor) {
+  std::vector<std::string> rows = Bands(30, {{8, '.'}, {depth + 2, '1'}});
+  for (int r = 8; r < 8 + depth; ++r) rows[r].replace(12, 5, ".....");
+  rows[8 + depth].replace(12, 5, std::string(5, floor));
+  return Map(rows);
+}
+
+struct Stuck {
+  const char* name;
+  std::string level;
+  int lowestRow;  // the trap's cell lies in the pit: columns 11 to 16, these rows
+  int highestRow;
+};
+
+void PrintTo(const Stuck& s, std::ostream* os) { *os << s.name; }
+
+class TrapPlaces : public ::testing::TestWithParam<Stuck> {};
+
+// Each closed place is one trap, however many states the player can be in
+// there; its script takes him there alive, standing or not.
+TEST_P(TrapPlaces, OneLinePerPlace) {
+  const Stuck s = GetParam();
+  SearchStart start;
+  start.customLevel = s.level;
+  const TrapsResult found = FindTraps(start, Bounded(2000000), 1500);
+  EXPECT_TRUE(found.covered);
+  ASSERT_EQ(found.traps.size(), 1u);
+  const Trap& trap = found.traps.front();
+  EXPECT_GE(trap.col, 11);
+  EXPECT_LE(trap.col, 16);
+  EXPECT_GE(trap.row, s.lowestRow);
+  EXPECT_LE(trap.row, s.highestRow);
+  Game game(trap.script, start.clock, start.step);
+  game.StartCustom(start.customLevel);
+  game.Run(static_cast<int>(trap.frames));
+  EXPECT_EQ(game.Player().deathStage, kNormal);
+  EXPECT_EQ(Int(game.Player().y), trap.row);
+  EXPECT_GT(game.Player().y, 7.0f);  // too low to stand beside the pit
+}
+
+INSTANTIATE_TEST_SUITE_P(Pits, TrapPlaces,
+                         ::testing::Values(Stuck{"closed_room", Pit(4, '1'), 11, 11},
+                                           Stuck{"spring_floor", Pit(12, '2'), 7, 19}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct Frozen {
+  const char* name;
+  double clock;
+  double step;
+};
+
+void PrintTo(const Frozen& f, std::ostream* os) { *os << f.name; }
+
+class StandingClock : public ::testing::TestWithParam<Frozen> {};
+
+// A clock whose single-precision reading does not move with the step moves
+// nothing: every search says so instead of claiming it saw everything.
+TEST_P(StandingClock, NoSearchClaimsAnAnswer) {
+  SearchStart start;
+  start.builtin = 1;
+  start.clock = GetParam().clock;
+  start.step = GetParam().step;
+  const SolveResult solved = Solve(start, Bounded(100000), false);
+  EXPECT_TRUE(solved.stalled);
+  EXPECT_FALSE(solved.found);
+  EXPECT_FALSE(solved.exhausted);
+  const TrapsResult traps = FindTraps(start, Bounded(100000), 1500);
+  EXPECT_TRUE(traps.stalled);
+  EXPECT_FALSE(traps.covered);
+  EXPECT_TRUE(traps.traps.empty());
+  const LevelReport report = MakeReport(start, Bounded(100000), 1500);
+  EXPECT_TRUE(report.stalled);
+  EXPECT_FALSE(report.covered);
+  EXPECT_EQ(report.finishable, Finishable::kUndecided);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, StandingClock,
+                         ::testing::Values(Frozen{"huge_clock", 1e8, 0.04}, Frozen{"no_step", 1000, 0},
+                                           Frozen{"past_whole_seconds", 16777216, 0.04}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+std::size_t PeakBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+// What the test program holds besides the search: its code, the game, the
+// allocator's slack.
+constexpr std::size_t kAllowance = std::size_t{40} << 20;
+constexpr std::size_t kBound = std::size_t{48} << 20;
+
+void ExpectPeakUnder(std::size_t bound) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  static_cast<void>(bound);  // a sanitizer's shadow memory counts in the peak
+#else
+  EXPECT_LT(PeakBytes(), bound + kAllowance);
+#endif
+}
+
+// A horizon of two billion frames in a closed room: the check of the trap
+// keeps every state it meets until the memory bound stops it, undecided.
+TEST(MemoryBound, HoldsForAHugeHorizon) {
+  SearchStart start;
+  start.customLevel = Pit(4, '1');
+  const TrapsResult found = FindTraps(start, Bounded(50000000, kBound), INT_MAX);
+  EXPECT_EQ(found.stopped, StopReason::kMemory);
+  EXPECT_FALSE(found.covered);
+  EXPECT_TRUE(found.traps.empty());
+  ExpectPeakUnder(kBound);
+}
+
+// The largest level the game reads, open sky over a floor, written cell by
+// cell: the editor's writer refuses more than 32 767 cells.
+std::string LargestLevel() {
+  std::string text = "999999";
+  text += std::string(std::size_t{999} * 990, '8');
+  text += std::string(std::size_t{999} * 9, '1');
+  return text + "  ";
+}
+
+// There a snapshot takes a megabyte, so the open list keeps only as many as
+// the bound allows and drops the rest.
+TEST(MemoryBound, HoldsOnTheLargestLevel) {
+  SearchStart start;
+  start.customLevel = LargestLevel();
+  const SolveResult solved = Solve(start, Bounded(3000, kBound), false);
+  EXPECT_FALSE(solved.found);
+  EXPECT_EQ(solved.stopped, StopReason::kMemory);
+  const TrapsResult traps = FindTraps(start, Bounded(3000, kBound), 1500);
+  EXPECT_FALSE(traps.covered);
+  EXPECT_EQ(traps.stopped, StopReason::kMemory);
+  ExpectPeakUnder(kBound);
+}
+
+// Frames played before the search count in it: a script of a billion
+// frames ends as soon as the search is stopped.
+TEST(Stopping, ACancelStopsThePlayBefore) {
+  SearchStart start;
+  start.after = Script("-*1000000000");
+  std::atomic<bool> cancel{true};
+  SearchLimits limits = Bounded(1000);
+  limits.cancel = &cancel;
+  const SolveResult solved = Solve(start, limits, false);
+  EXPECT_FALSE(solved.found);
+  EXPECT_EQ(solved.stopped, StopReason::kCancelled);
+  const TrapsResult traps = FindTraps(start, limits, 1500);
+  EXPECT_EQ(traps.stopped, StopReason::kCancelled);
+  EXPECT_FALSE(traps.covered);
+}
+
+// A state budget stops the trap finder short, and says so.
+TEST(Stopping, AStateBudgetLeavesCoverageIncomplete) {
+  SearchStart start;
+  start.builtin = 2;
+  const TrapsResult traps = FindTraps(start, Bounded(5000), 1500);
+  EXPECT_EQ(traps.stopped, StopReason::kStates);
+  EXPECT_FALSE(traps.covered);
+  EXPECT_LT(traps.states, 5000 + 4 * 6);  // at most one batch past the bound
+}
+
+// The same report whatever the number of threads: a batch's children are
+// recorded in the batch's order.
+TEST(Report, TheThreadsChangeNothing) {
+  SearchStart start;
+  start.customLevel = Pit(4, '1');  // a jump over a pit, the pit a trap
+  SearchLimits one = Bounded(3000000);
+  SearchLimits two = one;
+  two.threads = 2;
+  const LevelReport a = MakeReport(start, one, 1500);
+  const LevelReport b = MakeReport(start, two, 1500);
+  EXPECT_EQ(a.states, b.states);
+  EXPECT_EQ(a.routeScript, b.routeScript);
+  EXPECT_EQ(a.reach, b.reach);
+  ASSERT_EQ(a.traps.size(), 1u);
+  ASSERT_EQ(b.traps.size(), 1u);
+  EXPECT_EQ(a.traps[0].script, b.traps[0].script);
+  ASSERT_FALSE(a.jumps.empty());
+  ASSERT_EQ(a.jumps.size(), b.jumps.size());
+  for (std::size_t i = 0; i < a.jumps.size(); ++i) {
+    EXPECT_EQ(a.jumps[i].frame, b.jumps[i].frame);
+    EXPECT_EQ(a.jumps[i].earliest, b.jumps[i].earliest);
+    EXPECT_EQ(a.jumps[i].latest, b.jumps[i].latest);
+  }
+}
+
+// A wall higher than any jump before the exit: nothing finishes, and the
+// search says so having seen every state; the cells stood on stop at the wall.
+TEST(Report, AnExitBehindAWallIsNotFinishable) {
+  SearchStart start;
+  start.customLevel = kWalledIn;
+  const LevelReport report = MakeReport(start, Bounded(3000000), 1500);
+  EXPECT_EQ(report.finishable, Finishable::kNo);
+  EXPECT_TRUE(report.covered);
+  EXPECT_FALSE(report.hasRoute);
+  EXPECT_TRUE(report.jumps.empty());
+  ASSERT_FALSE(report.reach.empty());
+  for (const auto& [col, row] : report.reach) EXPECT_LT(col, 10) << row;
+  EXPECT_TRUE(std::is_sorted(report.reach.begin(), report.reach.end(),
+                             [](const auto& a, const auto& b) { return std::pair(a.second, a.first) < std::pair(b.second, b.first); }));
+  EXPECT_EQ(report.width, 30);
+  EXPECT_EQ(report.height, 9);
+}
+
+// Stopped from its own progress report, as the editor's Cancel does: the
+// report says it did not cover the level.
+TEST(Report, ACancelLeavesItUndecided) {
+  SearchStart start;
+  start.builtin = 2;
+  std::atomic<bool> cancel{false};
+  SearchLimits limits = Bounded(3000000);
+  limits.cancel = &cancel;
+  int heard = 0;
+  const LevelReport report = MakeReport(start, limits, 1500, [&](const ReportProgress& p) {
+    ++heard;
+    if (p.states > 2000) cancel = true;
+  });
+  EXPECT_GT(heard, 1);
+  EXPECT_FALSE(report.covered);
+  EXPECT_EQ(report.stopped, StopReason::kCancelled);
+  EXPECT_LT(report.states, 2000 + 4 * 6 + 1);
+}
+
+// Where a jump lands: the first frame after the press in which the player
+// is back on a floor having left it; -1 when he dies or nothing lands
+// within `most` frames. Played whole from the start, with the test's own
+// loop.
+struct Landed {
+  bool alive = false;
+  bool finished = false;
+  int row = -1;
+  float x = 0;
+};
+
+Landed LandingOf(const SearchStart& start, const std::vector<Keys>& keys, std::size_t press, std::size_t most) {
+  Game game("", start.clock, start.step);
+  game.StartBuiltin(start.builtin);
+  Landed landed;
+  bool left = false;
+  for (std::size_t f = 0; f < press + most; ++f) {
+    game.Hold(f < keys.size() ? keys[f] : Keys{});
+    game.Run(1);
+    if (game.Player().deathStage != kNormal || game.g.lives < 2) return landed;
+    if (game.g.levelsFinished > 0) return {true, true, -1, 0};
+    if (f < press) continue;
+    const bool floor = (game.Player().contacts & kContactBelow) != 0;
+    if (!floor) left = true;
+    else if (left) return {true, false, static_cast<int>(Int(game.Player().y)), game.Player().x};
+  }
+  return landed;
+}
+
+// Both ends on one floor: the same row, and between them tiles with nothing
+// on them (a crate splits a floor in two); or both on something that is not a
+// tile (a sprite).
+bool SameFloor(const World& g, const Landed& a, const Landed& b) {
+  if (a.finished || b.finished) return a.finished == b.finished;
+  if (!a.alive || !b.alive || a.row != b.row) return false;
+  const auto tileUnder = [&](float x) { return g.Cell(static_cast<int>(Round(x)), a.row + 1) != level::kEmptyCell; };
+  if (!tileUnder(a.x) || !tileUnder(b.x)) return !tileUnder(a.x) && !tileUnder(b.x);
+  const int from = static_cast<int>(Round(std::min(a.x, b.x)));
+  const int to = static_cast<int>(Round(std::max(a.x, b.x)));
+  for (int col = from; col <= to; ++col)
+    if (g.Cell(col, a.row + 1) == level::kEmptyCell || g.Cell(col, a.row) != level::kEmptyCell) return false;
+  return true;
+}
+
+std::vector<Keys> Shift(const std::vector<Keys>& keys, std::size_t press, int shift) {
+  std::vector<Keys> shifted(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(press));
+  if (shift < 0) shifted.resize(press - static_cast<std::size_t>(-shift));
+  Keys before = press > 0 ? keys[press - 1] : Keys{};
+  before.up = false;
+  shifted.insert(shifted.end(), static_cast<std::size_t>(std::max(shift, 0)), before);
+  shifted.insert(shifted.end(), keys.begin() + static_cast<std::ptrdiff_t>(press), keys.end());
+  return shifted;
+}
+
+// Each window of level 1's route, replayed whole: its earliest and latest
+// press land on the route's floor, one frame further out does not.
+TEST(Report, EveryJumpWindowHoldsWhenReplayed) {
+  SearchStart start;
+  start.builtin = 1;
+  const LevelReport report = MakeReport(start, Bounded(3000000), 1500);
+  ASSERT_EQ(report.finishable, Finishable::kYes);
+  ASSERT_FALSE(report.jumps.empty());
+  std::vector<Keys> keys;
+  for (const KeyRun& run : Script(report.routeScript).runs) keys.insert(keys.end(), static_cast<std::size_t>(run.frames), run.keys);
+  Game level("", start.clock, start.step);
+  level.StartBuiltin(1);
+  constexpr std::size_t kFlight = 200;
+  for (const JumpWindow& jump : report.jumps) {
+    const auto press = static_cast<std::size_t>(jump.frame);
+    const Landed route = LandingOf(start, keys, press, kFlight);
+    ASSERT_TRUE(route.alive) << "frame " << jump.frame;
+    const auto landing = [&](int shift) {
+      return LandingOf(start, Shift(keys, press, shift), static_cast<std::size_t>(jump.frame + shift), kFlight);
+    };
+    for (int shift : {jump.earliest, jump.latest})
+      EXPECT_TRUE(SameFloor(level.g, landing(shift), route)) << "frame " << jump.frame << " shifted " << shift;
+    if (jump.earliest > -kWindowReach && jump.frame + jump.earliest > 0) {
+      EXPECT_FALSE(SameFloor(level.g, landing(jump.earliest - 1), route))
+          << "frame " << jump.frame << " shifted " << jump.earliest - 1;
+    }
+    if (jump.latest < kWindowReach) {
+      EXPECT_FALSE(SameFloor(level.g, landing(jump.latest + 1), route))
+          << "frame " << jump.frame << " shifted " << jump.latest + 1;
+    }
+  }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ int Builtin(const QStringList& args);
 int Render(const QStringList& args);
 int Solve(const QStringList& args);
 int Traps(const QStringList& args);
+int Report(const QStringList& args);
 
 // Prints "lxt: reason" to standard error and gives kBadUsage.
 int BadUsage(const std::string& reason);

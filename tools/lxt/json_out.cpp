@@ -45,6 +45,12 @@ JsonLine& JsonLine::Bool(bool value) {
   return *this;
 }
 
+JsonLine& JsonLine::Null() {
+  Separate();
+  text_ += "null";
+  return *this;
+}
+
 JsonLine& JsonLine::String(std::string_view value) {
   Separate();
   text_ += '"';

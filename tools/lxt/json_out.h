@@ -15,6 +15,7 @@ class JsonLine {
   JsonLine& Int(std::int64_t value);
   JsonLine& Float(float value);
   JsonLine& Bool(bool value);
+  JsonLine& Null();
   JsonLine& String(std::string_view value);
   JsonLine& BeginObject() { return Open('{'); }
   JsonLine& EndObject() { return Close('}'); }

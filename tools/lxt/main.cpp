@@ -40,9 +40,14 @@ constexpr Command kCommands[] = {
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"
      " [--png DIR] [--events]"},
     {"solve", lxt::Solve, Never,
-     "solve (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--keep-lives] [--after SCRIPT]"},
+     "solve (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
+     " [--keep-lives] [--after SCRIPT]"},
     {"traps", lxt::Traps, Never,
-     "traps (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--horizon FRAMES]"},
+     "traps (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
+     " [--horizon FRAMES]"},
+    {"report", lxt::Report, Never,
+     "report (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
+     " [--horizon FRAMES]"},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -1,15 +1,19 @@
 // lxt solve and lxt traps: searches over the player's keys on the game's own
 // core, from a built-in level or a level file.
-#include <QCommandLineParser>
 #include <QFile>
 
+#include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <type_traits>
 
 #include "commands.h"
 #include "game/core/game.h"
-#include "game/search/search.h"
 #include "level/level_file.h"
+#include "search_options.h"
 
 namespace lxt {
 
@@ -17,25 +21,31 @@ namespace {
 
 constexpr double kSolveBudget = 60;
 constexpr double kTrapsBudget = 120;
-constexpr int kHorizon = 1500;
+constexpr long long kMemoryMegabytes = 512;
+constexpr long long kMostMegabytes = 1 << 20;
+// What lxt itself holds besides the search: the program, Qt, the game.
+constexpr std::size_t kProgramBytes = std::size_t{40} << 20;
+constexpr unsigned kMostThreads = 4;
 
-struct SearchOptions {
-  game::SearchStart start;
-  double budget = 0;
-  bool keepLives = false;
-  int horizon = kHorizon;
-};
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
-void AddOptions(QCommandLineParser& parser) {
+extern "C" void OnInterrupt(int) { interrupted.store(true); }
+
+}  // namespace
+
+void AddSearchOptions(QCommandLineParser& parser, bool horizon) {
   parser.addOptions({{"builtin", "search built-in level N (0 to 3)", "N"},
                      {"level", "search the level in FILE", "FILE"},
                      {"step", "seconds that pass in each frame's pause", "S"},
                      {"clock", "the clock's first reading, seconds", "T"},
-                     {"budget", "seconds the search may take", "SECONDS"}});
+                     {"budget", "seconds the search may take", "SECONDS"},
+                     {"states", "states the search may explore (no bound by default)", "N"},
+                     {"memory", "megabytes the search may hold (512)", "MB"}});
+  if (horizon) parser.addOption({"horizon", "frames within which a way out must be found", "FRAMES"});
 }
 
-// Reads the options every search takes, or says why they make none.
-level::Result<> ReadOptions(const QCommandLineParser& parser, SearchOptions& options) {
+level::Result<> ReadSearchOptions(const QCommandLineParser& parser, SearchOptions& options) {
   if (!parser.positionalArguments().isEmpty()) return level::Fail("a search takes no positional arguments");
   if (parser.isSet("builtin") == parser.isSet("level")) return level::Fail("give one of --builtin N and --level FILE");
   if (parser.isSet("builtin")) {
@@ -44,12 +54,27 @@ level::Result<> ReadOptions(const QCommandLineParser& parser, SearchOptions& opt
     options.start.builtin = static_cast<int>(n.value());
   }
   for (auto [name, target] : {std::pair{"step", &options.start.step}, std::pair{"clock", &options.start.clock},
-                              std::pair{"budget", &options.budget}}) {
+                              std::pair{"budget", &options.limits.seconds}}) {
     if (!parser.isSet(name)) continue;
     const auto seconds = ReadSeconds(std::string("--") + name, parser.value(name));
     if (!seconds.ok()) return level::Fail(seconds.reason());
     *target = seconds.value();
   }
+  const auto whole = [&](const char* name, std::int64_t highest, auto& target) -> level::Result<> {
+    if (!parser.optionNames().contains(name)) return level::Done{};
+    const auto value = ReadWhole(std::string("--") + name, parser.value(name), 1, highest);
+    if (!value.ok()) return level::Fail(value.reason());
+    target = static_cast<std::remove_reference_t<decltype(target)>>(value.value());
+    return level::Done{};
+  };
+  options.memoryMegabytes = kMemoryMegabytes;
+  for (const level::Result<>& read : {whole("states", INT64_MAX, options.limits.states),
+                                      whole("memory", kMostMegabytes, options.memoryMegabytes),
+                                      whole("horizon", INT32_MAX, options.horizon)})
+    if (!read.ok()) return level::Fail(read.reason());
+  const auto bytes = static_cast<std::size_t>(options.memoryMegabytes) << 20;
+  options.limits.memoryBytes = bytes - std::min(bytes - 1, kProgramBytes);
+  options.limits.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
   if (!parser.isSet("level")) return level::Done{};
   const std::string path = QFile::encodeName(parser.value("level")).toStdString();
   level::Result<std::string> file = level::ReadLevelFile(path);
@@ -61,19 +86,48 @@ level::Result<> ReadOptions(const QCommandLineParser& parser, SearchOptions& opt
   return level::Done{};
 }
 
-}  // namespace
+void CatchInterrupt(SearchOptions& options) {
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  options.limits.cancel = &interrupted;
+}
+
+bool Interrupted() { return interrupted.load(); }
+
+std::string StopWords(game::StopReason reason, const SearchOptions& options) {
+  switch (reason) {
+    case game::StopReason::kTime: return "the time budget ran out";
+    case game::StopReason::kStates: return "the state budget ran out";
+    case game::StopReason::kMemory:
+      return "the memory bound (" + std::to_string(options.memoryMegabytes) + " MB) was reached";
+    case game::StopReason::kCancelled: return "it was interrupted";
+    case game::StopReason::kNone: break;
+  }
+  return "every state reached was explored";
+}
+
+int NotAdvancing(const SearchOptions& options) {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "the game does not advance at clock %g and step %g: the clock's reading stays the same from frame to "
+                "frame, so nothing moves",
+                options.start.clock, options.start.step);
+  std::fprintf(stderr, "lxt: %s\n", text);
+  return kBadUsage;
+}
 
 int Solve(const QStringList& args) {
   QCommandLineParser parser;
-  AddOptions(parser);
+  AddSearchOptions(parser, false);
   parser.addOption({"keep-lives", "lose no life on the way"});
   parser.addOption({"after", "play SCRIPT first and search from where it ends", "SCRIPT"});
   if (!ParseArgs(parser, args)) return kBadUsage;
   SearchOptions options;
-  options.budget = kSolveBudget;
-  const level::Result<> read = ReadOptions(parser, options);
+  options.limits.seconds = kSolveBudget;
+  const level::Result<> read = ReadSearchOptions(parser, options);
   if (!read.ok()) return BadUsage(read.reason());
-  options.keepLives = parser.isSet("keep-lives");
   if (parser.isSet("after")) {
     level::Result<game::KeyScript> after =
         game::ParseKeyScript(parser.value("after").toStdString(), game::ScriptSource::CommandLine);
@@ -82,11 +136,15 @@ int Solve(const QStringList& args) {
   }
   if (!options.start.after.menu.empty()) return BadUsage("--after takes key entries only");
 
-  const game::SolveResult result = game::Solve(options.start, options.budget, options.keepLives);
+  CatchInterrupt(options);
+  const game::SolveResult result = game::Solve(options.start, options.limits, parser.isSet("keep-lives"));
+  if (result.stalled) return NotAdvancing(options);
   if (!result.found) {
-    std::fprintf(stderr, "no script found: %lld states explored, %.1f s\n", static_cast<long long>(result.states),
-                 result.seconds);
-    return kBadLevel;
+    const std::string why = result.exhausted ? "every state reached was explored"
+                                             : "undecided, " + StopWords(result.stopped, options);
+    std::fprintf(stderr, "no script found: %s; %lld states explored, %.1f s\n", why.c_str(),
+                 static_cast<long long>(result.states), result.seconds);
+    return Interrupted() ? kInterrupted : kBadLevel;
   }
   std::printf("%s\n", result.script.c_str());
   std::fprintf(stderr, "solved in %lld frames, %lld states explored, %.1f s\n", static_cast<long long>(result.frames),
@@ -96,27 +154,27 @@ int Solve(const QStringList& args) {
 
 int Traps(const QStringList& args) {
   QCommandLineParser parser;
-  AddOptions(parser);
-  parser.addOption({"horizon", "frames within which a way out must be found", "FRAMES"});
+  AddSearchOptions(parser, true);
   if (!ParseArgs(parser, args)) return kBadUsage;
   SearchOptions options;
-  options.budget = kTrapsBudget;
-  const level::Result<> read = ReadOptions(parser, options);
+  options.limits.seconds = kTrapsBudget;
+  const level::Result<> read = ReadSearchOptions(parser, options);
   if (!read.ok()) return BadUsage(read.reason());
-  if (parser.isSet("horizon")) {
-    const auto frames = ReadWhole("--horizon", parser.value("horizon"), 1, INT32_MAX);
-    if (!frames.ok()) return BadUsage(frames.reason());
-    options.horizon = static_cast<int>(frames.value());
-  }
 
-  const game::TrapsResult result = game::FindTraps(options.start, options.budget, options.horizon);
+  CatchInterrupt(options);
+  const game::TrapsResult result = game::FindTraps(options.start, options.limits, options.horizon);
+  if (result.stalled) return NotAdvancing(options);
   for (const game::Trap& trap : result.traps)
     std::printf("trap at %d,%d after %lld frames: %s\n", trap.col, trap.row, static_cast<long long>(trap.frames),
                 trap.script.c_str());
+  const std::string coverage = result.covered ? StopWords(game::StopReason::kNone, options)
+                                              : "the search stopped before every state reached was explored: " +
+                                                    StopWords(result.stopped, options);
   std::fprintf(stderr, "%zu traps, %lld states explored, %.1f s, %s\n", result.traps.size(),
-               static_cast<long long>(result.states), result.seconds,
-               result.covered ? "every state reached was explored" : "the budget ran out before every state reached was explored");
-  return result.traps.empty() ? kOk : kBadLevel;
+               static_cast<long long>(result.states), result.seconds, coverage.c_str());
+  if (Interrupted()) return kInterrupted;
+  if (!result.traps.empty()) return kBadLevel;
+  return result.covered ? kOk : kNotCovered;
 }
 
 }  // namespace lxt

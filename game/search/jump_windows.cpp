@@ -1,0 +1,147 @@
+// The route played frame by frame, and the window of each takeoff: the press
+// moved earlier or later, everything after it moved along, until the jump no
+// longer lands the player alive on the floor the route lands on.
+#include <algorithm>
+
+#include "game/core/game.h"
+#include "game/core/numbers.h"
+#include "game/search/explore.h"
+#include "game/search/report.h"
+
+namespace game::search {
+
+namespace {
+
+bool Solid(const World& g, const Rules& r, int col, int row) {
+  if (col < 0 || row < 0 || col > g.mapMaxCol || row > g.mapMaxRow) return false;
+  const std::uint8_t cell = g.Cell(col, row);
+  return cell < kTileValues && (r.TileDefs[cell].flags & kSolid) != 0;
+}
+
+bool FloorCell(const World& g, const Rules& r, int col, int row) {
+  return Solid(g, r, col, row) && !Solid(g, r, col, row - 1);
+}
+
+// A floor: its row and its leftmost cell, -1 for a floor that is no run of
+// tiles (a sprite stood on).
+struct Floor {
+  int row = 0;
+  int left = -1;
+  bool operator==(const Floor&) const = default;
+};
+
+// Where the player's feet are, by the cell the game's own bottom probe tests.
+Floor FloorUnder(const World& g, const Rules& r) {
+  const Sprite& p = g.Sprites[0];
+  Floor floor;
+  floor.row = static_cast<int>(Int(double(p.y) + double(p.height)));
+  int col = static_cast<int>(Round(double(p.x)));
+  if (!FloorCell(g, r, col, floor.row)) return floor;
+  while (FloorCell(g, r, col - 1, floor.row)) --col;
+  floor.left = col;
+  return floor;
+}
+
+bool OnFloor(const World& g) { return (g.Sprites[0].contacts & kContactBelow) != 0; }
+
+enum class Ending { kLanded, kFinished, kLost, kNone };
+
+struct Landing {
+  Ending ending = Ending::kNone;
+  Floor floor;
+  std::int64_t frames = 0;  // from the press to the landing
+};
+
+// Runs one frame holding `keys`: whether a life was lost in it.
+bool Step(StartedGame& game, Keys keys) {
+  const std::int16_t lives = game.g.lives;
+  game.Hold(keys);
+  game.Step();
+  return game.g.lives < lives || game.g.Player().deathStage != kNormal;
+}
+
+// From the press on, the route's keys from frame `press`, until the player
+// is back on a floor after leaving it, at most `most` frames.
+Landing PlayToLanding(StartedGame& game, const RoutePlay& route, std::int64_t press, std::int64_t most) {
+  const int finished = game.g.levelsFinished;
+  bool left = false;
+  for (std::int64_t f = 0; f < most; ++f) {
+    const std::size_t at = static_cast<std::size_t>(press + f);
+    if (Step(game, at < route.keys.size() ? route.keys[at] : Keys{})) return {Ending::kLost, {}, f + 1};
+    if (game.g.levelsFinished > finished) return {Ending::kFinished, {}, f + 1};
+    if (!OnFloor(game.g)) left = true;
+    else if (left) return {Ending::kLanded, FloorUnder(game.g, game.rules), f + 1};
+  }
+  return {};
+}
+
+bool SameEnd(const Landing& a, const Landing& b) {
+  if (a.ending != b.ending) return false;
+  return a.ending == Ending::kFinished || (a.ending == Ending::kLanded && a.floor == b.floor);
+}
+
+// The press at `press` moved by `shift` frames, from the route's state
+// `base` frames in (held in `from`).
+Landing Shifted(StartedGame& game, const Snapshot& from, std::int64_t base, const RoutePlay& route, std::int64_t press,
+                int shift, std::int64_t most) {
+  PutBack(from, game);
+  const std::int64_t until = std::min(press, press + shift);
+  for (std::int64_t f = base; f < until; ++f)
+    if (Step(game, route.keys[static_cast<std::size_t>(f)])) return {Ending::kLost, {}, 0};
+  Keys waiting = press > 0 ? route.keys[static_cast<std::size_t>(press - 1)] : Keys{};
+  waiting.up = false;
+  for (int f = 0; f < shift; ++f)
+    if (Step(game, waiting)) return {Ending::kLost, {}, 0};
+  return PlayToLanding(game, route, press, most);
+}
+
+}  // namespace
+
+RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script) {
+  RoutePlay route;
+  for (const KeyRun& run : script.runs) route.keys.insert(route.keys.end(), static_cast<std::size_t>(run.frames), run.keys);
+  StartedGame game(start);
+  route.first = {game.g.Player().x, game.g.Player().y};
+  const int finished = game.g.levelsFinished;
+  for (std::size_t f = 0; f < route.keys.size(); ++f) {
+    if (Step(game, route.keys[f])) route.lifeLost = true;
+    if (std::find(game.g.loop.events.begin(), game.g.loop.events.end(), Event::kJump) != game.g.loop.events.end())
+      route.takeoffs.push_back(static_cast<std::int64_t>(f));
+    route.path.push_back({game.g.Player().x, game.g.Player().y});
+  }
+  route.finished = game.g.levelsFinished == finished + 1;
+  return route;
+}
+
+std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route, Stop& stop,
+                                    std::int64_t& states) {
+  std::vector<JumpWindow> windows;
+  StartedGame walker(start);  // along the route, to each takeoff's earliest shift
+  StartedGame trial(start);
+  Snapshot from;
+  std::int64_t walked = 0;
+  for (const std::int64_t press : route.takeoffs) {
+    if (stop.Now(states)) break;
+    const std::int64_t base = std::max<std::int64_t>(0, press - kWindowReach);
+    for (; walked < base; ++walked) Step(walker, route.keys[static_cast<std::size_t>(walked)]);
+    SaveSnapshot(walker, from);
+    const auto length = static_cast<std::int64_t>(route.keys.size());
+    const Landing landing = Shifted(trial, from, base, route, press, 0, length - press + kWindowReach);
+    const std::int64_t most = landing.frames + kWindowReach;
+    JumpWindow window;
+    window.frame = press;
+    const RoutePoint before = press > 0 ? route.path[static_cast<std::size_t>(press - 1)] : route.first;
+    window.col = static_cast<int>(Int(before.x));
+    window.row = static_cast<int>(Int(before.y));
+    while (window.earliest > -kWindowReach && press + window.earliest - 1 >= base &&
+           SameEnd(Shifted(trial, from, base, route, press, window.earliest - 1, most), landing))
+      --window.earliest;
+    while (window.latest < kWindowReach && SameEnd(Shifted(trial, from, base, route, press, window.latest + 1, most), landing))
+      ++window.latest;
+    states += window.window() + 1;
+    windows.push_back(window);
+  }
+  return windows;
+}
+
+}  // namespace game::search

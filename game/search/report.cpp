@@ -1,0 +1,103 @@
+// The report: one exploration shared by the route, the traps and the cells
+// stood on; the route then played frame by frame, and its jumps shifted.
+#include "game/search/report.h"
+
+#include <algorithm>
+
+#include "game/core/game.h"
+#include "game/search/exploration.h"
+#include "game/search/trap_places.h"
+
+namespace game {
+
+namespace {
+
+using search::Stop;
+
+
+std::vector<std::pair<int, int>> StoodOn(const search::Exploration& explored) {
+  std::vector<std::pair<int, int>> cells;  // (row, col) while sorting
+  for (const search::Node& n : explored.nodes())
+    if (n.stands && n.free) cells.emplace_back(n.row, n.col);
+  std::sort(cells.begin(), cells.end());
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+  for (auto& [first, second] : cells) std::swap(first, second);
+  return cells;
+}
+
+// What is left of the limits once `stop` has spent its share.
+SearchLimits Remaining(const SearchLimits& limits, const Stop& stop, std::size_t held) {
+  SearchLimits rest = limits;
+  rest.seconds = limits.seconds - stop.Spent();
+  rest.memoryBytes = limits.memoryBytes - std::min(limits.memoryBytes, held);
+  return rest;
+}
+
+// The route from the exploration's earliest finish, or else from the
+// solver, whose states also tell the hazards near the player apart.
+search::RoutePlay FindRoute(LevelReport& report, const search::Exploration& explored, const SearchStart& start,
+                            const SearchLimits& rest) {
+  std::string script;
+  if (explored.finish().node >= 0) {
+    script = explored.FinishScript();
+  } else if (explored.covered()) {
+    SearchLimits solving = rest;
+    if (rest.states > 0) solving.states = std::max<std::int64_t>(1, rest.states - report.states);
+    const SolveResult solved = Solve(start, solving, true);
+    report.states += solved.states;
+    if (solved.found) script = solved.script;
+    else if (solved.exhausted) report.finishable = Finishable::kNo;
+    else report.stopped = solved.stopped;
+  }
+  if (script.empty()) return {};
+  const level::Result<KeyScript> keys = ParseKeyScript(script, ScriptSource::CommandLine);
+  if (!keys.ok()) return {};
+  search::RoutePlay route = search::PlayRoute(start, keys.value());
+  if (!route.finished || route.lifeLost) return {};
+  report.finishable = Finishable::kYes;
+  report.hasRoute = true;
+  report.routeScript = std::move(script);
+  report.path = route.path;
+  return route;
+}
+
+}  // namespace
+
+LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int horizon,
+                       const std::function<void(const ReportProgress&)>& progress) {
+  const auto tell = [&](ReportStage stage, std::int64_t states) {
+    if (progress) progress({stage, states});
+  };
+  LevelReport report;
+  SearchLimits exploring = limits;
+  exploring.seconds = limits.seconds * search::kExploringShare;
+  Stop stop(exploring);
+  search::Exploration explored(start, stop);
+  explored.Run([&](std::int64_t states) { tell(ReportStage::kExploring, states); });
+  report.states = explored.states();
+  report.stalled = explored.stalled();
+  report.seconds = stop.Spent();
+  if (report.stalled) return report;
+  report.width = explored.width();
+  report.height = explored.height();
+  report.stopped = explored.covered() ? StopReason::kNone : explored.lost();
+  report.reach = StoodOn(explored);
+
+  Stop rest(Remaining(limits, stop, explored.Bytes()));
+  tell(ReportStage::kRoute, report.states);
+  const search::RoutePlay route = FindRoute(report, explored, start, rest.limits());
+  tell(ReportStage::kTraps, report.states);
+  search::TrapSearch traps = search::ConfirmedTraps(explored, start, horizon, rest, report.states);
+  report.traps = std::move(traps.traps);
+  if (!traps.decided && report.stopped == StopReason::kNone) report.stopped = rest.reason();
+  if (report.hasRoute) {
+    tell(ReportStage::kJumps, report.states);
+    report.jumps = search::JumpWindows(start, route, rest, report.states);
+    if (rest.stopped() && report.stopped == StopReason::kNone) report.stopped = rest.reason();
+  }
+  report.covered = report.stopped == StopReason::kNone;
+  report.seconds = stop.Spent();
+  return report;
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+// Everything a level designer asks of a level, from one exploration with the
+// game's own core: can it be finished and by which route, how much each jump
+// of that route can be early or late, where a player is stuck for good, and
+// which cells a player can stand on. Plain data, no I/O: lxt prints it, the
+// editor runs it on a worker thread, cancels it through the limits' flag and
+// hears its progress.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/search/search.h"
+
+namespace game {
+
+enum class Finishable : std::uint8_t { kNo, kYes, kUndecided };
+
+// One takeoff of the route: moving its press `earliest` to `latest` frames
+// (an unbroken run around 0, within kWindowReach) still lands the player
+// alive on the floor the route lands on.
+struct JumpWindow {
+  std::int64_t frame = 0;  // of the route, counted from 0: the press while standing
+  int col = 0;             // the player's cell as he takes off
+  int row = 0;
+  int earliest = 0;
+  int latest = 0;
+  int window() const { return latest - earliest + 1; }
+};
+inline constexpr int kWindowReach = 60;
+
+struct RoutePoint {
+  float x = 0;
+  float y = 0;
+};
+
+struct LevelReport {
+  int width = 0;
+  int height = 0;
+  Finishable finishable = Finishable::kUndecided;
+  bool hasRoute = false;
+  std::string routeScript;  // key entries only
+  std::vector<RoutePoint> path;  // the player after each frame of the route
+  std::vector<JumpWindow> jumps;
+  std::vector<Trap> traps;
+  std::vector<std::pair<int, int>> reach;  // cells stood on, (col, row), by row then column
+  bool covered = false;  // every state reached was explored, every question decided
+  std::int64_t states = 0;
+  double seconds = 0;
+  StopReason stopped = StopReason::kNone;  // what cost the coverage
+  bool stalled = false;  // the game does not advance at this clock and step
+};
+
+enum class ReportStage : std::uint8_t { kExploring, kRoute, kTraps, kJumps };
+struct ReportProgress {
+  ReportStage stage = ReportStage::kExploring;
+  std::int64_t states = 0;
+};
+
+LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int horizon,
+                       const std::function<void(const ReportProgress&)>& progress = {});
+
+namespace search {
+
+class Stop;
+
+// The route's frames: the keys held, the player after each, and the frames
+// in which he took off.
+struct RoutePlay {
+  bool finished = false;
+  bool lifeLost = false;
+  std::vector<Keys> keys;
+  RoutePoint first;  // the player before the first frame
+  std::vector<RoutePoint> path;
+  std::vector<std::int64_t> takeoffs;
+};
+RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script);
+
+// The window of each takeoff of a route that finishes the level; each shift
+// tried counts as a state explored.
+std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route, Stop& stop,
+                                    std::int64_t& states);
+
+}  // namespace search
+}  // namespace game

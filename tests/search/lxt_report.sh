@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# lxt report on the built-in levels: finishable, no trap, every jump's window
+# listed, every state covered, and the route played by lxt run finishes the
+# level. A level whose exit lies behind a wall: not finishable, covered.
+# Searches are bounded by states explored, never by seconds.
+set -u
+lxt=$1
+dir=$2
+. "$(dirname "$0")/../lxt_expect.sh"
+bound=(--states 5000000 --budget 1e9)
+
+for n in 1 2 3; do
+  out=$("$lxt" report --builtin $n "${bound[@]}" 2>"$tmp/err"); expect "report $n" 0 $? "" "$(cat "$tmp/err")"
+  has "report $n verdict" "$out" '^\{"width":[0-9]+,"height":[0-9]+,"finishable":true,"route":\{"script":"[-LRU*0-9,]+","frames":[0-9]+,"path":\[\['
+  has "report $n jumps" "$out" '"jumps":\[\{"frame":[0-9]+,"col":[0-9]+,"row":[0-9]+,"window":[1-9][0-9]*,"earliest":-?[0-9]+,"latest":-?[0-9]+\}'
+  has "report $n end" "$out" '"traps":\[\],"reach":\[\[-?[0-9]+,[0-9]+\].*\],"covered":true,"states":[0-9]+,"seconds":[0-9.e-]+\}$'
+  script=$(printf '%s\n' "$out" | sed -n 's/.*"route":{"script":"\([^"]*\)".*/\1/p')
+  frames=$(printf '%s\n' "$out" | sed -n 's/.*"route":{"script":"[^"]*","frames":\([0-9]*\).*/\1/p')
+  run=$("$lxt" run --builtin $n --frames "${frames:-1}" --keys "$script" 2>/dev/null)
+  has "report $n route replayed" "$run" '"lives":[2-9],.*"levelsFinished":1\}$'
+done
+
+# The exit behind a wall higher than any jump.
+printf '%s' "$("$lxt" encode <<'JSON'
+{"width":30,"height":9,"cells":[
+[255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
+[255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
+[255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
+[255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
+[255,255,255,255,255,255,255,255,255,255,4,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
+[255,255,255,255,255,255,255,255,255,255,4,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
+[255,255,255,255,255,255,255,255,255,255,4,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
+[255,255,255,255,255,255,255,255,255,255,4,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
+[3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3]],
+"sprites":[{"def":0,"x":3,"y":3,"alive":true}]}
+JSON
+)" > "$tmp/walled.lvl"
+out=$("$lxt" report --level "$tmp/walled.lvl" "${bound[@]}" 2>"$tmp/err"); expect "walled" 1 $? "" "$(cat "$tmp/err")"
+has "walled verdict" "$out" '^\{"width":30,"height":9,"finishable":false,"route":null,"jumps":\[\],"traps":\[\],"reach":\[\[-?[0-9],7\]'
+has "walled covered" "$out" '"covered":true,'
+
+while read -r name args; do
+  # shellcheck disable=SC2086
+  "$lxt" report $args >"$tmp/out" 2>/dev/null; expect "$name" 2 $? "" "$(cat "$tmp/out")"
+done <<TABLE
+standing-clock --builtin 1 --clock 1e8
+no-step --builtin 1 --step 0
+no-level --builtin 1 --level $tmp/walled.lvl
+no-horizon --builtin 1 --horizon 0
+TABLE
+
+# Cut short by the state budget: undecided, not covered, exit 1.
+out=$("$lxt" report --builtin 2 --states 1000 --budget 1e9 2>/dev/null); expect "cut short" 1 $?
+has "cut short verdict" "$out" '"covered":false,'
+exit $fail

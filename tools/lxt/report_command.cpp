@@ -1,0 +1,71 @@
+// lxt report: the route, its jumps' windows, the traps and the cells stood
+// on, from one search, as one JSON line.
+#include <QCommandLineParser>
+
+#include "commands.h"
+#include "game/search/report.h"
+#include "json_out.h"
+#include "search_options.h"
+
+namespace lxt {
+
+namespace {
+
+constexpr double kReportBudget = 120;
+
+void AppendRoute(JsonLine& out, const game::LevelReport& report) {
+  out.Key("route");
+  if (!report.hasRoute) {
+    out.Null();
+    return;
+  }
+  out.BeginObject().Key("script").String(report.routeScript);
+  out.Key("frames").Int(static_cast<std::int64_t>(report.path.size()));
+  out.Key("path").BeginArray();
+  for (const game::RoutePoint& p : report.path) out.BeginArray().Float(p.x).Float(p.y).EndArray();
+  out.EndArray().EndObject();
+}
+
+void AppendFindings(JsonLine& out, const game::LevelReport& report) {
+  out.Key("jumps").BeginArray();
+  for (const game::JumpWindow& j : report.jumps)
+    out.BeginObject().Key("frame").Int(j.frame).Key("col").Int(j.col).Key("row").Int(j.row)
+        .Key("window").Int(j.window()).Key("earliest").Int(j.earliest).Key("latest").Int(j.latest).EndObject();
+  out.EndArray().Key("traps").BeginArray();
+  for (const game::Trap& t : report.traps)
+    out.BeginObject().Key("col").Int(t.col).Key("row").Int(t.row).Key("frames").Int(t.frames)
+        .Key("script").String(t.script).EndObject();
+  out.EndArray().Key("reach").BeginArray();
+  for (const auto& [col, row] : report.reach) out.BeginArray().Int(col).Int(row).EndArray();
+  out.EndArray();
+}
+
+}  // namespace
+
+int Report(const QStringList& args) {
+  QCommandLineParser parser;
+  AddSearchOptions(parser, true);
+  if (!ParseArgs(parser, args)) return kBadUsage;
+  SearchOptions options;
+  options.limits.seconds = kReportBudget;
+  const level::Result<> read = ReadSearchOptions(parser, options);
+  if (!read.ok()) return BadUsage(read.reason());
+
+  CatchInterrupt(options);
+  const game::LevelReport report = game::MakeReport(options.start, options.limits, options.horizon);
+  if (report.stalled) return NotAdvancing(options);
+  JsonLine out;
+  out.BeginObject().Key("width").Int(report.width).Key("height").Int(report.height).Key("finishable");
+  if (report.finishable == game::Finishable::kUndecided) out.Null();
+  else out.Bool(report.finishable == game::Finishable::kYes);
+  AppendRoute(out, report);
+  AppendFindings(out, report);
+  out.Key("covered").Bool(report.covered).Key("states").Int(report.states);
+  out.Key("seconds").Float(static_cast<float>(report.seconds)).EndObject();
+  Print(out);
+  if (Interrupted()) return kInterrupted;
+  // No trap is known for sure only when every state was covered.
+  return report.finishable == game::Finishable::kYes && report.traps.empty() && report.covered ? kOk : kBadLevel;
+}
+
+}  // namespace lxt
