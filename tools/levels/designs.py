@@ -95,9 +95,8 @@ def level2():
         row = 6 + 8 * k
         x0, x1 = (1, 19) if k % 2 == 0 else (4, 22)
         g.land(x0, x1, row, row + 1)
-        if k < 10:
-            shelf = (13, 22) if k % 2 == 0 else (1, 10)
-            g.fill(shelf[0], row + 4, shelf[1], row + 4, CRATE)
+        shelf = (13, 22) if k % 2 == 0 else (1, 10)
+        g.fill(shelf[0], row + 4, shelf[1], row + 4, CRATE)
     g.fill(7, 93, 24, 93, CRATE)                 # and a second shelf below the last, under the wall's foot
     g.sprite(12, 13, DUMB)
     g.sprite(8, 21, DUMB)
