@@ -14,7 +14,7 @@ done <<'TABLE'
 level0 0 160 1 2 1
 level1 1 613 2 2 1
 level2 2 2345 3 3 1
-level3 3 886 5 3 1
-all-levels 0 3994 5 4 4
+level3 3 955 5 3 1
+all-levels 0 4014 5 4 4
 TABLE
 exit $fail

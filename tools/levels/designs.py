@@ -151,13 +151,13 @@ def level3():
     g.fill(59, 13, 89, 22, CRATE)                # cavern C under the far side
     g.fill(60, 14, 88, 21, EARTH)
     g.fill(82, 22, 86, 22, EARTH)                # the spring's way up
-    g.fill(67, 12, 69, 13, EARTH)                # the way out
+    g.fill(64, 12, 66, 13, EARTH)                # the way out
     # Two wide steps of a single row up to a spring under the way out,
     # nothing behind them to fall into.
-    g.fill(60, 14, 66, 21, CRATE)
+    g.fill(60, 14, 63, 21, CRATE)
     g.fill(72, 21, 78, 21, CRATE)
-    g.fill(67, 20, 71, 21, CRATE)
-    g.put(68, 20, SPRING)
+    g.fill(64, 20, 71, 21, CRATE)
+    g.put(64, 20, SPRING)
     g.sprite(71, 19, LIFE)
     # Cavern A: chasers and patrollers behind a post, an extra life beyond them.
     g.put(47, 19, CRATE)
