@@ -13,8 +13,8 @@ while read -r script start frames level lives finished; do
 done <<'TABLE'
 level0 0 160 1 2 1
 level1 1 613 2 2 1
-level2 2 2345 3 3 1
+level2 2 2393 3 3 1
 level3 3 955 5 3 1
-all-levels 0 4014 5 4 4
+all-levels 0 4062 5 4 4
 TABLE
 exit $fail

@@ -97,7 +97,7 @@ def level2():
         g.land(x0, x1, row, row + 1)
         shelf = (13, 22) if k % 2 == 0 else (1, 10)
         g.fill(shelf[0], row + 4, shelf[1], row + 4, CRATE)
-    g.fill(7, 93, 24, 93, CRATE)                 # and a second shelf below the last, under the wall's foot
+    g.fill(3, 93, 24, 93, CRATE)                 # and a second shelf below the last, under the wall's foot
     g.sprite(12, 13, DUMB)
     g.sprite(8, 21, DUMB)
     # Floor 3: a spring up to a shelf with an extra life.
