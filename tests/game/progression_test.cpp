@@ -156,7 +156,7 @@ TEST(Progression, TheBuiltinLevelsLeadToTheVictoryLevel) {
   EXPECT_EQ(game.g.levelsFinished, 4);
   EXPECT_TRUE(game.g.congratulationsShown);
   EXPECT_EQ(game.victoryTexts, 1);
-  EXPECT_EQ(game.g.lives, 2);  // none lost on the way
+  EXPECT_EQ(game.g.lives, 4);  // none lost on the way, and the extra lives of levels 2 and 3 picked up
 }
 
 TEST(Progression, TheExitWalkFreezesThePlayerAndWalksHimOff) {

@@ -23,10 +23,10 @@ cases() {
     echo "scripts $script trace,events,png --builtin $start --keys @levels/$script.keys --frames $frames"
   done <<'TABLE'
 level0 0 160
-level1 1 723
-level2 2 2230
-level3 3 1124
-all-levels 0 4086
+level1 1 613
+level2 2 2393
+level3 3 955
+all-levels 0 4062
 TABLE
   keys='R*100,RU*20,L*60,UL*20,R*100'
   for lvl in caverns shaft step; do

@@ -12,9 +12,9 @@ while read -r script start frames level lives finished; do
   has "$script" "$out" "\"level\":$level,\"lives\":$lives,\"playerAlive\":true,.*\"levelsFinished\":$finished\}$"
 done <<'TABLE'
 level0 0 160 1 2 1
-level1 1 723 2 2 1
-level2 2 2230 3 2 1
-level3 3 1124 5 2 1
-all-levels 0 4086 5 2 4
+level1 1 613 2 2 1
+level2 2 2393 3 3 1
+level3 3 955 5 3 1
+all-levels 0 4062 5 4 4
 TABLE
 exit $fail

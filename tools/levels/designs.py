@@ -10,65 +10,61 @@ def clouds(g, spots):
         g.fill(x, y, x + n - 1, y, SKY)
 
 
+def trough(g, x, row, width=3):
+    """A pit one row deep in a floor at `row`, from column x: gremlins pace in it."""
+    g.fill(x, row, x + width - 1, row, EMPTY)
+
+
 def level1():
-    """A long walk over pits and hills: each thing met alone, no hydrant before the middle, then together."""
+    """A long walk over pits, troughs and hills: each thing met alone, no hydrant in the way, then together."""
     g = Grid(101, 16)
     clouds(g, [(5, 6, 3), (9, 2, 2), (18, 4, 3), (27, 7, 2), (33, 3, 4), (45, 5, 2),
                (66, 6, 3), (70, 2, 3), (79, 5, 2), (88, 7, 3), (95, 3, 2)])
     # Start field with a crate to learn the jump on, long enough to find one's
-    # feet after the fall in; then a narrow first pit with its landing at the
-    # same height.
-    g.land(0, 16, 11)
+    # feet after the fall in; then a trough where a patroller paces, jumped
+    # over like a pit, two patrollers pacing in it.
+    g.land(0, 26, 11)
     g.put(5, 10, CRATE)
-    # A flat island to practise the jump on.
-    g.land(19, 26, 11)
-    # A second pit with room to land, then a trough between crates where a
-    # patroller paces, to be jumped over crates and all.
-    g.land(29, 41, 11)
-    g.put(33, 10, CRATE)
-    g.put(38, 10, CRATE)                         # near enough to clear in one jump
-    g.sprite(36, 10, DUMB)
-    # Stepping crates over the wide pit, level with the ground: a crack to
-    # walk over, then a pit to jump from the crates.
-    g.fill(43, 11, 45, 11, CRATE)
-    # A spring up to a shelf with an extra life.
-    g.land(49, 58, 11)
-    g.put(53, 11, SPRING)                        # beyond where the jump from the crates lands
-    g.put(51, 10, CRATE)
-    g.fill(54, 4, 61, 4, CRATE)
-    g.put(58, 3, CRATE)                          # up out of the drops' way
-    g.sprite(58, 2, LIFE)
-    g.sprite(54, 3, HYDRANT)                     # the shelf is guarded at both ends
-    g.sprite(56, 3, HYDRANT)
-    g.sprite(61, 3, HYDRANT)
-    # Hills down to a pit, a chaser waiting beyond it.
-    g.land(59, 60, 10)
-    g.land(61, 64, 9)
-    g.sprite(62, 8, DUMB)                        # a patroller on the hill, under the shelf's hydrants
-    g.land(65, 66, 11)
-    g.land(70, 100, 11)
-    g.sprite(71, 10, SMART)
-    # A trough with two patrollers below a crate tower and its hydrant.
-    g.put(74, 10, CRATE)
-    g.fill(81, 9, 82, 10, CRATE)
-    g.sprite(82, 8, HYDRANT)
-    g.sprite(76, 10, DUMB)
-    g.sprite(78, 10, DUMB)
-    g.sprite(79, 10, DUMB)
-    # A chaser penned between two crates, to be jumped over, then the way out.
-    g.put(84, 10, CRATE)
-    g.put(90, 10, CRATE)
-    g.sprite(87, 10, SMART)
-    # A hydrant on the ground by the way out, its drops short of the crate.
-    g.sprite(98, 10, HYDRANT)
+    trough(g, 15, 11)
+    g.sprite(16, 11, DUMB)
+    g.sprite(17, 11, DUMB)
+    # A narrow pit, then a trough with two patrollers; every floor long
+    # enough to land on without aiming.
+    g.land(29, 44, 11)
+    trough(g, 38, 11)
+    g.sprite(38, 11, DUMB)
+    g.sprite(40, 11, DUMB)
+    # A wide pit, then a spring by the foot of a hill, up to a shelf with an
+    # extra life; its hydrants stand on crates and shoot over the head of a
+    # player on the shelf.
+    g.land(48, 58, 11)
+    g.put(58, 11, SPRING)                        # jumped over on the way onto the hill
+    g.fill(59, 4, 66, 4, CRATE)
+    g.sprite(63, 3, LIFE)
+    for x in (65, 66):
+        g.put(x, 3, CRATE)
+        g.sprite(x, 2, HYDRANT)
+    # A low hill, a trough down from it with a chaser penned in it, and the
+    # last field with one more trough before the way out.
+    g.land(59, 66, 10)
+    g.land(67, 100, 11)
+    trough(g, 67, 11)
+    g.sprite(68, 11, SMART)
+    trough(g, 78, 11)
+    g.sprite(79, 11, DUMB)
+    g.sprite(80, 11, SMART)                      # penned: chasers cannot climb out
+    # Hydrants on floating crates, their drops flying over a running player's head.
+    for x in (77, 84, 91):
+        g.put(x, 6, CRATE)
+        g.sprite(x, 5, HYDRANT)
     return g
 
 
 def level2():
-    """Down a tall shaft floor by floor, across the bottom, and up a ladder of springs."""
+    """Down a tall shaft floor by floor and step by step, across the bottom, and up a ladder of springs."""
     g = Grid(51, 101)
     g.fill(0, 0, 0, 100, GROUND)                 # the left cliff
-    g.fill(23, 0, 24, 86, GROUND)                # the wall between the way down and the way up
+    g.fill(23, 0, 24, 92, GROUND)                # the wall between the way down and the way up
     g.fill(42, 55, 50, 100, GROUND)              # the right cliff, topped by the way out
     g.fill(31, 54, 50, 54, GRASS)
     g.land(1, 41, 96)                            # the bottom
@@ -84,136 +80,112 @@ def level2():
                (26, 18, 2), (48, 12, 2), (35, 24, 2), (47, 30, 3), (28, 36, 3), (41, 43, 2),
                (36, 48, 3), (26, 50, 2), (4, 10, 2), (15, 18, 3), (6, 33, 2), (17, 42, 2),
                (3, 58, 3), (14, 66, 2), (7, 81, 3), (18, 90, 4), (27, 92, 2), (34, 86, 2)])
-    # Floating islands high over the way out.
-    for x0, x1, top in [(29, 35, 20), (40, 47, 31), (27, 31, 42)]:
+    # Floating islands high over the way out, hydrants on guard on them.
+    # Their drops fly through rock, so each stands more than a shot's reach
+    # from the way down.
+    for x0, x1, top in [(37, 42, 12), (29, 35, 20), (40, 47, 31), (33, 38, 42)]:
         g.land(x0, x1, top, top + 2)
-    # The way down: floors eight rows apart, their gaps at alternate ends.
+    for x, y in [(38, 11), (40, 11), (42, 11), (31, 19), (33, 19), (35, 19), (41, 30), (43, 30), (45, 30), (47, 30),
+                 (34, 41), (36, 41), (38, 41)]:
+        g.sprite(x, y, HYDRANT)
+    # The way down: floors eight rows apart, their gaps at alternate ends, and
+    # half way down each gap a shelf reaching in under the floor above, so
+    # that every landing shows before it is reached.
     for k in range(11):
         row = 6 + 8 * k
         x0, x1 = (1, 19) if k % 2 == 0 else (4, 22)
         g.land(x0, x1, row, row + 1)
-    g.put(12, 5, CRATE)
+        shelf = (13, 22) if k % 2 == 0 else (1, 10)
+        g.fill(shelf[0], row + 4, shelf[1], row + 4, CRATE)
+    g.fill(3, 93, 24, 93, CRATE)                 # and a second shelf below the last, under the wall's foot
     g.sprite(12, 13, DUMB)
-    g.sprite(9, 21, HYDRANT)
-    # Floor 3: a spring up to a shelf with an extra life, swept by a hydrant.
+    g.sprite(8, 21, DUMB)
+    # Floor 3: a spring up to a shelf with an extra life.
     g.put(10, 30, SPRING)
     g.fill(13, 26, 16, 26, CRATE)
     g.put(14, 25, CRATE)
     g.sprite(14, 24, LIFE)
-    g.put(20, 26, CRATE)
-    g.sprite(20, 25, HYDRANT)
-    # Floor 4: a crate wall between two patrollers.
-    g.fill(11, 36, 11, 37, CRATE)
-    g.sprite(6, 37, DUMB)
-    g.sprite(16, 37, DUMB)
-    # Floor 5: a hydrant that covers the landing.
-    g.sprite(14, 45, HYDRANT)
-    # Floor 6: a crate stair and a patroller.
-    g.fill(9, 52, 10, 53, CRATE)
-    g.put(11, 53, CRATE)
+    g.sprite(12, 61, DUMB)
+    g.sprite(12, 45, DUMB)
     g.sprite(15, 53, DUMB)
-    # Floor 7: two hydrants.
-    g.sprite(8, 61, HYDRANT)
-    g.sprite(16, 61, HYDRANT)
-    # Floor 8: a hole down to floor 9, a patroller beyond it.
-    g.fill(9, 70, 10, 71, EMPTY)
     g.sprite(4, 69, DUMB)
-    g.sprite(12, 77, HYDRANT)
     g.sprite(10, 85, DUMB)
-    # The bottom: a patroller between two hydrants on crates, before the first spring.
-    g.put(12, 95, CRATE)
-    g.sprite(12, 94, HYDRANT)
-    g.sprite(28, 95, DUMB)
-    g.put(33, 95, CRATE)
-    g.sprite(33, 94, HYDRANT)
-    g.put(37, 95, CRATE)
     g.put(40, 96, SPRING)
-    # The way up: a ladder of springs, hydrants on brackets sweeping across it.
+    # The way up: a ladder of springs.
     ledges = [(89, 31, 37, 31), (82, 33, 39, 39), (75, 30, 36, 30), (68, 32, 39, 39), (61, 28, 35, 28)]
     for row, x0, x1, spring in ledges:
         g.fill(x0, row, x1, row, CRATE)
         g.put(spring, row, SPRING)
-    g.put(25, 85, CRATE)
-    g.sprite(25, 84, HYDRANT)
-    g.put(41, 78, CRATE)
-    g.sprite(41, 77, HYDRANT)
     g.put(31, 74, CRATE)
     g.sprite(34, 74, DUMB)
-    g.put(25, 71, CRATE)
-    g.sprite(25, 70, HYDRANT)
-    g.put(41, 64, CRATE)
-    g.sprite(41, 63, HYDRANT)
     g.sprite(26, 57, LIFE)
     g.put(26, 58, CRATE)
-    g.sprite(36, 53, HYDRANT)
+    g.fill(27, 59, 27, 60, CRATE)                # a post beside the last spring: a jump onto it lands on it
     return g
 
 
 def level3():
-    """Down a grass slope, under the wall through caverns of earth, and out over a gauntlet."""
+    """Down a grass slope, under the wall through caverns of earth, and out over a trough of gremlins."""
     g = Grid(101, 31)
     clouds(g, [(6, 1, 3), (20, 3, 2), (33, 1, 4), (47, 4, 3), (63, 2, 2), (75, 5, 3), (88, 2, 4), (96, 7, 2)])
-    # The slope: grass over ground, a step down every six columns; a wall cuts it off.
+    # The slope: grass over ground, a step down every six columns; a wall cuts
+    # it off, hydrants stacked on its top.
     steps = [(0, 9, 6), (10, 15, 7), (16, 21, 8), (22, 27, 9), (28, 33, 10), (34, 39, 11), (40, 100, 12)]
     for x0, x1, top in steps:
         g.land(x0, x1, top)
     g.fill(57, 2, 58, 11, CRATE)
+    g.sprite(57, 1, HYDRANT, 18)
+    g.sprite(58, 1, HYDRANT, 9)
     # Caverns of earth, walled and floored with crates.
     g.fill(36, 13, 58, 20, CRATE)                # cavern A under the slope
     g.fill(37, 13, 56, 19, EARTH)
     g.fill(44, 12, 45, 12, EARTH)                # the way in
-    g.fill(51, 20, 52, 20, EARTH)                # the way down
+    g.fill(38, 16, 50, 16, CRATE)                # a shelf under it, half way down
     g.fill(30, 20, 89, 30, CRATE)                # cavern B along the bottom
     g.fill(31, 21, 56, 29, EARTH)
-    g.fill(51, 20, 52, 20, EARTH)
+    g.fill(54, 20, 55, 20, EARTH)                # the way down from A
     g.fill(57, 23, 88, 29, EARTH)
-    g.fill(66, 30, 68, 30, EMPTY)                # a pit out of the world
+    g.fill(50, 25, 59, 25, CRATE)                # a shelf under it, half way down
+    g.fill(70, 30, 71, 30, EMPTY)                # a pit out of the world
     g.put(84, 30, SPRING)
     g.fill(59, 13, 89, 22, CRATE)                # cavern C under the far side
-    g.fill(60, 13, 88, 21, EARTH)
+    g.fill(60, 14, 88, 21, EARTH)
     g.fill(82, 22, 86, 22, EARTH)                # the spring's way up
-    g.fill(67, 12, 68, 12, EARTH)                # the way out
-    for x0, top in [(76, 20), (73, 18), (70, 16), (67, 14)]:
-        g.fill(x0, top, x0 + 2, 21, CRATE)       # a stair up to it, no gap between its steps
-    g.fill(60, 13, 66, 21, CRATE)                # and nothing behind it to fall into
-    g.fill(79, 16, 80, 16, CRATE)
-    # The slope.
-    g.sprite(14, 6, HYDRANT)
-    g.sprite(26, 8, HYDRANT)
-    g.sprite(37, 10, HYDRANT)
-    g.sprite(19, 7, DUMB)
-    g.sprite(31, 9, SMART)
-    g.sprite(50, 11, HYDRANT, 6)
-    # Cavern A: a chaser to lure into the drops, an extra life behind it.
-    g.sprite(55, 19, HYDRANT, 18)
-    g.sprite(40, 19, SMART)
+    g.fill(64, 12, 66, 13, EARTH)                # the way out
+    # Two wide steps of a single row up to a spring under the way out,
+    # nothing behind them to fall into.
+    g.fill(60, 14, 63, 21, CRATE)
+    g.fill(72, 21, 78, 21, CRATE)
+    g.fill(64, 20, 71, 21, CRATE)
+    g.put(64, 20, SPRING)
+    g.sprite(71, 19, LIFE)
+    # Cavern A: chasers and patrollers behind a post, an extra life beyond them.
+    g.put(47, 19, CRATE)
     g.sprite(38, 19, LIFE)
-    # Cavern B: hydrants on crates shoot over the gremlins' heads; a chaser
-    # guards an extra life, another waits to be led into the pit.
-    for x in (40, 56, 75):
+    g.sprite(40, 19, SMART)
+    g.sprite(42, 19, SMART)
+    g.sprite(44, 19, DUMB)
+    g.sprite(46, 19, DUMB)
+    g.put(39, 19, CRATE)
+    g.sprite(39, 18, HYDRANT, 2)
+    # Cavern B: behind a post, stacked hydrants and chasers guard an extra life.
+    g.fill(47, 28, 47, 29, CRATE)
+    for x, n in ((34, 10), (38, 12)):
         g.put(x, 29, CRATE)
-    g.put(82, 29, CRATE)
+        g.sprite(x, 28, HYDRANT, n)
     g.sprite(32, 29, LIFE)
     g.sprite(35, 29, SMART)
-    g.sprite(40, 28, HYDRANT)
+    g.sprite(41, 29, SMART)
+    g.sprite(43, 29, DUMB)
     g.sprite(45, 29, DUMB)
-    g.sprite(56, 28, HYDRANT)
-    g.sprite(62, 29, SMART)
-    g.sprite(75, 28, HYDRANT, 12)
-    g.sprite(79, 29, DUMB)
-    # Cavern C.
-    g.put(87, 21, CRATE)
-    g.sprite(87, 20, HYDRANT, 10)
-    g.sprite(79, 21, DUMB)
-    g.sprite(71, 15, SMART)
-    g.sprite(80, 15, LIFE)
-    # The gauntlet to the way out.
-    g.fill(74, 10, 74, 11, CRATE)
-    g.fill(86, 10, 86, 11, CRATE)
-    for x, y in [(70, 11), (74, 9), (78, 11), (82, 11), (86, 9)]:
-        g.sprite(x, y, HYDRANT)
-    g.put(91, 11, CRATE)
-    g.sprite(89, 11, DUMB)
+    # The way out: a trough of gremlins to jump, hydrants on floating crates
+    # shooting over a running player's head.
+    trough(g, 80, 12)
+    g.sprite(80, 12, DUMB)
+    g.sprite(82, 12, SMART)
+    for x in (72, 76, 80, 84, 88):
+        g.put(x, 7, CRATE)
+        g.sprite(x, 6, HYDRANT)
     return g
 
 
