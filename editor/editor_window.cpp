@@ -16,6 +16,7 @@
 
 #include "editor/document/status_text.h"
 #include "editor/document/view_geometry.h"
+#include "editor/level_guard.h"
 #include "editor/play_test.h"
 #include "editor/size_dialog.h"
 #include "editor/text_exchange.h"
@@ -30,26 +31,6 @@ constexpr int kWheelCells = 3;  // cells scrolled per wheel notch
 const char* ToolStepName(const ToolState& tool) {
   if (tool.placingSprites) return tool.selection == kEraser ? "Erase Sprites" : "Place Sprites";
   return tool.selection == kEraser ? "Erase Tiles" : "Paint";
-}
-
-enum class CloseAnswer { SaveAs, Discard, Cancel };
-
-// Asked when closing finds a level that cannot be written where it belongs.
-CloseAnswer AskBeforeClosing(QWidget* owner, const QString& fileName) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Close Level"),
-                  fileName.isEmpty() ? QStringLiteral("This level has not been saved to a file.")
-                                     : QStringLiteral("This level could not be written to %1.").arg(fileName),
-                  QMessageBox::NoButton, owner);
-  box.setInformativeText(fileName.isEmpty() ? QStringLiteral("Save it to a file before closing?")
-                                            : QStringLiteral("Save it under another name before closing?"));
-  QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Close &Without Saving"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-  box.setDefaultButton(saveAs);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == saveAs) return CloseAnswer::SaveAs;
-  return box.clickedButton() == discard ? CloseAnswer::Discard : CloseAnswer::Cancel;
 }
 
 QString DroppedLevel(const QMimeData* data) {
@@ -341,9 +322,14 @@ void EditorWindow::ToggleFill(bool on) {
   MarkTool();
 }
 
+// New forgets the file name, so the next save asks where to write.
 void EditorWindow::RunNewLevel() {
-  RunStep("New Level", [this] {
-    if (NewLevel(this, doc)) history.fileName.clear();
+  FinishDrag();
+  const std::optional<LevelSize> size = AskLevelSize(this, 50, 20);
+  if (!size || !MayReplaceLevel()) return;
+  RunStep("New Level", [&] {
+    MakeEmptyLevel(doc, size->width, size->height);
+    history.fileName.clear();
   });
 }
 
@@ -370,34 +356,46 @@ bool EditorWindow::Save(bool askForName) {
   return saved.written;
 }
 
+// The file is read whole before the level it replaces is dealt with, so a
+// file that cannot be opened costs nothing.
 bool EditorWindow::OpenPath(const QString& path) {
-  bool opened = false;
+  FinishDrag();
+  Document opened;
+  DefineTiles(opened);
+  const level::Result<QByteArray> read = LoadLevelFile(opened, path);
+  if (!read.ok()) {
+    QMessageBox::warning(this, QStringLiteral("Level not opened"), QString::fromStdString(read.reason()));
+    return false;
+  }
+  if (!MayReplaceLevel()) return false;
   RunStep("Open", [&] {
-    opened = editor::OpenPath(this, doc, path);
-    if (opened) history.fileName = path.toStdString();
+    doc = std::move(opened);
+    history.fileName = path.toStdString();
   });
-  if (!opened) return false;
+  fileState.seen[path] = read.value();
   MarkClean(history);
   recent.Add(path);
   ShowState();
+  WarnIfUnsaveable(this, doc);
   return true;
 }
 
-// A level with a file name is written on closing. One that cannot be written
-// keeps the window open until the user chooses; an editor with nothing that
-// differs from what it started with closes at once.
-bool EditorWindow::MayClose() {
+// Closing and everything that replaces the level come here first. A level
+// that differs from its file is written to it; one that cannot be written
+// there keeps it until the user chooses. A level that matches its file, or
+// an editor that never had one, is let go at once and nothing is written.
+bool EditorWindow::MayReplaceLevel() {
   FinishDrag();
-  if (FileName().isEmpty() && !IsModified(history)) return true;
+  if (!IsModified(history)) return true;
   if (!FileName().isEmpty() && Save(false)) return true;
   for (;;) {
-    switch (AskBeforeClosing(this, FileName())) {
-      case CloseAnswer::SaveAs:
+    switch (AskAboutUnsavedLevel(this, FileName())) {
+      case UnsavedAnswer::SaveAs:
         if (Save(true)) return true;
         break;
-      case CloseAnswer::Discard:
+      case UnsavedAnswer::Discard:
         return true;
-      case CloseAnswer::Cancel:
+      case UnsavedAnswer::Cancel:
         return false;
     }
   }
@@ -432,7 +430,7 @@ void EditorWindow::dropEvent(QDropEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (MayClose())
+  if (MayReplaceLevel())
     event->accept();
   else
     event->ignore();

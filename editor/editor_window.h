@@ -28,7 +28,8 @@ class EditorWindow : public QMainWindow {
   explicit EditorWindow(EditorEnvironment env, QWidget* parent = nullptr);
 
   // Every way of opening a level file ends here, as one "Open" step: Open
-  // after asking, recent files, the command line and a drop.
+  // after asking, recent files, the command line and a drop. The level it
+  // replaces is dealt with first, as on closing.
   bool OpenPath(const QString& path);
 
  protected:
@@ -62,7 +63,7 @@ class EditorWindow : public QMainWindow {
   void RunNewLevel();
   void RunLevelSize();
   bool Save(bool askForName);
-  bool MayClose();
+  bool MayReplaceLevel();
   QString FileName() const;
   void FillRecentMenu();
 

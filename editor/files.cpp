@@ -1,5 +1,6 @@
 #include "editor/files.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include "dialogs/file_dialog.h"
 #include "editor/document/document.h"
+#include "editor/level_guard.h"
 #include "level/level_file.h"
 
 namespace editor {
@@ -40,7 +42,19 @@ QString BackupPath(const QString& dataFolder) {
   return QDir(dataFolder).filePath(QString::fromStdString(name));
 }
 
+// Whether the file at path is no longer what the editor last read or wrote
+// there. A file gone since is not: writing it loses nothing.
+bool ChangedOnDisk(const FileState& files, const QString& path) {
+  const auto seen = files.seen.find(path);
+  if (seen == files.seen.end()) return false;
+  if (!QFileInfo::exists(path)) return false;
+  const level::Result<std::string> now = level::ReadFileBytes(QFile::encodeName(path).toStdString());
+  return !now.ok() || Digest(QByteArray::fromStdString(now.value())) != seen->second;
+}
+
 }  // namespace
+
+QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
 QString DataFolder(const QString& programFolder) {
   if (QFileInfo(programFolder).isDir() && QFileInfo(programFolder).isWritable()) return programFolder;
@@ -96,12 +110,14 @@ Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileSta
                                .arg(backup, QString::fromStdString(copied.reason())));
   }
   if (saved.path.isEmpty()) return saved;
+  if (!path.isEmpty() && ChangedOnDisk(files, path) && !MayReplaceChangedFile(owner, path)) return saved;
   if (const level::Result<> wrote = WriteWholeFile(saved.path, text); !wrote.ok())
     QMessageBox::warning(owner, QStringLiteral("Level not saved"),
                          QStringLiteral("%1 could not be written: %2")
                              .arg(saved.path, QString::fromStdString(wrote.reason())));
   else
     saved.written = true;
+  if (saved.written) files.seen[saved.path] = Digest(text);
   return saved;
 }
 
@@ -112,23 +128,14 @@ void WarnIfUnsaveable(QWidget* owner, const Document& doc) {
                              .arg(QString::fromStdString(check.reason())));
 }
 
-level::Result<> LoadLevelFile(Document& doc, const QString& path) {
-  const level::Result<std::string> file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
+level::Result<QByteArray> LoadLevelFile(Document& doc, const QString& path) {
+  const level::Result<std::string> file = level::ReadFileBytes(QFile::encodeName(path).toStdString());
   if (!file.ok()) return level::Fail(file.reason());
-  const level::Result<> loaded = LoadMap(doc, file.value());
+  const level::Result<> loaded = LoadMap(doc, level::JoinLines(file.value()));
   if (!loaded.ok()) return level::Fail(path.toStdString() + " does not hold a level string: " + loaded.reason());
-  return level::Done{};
+  return Digest(QByteArray::fromStdString(file.value()));
 }
 
 QString AskOpenPath(QWidget* owner) { return AskForFile(owner, QStringLiteral("Open File"), false); }
-
-bool OpenPath(QWidget* owner, Document& doc, const QString& path) {
-  if (const level::Result<> loaded = LoadLevelFile(doc, path); !loaded.ok()) {
-    QMessageBox::warning(owner, QStringLiteral("Level not opened"), QString::fromStdString(loaded.reason()));
-    return false;
-  }
-  WarnIfUnsaveable(owner, doc);
-  return true;
-}
 
 }  // namespace editor

@@ -344,7 +344,9 @@ class EditorFilesTest : public QObject {
     QCOMPARE(ed.Doc().MapCells.size(), size_t(31 * 21));
 
     auto four = AnswerSizeDialog("4", "4");
+    auto discard = AnswerClosing({"Close Without Saving"});  // the untitled 30 x 20 level
     Item(ed, "fmNew")->trigger();
+    QVERIFY(discard->seen);
     ed.Find<QPushButton>("cmdExport")->click();
     QCOMPARE(ed.Find<QPlainTextEdit>("txtMap")->toPlainText(), QString("005005Y8 "));
   }
