@@ -73,6 +73,9 @@ level::Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
     if (wrote <= 0) return level::Fail(file.errorString().toStdString());
     done += wrote;
   }
+  // commit() does not report a failed flush of the last buffered bytes, so a
+  // small level on a full disk would be "saved" empty: flush and check first.
+  if (!file.flush()) return level::Fail(file.errorString().toStdString());
   if (!file.commit()) return level::Fail(file.errorString().toStdString());
   return level::Done{};
 }

@@ -7,7 +7,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "support/answer_file_dialog.h"
 #include "editor_test_support.h"
@@ -147,6 +152,44 @@ class EditorFilesTest : public QObject {
     QVERIFY(message->text.contains(path));
     QCOMPARE(ed.FileName(), path);
     QCOMPARE(ed.Level(), kSmall.toStdString());
+  }
+
+  // A nearly full disk accepts the few bytes of a small level into the
+  // write buffer and fails only when they are flushed: that failure must be
+  // told, and the level file and the title stay as they were.
+  void aFullDiskIsToldAndTheFileKept() {
+    if (geteuid() != 0) QSKIP("mounting a small file system needs root");
+    QTemporaryDir disk;
+    const QByteArray mountPoint = QFile::encodeName(disk.path());
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0)
+      QSKIP(qPrintable(QString("tmpfs could not be mounted: %1").arg(std::strerror(errno))));
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(mountPoint.constData(),
+                                                                       [](const char* at) { umount2(at, MNT_DETACH); });
+    const QString path = disk.filePath("level.lxt");
+    WriteAll(path, kSmall + "\r\n");
+    {
+      QFile filler(disk.filePath("filler"));
+      QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      const QByteArray block(4096, 'x');
+      while (filler.write(block) == block.size()) {
+      }
+    }
+
+    TestEditor ed({}, disk.path());  // backups go to the full disk too
+    QVERIFY(ed.window->OpenPath(path));
+    ed.Find<QPlainTextEdit>("txtMap")->setPlainText(kLevel0);
+    auto sure = AnswerMessageBox(QMessageBox::Yes, "Load?");
+    ed.Find<QPushButton>("cmdImport")->click();
+    QVERIFY(ed.window->isWindowModified());
+
+    auto backup = AnswerMessageBox(QMessageBox::Ok, "Backup not written");
+    auto level = AnswerMessageBox(QMessageBox::Ok, "Level not saved");
+    Item(ed, "fmSave")->trigger();
+    QVERIFY(backup->seen);
+    QVERIFY2(level->text.contains("No space left on device"), qPrintable(level->text));
+    QVERIFY(ed.window->isWindowModified());
+    QCOMPARE(ReadAll(path), kSmall + "\r\n");
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files), (QStringList{"filler", "level.lxt"}));  // no half-written copies
   }
 
   void aBackupThatCannotBeWrittenDoesNotStopTheLevelFile() {
