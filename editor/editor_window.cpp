@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTimer>
+#include <cstdio>
 
 #include "editor/document/status_text.h"
 #include "editor/document/view_geometry.h"
@@ -47,7 +49,8 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
       env(std::move(environment)),
       palette(EditorArt()),
       viewPictures(MakeViewPictures(palette)),
-      recent(env.settingsFile) {
+      recent(env.settingsFile),
+      recovery(env.dataFolder) {
   setAcceptDrops(true);
   menu = BuildFileMenu(this);
   editMenu = BuildEditMenu(this);
@@ -72,6 +75,14 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   MarkTool();
   Draw();
   ShowState();
+  if (env.everyRecoveryInterval) {
+    env.everyRecoveryInterval([this] { KeepRecovery(); });
+  } else {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &EditorWindow::KeepRecovery);
+    timer->start(kRecoveryInterval * 1000);
+  }
+  OfferRecoveries();
 }
 
 void EditorWindow::Wire() {
@@ -351,6 +362,7 @@ bool EditorWindow::Save(bool askForName) {
   if (saved.written) {
     MarkClean(history);
     recent.Add(saved.path);
+    recovery.Remove();
   }
   ShowState();
   return saved.written;
@@ -394,6 +406,7 @@ bool EditorWindow::MayReplaceLevel() {
         if (Save(true)) return true;
         break;
       case UnsavedAnswer::Discard:
+        recovery.Remove();
         return true;
       case UnsavedAnswer::Cancel:
         return false;
@@ -430,10 +443,48 @@ void EditorWindow::dropEvent(QDropEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (MayReplaceLevel())
-    event->accept();
-  else
-    event->ignore();
+  if (!MayReplaceLevel()) return event->ignore();
+  recovery.Remove();
+  event->accept();
+}
+
+// A level that differs from its file (a stroke under way counts) is kept in
+// the recovery file; one that matches it needs none.
+void EditorWindow::KeepRecovery() {
+  if (!IsModified(history) && drag == Drag::None) return recovery.Remove();
+  const level::Result<> wrote = recovery.Write(doc, history.fileName);
+  if (!wrote.ok() && wrote.reason() != recoveryFailure)
+    std::fprintf(stderr, "gridwright: the recovery file was not written: %s\n", wrote.reason().c_str());
+  recoveryFailure = wrote.reason();
+}
+
+void EditorWindow::OfferRecoveries() {
+  for (LeftRecovery& left : FindLeftRecoveries(env.dataFolder)) {
+    const QString fileName = QString::fromStdString(left.level.fileName);
+    switch (AskToRestore(this, fileName, QFileInfo(left.path).lastModified())) {
+      case RestoreAnswer::Restore:
+        if (!RestoreLevel(left.level)) break;
+        QFile::remove(left.path);
+        KeepRecovery();  // this editor now keeps it
+        break;
+      case RestoreAnswer::Discard:
+        QFile::remove(left.path);
+        break;
+      case RestoreAnswer::Later:
+        break;
+    }
+  }
+}
+
+bool EditorWindow::RestoreLevel(const RecoveredLevel& level) {
+  Document restored;
+  DefineTiles(restored);
+  if (!LoadMap(restored, level.levelString).ok() || !MayReplaceLevel()) return false;
+  RunStep("Restore", [&] {
+    doc = std::move(restored);
+    history.fileName = level.fileName;
+  });
+  return true;
 }
 
 }  // namespace editor

@@ -15,6 +15,7 @@
 #include "editor/draw.h"
 #include "editor/files.h"
 #include "editor/recent_files.h"
+#include "editor/recovery.h"
 #include "editor/window_layout.h"
 
 class QLabel;
@@ -64,6 +65,9 @@ class EditorWindow : public QMainWindow {
   void RunLevelSize();
   bool Save(bool askForName);
   bool MayReplaceLevel();
+  void KeepRecovery();
+  void OfferRecoveries();
+  bool RestoreLevel(const RecoveredLevel& level);
   QString FileName() const;
   void FillRecentMenu();
 
@@ -89,6 +93,8 @@ class EditorWindow : public QMainWindow {
   std::optional<std::pair<QPointF, Cell>> zoomAnchor;
   FileState fileState;
   RecentFiles recent;
+  RecoveryFile recovery;
+  std::string recoveryFailure;  // told once, not every interval
   QTemporaryDir playFolder;
 };
 

@@ -25,6 +25,9 @@ struct EditorEnvironment {
   QString settingsFile;           // recent files are kept here; empty: the user's settings
   // Starts a program without waiting for it; empty: a detached process.
   std::function<bool(const QString& program, const QStringList& arguments)> launch;
+  // Calls tick every recovery interval from now on; empty: a timer of the
+  // window's own.
+  std::function<void(std::function<void()> tick)> everyRecoveryInterval;
 };
 
 struct FileState {

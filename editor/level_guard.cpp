@@ -1,5 +1,6 @@
 #include "editor/level_guard.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +31,24 @@ bool MayReplaceChangedFile(QWidget* owner, const QString& path) {
   box.setInformativeText(QStringLiteral("Replace it with the level being edited?"));
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
+}
+
+RestoreAnswer AskToRestore(QWidget* owner, const QString& fileName, const QDateTime& when) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Restore Level?"),
+                  QStringLiteral("The level editor ended at %1 without saving a level (%2).")
+                      .arg(QLocale().toString(when, QLocale::ShortFormat),
+                           fileName.isEmpty() ? QStringLiteral("untitled") : fileName),
+                  QMessageBox::NoButton, owner);
+  box.setInformativeText(QStringLiteral("Restore it as it was then? Kept for later, it is offered again at the "
+                                        "next start."));
+  QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
+  QPushButton* later = box.addButton(QStringLiteral("&Keep for Later"), QMessageBox::RejectRole);
+  box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(restore);
+  box.setEscapeButton(later);
+  box.exec();
+  if (box.clickedButton() == restore) return RestoreAnswer::Restore;
+  return box.clickedButton() == later ? RestoreAnswer::Later : RestoreAnswer::Discard;
 }
 
 }  // namespace editor
