@@ -94,7 +94,6 @@ class EditorWindow : public QMainWindow {
   FileState fileState;
   RecentFiles recent;
   RecoveryFile recovery;
-  std::string recoveryFailure;  // told once, not every interval
   QTemporaryDir playFolder;
 };
 
