@@ -38,7 +38,6 @@ std::unique_ptr<QLockFile> TakeLock(const QString& path) {
 RecoveryFile::RecoveryFile(const QString& dataFolder)
     : path_(QDir(dataFolder).filePath(OwnName())), lock_(LockPath(path_)) {
   lock_.setStaleLockTime(0);
-  static_cast<void>(lock_.tryLock(0));  // without it the file may be offered while this editor runs
   writer_ = std::thread([this] { Run(); });
 }
 
@@ -56,6 +55,8 @@ void RecoveryFile::Write(const Document& doc, const std::string& fileName) {
   {
     const std::lock_guard hold(mutex_);
     if (!written.ok()) return Tell(written.reason());
+    // Held while there is a file, or another editor's start would offer it.
+    if (!lock_.isLocked()) static_cast<void>(lock_.tryLock(0));
     wanted_ = MakeRecoveryText(fileName, written.value());
     pending_ = true;
   }
@@ -92,6 +93,7 @@ void RecoveryFile::Run() {
       done = level::Fail("it could not be removed");
     hold.lock();
     busy_ = false;
+    if (!wanted && !pending_) lock_.unlock();  // no file, no lock: an editor without work leaves nothing
     if (!done.ok()) Tell(done.reason());
     changed_.notify_all();
   }

@@ -44,8 +44,8 @@ class RecoveryFile {
   void Tell(const std::string& reason);
 
   QString path_;
+  std::mutex mutex_;  // guards what follows
   QLockFile lock_;
-  std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<std::string> wanted_;  // the text to write; none: no file
   bool pending_ = false;               // wanted_ is not on the disk yet
