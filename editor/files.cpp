@@ -93,7 +93,8 @@ void LoadStartupFile(Document& doc, const QString& dataFolder) {
 
 Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
                const EditorEnvironment& env) {
-  const level::Result<std::string> written = MakeString(doc);
+  const level::Result<std::string> written =
+      doc.HasGrid() ? MakeString(doc) : level::Fail("there is no level yet: make one with New or open one");
   if (!written.ok()) {
     QMessageBox::warning(owner, QStringLiteral("Level not saved"),
                          QStringLiteral("This level cannot be written as a level string: %1")
