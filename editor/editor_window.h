@@ -64,6 +64,8 @@ class EditorWindow : public QMainWindow {
   void RunNewLevel();
   void RunLevelSize();
   bool Save(bool askForName);
+  void OpenAtStart(const QByteArray& path);
+  bool OpenFile(const QByteArray& path, const QString& fileName);
   bool MayReplaceLevel();
   void KeepRecovery();
   void OfferRecoveries();

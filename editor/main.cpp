@@ -16,8 +16,9 @@ int main(int argc, char* argv[]) {
   env.programFolder = QCoreApplication::applicationDirPath();
   env.dataFolder = editor::DataFolder(env.programFolder);
   env.clock = [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); };
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() > 1) env.openAtStart = arguments[1];
+  // The name as the bytes given (argc and argv without Qt's own options): a
+  // name that is not text in this system's encoding still opens.
+  if (argc > 1) env.openAtStart = QByteArray(argv[1]);
   editor::EditorWindow window(env);
   window.show();
   return app.exec();
