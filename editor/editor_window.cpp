@@ -116,7 +116,7 @@ void EditorWindow::Wire() {
   connect(menu.fmSave, &QAction::triggered, this, [this] { Save(false); });
   connect(menu.fmOpen, &QAction::triggered, this, [this] {
     FinishDrag();
-    if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenPath(path);
+    if (const QString path = AskOpenPath(this, fileState); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
   connect(menu.fmQuit, &QAction::triggered, this, &QWidget::close);
@@ -400,6 +400,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
   MarkClean(history);
   if (!fileName.isEmpty()) {
     fileState.seen[fileName] = read.value();
+    fileState.folder = QFileInfo(fileName).absolutePath();
     recent.Add(fileName);
   }
   ShowState();

@@ -24,8 +24,8 @@ const QString kExtension = QStringLiteral("lxt");
 
 // The chooser's answer; one character or less means none. The save form
 // asks before an existing file is replaced; No counts as no answer.
-QString AskForFile(QWidget* owner, const QString& title, bool saveStyle) {
-  const QString answer = dialogs::ShowFileDialog(kFilter, title, owner, {}, saveStyle, kExtension).trimmed();
+QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const QString& folder) {
+  const QString answer = dialogs::ShowFileDialog(kFilter, title, owner, folder, saveStyle, kExtension).trimmed();
   if (answer.size() <= 1) return {};
   if (saveStyle && QFileInfo::exists(answer) &&
       QMessageBox::question(owner, QStringLiteral("Replace File?"),
@@ -112,7 +112,7 @@ Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileSta
     return {path, false};
   }
   const QByteArray text = QByteArray::fromStdString(written.value()) + kLineEnd;
-  Saved saved{path.isEmpty() ? AskForFile(owner, QStringLiteral("Save File"), true) : path, false};
+  Saved saved{path.isEmpty() ? AskForFile(owner, QStringLiteral("Save File"), true, files.folder) : path, false};
 
   const float clock = env.clock();
   if (files.throttle.Due(clock)) {
@@ -132,7 +132,10 @@ Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileSta
                              .arg(saved.path, QString::fromStdString(wrote.reason())));
   else
     saved.written = true;
-  if (saved.written) files.seen[saved.path] = Digest(text);
+  if (saved.written) {
+    files.seen[saved.path] = Digest(text);
+    files.folder = QFileInfo(saved.path).absolutePath();
+  }
   return saved;
 }
 
@@ -151,6 +154,8 @@ level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path) {
   return Digest(QByteArray::fromStdString(file.value()));
 }
 
-QString AskOpenPath(QWidget* owner) { return AskForFile(owner, QStringLiteral("Open File"), false); }
+QString AskOpenPath(QWidget* owner, const FileState& files) {
+  return AskForFile(owner, QStringLiteral("Open File"), false, files.folder);
+}
 
 }  // namespace editor

@@ -35,6 +35,8 @@ struct FileState {
   // A digest of the bytes the editor last read from or wrote to each file,
   // so that a file another program changed is never replaced unasked.
   std::map<QString, QByteArray> seen;
+  // Where the choosers start: the folder of the file last opened or saved.
+  QString folder;
 };
 
 // Where Save.txt and the backups live: beside the program when that folder is
@@ -78,7 +80,8 @@ level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path);
 // The digest FileState::seen keeps of a file's bytes.
 QByteArray Digest(const QByteArray& bytes);
 
-// Asks which level file to open; empty when none was chosen.
-QString AskOpenPath(QWidget* owner);
+// Asks which level file to open, starting in files.folder; empty when none
+// was chosen.
+QString AskOpenPath(QWidget* owner, const FileState& files);
 
 }  // namespace editor
