@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -30,6 +31,8 @@ namespace editor {
 namespace {
 
 constexpr int kWheelCells = 3;  // cells scrolled per wheel notch
+constexpr int kNewWidth = 50;   // what New offers while the size boxes are empty
+constexpr int kNewHeight = 20;
 
 const char* ToolStepName(const ToolState& tool) {
   if (tool.placingSprites) return tool.selection == kEraser ? "Erase Sprites" : "Place Sprites";
@@ -334,10 +337,18 @@ void EditorWindow::ToggleFill(bool on) {
   MarkTool();
 }
 
-// New forgets the file name, so the next save asks where to write.
+// New forgets the file name, so the next save asks where to write. The size
+// it offers is the one in the width and height boxes beside New Level, when
+// they hold whole numbers.
 void EditorWindow::RunNewLevel() {
   FinishDrag();
-  const std::optional<LevelSize> size = AskLevelSize(this, 50, 20);
+  const auto entry = [](const QLineEdit* box, int otherwise) {
+    bool ok = false;
+    const int v = box->text().trimmed().toInt(&ok);
+    return ok ? v : otherwise;
+  };
+  const std::optional<LevelSize> size =
+      AskLevelSize(this, entry(controls.txtWidth, kNewWidth), entry(controls.txtHeight, kNewHeight));
   if (!size || !MayReplaceLevel()) return;
   RunStep("New Level", [&] {
     MakeEmptyLevel(doc, size->width, size->height);
