@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -13,9 +15,12 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTimer>
+#include <cstdio>
 
 #include "editor/document/status_text.h"
 #include "editor/document/view_geometry.h"
+#include "editor/level_guard.h"
 #include "editor/play_test.h"
 #include "editor/size_dialog.h"
 #include "editor/text_exchange.h"
@@ -26,30 +31,12 @@ namespace editor {
 namespace {
 
 constexpr int kWheelCells = 3;  // cells scrolled per wheel notch
+constexpr int kNewWidth = 50;   // what New offers while the size boxes are empty
+constexpr int kNewHeight = 20;
 
 const char* ToolStepName(const ToolState& tool) {
   if (tool.placingSprites) return tool.selection == kEraser ? "Erase Sprites" : "Place Sprites";
   return tool.selection == kEraser ? "Erase Tiles" : "Paint";
-}
-
-enum class CloseAnswer { SaveAs, Discard, Cancel };
-
-// Asked when closing finds a level that cannot be written where it belongs.
-CloseAnswer AskBeforeClosing(QWidget* owner, const QString& fileName) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Close Level"),
-                  fileName.isEmpty() ? QStringLiteral("This level has not been saved to a file.")
-                                     : QStringLiteral("This level could not be written to %1.").arg(fileName),
-                  QMessageBox::NoButton, owner);
-  box.setInformativeText(fileName.isEmpty() ? QStringLiteral("Save it to a file before closing?")
-                                            : QStringLiteral("Save it under another name before closing?"));
-  QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Close &Without Saving"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
-  box.setDefaultButton(saveAs);
-  box.setEscapeButton(cancel);
-  box.exec();
-  if (box.clickedButton() == saveAs) return CloseAnswer::SaveAs;
-  return box.clickedButton() == discard ? CloseAnswer::Discard : CloseAnswer::Cancel;
 }
 
 QString DroppedLevel(const QMimeData* data) {
@@ -66,7 +53,8 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
       env(std::move(environment)),
       palette(EditorArt()),
       viewPictures(MakeViewPictures(palette)),
-      recent(env.settingsFile) {
+      recent(env.settingsFile),
+      recovery(env.dataFolder) {
   setAcceptDrops(true);
   menu = BuildFileMenu(this);
   editMenu = BuildEditMenu(this);
@@ -87,10 +75,18 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   if (env.openAtStart.isEmpty())
     LoadStartupFile(doc, env.dataFolder);
   else
-    OpenPath(env.openAtStart);
+    OpenAtStart(env.openAtStart);
   MarkTool();
   Draw();
   ShowState();
+  if (env.everyRecoveryInterval) {
+    env.everyRecoveryInterval([this] { KeepRecovery(); });
+  } else {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &EditorWindow::KeepRecovery);
+    timer->start(kRecoveryInterval * 1000);
+  }
+  OfferRecoveries();
 }
 
 void EditorWindow::Wire() {
@@ -123,7 +119,7 @@ void EditorWindow::Wire() {
   connect(menu.fmSave, &QAction::triggered, this, [this] { Save(false); });
   connect(menu.fmOpen, &QAction::triggered, this, [this] {
     FinishDrag();
-    if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenPath(path);
+    if (const QString path = AskOpenPath(this, fileState); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
   connect(menu.fmQuit, &QAction::triggered, this, &QWidget::close);
@@ -341,9 +337,22 @@ void EditorWindow::ToggleFill(bool on) {
   MarkTool();
 }
 
+// New forgets the file name, so the next save asks where to write. The size
+// it offers is the one in the width and height boxes beside New Level, when
+// they hold whole numbers.
 void EditorWindow::RunNewLevel() {
-  RunStep("New Level", [this] {
-    if (NewLevel(this, doc)) history.fileName.clear();
+  FinishDrag();
+  const auto entry = [](const QLineEdit* box, int otherwise) {
+    bool ok = false;
+    const int v = box->text().trimmed().toInt(&ok);
+    return ok ? v : otherwise;
+  };
+  const std::optional<LevelSize> size =
+      AskLevelSize(this, entry(controls.txtWidth, kNewWidth), entry(controls.txtHeight, kNewHeight));
+  if (!size || !MayReplaceLevel()) return;
+  RunStep("New Level", [&] {
+    MakeEmptyLevel(doc, size->width, size->height);
+    history.fileName.clear();
   });
 }
 
@@ -365,39 +374,68 @@ bool EditorWindow::Save(bool askForName) {
   if (saved.written) {
     MarkClean(history);
     recent.Add(saved.path);
+    recovery.Remove();
   }
   ShowState();
   return saved.written;
 }
 
-bool EditorWindow::OpenPath(const QString& path) {
-  bool opened = false;
+bool EditorWindow::OpenPath(const QString& path) { return OpenFile(QFile::encodeName(path), path); }
+
+// A name whose bytes no text holds cannot be written back by name: that
+// level opens untitled, so nothing is ever saved under another name unasked.
+void EditorWindow::OpenAtStart(const QByteArray& path) {
+  const QString name = QFile::decodeName(path);
+  if (QFile::encodeName(name) == path) return void(OpenPath(name));
+  std::fprintf(stderr, "gridwright: %s: the name is not text in this system's encoding; the level opens untitled\n",
+               path.constData());
+  OpenFile(path, QString());
+}
+
+// The file is read whole before the level it replaces is dealt with, so a
+// file that cannot be opened costs nothing.
+bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
+  FinishDrag();
+  Document opened;
+  DefineTiles(opened);
+  const level::Result<QByteArray> read = LoadLevelFile(opened, path);
+  if (!read.ok()) {
+    QMessageBox::warning(this, QStringLiteral("Level not opened"), QString::fromStdString(read.reason()));
+    return false;
+  }
+  if (!MayReplaceLevel()) return false;
   RunStep("Open", [&] {
-    opened = editor::OpenPath(this, doc, path);
-    if (opened) history.fileName = path.toStdString();
+    doc = std::move(opened);
+    history.fileName = fileName.toStdString();
   });
-  if (!opened) return false;
   MarkClean(history);
-  recent.Add(path);
+  if (!fileName.isEmpty()) {
+    fileState.seen[fileName] = read.value();
+    fileState.folder = QFileInfo(fileName).absolutePath();
+    recent.Add(fileName);
+  }
   ShowState();
+  WarnIfUnsaveable(this, doc);
   return true;
 }
 
-// A level with a file name is written on closing. One that cannot be written
-// keeps the window open until the user chooses; an editor with nothing that
-// differs from what it started with closes at once.
-bool EditorWindow::MayClose() {
+// Closing and everything that replaces the level come here first. A level
+// that differs from its file is written to it; one that cannot be written
+// there keeps it until the user chooses. A level that matches its file, or
+// an editor that never had one, is let go at once and nothing is written.
+bool EditorWindow::MayReplaceLevel() {
   FinishDrag();
-  if (FileName().isEmpty() && !IsModified(history)) return true;
+  if (!IsModified(history)) return true;
   if (!FileName().isEmpty() && Save(false)) return true;
   for (;;) {
-    switch (AskBeforeClosing(this, FileName())) {
-      case CloseAnswer::SaveAs:
+    switch (AskAboutUnsavedLevel(this, FileName())) {
+      case UnsavedAnswer::SaveAs:
         if (Save(true)) return true;
         break;
-      case CloseAnswer::Discard:
+      case UnsavedAnswer::Discard:
+        recovery.Remove();
         return true;
-      case CloseAnswer::Cancel:
+      case UnsavedAnswer::Cancel:
         return false;
     }
   }
@@ -432,10 +470,45 @@ void EditorWindow::dropEvent(QDropEvent* event) {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-  if (MayClose())
-    event->accept();
-  else
-    event->ignore();
+  if (!MayReplaceLevel()) return event->ignore();
+  recovery.Remove();
+  event->accept();
+}
+
+// A level that differs from its file (a stroke under way counts) is kept in
+// the recovery file; one that matches it needs none.
+void EditorWindow::KeepRecovery() {
+  if (!IsModified(history) && drag == Drag::None) return recovery.Remove();
+  recovery.Write(doc, history.fileName);
+}
+
+void EditorWindow::OfferRecoveries() {
+  for (LeftRecovery& left : FindLeftRecoveries(env.dataFolder)) {
+    const QString fileName = QString::fromStdString(left.level.fileName);
+    switch (AskToRestore(this, fileName, QFileInfo(left.path).lastModified())) {
+      case RestoreAnswer::Restore:
+        if (!RestoreLevel(left.level)) break;
+        QFile::remove(left.path);
+        KeepRecovery();  // this editor now keeps it
+        break;
+      case RestoreAnswer::Discard:
+        QFile::remove(left.path);
+        break;
+      case RestoreAnswer::Later:
+        break;
+    }
+  }
+}
+
+bool EditorWindow::RestoreLevel(const RecoveredLevel& level) {
+  Document restored;
+  DefineTiles(restored);
+  if (!LoadMap(restored, level.levelString).ok() || !MayReplaceLevel()) return false;
+  RunStep("Restore", [&] {
+    doc = std::move(restored);
+    history.fileName = level.fileName;
+  });
+  return true;
 }
 
 }  // namespace editor

@@ -15,6 +15,7 @@
 #include "editor/draw.h"
 #include "editor/files.h"
 #include "editor/recent_files.h"
+#include "editor/recovery.h"
 #include "editor/window_layout.h"
 
 class QLabel;
@@ -28,7 +29,8 @@ class EditorWindow : public QMainWindow {
   explicit EditorWindow(EditorEnvironment env, QWidget* parent = nullptr);
 
   // Every way of opening a level file ends here, as one "Open" step: Open
-  // after asking, recent files, the command line and a drop.
+  // after asking, recent files, the command line and a drop. The level it
+  // replaces is dealt with first, as on closing.
   bool OpenPath(const QString& path);
 
  protected:
@@ -62,7 +64,12 @@ class EditorWindow : public QMainWindow {
   void RunNewLevel();
   void RunLevelSize();
   bool Save(bool askForName);
-  bool MayClose();
+  void OpenAtStart(const QByteArray& path);
+  bool OpenFile(const QByteArray& path, const QString& fileName);
+  bool MayReplaceLevel();
+  void KeepRecovery();
+  void OfferRecoveries();
+  bool RestoreLevel(const RecoveredLevel& level);
   QString FileName() const;
   void FillRecentMenu();
 
@@ -88,6 +95,7 @@ class EditorWindow : public QMainWindow {
   std::optional<std::pair<QPointF, Cell>> zoomAnchor;
   FileState fileState;
   RecentFiles recent;
+  RecoveryFile recovery;
   QTemporaryDir playFolder;
 };
 

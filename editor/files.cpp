@@ -1,5 +1,6 @@
 #include "editor/files.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include "dialogs/file_dialog.h"
 #include "editor/document/document.h"
+#include "editor/level_guard.h"
 #include "level/level_file.h"
 
 namespace editor {
@@ -22,8 +24,8 @@ const QString kExtension = QStringLiteral("lxt");
 
 // The chooser's answer; one character or less means none. The save form
 // asks before an existing file is replaced; No counts as no answer.
-QString AskForFile(QWidget* owner, const QString& title, bool saveStyle) {
-  const QString answer = dialogs::ShowFileDialog(kFilter, title, owner, {}, saveStyle, kExtension).trimmed();
+QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const QString& folder) {
+  const QString answer = dialogs::ShowFileDialog(kFilter, title, owner, folder, saveStyle, kExtension).trimmed();
   if (answer.size() <= 1) return {};
   if (saveStyle && QFileInfo::exists(answer) &&
       QMessageBox::question(owner, QStringLiteral("Replace File?"),
@@ -33,14 +35,36 @@ QString AskForFile(QWidget* owner, const QString& title, bool saveStyle) {
   return answer;
 }
 
-QString BackupPath(const QString& dataFolder) {
+QString BackupPath(const QString& dataFolder, const QString& levelPath) {
   const QDateTime now = QDateTime::currentDateTime();
-  const std::string name = BackupFileName(now.toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
+  const QString level = levelPath.isEmpty() ? QString() : QFileInfo(levelPath).completeBaseName();
+  const std::string name = BackupFileName(level.toStdString(), now.toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
                                           now.toString(QStringLiteral("HH:mm:ss")).toStdString());
   return QDir(dataFolder).filePath(QString::fromStdString(name));
 }
 
+// Keeps the backups in the data folder within their bounds.
+void PruneBackups(const QString& dataFolder) {
+  const QDir folder(dataFolder);
+  std::vector<BackupEntry> backups;
+  for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("Backup *.txt")}, QDir::Files))
+    backups.push_back({file.fileName().toStdString(), std::uint64_t(file.size())});
+  for (const std::string& name : BackupsToRemove(backups)) QFile::remove(folder.filePath(QString::fromStdString(name)));
+}
+
+// Whether the file at path is no longer what the editor last read or wrote
+// there. A file gone since is not: writing it loses nothing.
+bool ChangedOnDisk(const FileState& files, const QString& path) {
+  const auto seen = files.seen.find(path);
+  if (seen == files.seen.end()) return false;
+  if (!QFileInfo::exists(path)) return false;
+  const level::Result<std::string> now = level::ReadFileBytes(QFile::encodeName(path).toStdString());
+  return !now.ok() || Digest(QByteArray::fromStdString(now.value())) != seen->second;
+}
+
 }  // namespace
+
+QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
 QString DataFolder(const QString& programFolder) {
   if (QFileInfo(programFolder).isDir() && QFileInfo(programFolder).isWritable()) return programFolder;
@@ -59,6 +83,9 @@ level::Result<> WriteWholeFile(const QString& path, const QByteArray& bytes) {
     if (wrote <= 0) return level::Fail(file.errorString().toStdString());
     done += wrote;
   }
+  // commit() does not report a failed flush of the last buffered bytes, so a
+  // small level on a full disk would be "saved" empty: flush and check first.
+  if (!file.flush()) return level::Fail(file.errorString().toStdString());
   if (!file.commit()) return level::Fail(file.errorString().toStdString());
   return level::Done{};
 }
@@ -76,7 +103,8 @@ void LoadStartupFile(Document& doc, const QString& dataFolder) {
 
 Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
                const EditorEnvironment& env) {
-  const level::Result<std::string> written = MakeString(doc);
+  const level::Result<std::string> written =
+      doc.HasGrid() ? MakeString(doc) : level::Fail("there is no level yet: make one with New or open one");
   if (!written.ok()) {
     QMessageBox::warning(owner, QStringLiteral("Level not saved"),
                          QStringLiteral("This level cannot be written as a level string: %1")
@@ -84,24 +112,30 @@ Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileSta
     return {path, false};
   }
   const QByteArray text = QByteArray::fromStdString(written.value()) + kLineEnd;
-  Saved saved{path.isEmpty() ? AskForFile(owner, QStringLiteral("Save File"), true) : path, false};
+  Saved saved{path.isEmpty() ? AskForFile(owner, QStringLiteral("Save File"), true, files.folder) : path, false};
 
   const float clock = env.clock();
   if (files.throttle.Due(clock)) {
     files.throttle.Written(clock);
-    const QString backup = BackupPath(env.dataFolder);
+    const QString backup = BackupPath(env.dataFolder, saved.path);
     if (const level::Result<> copied = WriteWholeFile(backup, text); !copied.ok())
       QMessageBox::warning(owner, QStringLiteral("Backup not written"),
                            QStringLiteral("The backup copy %1 could not be written: %2")
                                .arg(backup, QString::fromStdString(copied.reason())));
+    PruneBackups(env.dataFolder);
   }
   if (saved.path.isEmpty()) return saved;
+  if (!path.isEmpty() && ChangedOnDisk(files, path) && !MayReplaceChangedFile(owner, path)) return saved;
   if (const level::Result<> wrote = WriteWholeFile(saved.path, text); !wrote.ok())
     QMessageBox::warning(owner, QStringLiteral("Level not saved"),
                          QStringLiteral("%1 could not be written: %2")
                              .arg(saved.path, QString::fromStdString(wrote.reason())));
   else
     saved.written = true;
+  if (saved.written) {
+    files.seen[saved.path] = Digest(text);
+    files.folder = QFileInfo(saved.path).absolutePath();
+  }
   return saved;
 }
 
@@ -112,23 +146,16 @@ void WarnIfUnsaveable(QWidget* owner, const Document& doc) {
                              .arg(QString::fromStdString(check.reason())));
 }
 
-level::Result<> LoadLevelFile(Document& doc, const QString& path) {
-  const level::Result<std::string> file = level::ReadLevelFile(QFile::encodeName(path).toStdString());
+level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path) {
+  const level::Result<std::string> file = level::ReadFileBytes(path.toStdString());
   if (!file.ok()) return level::Fail(file.reason());
-  const level::Result<> loaded = LoadMap(doc, file.value());
+  const level::Result<> loaded = LoadMap(doc, level::JoinLines(file.value()));
   if (!loaded.ok()) return level::Fail(path.toStdString() + " does not hold a level string: " + loaded.reason());
-  return level::Done{};
+  return Digest(QByteArray::fromStdString(file.value()));
 }
 
-QString AskOpenPath(QWidget* owner) { return AskForFile(owner, QStringLiteral("Open File"), false); }
-
-bool OpenPath(QWidget* owner, Document& doc, const QString& path) {
-  if (const level::Result<> loaded = LoadLevelFile(doc, path); !loaded.ok()) {
-    QMessageBox::warning(owner, QStringLiteral("Level not opened"), QString::fromStdString(loaded.reason()));
-    return false;
-  }
-  WarnIfUnsaveable(owner, doc);
-  return true;
+QString AskOpenPath(QWidget* owner, const FileState& files) {
+  return AskForFile(owner, QStringLiteral("Open File"), false, files.folder);
 }
 
 }  // namespace editor

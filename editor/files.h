@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 
 #include "editor/document/file_text.h"
 #include "level/result.h"
@@ -20,14 +21,22 @@ struct EditorEnvironment {
   QString dataFolder;             // "Save.txt" is read and backups are written here
   QString programFolder;          // the editor's own folder: the game is looked for beside it
   std::function<float()> clock;   // monotonic seconds since the editor started
-  QString openAtStart;            // a level file to open in place of Save.txt
+  QByteArray openAtStart;         // a level file to open in place of Save.txt, as the bytes given
   QString settingsFile;           // recent files are kept here; empty: the user's settings
   // Starts a program without waiting for it; empty: a detached process.
   std::function<bool(const QString& program, const QStringList& arguments)> launch;
+  // Calls tick every recovery interval from now on; empty: a timer of the
+  // window's own.
+  std::function<void(std::function<void()> tick)> everyRecoveryInterval;
 };
 
 struct FileState {
   BackupThrottle throttle;
+  // A digest of the bytes the editor last read from or wrote to each file,
+  // so that a file another program changed is never replaced unasked.
+  std::map<QString, QByteArray> seen;
+  // Where the choosers start: the folder of the file last opened or saved.
+  QString folder;
 };
 
 // Where Save.txt and the backups live: beside the program when that folder is
@@ -54,25 +63,25 @@ struct Saved {
 
 // Saves the document to path: asks for a file when path is empty (the save
 // form asks before it replaces a file), writes a backup when one is due, and
-// always writes the level file when a name is set. Every failure is told in a
-// message box; the document stays.
+// writes the level file when a name is set, after asking when the file
+// changed on disk since the editor last read or wrote it. Every failure is
+// told in a message box; the document stays.
 Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
                const EditorEnvironment& env);
 
 // Says at once when a level just opened or imported cannot be saved as it is.
 void WarnIfUnsaveable(QWidget* owner, const Document& doc);
 
-// Loads a level file (all lines joined), or says why not; a file that cannot
-// be read or decoded changes nothing.
-level::Result<> LoadLevelFile(Document& doc, const QString& path);
+// Loads a level file (all lines joined) and gives the digest of its bytes
+// for FileState::seen, or says why not; a file that cannot be read or
+// decoded changes nothing. The path is bytes, as the system names files.
+level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path);
 
-// Asks which level file to open; empty when none was chosen.
-QString AskOpenPath(QWidget* owner);
+// The digest FileState::seen keeps of a file's bytes.
+QByteArray Digest(const QByteArray& bytes);
 
-// Loads a level file (all lines joined). A file that cannot be read or
-// decoded changes nothing and says why. A level that loads but cannot be
-// saved says so at once. Returns whether it loaded. Open, recent files, the
-// command line and a drop all come here.
-bool OpenPath(QWidget* owner, Document& doc, const QString& path);
+// Asks which level file to open, starting in files.folder; empty when none
+// was chosen.
+QString AskOpenPath(QWidget* owner, const FileState& files);
 
 }  // namespace editor

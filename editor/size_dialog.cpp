@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "editor/document/document.h"
 #include "editor/document/level_size.h"
 #include "editor/window_layout.h"
 
@@ -77,13 +76,6 @@ std::optional<LevelSize> AskLevelSize(QWidget* owner, int width, int height) {
   LevelSizeDialog dialog(owner, QString::number(width), QString::number(height));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return LevelSize{dialog.LevelWidth(), dialog.LevelHeight()};
-}
-
-bool NewLevel(QWidget* owner, Document& doc) {
-  const std::optional<LevelSize> size = AskLevelSize(owner, 50, 20);
-  if (!size) return false;
-  MakeEmptyLevel(doc, size->width, size->height);
-  return true;
 }
 
 }  // namespace editor

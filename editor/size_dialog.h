@@ -1,6 +1,5 @@
-// The level size dialog, NewLevel, which asks it for the size of a new,
-// empty level, and Level Size, which asks it for the new size of the open
-// level.
+// The level size dialog, which New asks for the size of a new, empty level,
+// and Level Size for the new size of the open level.
 #pragma once
 
 #include <QDialog>
@@ -11,7 +10,6 @@ class QPushButton;
 
 namespace editor {
 
-struct Document;
 
 // Asks for a width and a height. OK (or Enter) with a size that a level can
 // have closes it; a refused size says why in a message box and the dialog
@@ -42,10 +40,5 @@ struct LevelSize {
 
 // The size the dialog accepted, or nothing when it was cancelled.
 std::optional<LevelSize> AskLevelSize(QWidget* owner, int width, int height);
-
-// Asks for a size. On OK the document becomes an empty level whose highest
-// column and row are the entries, and the result is true. On Cancel nothing
-// changes and the result is false.
-bool NewLevel(QWidget* owner, Document& doc);
 
 }  // namespace editor

@@ -52,7 +52,9 @@ void Push(History& history, Step&& step) {
   if (history.clean && *history.clean > history.done) history.clean.reset();  // the saved state was undone
   history.steps.push_back(std::move(step));
   ++history.done;
-  if (history.steps.size() > kHistorySteps) {
+  std::size_t bytes = MemoryBytes(history);
+  while (history.steps.size() > 1 && (history.steps.size() > kHistorySteps || bytes > history.byteLimit)) {
+    bytes -= StepBytes(history.steps.front());
     history.steps.pop_front();
     --history.done;
     if (history.clean && (*history.clean)-- == 0) history.clean.reset();
@@ -136,13 +138,16 @@ void MarkClean(History& history) { history.clean = history.done; }
 
 bool IsModified(const History& history) { return history.clean != history.done; }
 
+std::size_t StepBytes(const Step& s) {
+  return sizeof(Step) + s.name.capacity() + s.before.cells.capacity() + s.after.cells.capacity() +
+         s.before.fileName.capacity() + s.after.fileName.capacity() +
+         (s.before.allSprites.capacity() + s.after.allSprites.capacity()) * sizeof(EditorSprite) +
+         s.cellChanges.capacity() * sizeof(CellChange) + s.spriteChanges.capacity() * sizeof(SpriteChange);
+}
+
 std::size_t MemoryBytes(const History& history) {
   std::size_t bytes = 0;
-  for (const Step& s : history.steps)
-    bytes += sizeof(Step) + s.name.capacity() + s.before.cells.capacity() + s.after.cells.capacity() +
-             s.before.fileName.capacity() + s.after.fileName.capacity() +
-             (s.before.allSprites.capacity() + s.after.allSprites.capacity()) * sizeof(EditorSprite) +
-             s.cellChanges.capacity() * sizeof(CellChange) + s.spriteChanges.capacity() * sizeof(SpriteChange);
+  for (const Step& s : history.steps) bytes += StepBytes(s);
   return bytes;
 }
 

@@ -16,8 +16,10 @@
 
 namespace editor {
 
-// The history keeps this many steps and drops the oldest first.
+// The history keeps at most this many steps, and at most this many bytes
+// of them, and drops the oldest first; the newest step is always kept.
 inline constexpr std::size_t kHistorySteps = 200;
+inline constexpr std::size_t kHistoryBytes = std::size_t(512) << 20;
 
 // One cell or sprite slot that a step changed; a slot beyond the end of the
 // shorter list counts as a free one.
@@ -61,6 +63,7 @@ struct History {
   std::deque<Step> steps;  // the first `done` can be undone, the rest redone
   std::size_t done = 0;
   std::optional<std::size_t> clean = 0;  // `done` when the document matched its file; none: never again
+  std::size_t byteLimit = kHistoryBytes;
 
   // The document when the open step began.
   struct Open {
@@ -92,7 +95,8 @@ std::string_view RedoName(const History& history);
 void MarkClean(History& history);
 bool IsModified(const History& history);
 
-// Bytes held by the recorded steps.
+// Bytes held by one recorded step, and by all of them.
+std::size_t StepBytes(const Step& step);
 std::size_t MemoryBytes(const History& history);
 
 }  // namespace editor

@@ -26,6 +26,7 @@ struct WindowProbe {
   static const ToolState& tool(const EditorWindow& w) { return w.toolState; }
   static QString fileName(const EditorWindow& w) { return w.FileName(); }
   static const ViewState& view(const EditorWindow& w) { return w.viewState; }
+  static void waitForRecovery(EditorWindow& w) { w.recovery.Wait(); }
 };
 
 }  // namespace editor
@@ -123,6 +124,29 @@ inline std::shared_ptr<SeenMessage> AnswerMessageBox(QMessageBox::StandardButton
     s = {true, box->windowTitle(), box->text()};
     box->button(button)->click();
     return true;
+  });
+  return seen;
+}
+
+struct SeenQuestions : SeenMessage {
+  int answered = 0;
+};
+
+// Clicks the buttons captioned captions, one in each of the next message
+// boxes titled "Close Level".
+inline std::shared_ptr<SeenQuestions> AnswerClosing(const QStringList& captions) {
+  auto seen = std::make_shared<SeenQuestions>();
+  WhenModal<QMessageBox, SeenQuestions>(seen, [=](QMessageBox* box, SeenQuestions& s) {
+    if (box->windowTitle() != "Close Level" || !box->isVisible()) return false;
+    for (QAbstractButton* button : box->buttons())
+      if (button->text().remove('&') == captions[s.answered]) {
+        s.seen = true;
+        s.title = box->windowTitle();
+        s.text = box->text();
+        button->click();
+        return ++s.answered == captions.size();
+      }
+    return false;
   });
   return seen;
 }

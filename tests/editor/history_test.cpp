@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -240,6 +241,40 @@ TEST(HistoryTest, TheCleanPointFollowsUndoAndIsLostWithTheStateItMarked) {
   for (std::size_t i = 0; i <= kHistorySteps; ++i)
     Edit(capped, doc, "Paint", [i](Document& d) { d.MapCells[i] = 6; });
   while (Undo(capped, doc)) EXPECT_TRUE(IsModified(capped));
+}
+
+// Replacing a whole level costs a copy of it per step: the byte bound drops
+// the oldest such steps, and undo still walks back through the newest ones.
+TEST(HistoryTest, KeepsNoMoreBytesThanItsBoundAndAtLeastTheNewestStep) {
+  const auto replaceWith = [](int fill) {
+    return [fill](Document& d) {
+      MakeEmptyLevel(d, 99, 99);
+      std::fill(d.MapCells.begin(), d.MapCells.end(), std::uint8_t(fill));
+    };
+  };
+  Document doc = Blank();
+  replaceWith(0)(doc);
+  History probe;
+  Edit(probe, doc, "Open", replaceWith(1));
+  const std::size_t oneStep = MemoryBytes(probe);
+  ASSERT_GT(oneStep, 2 * 100u * 100u);  // the grid before and after
+
+  struct Bound {
+    std::size_t limit;
+    std::size_t stepsKept;
+  };
+  for (const Bound bound : {Bound{3 * oneStep + oneStep / 2, 3}, Bound{oneStep, 1}, Bound{1, 1}}) {
+    History h;
+    h.byteLimit = bound.limit;
+    replaceWith(0)(doc);
+    for (int fill = 1; fill <= 6; ++fill) Edit(h, doc, "Open", replaceWith(fill));
+    EXPECT_LE(MemoryBytes(h), std::max(bound.limit, oneStep)) << bound.limit;
+    std::size_t undone = 0;
+    while (Undo(h, doc)) ++undone;
+    EXPECT_EQ(undone, bound.stepsKept) << bound.limit;
+    EXPECT_EQ(doc.MapCells, std::vector<std::uint8_t>(100 * 100, std::uint8_t(6 - bound.stepsKept)));
+    EXPECT_TRUE(IsModified(h));  // the clean point went with the dropped steps
+  }
 }
 
 // A step keeps what it changed, not the level: one cell and one sprite on a

@@ -7,7 +7,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <cstring>
 
 #include "support/answer_file_dialog.h"
 #include "editor_test_support.h"
@@ -149,14 +157,101 @@ class EditorFilesTest : public QObject {
     QCOMPARE(ed.Level(), kSmall.toStdString());
   }
 
+  // A nearly full disk accepts the few bytes of a small level into the
+  // write buffer and fails only when they are flushed: that failure must be
+  // told, and the level file and the title stay as they were.
+  void aFullDiskIsToldAndTheFileKept() {
+    if (geteuid() != 0) QSKIP("mounting a small file system needs root");
+    QTemporaryDir disk;
+    const QByteArray mountPoint = QFile::encodeName(disk.path());
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=256k") != 0)
+      QSKIP(qPrintable(QString("tmpfs could not be mounted: %1").arg(std::strerror(errno))));
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(mountPoint.constData(),
+                                                                       [](const char* at) { umount2(at, MNT_DETACH); });
+    const QString path = disk.filePath("level.lxt");
+    WriteAll(path, kSmall + "\r\n");
+    {
+      QFile filler(disk.filePath("filler"));
+      QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      const QByteArray block(4096, 'x');
+      while (filler.write(block) == block.size()) {
+      }
+    }
+
+    TestEditor ed({}, disk.path());  // backups go to the full disk too
+    QVERIFY(ed.window->OpenPath(path));
+    ed.Find<QPlainTextEdit>("txtMap")->setPlainText(kLevel0);
+    auto sure = AnswerMessageBox(QMessageBox::Yes, "Load?");
+    ed.Find<QPushButton>("cmdImport")->click();
+    QVERIFY(ed.window->isWindowModified());
+
+    auto backup = AnswerMessageBox(QMessageBox::Ok, "Backup not written");
+    auto level = AnswerMessageBox(QMessageBox::Ok, "Level not saved");
+    Item(ed, "fmSave")->trigger();
+    QVERIFY(backup->seen);
+    QVERIFY2(level->text.contains("No space left on device"), qPrintable(level->text));
+    QVERIFY(ed.window->isWindowModified());
+    QCOMPARE(ReadAll(path), kSmall + "\r\n");
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files), (QStringList{"filler", "level.lxt"}));  // no half-written copies
+  }
+
+  // `gridwright NAME` opens the file the bytes name. A name that is text
+  // keeps it; one that is not opens untitled, so it is never written under
+  // a mangled name.
+  void theStartupLevelIsOpenedByTheBytesOfItsName_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.lxt") << true;
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.lxt") << false;
+  }
+  void theStartupLevelIsOpenedByTheBytesOfItsName() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, kept);
+    QTemporaryDir levels;
+    const QByteArray path = QFile::encodeName(levels.path()) + "/" + name;
+    {
+      std::FILE* file = std::fopen(path.constData(), "wb");
+      QVERIFY(file);
+      std::fputs(kLevel0.constData(), file);
+      std::fclose(file);
+    }
+    TestEditor ed({}, {}, [&](editor::EditorEnvironment& env) { env.openAtStart = path; });
+    QCOMPARE(ed.Level(), kLevel0.toStdString());
+    QCOMPARE(QFile::encodeName(ed.FileName()), kept ? path : QByteArray());
+    QVERIFY(!ed.window->isWindowModified());
+    QVERIFY(ed.window->close());  // nothing edited: nothing written anywhere
+    const auto files = std::filesystem::directory_iterator(path.left(path.lastIndexOf('/')).toStdString());
+    QCOMPARE(std::distance(std::filesystem::begin(files), std::filesystem::end(files)), 1);
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(file), {}), kLevel0.toStdString());
+  }
+
+  void choosersStartInTheFolderOfTheFileLastOpenedOrSaved() {
+    QTemporaryDir levels;
+    QVERIFY(QDir(levels.path()).mkpath("a") && QDir(levels.path()).mkpath("b"));
+    WriteAll(levels.filePath("a/one.lxt"), kSmall + "\r\n");
+    TestEditor ed;
+    QVERIFY(ed.window->OpenPath(levels.filePath("a/one.lxt")));
+    auto saveAs = AnswerFileDialog(levels.filePath("b/two.lxt"));
+    Item(ed, "fmSaveAs")->trigger();
+    QCOMPARE(saveAs->folder, levels.filePath("a"));
+    auto size = AnswerSizeDialog("4", "4");
+    Item(ed, "fmNew")->trigger();
+    auto open = AnswerFileDialog("");  // untitled now: the last folder used
+    Item(ed, "fmOpen")->trigger();
+    QCOMPARE(open->folder, levels.filePath("b"));
+  }
+
   void aBackupThatCannotBeWrittenDoesNotStopTheLevelFile() {
     QTemporaryDir levels;
     TestEditor ed({}, levels.filePath("no such folder"));
-    auto chooser = AnswerFileDialog(levels.filePath("level.lxt"));
+    WriteAll(levels.filePath("level.lxt"), kSmall + "\r\n");
+    QVERIFY(ed.window->OpenPath(levels.filePath("level.lxt")));
+    auto chooser = AnswerFileDialog(levels.filePath("saved.lxt"));
     auto message = AnswerMessageBox();
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "fmSaveAs")->trigger();
     QCOMPARE(message->title, QString("Backup not written"));
-    QCOMPARE(ReadAll(levels.filePath("level.lxt")), QByteArray("\r\n"));
+    QCOMPARE(ReadAll(levels.filePath("saved.lxt")), kSmall + "\r\n");
   }
 
   void aLevelTooBigToWriteIsNotSaved() {
@@ -343,8 +438,18 @@ class EditorFilesTest : public QObject {
     QVERIFY(!standard->stayedOpen);
     QCOMPARE(ed.Doc().MapCells.size(), size_t(31 * 21));
 
-    auto four = AnswerSizeDialog("4", "4");
+    // The boxes beside New Level give the size it starts from.
+    ed.Find<QLineEdit>("txtWidth")->setText("12");
+    ed.Find<QLineEdit>("txtHeight")->setText("7");
+    auto fromBoxes = AnswerSizeDialog("", "");
     Item(ed, "fmNew")->trigger();
+    QCOMPARE(fromBoxes->width, QString("12"));
+    QCOMPARE(fromBoxes->height, QString("7"));
+
+    auto four = AnswerSizeDialog("4", "4");
+    auto discard = AnswerClosing({"Close Without Saving"});  // the untitled 30 x 20 level
+    Item(ed, "fmNew")->trigger();
+    QVERIFY(discard->seen);
     ed.Find<QPushButton>("cmdExport")->click();
     QCOMPARE(ed.Find<QPlainTextEdit>("txtMap")->toPlainText(), QString("005005Y8 "));
   }

@@ -24,29 +24,6 @@ QAction* Item(const TestEditor& ed, const char* menu, const char* name) {
   return ed.window->menuBar()->findChild<QMenu*>(menu)->findChild<QAction*>(name);
 }
 
-struct SeenQuestions : SeenMessage {
-  int answered = 0;
-};
-
-// Clicks the buttons captioned captions, one in each of the next message
-// boxes titled "Close Level".
-std::shared_ptr<SeenQuestions> AnswerClosing(const QStringList& captions) {
-  auto seen = std::make_shared<SeenQuestions>();
-  WhenModal<QMessageBox, SeenQuestions>(seen, [=](QMessageBox* box, SeenQuestions& s) {
-    if (box->windowTitle() != "Close Level" || !box->isVisible()) return false;
-    for (QAbstractButton* button : box->buttons())
-      if (button->text().remove('&') == captions[s.answered]) {
-        s.seen = true;
-        s.title = box->windowTitle();
-        s.text = box->text();
-        button->click();
-        return ++s.answered == captions.size();
-      }
-    return false;
-  });
-  return seen;
-}
-
 // A level string of width x height empty cells with no sprites.
 QByteArray EmptyLevel(int width, int height) {
   QByteArray text = QByteArray::number(width).rightJustified(3, '0');
@@ -296,17 +273,18 @@ class EditorSafetyTest : public QObject {
     QCOMPARE(ed.FileName(), path);
     QCOMPARE(Item(ed, "mEdit", "emUndo")->text(), QString("&Undo Place Sprites"));
 
+    // New writes the edits to the file it leaves, then never writes there.
     auto size = AnswerSizeDialog("4", "4");
     Press(ed, Qt::Key_N);
     QCOMPARE(ed.FileName(), QString());
     QCOMPARE(ed.window->windowTitle(), QString("Untitled[*] - Level Editor"));
+    QCOMPARE(ReadAll(path), QByteArray::fromStdString(edited) + "\r\n");
     auto chooser = AnswerFileDialog("");
     Press(ed, Qt::Key_S);
     QVERIFY(chooser->seen);
-    QCOMPARE(ReadAll(path), kLevel0 + "\r\n");
     auto cancelClose = AnswerClosing({"Cancel"});
     QVERIFY(!ed.window->close());
-    QCOMPARE(ReadAll(path), kLevel0 + "\r\n");
+    QCOMPARE(ReadAll(path), QByteArray::fromStdString(edited) + "\r\n");
   }
 
   void saveFormAsksBeforeItReplacesAFile() {
@@ -374,6 +352,17 @@ class EditorSafetyTest : public QObject {
     QCOMPARE(ed.Backups().size(), 1);
     const QRegularExpression sortable("^Backup \\d{4}-\\d\\d-\\d\\d \\d\\d;\\d\\d;\\d\\d\\.txt$");
     QVERIFY2(sortable.match(ed.Backups()[0]).hasMatch(), qPrintable(ed.Backups()[0]));
+
+    // A named level's backups carry its name; the newest 20 of it are kept.
+    for (int day = 1; day <= 20; ++day)
+      WriteAll(ed.folder.filePath(QString("Backup named 2020-01-%1 10;00;00.txt").arg(day, 2, 10, QChar('0'))), kSmall);
+    auto name = AnswerFileDialog(ed.folder.filePath("named.lxt"));
+    ed.clock = 1000;  // a backup is due again
+    Press(ed, Qt::Key_S);
+    const QStringList named = QDir(ed.folder.path()).entryList({"Backup named *.txt"}, QDir::Files, QDir::Name);
+    QCOMPARE(named.size(), 20);
+    QCOMPARE(named.first(), QString("Backup named 2020-01-02 10;00;00.txt"));  // the oldest went
+    QCOMPARE(ed.Backups().size(), 21);  // the untitled one stays
   }
 };
 

@@ -1,0 +1,54 @@
+#include "editor/level_guard.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace editor {
+
+UnsavedAnswer AskAboutUnsavedLevel(QWidget* owner, const QString& fileName) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Close Level"),
+                  fileName.isEmpty() ? QStringLiteral("This level has not been saved to a file.")
+                                     : QStringLiteral("This level was not written to %1.").arg(fileName),
+                  QMessageBox::NoButton, owner);
+  box.setInformativeText(fileName.isEmpty() ? QStringLiteral("Save it to a file before closing it?")
+                                            : QStringLiteral("Save it under another name before closing it?"));
+  QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Close &Without Saving"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(saveAs);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == saveAs) return UnsavedAnswer::SaveAs;
+  return box.clickedButton() == discard ? UnsavedAnswer::Discard : UnsavedAnswer::Cancel;
+}
+
+bool MayReplaceChangedFile(QWidget* owner, const QString& path) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("File Changed on Disk"),
+                  QStringLiteral("%1 was changed by another program since this editor last read or wrote it.")
+                      .arg(path),
+                  QMessageBox::Yes | QMessageBox::No, owner);
+  box.setInformativeText(QStringLiteral("Replace it with the level being edited?"));
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+RestoreAnswer AskToRestore(QWidget* owner, const QString& fileName, const QDateTime& when) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Restore Level?"),
+                  QStringLiteral("The level editor ended at %1 without saving a level (%2).")
+                      .arg(QLocale().toString(when, QLocale::ShortFormat),
+                           fileName.isEmpty() ? QStringLiteral("untitled") : fileName),
+                  QMessageBox::NoButton, owner);
+  box.setInformativeText(QStringLiteral("Restore it as it was then? Kept for later, it is offered again at the "
+                                        "next start."));
+  QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
+  QPushButton* later = box.addButton(QStringLiteral("&Keep for Later"), QMessageBox::RejectRole);
+  box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(restore);
+  box.setEscapeButton(later);
+  box.exec();
+  if (box.clickedButton() == restore) return RestoreAnswer::Restore;
+  return box.clickedButton() == later ? RestoreAnswer::Later : RestoreAnswer::Discard;
+}
+
+}  // namespace editor

@@ -1,0 +1,28 @@
+// The questions asked before a level is closed or replaced by another, and
+// before a file that changed on disk is written over.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+
+namespace editor {
+
+enum class UnsavedAnswer { SaveAs, Discard, Cancel };
+
+// Asked when a level that differs from its file cannot be written where it
+// belongs: it has no file yet, or writing it failed or was declined.
+UnsavedAnswer AskAboutUnsavedLevel(QWidget* owner, const QString& fileName);
+
+// Asked before Save writes over a file that another program changed since
+// the editor last read or wrote it. True: replace it.
+bool MayReplaceChangedFile(QWidget* owner, const QString& path);
+
+enum class RestoreAnswer { Restore, Later, Discard };
+
+// Asked at start for each level an editor left when it ended without saving
+// it; fileName is its file, empty when it had none.
+RestoreAnswer AskToRestore(QWidget* owner, const QString& fileName, const QDateTime& when);
+
+}  // namespace editor
