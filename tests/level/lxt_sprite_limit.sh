@@ -17,8 +17,10 @@ while read -r name type count made; do
     out=$("$lxt" run --level "$f" --frames 1 --trace | grep -o '\[true,' | wc -l)
     expect "$name run makes every sprite" 0 $? "$made" "$out"
     # Past the level, each search stops at the next bad option: the level itself was taken.
-    err=$("$lxt" traps --level "$f" --horizon 0 2>&1 >/dev/null); expect "$name traps" 2 $?
-    has "$name traps takes the level" "$err" "horizon"
+    for search in traps report; do
+      err=$("$lxt" $search --level "$f" --horizon 0 2>&1 >/dev/null); expect "$name $search" 2 $?
+      has "$name $search takes the level" "$err" "horizon"
+    done
     err=$("$lxt" solve --level "$f" --after '!lives' 2>&1 >/dev/null); expect "$name solve" 2 $?
     has "$name solve takes the level" "$err" "key entries only"
   else
@@ -28,7 +30,7 @@ while read -r name type count made; do
     out=$("$lxt" run --level "$f" --frames 1 2>"$tmp/err"); expect "$name run starts at level 0" 0 $? \
       '{"frames":1,"level":0,"lives":2,"playerAlive":true,"playerX":3,"playerY":3,"levelsFinished":0}' "$out"
     has "$name run says why" "$(cat "$tmp/err")" "$reason"
-    for search in solve traps; do
+    for search in solve traps report; do
       err=$("$lxt" $search --level "$f" 2>&1 >/dev/null); expect "$name $search" 2 $?
       has "$name $search says why" "$err" "$reason"
     done
