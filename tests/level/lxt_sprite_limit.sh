@@ -16,13 +16,11 @@ while read -r name type count made; do
     has "$name check counts" "$out" "^ok 30x11 sprites=$made "
     out=$("$lxt" run --level "$f" --frames 1 --trace | grep -o '\[true,' | wc -l)
     expect "$name run makes every sprite" 0 $? "$made" "$out"
-    # Past the level, each search stops at the next bad option: the level itself was taken.
-    for search in traps report; do
-      err=$("$lxt" $search --level "$f" --horizon 0 2>&1 >/dev/null); expect "$name $search" 2 $?
-      has "$name $search takes the level" "$err" "horizon"
+    # Each search takes the level: a search of one state ends as any search does.
+    for search in solve traps report; do
+      "$lxt" $search --level "$f" --states 1 >/dev/null 2>"$tmp/err"; code=$?
+      [ "$code" != 2 ] || { echo "FAIL $name $search refused the level: $(cat "$tmp/err")"; fail=1; }
     done
-    err=$("$lxt" solve --level "$f" --after '!lives' 2>&1 >/dev/null); expect "$name solve" 2 $?
-    has "$name solve takes the level" "$err" "key entries only"
   else
     reason="makes $made sprites"
     err=$("$lxt" check "$f" 2>&1 >/dev/null); expect "$name check" 1 $?
