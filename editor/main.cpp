@@ -1,14 +1,20 @@
-// Gridwright, the level editor. `gridwright FILE` opens FILE at start-up.
+// Gridwright, the level editor. `gridwright FILE` opens FILE at start-up; as in
+// the game, everything after the program's name is that one path.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <string>
 
+#include "appkit/command_line.h"
 #include "assets/icons.h"
 #include "assets/version_option.h"
 #include "editor/editor_window.h"
 
 int main(int argc, char* argv[]) {
   if (version::PrintIfAsked(argc, argv, "gridwright")) return 0;
-  QApplication app(argc, argv);  // takes Qt's own options (-platform, -style ...) out first
+  const std::string path = appkit::LevelPath(argc, argv);
+  int toolkitArgc = 1;  // Qt sees the program's name only: "-reverse" is a file here, not Qt's option
+  QApplication app(toolkitArgc, argv);
   icons::SetForApplication(icons::Program::kEditor);
   QElapsedTimer sinceStart;
   sinceStart.start();
@@ -16,8 +22,7 @@ int main(int argc, char* argv[]) {
   env.programFolder = QCoreApplication::applicationDirPath();
   env.dataFolder = editor::DataFolder(env.programFolder);
   env.clock = [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); };
-  const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() > 1) env.openAtStart = arguments[1];
+  env.openAtStart = QFile::decodeName(QByteArray::fromStdString(path));
   editor::EditorWindow window(env);
   window.show();
   return app.exec();

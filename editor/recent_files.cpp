@@ -1,8 +1,8 @@
 #include "editor/recent_files.h"
 
 #include <QFileInfo>
-#include <QSettings>
-#include <memory>
+
+#include "appkit/settings_file.h"
 
 namespace editor {
 
@@ -10,18 +10,16 @@ namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
 
-std::unique_ptr<QSettings> Settings(const QString& settingsFile) {
-  if (settingsFile.isEmpty())
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brindlemark"),
-                                       QStringLiteral("Gridwright"));
-  return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+appkit::SettingsFile Settings(const QString& settingsFile) {
+  return appkit::SettingsFile(settingsFile.isEmpty() ? appkit::UserSettingsPath(QStringLiteral("Gridwright"))
+                                                     : settingsFile);
 }
 
 }  // namespace
 
 QStringList RecentFiles::List() const {
   // A damaged entry (not a list of text) reads as an empty list.
-  QStringList paths = Settings(settingsFile_)->value(kKey).toStringList();
+  QStringList paths = Settings(settingsFile_).value(kKey).toStringList();
   paths.removeAll(QString());
   return paths.mid(0, kMaxRecentFiles);
 }
@@ -40,6 +38,6 @@ void RecentFiles::Remove(const QString& path) {
   Store(paths);
 }
 
-void RecentFiles::Store(const QStringList& paths) { Settings(settingsFile_)->setValue(kKey, paths); }
+void RecentFiles::Store(const QStringList& paths) { Settings(settingsFile_).setValue(kKey, paths); }
 
 }  // namespace editor

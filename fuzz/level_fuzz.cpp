@@ -1,11 +1,15 @@
-// Arbitrary bytes into both readers and the game's LoadMap; whatever decodes
-// is written again and must read back unchanged.
+// Arbitrary bytes into both readers and the game's LoadMap, as a string and
+// as a level file's bytes; whatever decodes is written again and must read
+// back unchanged. A file's lines joined hold no line break, and the same
+// level wrapped at any width with LF or CR LF joins to the same string.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/core/game.h"
+#include "level/level_file.h"
 #include "level/level_string.h"
 
 namespace {
@@ -42,20 +46,45 @@ void CheckGameWorld(std::string_view map, const level::Decoded& decoded) {
   Require(g.mapMaxCol + 1 == decoded.width && g.mapMaxRow + 1 == decoded.height);
 }
 
-}  // namespace
+// The text cut every `width` characters, each piece ended by lineEnd.
+std::string Wrap(std::string_view text, std::size_t width, std::string_view lineEnd) {
+  std::string wrapped;
+  for (std::size_t at = 0; at < text.size(); at += width) {
+    wrapped += text.substr(at, width);
+    wrapped += lineEnd;
+  }
+  return wrapped;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view map(reinterpret_cast<const char*>(data), size);
+void CheckJoinedLines(std::string_view bytes, const std::string& joined) {
+  Require(joined.find_first_of("\r\n") == std::string::npos);
+  Require(level::JoinLines(joined) == joined);
+  const std::size_t width = bytes.empty() ? 1 : static_cast<unsigned char>(bytes[0]) % 101 + 1;
+  Require(level::JoinLines(Wrap(joined, width, "\n")) == joined);
+  Require(level::JoinLines(Wrap(joined, width, "\r\n")) == joined);
+}
+
+void CheckMap(std::string_view map) {
   const level::Result<level::Decoded> game = level::Decode(map, level::Reader::Game);
   const level::Result<level::Decoded> editor = level::Decode(map, level::Reader::Editor);
   Require(game.ok() == editor.ok());  // the readers differ only in the records
   if (!editor.ok()) {
     Require(!game.reason().empty() && game.reason() == editor.reason());
-    return 0;
+    return;
   }
   Require(game.value().cells == editor.value().cells);
   CheckGameWorld(map, game.value());
   CheckRoundTrip(editor.value());
   CheckRoundTrip(game.value());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckMap(bytes);
+  const std::string joined = level::JoinLines(bytes);
+  CheckJoinedLines(bytes, joined);
+  if (joined != bytes) CheckMap(joined);
   return 0;
 }

@@ -6,3 +6,5 @@ crowded="$(dirname "$0")/../tools/levels/crowded.sh"
 mkdir -p "$1"
 "$crowded" 32766 4 > "$1/sprite-limit"
 "$crowded" 262139 1 > "$1/two-megabytes"
+# The same level wrapped as a text editor or `fold` leaves it.
+"$crowded" 32766 4 | fold -w 100 > "$1/sprite-limit-wrapped"

@@ -1,17 +1,12 @@
 #include "game/game_settings.h"
 
-#include <QSettings>
-
 namespace game {
 
-QSettings OpenGameSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brindlemark"),
-                   QStringLiteral("brindlemark"));
-}
+appkit::SettingsFile OpenGameSettings() { return appkit::SettingsFile(GameSettingsFile()); }
 
 namespace {
 
-bool BoolOr(const QSettings& s, const QString& key, bool fallback) {
+bool BoolOr(const appkit::SettingsFile& s, const QString& key, bool fallback) {
   const QVariant v = s.value(key);
   if (!v.isValid()) return fallback;
   const QString text = v.toString();
@@ -23,9 +18,8 @@ bool BoolOr(const QSettings& s, const QString& key, bool fallback) {
 }  // namespace
 
 GameSettings LoadGameSettings(int mostZoom) {
-  const QSettings s = OpenGameSettings();
+  const appkit::SettingsFile s = OpenGameSettings();
   GameSettings settings;
-  if (s.status() != QSettings::NoError) return settings;
   bool ok = false;
   const int zoom = s.value(QStringLiteral("view/zoom")).toInt(&ok);
   if (ok && zoom >= 1 && zoom <= mostZoom) settings.zoom = zoom;
@@ -35,12 +29,11 @@ GameSettings LoadGameSettings(int mostZoom) {
 }
 
 void SaveGameSettings(const GameSettings& settings) {
-  QSettings s = OpenGameSettings();
-  s.setValue(QStringLiteral("view/zoom"), settings.zoom);
-  s.setValue(QStringLiteral("view/fullScreen"), settings.fullScreen);
-  s.setValue(QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive);
+  OpenGameSettings().setValues({{QStringLiteral("view/zoom"), settings.zoom},
+                                {QStringLiteral("view/fullScreen"), settings.fullScreen},
+                                {QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive}});
 }
 
-QString GameSettingsFile() { return OpenGameSettings().fileName(); }
+QString GameSettingsFile() { return appkit::UserSettingsPath(QStringLiteral("brindlemark")); }
 
 }  // namespace game

@@ -1,9 +1,10 @@
-// What the game remembers between runs, kept with QSettings. A missing or
+// What the game remembers between runs, kept in its settings file. A missing or
 // damaged settings file, or a value out of range, gives the defaults.
 #pragma once
 
-#include <QSettings>
 #include <QString>
+
+#include "appkit/settings_file.h"
 
 namespace game {
 
@@ -19,8 +20,7 @@ void SaveGameSettings(const GameSettings& settings);
 // Where the settings are kept.
 QString GameSettingsFile();
 
-// The game's one settings file, in the INI format on every platform so a
-// damaged file is detected the same way; the sound choices live there too.
-QSettings OpenGameSettings();
+// The game's one settings file, read now; the sound choices live there too.
+appkit::SettingsFile OpenGameSettings();
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QSettings>
 #include <algorithm>
 
 #include "game/game_settings.h"
@@ -16,7 +15,7 @@ const QString kOnKey = QStringLiteral("sound/on");
 const QString kVolumeKey = QStringLiteral("sound/volume");
 
 // The kept volume, if it is one the menu offers.
-int KeptVolume(const QSettings& settings) {
+int KeptVolume(const appkit::SettingsFile& settings) {
   bool ok = false;
   const int percent = settings.value(kVolumeKey).toInt(&ok);
   const bool offered = std::find(kVolumes.begin(), kVolumes.end(), percent) != kVolumes.end();
@@ -24,12 +23,12 @@ int KeptVolume(const QSettings& settings) {
 }
 
 // Only a kept "false" turns the sound off; anything else is the default.
-bool KeptOn(const QSettings& settings) { return settings.value(kOnKey).toString() != QStringLiteral("false"); }
+bool KeptOn(const appkit::SettingsFile& settings) { return settings.value(kOnKey).toString() != QStringLiteral("false"); }
 
 }  // namespace
 
 SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output) {
-  const QSettings settings = OpenGameSettings();
+  const appkit::SettingsFile settings = OpenGameSettings();
   SoundMenu items;
   items.sound = menu->addAction(QStringLiteral("&Sound"));
   items.sound->setObjectName(QStringLiteral("GMSound"));

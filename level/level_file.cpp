@@ -26,13 +26,8 @@ Result<> CheckRegularFile(const std::string& path) {
 std::string JoinLines(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') {
-      text += bytes[i];
-    } else if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      ++i;
-    }
-  }
+  for (const char c : bytes)
+    if (c != '\r' && c != '\n') text += c;
   return text;
 }
 

@@ -13,8 +13,9 @@ namespace level {
 // A level string is at most about 2 MB; anything far larger is not a level.
 inline constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-// Joins the lines of a file's bytes. A line ends at a carriage return, which
-// is dropped together with a line feed right after it; a lone line feed stays.
+// Joins the lines of a file's bytes. A line ends at CR LF, a lone CR or a lone
+// LF, all dropped: a level string never holds a line break, so a file wrapped
+// by a text editor or `fold` reads as the level it was before.
 std::string JoinLines(std::string_view bytes);
 
 // The bytes of the file at path. Only a regular file is opened: a pipe, a

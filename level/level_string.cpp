@@ -138,6 +138,10 @@ Result<Decoded> Decode(std::string_view map, Reader reader) {
 
 Result<std::string> MakeString(const DocumentView& doc) {
   if (static_cast<long long>(doc.mapMaxCol) * doc.mapMaxRow == 0) return std::string();
+  return WriteString(doc);
+}
+
+Result<std::string> WriteString(const DocumentView& doc) {
   if (const Result<> writable = CheckWritable(doc); !writable.ok()) return Fail(writable.reason());
 
   std::string out;

@@ -66,8 +66,11 @@ struct DocumentView {
   std::span<const EditorSprite> sprites;  // slot 0 is the player marker
 };
 
-// The level string of a document, or why the format cannot hold it.
+// The level string of a document, or why the format cannot hold it. A level
+// one cell wide or high gives the empty string, as the editor always wrote it.
 Result<std::string> MakeString(const DocumentView& doc);
+// The same without that exception: the string of any grid the format holds.
+Result<std::string> WriteString(const DocumentView& doc);
 
 inline constexpr int kMaxCells = 32767;
 inline constexpr int kMaxField = 999;

@@ -18,6 +18,6 @@ std::string BackupFileName(std::string_view date, std::string_view time) {
   return "Backup " + SafeFNameString(stamp) + ".txt";
 }
 
-std::string_view FirstLine(std::string_view bytes) { return bytes.substr(0, bytes.find('\r')); }
+std::string_view FirstLine(std::string_view bytes) { return bytes.substr(0, bytes.find_first_of("\r\n")); }
 
 }  // namespace editor

@@ -15,7 +15,7 @@ std::string SafeFNameString(std::string_view text);
 std::string BackupFileName(std::string_view date, std::string_view time);
 
 // The first line of a file. As in level files (level::JoinLines), a line ends
-// at a carriage return; a lone line feed is part of the line.
+// at a carriage return or a line feed.
 std::string_view FirstLine(std::string_view bytes);
 
 // Backups are written at most once in this many seconds.

@@ -3,11 +3,14 @@
 // the loop starts (LoadMap and BuildWorld need none).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/platform.h"
 #include "game/core/state.h"
+#include "level/level_string.h"
 #include "level/result.h"
 
 namespace game {
@@ -17,6 +20,10 @@ void DefineTiles(State& g);
 void DefineSprites(State& g);
 void DefineLevels(State& g);
 void CreateSprite(State& g, int defID, float x, float y);
+// The sprites a level's records make: the player, one for each record of a
+// defined type and the child a type such as the hydrant brings. It reads the
+// fixed definitions, so it holds before DefineSprites has run.
+std::size_t CountSprites(const std::vector<level::Record>& records);
 // Replaces the world by the level that map encodes. A string that cannot be
 // decoded, or whose sprites would not fit the 16-bit sprite counter, changes
 // nothing and says why.

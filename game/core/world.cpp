@@ -1,4 +1,5 @@
 // Definitions of tiles and sprite types, and the world a level string builds.
+#include <array>
 #include <cstddef>
 #include <utility>
 
@@ -14,15 +15,23 @@ void DefineTiles(State& g) {
   g.TileDefs[2].flags = kSolid | kSpringy;
 }
 
+namespace {
+
+// collides, gravity, touchFlags, behaviour, hasChild, pictures (left walk, left still, right walk,
+// right still), speed, health, width, height
+constexpr std::array<SpriteDef, kSpriteTypes> kSpriteDefs = {{
+    {1, 1, 1, kNone, 0, 0, 1, 2, 3, 4.0f, 1, 1.0f, 1.0f},               // player
+    {1, 0, 1, kShooter, 1, 4, 4, 4, 4, 0.0f, kUnhurtable, 1.0f, 1.0f},  // hydrant
+    {0, 0, 2, kNone, 0, 5, 5, 5, 5, 3.0f, 1, 0.25f, 0.25f},             // drop
+    {1, 1, 9, kChaser, 0, 6, 7, 8, 9, 3.0f, 1, 1.0f, 0.96f},            // smart gremlin
+    {1, 1, 9, kPatroller, 0, 6, 7, 8, 9, 2.5f, 1, 1.0f, 0.98f},         // dumb gremlin
+    {1, 0, 1, kExtraLife, 0, 10, 10, 10, 10, 0.0f, 1, 1.0f, 1.0f},      // extra life
+}};
+
+}  // namespace
+
 void DefineSprites(State& g) {
-  // collides, gravity, touchFlags, behaviour, hasChild, pictures (left walk, left still, right walk,
-  // right still), speed, health, width, height
-  g.SpriteDefs[kPlayer] = {1, 1, 1, kNone, 0, 0, 1, 2, 3, 4.0f, 1, 1.0f, 1.0f};
-  g.SpriteDefs[kHydrant] = {1, 0, 1, kShooter, 1, 4, 4, 4, 4, 0.0f, kUnhurtable, 1.0f, 1.0f};
-  g.SpriteDefs[kDrop] = {0, 0, 2, kNone, 0, 5, 5, 5, 5, 3.0f, 1, 0.25f, 0.25f};
-  g.SpriteDefs[kSmartGremlin] = {1, 1, 9, kChaser, 0, 6, 7, 8, 9, 3.0f, 1, 1.0f, 0.96f};
-  g.SpriteDefs[kDumbGremlin] = {1, 1, 9, kPatroller, 0, 6, 7, 8, 9, 2.5f, 1, 1.0f, 0.98f};
-  g.SpriteDefs[kLife] = {1, 0, 1, kExtraLife, 0, 10, 10, 10, 10, 0.0f, 1, 1.0f, 1.0f};
+  for (int def = 0; def < kSpriteTypes; ++def) g.SpriteDefs[def] = kSpriteDefs[def];
 }
 
 void DefineLevels(State& g) {
@@ -61,16 +70,14 @@ void CreateSpriteFrom(State& g, int from, int defID, float x, float y) {
   }
 }
 
-// The sprites a level's records make: the player, one sprite for each record
-// of a defined type and the child that a type such as the hydrant brings.
-std::size_t CountSprites(const State& g, const std::vector<level::Record>& records) {
+}  // namespace
+
+std::size_t CountSprites(const std::vector<level::Record>& records) {
   std::size_t count = 1;
   for (const level::Record& r : records)
-    if (r.def < kSpriteTypes) count += 1u + (g.SpriteDefs[r.def].hasChild == 1 ? 1u : 0u);
+    if (r.def < kSpriteTypes) count += 1u + (kSpriteDefs[r.def].hasChild == 1 ? 1u : 0u);
   return count;
 }
-
-}  // namespace
 
 void CreateSprite(State& g, int defID, float x, float y) { CreateSpriteFrom(g, 0, defID, x, y); }
 
@@ -79,7 +86,7 @@ level::Result<> LoadMap(State& g, std::string_view map) {
   if (!result.ok()) return level::Fail(result.reason());
   level::Decoded& decoded = result.value();
   // lastSprite is 16 bits: more sprites would wrap it into a corrupt world.
-  if (const std::size_t count = CountSprites(g, decoded.records); count > kMaxSprites)
+  if (const std::size_t count = CountSprites(decoded.records); count > kMaxSprites)
     return level::Fail("the level makes " + std::to_string(count) +
                        " sprites (the player, its records and one drop per hydrant); the game holds at most " +
                        std::to_string(kMaxSprites));

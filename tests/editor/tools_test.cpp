@@ -85,10 +85,10 @@ TEST(FileTextTest, BackupNamesHoldNoPathCharacters) {
   EXPECT_EQ(BackupFileName("05/03/2021", "14:07:09"), "Backup 05-03-2021 14;07;09.txt");
 }
 
-TEST(FileTextTest, FirstLineEndsAtACarriageReturn) {
+TEST(FileTextTest, FirstLineEndsAtALineBreak) {
   EXPECT_EQ(FirstLine("005005Y8 \r\nsecond"), "005005Y8 ");
   EXPECT_EQ(FirstLine("005005Y8 \rsecond"), "005005Y8 ");
-  EXPECT_EQ(FirstLine("005005Y8 \nsecond\r\n"), "005005Y8 \nsecond");
+  EXPECT_EQ(FirstLine("005005Y8 \nsecond\r\n"), "005005Y8 ");
   EXPECT_EQ(FirstLine("no end"), "no end");
   EXPECT_EQ(FirstLine(""), "");
 }

@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <QTest>
@@ -120,7 +119,7 @@ class GameWindowTest : public QObject {
   // Each test starts from no settings file, in a folder of this run's own.
   void initTestCase() {
     QVERIFY(settingsFolder_.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder_.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder_.path()));
   }
   void init() { QFile::remove(game::GameSettingsFile()); }
 

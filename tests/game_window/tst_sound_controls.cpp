@@ -1,14 +1,14 @@
 // The window's sound and pad controls: the Sound item (M) and the volume,
-// kept across runs with QSettings; damaged settings; the pads' keys joined
+// kept across runs in the settings file; damaged settings; the pads' keys joined
 // with the keyboard's and Start and Back handed to the window; the game
 // without an audio device.
 #include <SDL.h>
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -75,8 +75,7 @@ class TestSoundControls : public QObject {
     QVERIFY(settingsDir.isValid());
     QCoreApplication::setOrganizationName(QStringLiteral("BrindlemarkTest"));
     QCoreApplication::setApplicationName(QStringLiteral("Brindlemark"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));
   }
   void init() { game::OpenGameSettings().clear(); }
 
@@ -122,9 +121,7 @@ class TestSoundControls : public QObject {
     QFETCH(QVariant, on);
     QFETCH(QVariant, volume);
     {
-      QSettings settings = game::OpenGameSettings();
-      settings.setValue("sound/on", on);
-      settings.setValue("sound/volume", volume);
+      game::OpenGameSettings().setValues({{"sound/on", on}, {"sound/volume", volume}});
     }
     Form1 form("");
     QVERIFY(GameWindowProbe(form).soundItems().sound->isChecked());
@@ -184,7 +181,7 @@ class TestSoundControls : public QObject {
     env.insert("ALSA_CONFIG_PATH", config.fileName());
     env.insert("XDG_CONFIG_HOME", dir.path());
     game.setProcessEnvironment(env);
-    game.start(BRINDLEMARK_PATH, {"-platform", "offscreen"});
+    game.start(BRINDLEMARK_PATH, QStringList());  // offscreen through QT_QPA_PLATFORM
     QVERIFY(game.waitForStarted());
     QTest::qWait(1500);  // past the start delay: frames are running
     QCOMPARE(game.state(), QProcess::Running);

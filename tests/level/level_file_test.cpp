@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "level/level_file.h"
+#include "support/crowded_level.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -19,8 +20,11 @@ TEST(LevelFile, JoinsLinesAsTheProgramsReadThem) {
   const Case cases[] = {
       {"026011\r\nD80V8 \r\n", "026011D80V8 "},  // CR LF ends a line
       {"ab\rcd", "abcd"},                          // a lone CR ends a line too
-      {"ab\ncd\n", "ab\ncd\n"},                    // a lone LF stays in the line
+      {"ab\ncd\n", "abcd"},                        // a lone LF ends a line too
       {"ab\r\r\ncd", "abcd"},
+      {"ab\n\rcd", "abcd"},                        // LF CR: two line ends
+      {"\n\n\r\n", ""},
+      {"a b\n", "a b"},                            // spaces stay
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(level::JoinLines(c.bytes), c.text) << c.bytes;
@@ -36,6 +40,24 @@ TEST(LevelFile, ReadsARegularFileWithItsLinesJoined) {
   const level::Result<std::string> bytes = level::ReadFileBytes(good);
   ASSERT_TRUE(bytes.ok());
   EXPECT_EQ(bytes.value(), "005005\r\nY8 \r\n");
+}
+
+// A level wrapped at any width with LF, CR LF or a mix reads as the line it
+// was: what a text editor or `fold` makes of a long level string.
+TEST(LevelFile, AWrappedLevelReadsAsItsOneLine) {
+  const std::string line = testsupport::CrowdedLevel({{1, 40}, {4, 30}, {9, 3}});
+  const testsupport::TempFolder folder;
+  const std::string path = folder.File("wrapped.lxt");
+  for (const std::size_t width : {1u, 7u, 100u}) {
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+      std::string wrapped;
+      for (std::size_t at = 0; at < line.size(); at += width) wrapped += line.substr(at, width) + lineEnd;
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << wrapped;
+      const level::Result<std::string> read = level::ReadLevelFile(path);
+      ASSERT_TRUE(read.ok()) << read.reason();
+      EXPECT_EQ(read.value(), line) << "width " << width;
+    }
+  }
 }
 
 // What cannot be a level file is refused before a byte is read: a pipe or a

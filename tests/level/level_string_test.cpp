@@ -187,6 +187,22 @@ TEST(LevelWriter, OneCellWideOrHighIsTheEmptyString) {
   }
 }
 
+// WriteString has no such exception: a piece one cell wide travels as text.
+TEST(LevelWriter, WriteStringHoldsOneCellWideOrHighToo) {
+  for (auto [cols, rows] : {std::pair{1, 5}, {5, 1}, {1, 1}, {1, 999}}) {
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(cols) * rows, 3);
+    cells.back() = E;
+    const std::vector<level::EditorSprite> sprites{{true, 3, 3, 0}, {true, 0, float(rows - 1), 4}};
+    const level::Result<std::string> w = level::WriteString({cols - 1, rows - 1, cells, sprites});
+    ASSERT_TRUE(w.ok()) << w.reason();
+    const level::Decoded d = MustDecode(w.value(), Reader::Editor);
+    EXPECT_EQ(d.width, cols);
+    EXPECT_EQ(d.height, rows);
+    EXPECT_EQ(d.cells, cells);
+    EXPECT_EQ(d.records, (std::vector<Record>{{4, 0, std::int16_t(rows - 1)}}));
+  }
+}
+
 TEST(LevelWriter, WritesRunsOfAtMost26AndEmptyAs8) {
   const level::Result<std::string> w = Write(5, 5, {{true, 3, 3, 0}});
   ASSERT_TRUE(w.ok());

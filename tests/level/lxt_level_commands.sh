@@ -25,6 +25,18 @@ echo '{"width":3,"height":2,"cells":[[0,0,0]],"sprites":[]}' | "$lxt" encode >/d
 echo '{"width":1,"height":1,"cells":[[9]],"sprites":[]}' | "$lxt" encode >/dev/null 2>&1; expect "bad cell" 2 $?
 echo '{"height":1,"cells":[[0]],"sprites":[]}' | "$lxt" encode >/dev/null 2>&1; expect "missing width" 2 $?
 
+# A level wrapped by fold (lone line feeds) is the same level as its one line.
+"$lxt" builtin 1 > "$tmp/one.lxt"
+fold -w 100 "$tmp/one.lxt" > "$tmp/folded.lxt"
+fold -w 7 "$tmp/one.lxt" | sed '2~3s/$/\r/' > "$tmp/mixed.lxt"
+want=$("$lxt" check "$tmp/one.lxt")
+has "builtin 1 checks" "$want" "^ok 101x16 sprites=19 player=1 "
+for wrapped in folded mixed; do
+  out=$("$lxt" check "$tmp/$wrapped.lxt"); expect "check $wrapped" 0 $? "$want" "$out"
+  out=$("$lxt" run --level "$tmp/$wrapped.lxt" --frames 40 --keys 'R*40' --trace | tail -1)
+  expect "run $wrapped" 0 $? "$("$lxt" run --level "$tmp/one.lxt" --frames 40 --keys 'R*40' --trace | tail -1)" "$out"
+done
+
 printf '002002D1\r\n' > "$tmp/broken.lxt"
 "$lxt" check "$tmp/broken.lxt" >/dev/null 2>&1; expect "check broken" 1 $?
 "$lxt" check "$tmp/missing.lxt" >/dev/null 2>&1; expect "check missing" 2 $?
