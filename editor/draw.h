@@ -59,7 +59,12 @@ struct DrawCache {
   std::array<QImage, 9> cells;  // by tile value 0 to 7; 8 is an empty cell
   std::array<QImage, 10> sprites;
   std::array<std::vector<OpaqueRun>, 10> spriteRuns;
+  std::vector<std::uint16_t> pileCounts;  // sprites per cell in view, kept between redraws
 };
+
+// A cell holding more than one sprite shows how many in a badge ("×4") at
+// its bottom right corner, from this zoom up; smaller cells have no room.
+inline constexpr int kBadgeZoom = 100;
 
 void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache& cache, const ViewState& state);
 

@@ -23,6 +23,7 @@
 #include "editor/size_dialog.h"
 #include "editor/text_exchange.h"
 #include "editor/view.h"
+#include "editor/window_settings.h"
 
 namespace editor {
 
@@ -44,8 +45,7 @@ QString DroppedLevel(const QMimeData* data) {
 }  // namespace
 
 EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent),
       env(std::move(environment)),
       palette(EditorArt()),
       viewPictures(MakeViewPictures(palette)),
@@ -62,9 +62,9 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   zoomText->setObjectName(QStringLiteral("zoomText"));
   statusBar()->addWidget(statusText, 1);
   statusBar()->addPermanentWidget(zoomText);
-  statusBar()->setSizeGripEnabled(false);
   Wire();
   WireTools();
+  RestoreWindowSettings();
 
   DefineTiles(doc);
   ClearSprites(doc);
@@ -95,6 +95,7 @@ void EditorWindow::Wire() {
   connect(controls.view, &LevelView::moved, this, &EditorWindow::MoveHandler);
   connect(controls.view, &LevelView::released, this, &EditorWindow::ReleaseHandler);
   connect(controls.view, &LevelView::wheeled, this, &EditorWindow::WheelHandler);
+  connect(controls.view, &LevelView::resized, this, &EditorWindow::Draw);
   connect(controls.view, &LevelView::left, this, [this] {
     pointerAt.reset();
     ShowStatus();
@@ -137,10 +138,14 @@ void EditorWindow::WireTools() {
   connect(tools.floodFill, &QAction::triggered, this, &EditorWindow::ToggleFill);
   for (int v = 0; v < int(tools.tileKeys.size()); ++v)
     connect(tools.tileKeys[std::size_t(v)], &QAction::triggered, this, [this, v] { ChooseTool(false, v); });
+  connect(tools.eraser, &QAction::triggered, this, [this] { ChooseTool(toolState.placingSprites, kEraser); });
   // The keys zoom about the pointer when it is over the view, else its centre.
-  const QPointF centre(kViewWidth / 2.0, kViewHeight / 2.0);
-  connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre), 1); });
-  connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre), -1); });
+  const auto centre = [this] { return QPointF(controls.view->image().rect().center()); };
+  connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), 1); });
+  connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), -1); });
+  for (const ScrollKey& key : tools.scrollKeys)
+    connect(key.action, &QAction::triggered, this, [bar = key.vertical ? controls.vScroll1 : controls.hScroll1,
+                                                     step = key.step] { bar->triggerAction(step); });
   connect(tools.grid, &QAction::toggled, this, [this](bool on) {
     viewState.grid = on;
     Draw();
@@ -153,8 +158,9 @@ void EditorWindow::Draw() {
   // The scroll bars span the level at this zoom; a shorter range pulls the
   // scroll position back inside.
   const int cell = CellPixelsAt(viewState.zoom);
-  for (auto [bar, cells, pixels] : {std::tuple{controls.hScroll1, doc.mapMaxCol + 1, kViewWidth},
-                                    std::tuple{controls.vScroll1, doc.mapMaxRow + 1, kViewHeight}}) {
+  const QSize view = controls.view->image().size();
+  for (auto [bar, cells, pixels] : {std::tuple{controls.hScroll1, doc.mapMaxCol + 1, view.width()},
+                                    std::tuple{controls.vScroll1, doc.mapMaxRow + 1, view.height()}}) {
     const QSignalBlocker quiet(bar);
     bar->setRange(0, doc.HasGrid() ? MaxScroll(cells, pixels, cell) : 0);
     bar->setPageStep(pixels / cell);
@@ -302,11 +308,12 @@ void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
   if (!zoomAnchor || zoomAnchor->first != pointer) zoomAnchor = std::pair{pointer, CellAt(pointer)};
   const Cell cell = zoomAnchor->second;
   const int pixels = CellPixelsAt(zoom);
+  const QSize view = controls.view->image().size();
   viewState.zoom = zoom;
   const int scrollX =
-      ScrollKeepingCell(cell.col, pointer.x(), pixels, MaxScroll(doc.mapMaxCol + 1, kViewWidth, pixels));
+      ScrollKeepingCell(cell.col, pointer.x(), pixels, MaxScroll(doc.mapMaxCol + 1, view.width(), pixels));
   const int scrollY =
-      ScrollKeepingCell(cell.row, pointer.y(), pixels, MaxScroll(doc.mapMaxRow + 1, kViewHeight, pixels));
+      ScrollKeepingCell(cell.row, pointer.y(), pixels, MaxScroll(doc.mapMaxRow + 1, view.height(), pixels));
   Draw();  // the ranges at the new zoom first
   for (auto [bar, value] : {std::pair{controls.hScroll1, scrollX}, std::pair{controls.vScroll1, scrollY}}) {
     const QSignalBlocker quiet(bar);
@@ -445,7 +452,27 @@ void EditorWindow::dropEvent(QDropEvent* event) {
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (!MayReplaceLevel()) return event->ignore();
   recovery.Remove();
+  KeepSettings();
   event->accept();
+}
+
+void EditorWindow::RestoreWindowSettings() {
+  const WindowSettings kept = ReadWindowSettings(EditorSettings(env.settingsFile));
+  viewState.zoom = kept.zoom;
+  resize((kept.size.isValid() ? kept.size : sizeHint()).expandedTo(minimumSizeHint()));
+  if (kept.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+  shownSettings = {this->size(), kept.maximised, kept.zoom};
+}
+
+// Only what changed since the start is written: a window used as it came
+// leaves the settings file alone.
+void EditorWindow::KeepSettings() {
+  // A maximised window is kept at the size it returns to.
+  const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
+  const WindowSettings now{normal, isMaximized(), viewState.zoom};
+  if (now == shownSettings) return;
+  appkit::SettingsFile settings = EditorSettings(env.settingsFile);
+  KeepWindowSettings(settings, now);
 }
 
 // A level that differs from its file (a stroke under way counts) is kept in

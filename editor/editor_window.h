@@ -17,6 +17,7 @@
 #include "editor/recent_files.h"
 #include "editor/recovery.h"
 #include "editor/window_layout.h"
+#include "editor/window_settings.h"
 
 class QLabel;
 
@@ -70,6 +71,8 @@ class EditorWindow : public QMainWindow {
   bool RestoreLevel(const RecoveredLevel& level);
   QString FileName() const;
   void FillRecentMenu();
+  void RestoreWindowSettings();
+  void KeepSettings();
 
   EditorEnvironment env;
   pictures::EditorPictures palette;
@@ -96,6 +99,7 @@ class EditorWindow : public QMainWindow {
   RecoveryFile recovery;
   std::string recoveryFailure;  // told once, not every interval
   QTemporaryDir playFolder;
+  WindowSettings shownSettings;  // as the window came up
 };
 
 }  // namespace editor

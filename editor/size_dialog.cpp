@@ -42,6 +42,10 @@ LevelSizeDialog::LevelSizeDialog(QWidget* owner, const QString& width, const QSt
   txtWidth = Box(this, "txtWidth", width, {72, 32, 57, 19});
   CaptionLabel(this, "Height", {8, 56, 49, 17});
   txtHeight = Box(this, "txtHeight", height, {72, 56, 57, 19});
+  cellsText = CaptionLabel(this, QString(), {136, 32, 101, 43});
+  cellsText->setObjectName(QStringLiteral("cellsText"));
+  for (QLineEdit* box : {txtWidth, txtHeight}) connect(box, &QLineEdit::textChanged, this, &LevelSizeDialog::ShowCells);
+  ShowCells();
   QPushButton* cmdOK = Button(this, "cmdOK", "OK", {48, 88, 89, 25});
   QPushButton* cmdCancel = Button(this, "cmdCancel", "Cancel", {144, 88, 89, 25});
   cmdOK->setDefault(true);
@@ -56,6 +60,15 @@ LevelSizeDialog::LevelSizeDialog(QWidget* owner, const QString& width, const QSt
 int LevelSizeDialog::LevelWidth() const { return ReadSizeEntry(txtWidth->text().toStdString()); }
 
 int LevelSizeDialog::LevelHeight() const { return ReadSizeEntry(txtHeight->text().toStdString()); }
+
+// The numbers are the highest column and row; a size refused says nothing.
+void LevelSizeDialog::ShowCells() {
+  const int width = LevelWidth();
+  const int height = LevelHeight();
+  cellsText->setText(CheckLevelSize(width, height)
+                         ? QString()
+                         : QStringLiteral("gives %1 \u00D7 %2 cells").arg(width + 1).arg(height + 1));
+}
 
 void LevelSizeDialog::accept() {
   if (auto refusal = CheckLevelSize(LevelWidth(), LevelHeight())) {

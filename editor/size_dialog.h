@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -29,8 +30,11 @@ class LevelSizeDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ShowCells();
+
   QLineEdit* txtWidth;
   QLineEdit* txtHeight;
+  QLabel* cellsText;  // what the numbers give, kept up to date as they are typed
 };
 
 struct LevelSize {

@@ -35,6 +35,14 @@ void LevelView::mouseReleaseEvent(QMouseEvent* event) {
   emit released(InDrawableArea(event->position()), event->button());
 }
 
+void LevelView::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  if (image_.size() == contentsRect().size()) return;
+  image_ = QImage(contentsRect().size(), QImage::Format_RGB32);
+  image_.fill(QColor::fromRgb(pictures::kSkyColour));
+  emit resized();
+}
+
 void LevelView::leaveEvent(QEvent*) { emit left(); }
 
 void LevelView::wheelEvent(QWheelEvent* event) {

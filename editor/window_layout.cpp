@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
+#include <vector>
 
 #include "editor/document/status_text.h"
 #include "editor/view.h"
@@ -34,26 +36,6 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
 namespace {
 
-template <typename Control>
-Control* Place(Control* control, const char* name, QRect geometry) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(geometry);
-  return control;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  return Place(new QPushButton(caption, parent), name, geometry);
-}
-
-QScrollBar* ScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation, QRect geometry) {
-  auto* bar = Place(new QScrollBar(orientation, parent), name, geometry);
-  bar->setRange(0, 1000);
-  bar->setSingleStep(1);
-  bar->setPageStep(1);
-  bar->setTracking(false);  // react to a released thumb, not to the drag
-  return bar;
-}
-
 struct PalettePlace {
   int id;
   QPoint topLeft;
@@ -70,22 +52,6 @@ QString TileTip(int value) {
   return QStringLiteral("%1 (key %2)").arg(QString::fromStdString(TileName(value))).arg(value + 1);
 }
 QString SpriteTip(int type) { return QString::fromStdString(SpriteName(type)); }
-
-template <std::size_t N, std::size_t M>
-QButtonGroup* Palette(QWidget* parent, const char* name, const PalettePlace (&places)[N],
-                      const std::array<QImage, M>& pictures, QString (*toolTip)(int)) {
-  auto* group = new QButtonGroup(parent);
-  group->setObjectName(QString::fromLatin1(name));
-  group->setExclusive(false);  // the window marks the chosen tool, in this palette or the other
-  for (const PalettePlace& place : places) {
-    auto* button = new PictureButton(pictures[place.id], parent);
-    button->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(place.id));
-    button->setGeometry(QRect(place.topLeft, QSize(20, 20)));
-    button->setToolTip(toolTip(place.id));
-    group->addButton(button, place.id);
-  }
-  return group;
-}
 
 constexpr int kCaptionPixels = 11;
 constexpr int kSmallestCaptionPixels = 8;
@@ -112,41 +78,127 @@ QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry) {
   return label;
 }
 
+namespace {
+
+// Where each control follows the area as it grows beyond its first size:
+// along the right edge, along the bottom, or stretched with it.
+struct Anchor {
+  bool right = false;   // moves with the right edge
+  bool bottom = false;  // moves with the bottom edge
+  bool wider = false;   // grows with the width
+  bool taller = false;  // grows with the height
+};
+
+constexpr Anchor kFixed{};
+constexpr Anchor kRight{true, false, false, false};
+constexpr Anchor kBottom{false, true, false, false};
+
+// The central area: every control keeps its distance to the edges it follows
+// from the first size, kClientWidth x kClientHeight.
+class ControlArea : public QWidget {
+ public:
+  explicit ControlArea(QWidget* parent) : QWidget(parent) { setMinimumSize(kClientWidth, kClientHeight); }
+
+  template <typename Control>
+  Control* Place(Control* control, const char* name, QRect geometry, Anchor anchor = kFixed) {
+    if (name) control->setObjectName(QString::fromLatin1(name));
+    placed_.push_back({control, geometry, anchor});
+    Arrange(placed_.back());
+    return control;
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    for (const Placed& p : placed_) Arrange(p);
+  }
+
+ private:
+  struct Placed {
+    QWidget* control;
+    QRect first;
+    Anchor anchor;
+  };
+
+  void Arrange(const Placed& p) const {
+    const int grownX = std::max(0, width() - kClientWidth);
+    const int grownY = std::max(0, height() - kClientHeight);
+    p.control->setGeometry(p.first.x() + (p.anchor.right ? grownX : 0), p.first.y() + (p.anchor.bottom ? grownY : 0),
+                           p.first.width() + (p.anchor.wider ? grownX : 0),
+                           p.first.height() + (p.anchor.taller ? grownY : 0));
+  }
+
+  std::vector<Placed> placed_;
+};
+
+QPushButton* Button(ControlArea* area, const char* name, const QString& caption, QRect geometry, Anchor anchor) {
+  return area->Place(new QPushButton(caption, area), name, geometry, anchor);
+}
+
+QScrollBar* ScrollBar(ControlArea* area, const char* name, Qt::Orientation orientation, QRect geometry,
+                      Anchor anchor) {
+  auto* bar = area->Place(new QScrollBar(orientation, area), name, geometry, anchor);
+  bar->setRange(0, 1000);
+  bar->setSingleStep(1);
+  bar->setPageStep(1);
+  return bar;
+}
+
+template <std::size_t N, std::size_t M>
+QButtonGroup* Palette(ControlArea* area, const char* name, const PalettePlace (&places)[N],
+                      const std::array<QImage, M>& pictures, QString (*toolTip)(int)) {
+  auto* group = new QButtonGroup(area);
+  group->setObjectName(QString::fromLatin1(name));
+  group->setExclusive(false);  // the window marks the chosen tool, in this palette or the other
+  for (const PalettePlace& place : places) {
+    auto* button = area->Place(new PictureButton(pictures[place.id], area), nullptr,
+                               QRect(place.topLeft, pictures[place.id].size()), kRight);
+    button->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(place.id));
+    button->setToolTip(toolTip(place.id));
+    group->addButton(button, place.id);
+  }
+  return group;
+}
+
+QLabel* Caption(ControlArea* area, const char* text, QRect geometry, Anchor anchor) {
+  return area->Place(CaptionLabel(area, QString::fromLatin1(text), geometry), nullptr, geometry, anchor);
+}
+
+}  // namespace
+
 Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& palette) {
-  auto* area = new QWidget(window);
-  area->setFixedSize(kClientWidth, kClientHeight);
+  auto* area = new ControlArea(window);
   window->setCentralWidget(area);
-  window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  window->resize(kClientWidth, kClientHeight);
   UseCaptionFont(area);
 
   Controls c{};
-  c.view = Place(new LevelView(area), "TextScrollBox", {0, 0, 852, 604});
-  c.hScroll1 = ScrollBar(area, "HScroll1", Qt::Horizontal, {4, 604, 849, 17});
-  c.vScroll1 = ScrollBar(area, "VScroll1", Qt::Vertical, {852, 0, 17, 605});
-  CaptionLabel(area, "Tiles", {876, 4, 49, 17});
+  c.view = area->Place(new LevelView(area), "TextScrollBox", {0, 0, 852, 604}, {false, false, true, true});
+  c.hScroll1 = ScrollBar(area, "HScroll1", Qt::Horizontal, {4, 604, 849, 17}, {false, true, true, false});
+  c.vScroll1 = ScrollBar(area, "VScroll1", Qt::Vertical, {852, 0, 17, 605}, {true, false, false, true});
+  Caption(area, "Tiles", {876, 4, 49, 17}, kRight);
   c.tiles = Palette(area, "tiles", kTilePlaces, palette.tiles, TileTip);
-  c.cmdSelnothing = Button(area, "cmdSelnothing", "X", {880, 96, 21, 21});
-  c.cmdSelnothing->setToolTip(QStringLiteral("Erase tiles"));
-  CaptionLabel(area, "Sprites", {876, 136, 53, 17});
+  c.cmdSelnothing = Button(area, "cmdSelnothing", "X", {880, 96, 21, 21}, kRight);
+  c.cmdSelnothing->setToolTip(QStringLiteral("Erase tiles (X)"));
+  Caption(area, "Sprites", {876, 136, 53, 17}, kRight);
   c.spritePics = Palette(area, "spritePics", kSpritePlaces, palette.spritePics, SpriteTip);
-  c.command1 = Button(area, "Command1", "X", {900, 212, 21, 21});
-  c.command1->setToolTip(QStringLiteral("Erase sprites"));
+  c.command1 = Button(area, "Command1", "X", {900, 212, 21, 21}, kRight);
+  c.command1->setToolTip(QStringLiteral("Erase sprites (X)"));
   for (QPushButton* eraser : {c.cmdSelnothing, c.command1}) eraser->setCheckable(true);
-  CaptionLabel(area, "Camera position:", {880, 252, 53, 33});
-  c.lblCamera = Place(new QLabel(area), "lblCamera", {880, 288, 49, 21});
+  Caption(area, "Camera position:", {880, 252, 53, 33}, kRight);
+  c.lblCamera = area->Place(new QLabel(area), "lblCamera", {880, 288, 49, 21}, kRight);
   c.lblCamera->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  c.cmdResize = Button(area, "cmdResize", "New Level", {84, 624, 145, 25});
-  c.cmdExport = Button(area, "cmdExport", "Export String", {256, 624, 173, 25});
-  c.cmdImport = Button(area, "cmdImport", "Import String", {436, 624, 173, 25});
-  CaptionLabel(area, "width", {4, 628, 33, 13});
-  c.txtWidth = Place(new QLineEdit(area), "txtWidth", {36, 624, 45, 21});
-  CaptionLabel(area, "height", {4, 652, 29, 17});
-  c.txtHeight = Place(new QLineEdit(area), "txtHeight", {36, 648, 45, 21});
-  c.txtMap = Place(new QPlainTextEdit(area), "txtMap", {96, 656, 845, 61});
+  c.cmdResize = Button(area, "cmdResize", "New Level", {84, 624, 145, 25}, kBottom);
+  c.cmdExport = Button(area, "cmdExport", "Export String", {256, 624, 173, 25}, kBottom);
+  c.cmdImport = Button(area, "cmdImport", "Import String", {436, 624, 173, 25}, kBottom);
+  Caption(area, "width", {4, 628, 33, 13}, kBottom);
+  c.txtWidth = area->Place(new QLineEdit(area), "txtWidth", {36, 624, 45, 21}, kBottom);
+  Caption(area, "height", {4, 652, 29, 17}, kBottom);
+  c.txtHeight = area->Place(new QLineEdit(area), "txtHeight", {36, 648, 45, 21}, kBottom);
+  c.txtMap = area->Place(new QPlainTextEdit(area), "txtMap", {96, 656, 845, 61}, {false, true, true, false});
   c.txtMap->setLineWrapMode(QPlainTextEdit::NoWrap);
   c.txtMap->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
   c.txtMap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  c.cmdCopyToClipboard = Button(area, "cmdCopyToClipboard", "Copy ->", {32, 688, 57, 25});
+  c.cmdCopyToClipboard = Button(area, "cmdCopyToClipboard", "Copy ->", {32, 688, 57, 25}, kBottom);
   return c;
 }
 
@@ -203,12 +255,31 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
     key->setObjectName(QStringLiteral("emTile%1").arg(v));
     m.tileKeys[std::size_t(v)] = key;
   }
+  m.eraser = MenuItem(tiles, "emEraser", QStringLiteral("Eraser"), {QKeySequence(Qt::Key_X)});
   QMenu* view = Menu(window, "mView", "&View");
   m.zoomIn = MenuItem(view, "vmZoomIn", "Zoom &In",
                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   m.zoomOut = MenuItem(view, "vmZoomOut", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
   m.grid = MenuItem(view, "vmGrid", "&Grid", {QKeySequence(Qt::Key_G)});
   m.grid->setCheckable(true);
+  // Window-wide but quiet in the text boxes, which keep their own arrows.
+  const std::pair<Qt::Key, ScrollKey> scrolls[] = {
+      {Qt::Key_Left, {nullptr, false, QAbstractSlider::SliderSingleStepSub}},
+      {Qt::Key_Right, {nullptr, false, QAbstractSlider::SliderSingleStepAdd}},
+      {Qt::Key_Up, {nullptr, true, QAbstractSlider::SliderSingleStepSub}},
+      {Qt::Key_Down, {nullptr, true, QAbstractSlider::SliderSingleStepAdd}},
+      {Qt::Key_PageUp, {nullptr, true, QAbstractSlider::SliderPageStepSub}},
+      {Qt::Key_PageDown, {nullptr, true, QAbstractSlider::SliderPageStepAdd}},
+      {Qt::Key_Home, {nullptr, false, QAbstractSlider::SliderToMinimum}},
+      {Qt::Key_End, {nullptr, false, QAbstractSlider::SliderToMaximum}},
+  };
+  for (std::size_t i = 0; i < m.scrollKeys.size(); ++i) {
+    auto* action = new QAction(window);
+    action->setShortcut(QKeySequence(scrolls[i].first));
+    window->addAction(action);
+    m.scrollKeys[i] = scrolls[i].second;
+    m.scrollKeys[i].action = action;
+  }
   QMenu* levelMenu = Menu(window, "mLevel", "&Level");
   m.play = MenuItem(levelMenu, "lmPlay", "&Play", {QKeySequence(Qt::Key_F5)});
   return m;

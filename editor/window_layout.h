@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QImage>
 #include <array>
 
@@ -69,6 +70,13 @@ struct EditMenu {
   QAction* emRedo;
 };
 
+// A key that moves a scroll bar as its own buttons would.
+struct ScrollKey {
+  QAction* action;
+  bool vertical;
+  QAbstractSlider::SliderAction step;
+};
+
 // The designer's commands beyond the files.
 struct ToolMenus {
   QAction* levelSize;
@@ -78,6 +86,10 @@ struct ToolMenus {
   QAction* grid;  // checkable
   QAction* play;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5
+  QAction* eraser;                   // X: the eraser of the palette in use
+  // The arrows a cell, Page Up and Down a screen, Home and End to the
+  // level's left and right ends.
+  std::array<ScrollKey, 8> scrollKeys;
 };
 
 // The controls' places and sizes were drawn for an 11-pixel font.

@@ -63,8 +63,7 @@ class EditorWindowTest : public QObject {
     QVERIFY(ed.Show());
     QCOMPARE(ed.window->windowTitle(), QString("Untitled[*] - Level Editor"));
     QCOMPARE(ed.window->centralWidget()->size(), QSize(944, 718));
-    QCOMPARE(ed.window->minimumSize(), ed.window->maximumSize());
-    QVERIFY(!(ed.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(ed.window->centralWidget()->minimumSize(), QSize(944, 718));
 
     struct Place { const char* name; QRect geometry; const char* caption; };
     const Place places[] = {
@@ -87,10 +86,10 @@ class EditorWindowTest : public QObject {
     QCOMPARE(ed.View()->contentsRect().size(), QSize(848, 600));
     struct Tip { const char* control; const char* text; };
     const Tip tips[] = {{"tiles0", "Sky (key 1)"},        {"tiles3", "Grass (key 4)"},
-                        {"tiles5", "Earth (key 6)"},      {"cmdSelnothing", "Erase tiles"},
+                        {"tiles5", "Earth (key 6)"},      {"cmdSelnothing", "Erase tiles (X)"},
                         {"spritePics1", "Hydrant"},       {"spritePics3", "Smart gremlin"},
                         {"spritePics4", "Dumb gremlin"},  {"spritePics5", "Extra life"},
-                        {"spritePics0", "Player"},        {"Command1", "Erase sprites"}};
+                        {"spritePics0", "Player"},        {"Command1", "Erase sprites (X)"}};
     for (const Tip& t : tips) QCOMPARE(ed.Find<QWidget>(t.control)->toolTip(), QString(t.text));
     QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("0, 0"));
     for (const char* bar : {"HScroll1", "VScroll1"}) QCOMPARE(ed.Find<QScrollBar>(bar)->maximum(), 0);  // no level
