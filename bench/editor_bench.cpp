@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "editor/document/history.h"
+#include "editor/recovery.h"
 #include "editor/draw.h"
 #include "editor/files.h"
 
@@ -80,6 +81,29 @@ Document WideLevel() {
     editor::CreateSprite(doc, std::int16_t(1 + i % 5), std::int16_t(i), std::int16_t(i % 32));
   return doc;
 }
+
+// What the recovery timer does: the level made into its text on the
+// window's thread, then written whole (and synced) by the recovery file's own
+// thread. Every cell differs from the last, the longest string such a level
+// gives. The window's part must stay far below a frame of a drag (5 ms).
+void RecoveryWrite(benchmark::State& state, bool toTheDisk) {
+  Document doc = WideLevel();
+  for (std::size_t i = 0; i < doc.MapCells.size(); ++i) doc.MapCells[i] = std::uint8_t(i % 7);
+  QTemporaryDir folder;
+  editor::RecoveryFile recovery(folder.path());
+  for (auto _ : state) {
+    recovery.Write(doc, "/levels/wide.lxt");
+    if (toTheDisk) recovery.Wait();
+  }
+  recovery.Wait();
+  state.counters["string_KB"] = double(editor::MakeString(doc).value().size()) / 1e3;
+}
+
+void BM_RecoveryOf998x32OnTheWindowThread(benchmark::State& state) { RecoveryWrite(state, false); }
+BENCHMARK(BM_RecoveryOf998x32OnTheWindowThread)->Unit(benchmark::kMillisecond);
+
+void BM_RecoveryOf998x32ToTheDisk(benchmark::State& state) { RecoveryWrite(state, true); }
+BENCHMARK(BM_RecoveryOf998x32ToTheDisk)->Unit(benchmark::kMillisecond);
 
 // One drag: a run of 40 cells painted and a sprite placed.
 void Drag(History& h, Document& doc, int step) {

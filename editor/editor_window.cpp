@@ -14,7 +14,6 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
-#include <cstdio>
 
 #include "editor/document/status_text.h"
 #include "editor/document/view_geometry.h"
@@ -479,10 +478,7 @@ void EditorWindow::KeepSettings() {
 // the recovery file; one that matches it needs none.
 void EditorWindow::KeepRecovery() {
   if (!IsModified(history) && drag == Drag::None) return recovery.Remove();
-  const level::Result<> wrote = recovery.Write(doc, history.fileName);
-  if (!wrote.ok() && wrote.reason() != recoveryFailure)
-    std::fprintf(stderr, "gridwright: the recovery file was not written: %s\n", wrote.reason().c_str());
-  recoveryFailure = wrote.reason();
+  recovery.Write(doc, history.fileName);
 }
 
 void EditorWindow::OfferRecoveries() {

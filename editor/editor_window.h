@@ -97,7 +97,6 @@ class EditorWindow : public QMainWindow {
   FileState fileState;
   RecentFiles recent;
   RecoveryFile recovery;
-  std::string recoveryFailure;  // told once, not every interval
   QTemporaryDir playFolder;
   WindowSettings shownSettings;  // as the window came up
 };

@@ -35,11 +35,21 @@ QString AskForFile(QWidget* owner, const QString& title, bool saveStyle) {
   return answer;
 }
 
-QString BackupPath(const QString& dataFolder) {
+QString BackupPath(const QString& dataFolder, const QString& levelPath) {
   const QDateTime now = QDateTime::currentDateTime();
-  const std::string name = BackupFileName(now.toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
+  const QString level = levelPath.isEmpty() ? QString() : QFileInfo(levelPath).completeBaseName();
+  const std::string name = BackupFileName(level.toStdString(), now.toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
                                           now.toString(QStringLiteral("HH:mm:ss")).toStdString());
   return QDir(dataFolder).filePath(QString::fromStdString(name));
+}
+
+// Keeps the backups in the data folder within their bounds.
+void PruneBackups(const QString& dataFolder) {
+  const QDir folder(dataFolder);
+  std::vector<BackupEntry> backups;
+  for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("Backup *.txt")}, QDir::Files))
+    backups.push_back({file.fileName().toStdString(), std::uint64_t(file.size())});
+  for (const std::string& name : BackupsToRemove(backups)) QFile::remove(folder.filePath(QString::fromStdString(name)));
 }
 
 // Whether the file at path is no longer what the editor last read or wrote
@@ -93,7 +103,8 @@ void LoadStartupFile(Document& doc, const QString& dataFolder) {
 
 Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
                const EditorEnvironment& env) {
-  const level::Result<std::string> written = MakeString(doc);
+  const level::Result<std::string> written =
+      doc.HasGrid() ? MakeString(doc) : level::Fail("there is no level yet: make one with New or open one");
   if (!written.ok()) {
     QMessageBox::warning(owner, QStringLiteral("Level not saved"),
                          QStringLiteral("This level cannot be written as a level string: %1")
@@ -106,11 +117,12 @@ Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileSta
   const float clock = env.clock();
   if (files.throttle.Due(clock)) {
     files.throttle.Written(clock);
-    const QString backup = BackupPath(env.dataFolder);
+    const QString backup = BackupPath(env.dataFolder, saved.path);
     if (const level::Result<> copied = WriteWholeFile(backup, text); !copied.ok())
       QMessageBox::warning(owner, QStringLiteral("Backup not written"),
                            QStringLiteral("The backup copy %1 could not be written: %2")
                                .arg(backup, QString::fromStdString(copied.reason())));
+    PruneBackups(env.dataFolder);
   }
   if (saved.path.isEmpty()) return saved;
   if (!path.isEmpty() && ChangedOnDisk(files, path) && !MayReplaceChangedFile(owner, path)) return saved;

@@ -8,6 +8,7 @@
 
 #include "editor/document/document.h"
 #include "editor/files.h"
+#include "editor/game_check.h"
 
 namespace editor {
 
@@ -25,12 +26,15 @@ QString FindGame(const QString& programFolder) {
 
 bool PlayTest(QWidget* owner, const Document& doc, const QString& programFolder, QTemporaryDir& folder,
               const Launcher& launch) {
+  if (!doc.HasGrid()) {
+    QMessageBox::warning(owner, kTitle, QStringLiteral("There is no level to play yet."));
+    return false;
+  }
   const level::Result<std::string> written = MakeString(doc);
-  if (!doc.HasGrid() || !written.ok()) {
+  const level::Result<> playable = written.ok() ? CheckPlayable(written.value()) : level::Fail(written.reason());
+  if (!playable.ok()) {
     QMessageBox::warning(owner, kTitle,
-                         doc.HasGrid() ? QStringLiteral("This level cannot be played: %1")
-                                             .arg(QString::fromStdString(written.reason()))
-                                       : QStringLiteral("There is no level to play yet."));
+                         QStringLiteral("This level cannot be played: %1").arg(QString::fromStdString(playable.reason())));
     return false;
   }
   const QString game = FindGame(programFolder);

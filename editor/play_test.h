@@ -20,8 +20,8 @@ using Launcher = std::function<bool(const QString& program, const QStringList& a
 QString FindGame(const QString& programFolder);
 
 // Writes the level into folder and starts the game on it. Says why in a
-// message box when there is no level, it cannot be written, the game is
-// missing or does not start. Returns whether the game was started.
+// message box when there is no level, it cannot be written, the game's
+// reader refuses it, the game is missing or does not start. Returns whether the game was started.
 bool PlayTest(QWidget* owner, const Document& doc, const QString& programFolder, QTemporaryDir& folder,
               const Launcher& launch);
 

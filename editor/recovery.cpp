@@ -38,20 +38,73 @@ std::unique_ptr<QLockFile> TakeLock(const QString& path) {
 RecoveryFile::RecoveryFile(const QString& dataFolder)
     : path_(QDir(dataFolder).filePath(OwnName())), lock_(LockPath(path_)) {
   lock_.setStaleLockTime(0);
-  static_cast<void>(lock_.tryLock(0));  // without it the file may be offered while this editor runs
+  writer_ = std::thread([this] { Run(); });
 }
 
-level::Result<> RecoveryFile::Write(const Document& doc, const std::string& fileName) {
+RecoveryFile::~RecoveryFile() {
+  {
+    const std::lock_guard hold(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  writer_.join();
+}
+
+void RecoveryFile::Write(const Document& doc, const std::string& fileName) {
   const level::Result<std::string> written = MakeString(doc);
-  if (!written.ok()) return level::Fail(written.reason());
-  const level::Result<> wrote =
-      WriteWholeFile(path_, QByteArray::fromStdString(MakeRecoveryText(fileName, written.value())));
-  written_ = written_ || wrote.ok();
-  return wrote;
+  {
+    const std::lock_guard hold(mutex_);
+    if (!written.ok()) return Tell(written.reason());
+    // Held while there is a file, or another editor's start would offer it.
+    if (!lock_.isLocked()) static_cast<void>(lock_.tryLock(0));
+    wanted_ = MakeRecoveryText(fileName, written.value());
+    pending_ = true;
+  }
+  changed_.notify_all();
 }
 
 void RecoveryFile::Remove() {
-  if (std::exchange(written_, false)) QFile::remove(path_);
+  {
+    const std::lock_guard hold(mutex_);
+    wanted_.reset();
+    pending_ = true;
+  }
+  changed_.notify_all();
+}
+
+void RecoveryFile::Wait() {
+  std::unique_lock hold(mutex_);
+  changed_.wait(hold, [this] { return !pending_ && !busy_; });
+}
+
+void RecoveryFile::Run() {
+  std::unique_lock hold(mutex_);
+  for (;;) {
+    changed_.wait(hold, [this] { return pending_ || stopping_; });
+    if (!pending_) return;
+    const std::optional<std::string> wanted = std::move(wanted_);
+    pending_ = false;
+    busy_ = true;
+    hold.unlock();
+    level::Result<> done = level::Done{};
+    if (wanted)
+      done = WriteWholeFile(path_, QByteArray::fromStdString(*wanted));
+    else if (QFile::exists(path_) && !QFile::remove(path_))
+      done = level::Fail("it could not be removed");
+    hold.lock();
+    busy_ = false;
+    if (!wanted && !pending_) lock_.unlock();  // no file, no lock: an editor without work leaves nothing
+    if (!done.ok()) Tell(done.reason());
+    changed_.notify_all();
+  }
+}
+
+// Called with the lock held: one line for each new reason.
+void RecoveryFile::Tell(const std::string& reason) {
+  if (reason == lastFailure_) return;
+  lastFailure_ = reason;
+  std::fprintf(stderr, "gridwright: the recovery file %s was not written: %s\n", QFile::encodeName(path_).constData(),
+               reason.c_str());
 }
 
 std::vector<LeftRecovery> FindLeftRecoveries(const QString& dataFolder) {

@@ -5,8 +5,12 @@
 
 #include <QLockFile>
 #include <QString>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "editor/document/recovery_text.h"
@@ -16,20 +20,39 @@ namespace editor {
 
 struct Document;
 
-// This editor's own recovery file.
+// This editor's own recovery file. The window's thread only makes the text;
+// a thread of its own writes it (atomically, and synced to the disk, which
+// takes milliseconds), so a drag never waits for the disk. The newest wish,
+// a text or no file, is what ends up on the disk.
 class RecoveryFile {
  public:
   explicit RecoveryFile(const QString& dataFolder);
+  ~RecoveryFile();  // finishes what was asked
+  RecoveryFile(const RecoveryFile&) = delete;
+  RecoveryFile& operator=(const RecoveryFile&) = delete;
 
-  // Writes the level and its file name, whole or not at all.
-  level::Result<> Write(const Document& doc, const std::string& fileName);
+  // Keeps the level and its file name; a level that cannot be written is
+  // told on standard error, once for each reason.
+  void Write(const Document& doc, const std::string& fileName);
   // Nothing to recover any more: the level was saved, or closed on purpose.
   void Remove();
+  // Returns once the disk holds what was last asked.
+  void Wait();
 
  private:
+  void Run();
+  void Tell(const std::string& reason);
+
   QString path_;
+  std::mutex mutex_;  // guards what follows
   QLockFile lock_;
-  bool written_ = false;
+  std::condition_variable changed_;
+  std::optional<std::string> wanted_;  // the text to write; none: no file
+  bool pending_ = false;               // wanted_ is not on the disk yet
+  bool busy_ = false;
+  bool stopping_ = false;
+  std::string lastFailure_;
+  std::thread writer_;
 };
 
 // A recovery file that no running editor holds, with its lock taken.

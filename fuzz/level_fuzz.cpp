@@ -24,7 +24,7 @@ void CheckRoundTrip(const level::Decoded& decoded) {
   const level::Result<std::string> written =
       level::MakeString({decoded.width - 1, decoded.height - 1, decoded.cells, sprites});
   // Too many cells, or one cell wide or high: nothing to read back.
-  if (!written.ok() || written.value().empty()) return;
+  if (!written.ok()) return;
   for (level::Reader reader : {level::Reader::Game, level::Reader::Editor}) {
     const level::Result<level::Decoded> again = level::Decode(written.value(), reader);
     Require(again.ok());

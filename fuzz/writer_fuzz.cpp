@@ -58,10 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!text.reason().empty());
     return 0;
   }
-  if (text.value().empty()) {
-    Require(static_cast<long long>(mapMaxCol) * mapMaxRow == 0);
-    return 0;
-  }
+  Require(!text.value().empty());  // a level string never is: it would empty a file
   Require(mapMaxCol >= 1 && mapMaxCol < level::kMaxField && mapMaxRow >= 1 && mapMaxRow < level::kMaxField);
   Require(static_cast<long long>(cells.size()) == want && want <= level::kMaxCells);
   // Written: the live sprites from slot 1, each now known to stand on a whole cell.

@@ -137,7 +137,10 @@ Result<Decoded> Decode(std::string_view map, Reader reader) {
 }
 
 Result<std::string> MakeString(const DocumentView& doc) {
-  if (static_cast<long long>(doc.mapMaxCol) * doc.mapMaxRow == 0) return std::string();
+  // Such a level has no level string: the format would make the empty
+  // string of it, and writing that would empty its file.
+  if (doc.mapMaxCol == 0 || doc.mapMaxRow == 0)
+    return Fail("a level one cell wide or one cell high cannot be written as a level string");
   return WriteString(doc);
 }
 

@@ -1,9 +1,11 @@
 // Text rules of the editor's files, free of any platform: backup names, the
-// start-up file's first line and the backup throttle.
+// start-up file's first line, the backup throttle and which backups to keep.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace editor {
 
@@ -11,8 +13,25 @@ namespace editor {
 // time can stand in a file name.
 std::string SafeFNameString(std::string_view text);
 
-// "Backup " + the safe form of the date and time text + ".txt".
-std::string BackupFileName(std::string_view date, std::string_view time);
+// "Backup " + the safe form of the level's name (the file's name without its
+// extension; none for an untitled level), the date and the time + ".txt".
+std::string BackupFileName(std::string_view levelName, std::string_view date, std::string_view time);
+
+// Backups kept: the newest this many of each level, and at most this many
+// bytes of them in all.
+inline constexpr std::size_t kBackupsPerLevel = 20;
+inline constexpr std::uint64_t kBackupBytes = 200'000'000;
+
+struct BackupEntry {
+  std::string fileName;
+  std::uint64_t bytes = 0;
+};
+
+// The backups to remove, oldest first: all but the newest kBackupsPerLevel of
+// each level, then the oldest until at most kBackupBytes are left. Their
+// age is read from the date and time in their names; a file whose name is
+// not a backup's is never chosen.
+std::vector<std::string> BackupsToRemove(const std::vector<BackupEntry>& backups);
 
 // The first line of a file. As in level files (level::JoinLines), a line ends
 // at a carriage return or a line feed.

@@ -26,6 +26,7 @@ struct WindowProbe {
   static const ToolState& tool(const EditorWindow& w) { return w.toolState; }
   static QString fileName(const EditorWindow& w) { return w.FileName(); }
   static const ViewState& view(const EditorWindow& w) { return w.viewState; }
+  static void waitForRecovery(EditorWindow& w) { w.recovery.Wait(); }
 };
 
 }  // namespace editor

@@ -1,6 +1,8 @@
 // The mouse tools, the size dialog's numbers and the text rules of the files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "editor/document/editing.h"
 #include "editor/document/file_text.h"
 #include "editor/document/level_size.h"
@@ -82,7 +84,57 @@ TEST(LevelSizeTest, RefusesTooSmallAndWhatCannotBeSaved) {
 TEST(FileTextTest, BackupNamesHoldNoPathCharacters) {
   EXPECT_EQ(SafeFNameString("05/03/2021 14:07:09"), "05-03-2021 14;07;09");
   EXPECT_EQ(SafeFNameString("a\\b:c/d e"), "a-b;c-d e");
-  EXPECT_EQ(BackupFileName("05/03/2021", "14:07:09"), "Backup 05-03-2021 14;07;09.txt");
+  EXPECT_EQ(BackupFileName("", "05/03/2021", "14:07:09"), "Backup 05-03-2021 14;07;09.txt");
+  EXPECT_EQ(BackupFileName("level 1", "2026-12-13", "03:37:04"), "Backup level 1 2026-12-13 03;37;04.txt");
+}
+
+// Backups of one level, one a minute from 10:00 on, each of the given size.
+std::vector<BackupEntry> Backups(const std::string& level, int count, std::uint64_t bytes, int firstMinute = 0) {
+  std::vector<BackupEntry> out;
+  for (int i = 0; i < count; ++i) {
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d:00", 10 + (firstMinute + i) / 60, (firstMinute + i) % 60);
+    out.push_back({BackupFileName(level, "2026-12-13", time), bytes});
+  }
+  return out;
+}
+
+std::vector<BackupEntry> Joined(std::vector<std::vector<BackupEntry>> parts) {
+  std::vector<BackupEntry> out;
+  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+TEST(FileTextTest, BackupsKeepTheNewestTwentyPerLevelAndTwoHundredMegabytesInAll) {
+  struct Case {
+    const char* name;
+    std::vector<BackupEntry> backups;
+    std::vector<std::string> removed;
+  };
+  const auto names = [](const std::vector<BackupEntry>& entries, std::size_t from, std::size_t to) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < to; ++i) out.push_back(entries[i].fileName);
+    return out;
+  };
+  const std::vector<BackupEntry> a22 = Backups("a", 22, 1000);
+  const std::vector<BackupEntry> untitled21 = Backups("", 21, 1000, 100);
+  const std::vector<BackupEntry> big = Backups("big", 15, 16'000'000, 200);  // 240 MB
+  const std::vector<BackupEntry> small = Backups("small", 3, 1000, 300);      // newer than all of big
+  const std::vector<BackupEntry> older = Backups("old", 2, 1000, 0);          // older than all of big
+  const std::vector<BackupEntry> strangers = {{"Backup notes.txt", 1'000'000'000}, {"Backup 2026-12-13 10;00;00.txt.bak", 5},
+                                        {"level.lxt", 300'000'000}};
+  const std::vector<Case> cases = {
+      {"within bounds", Backups("a", 20, 1000), {}},
+      {"22 of one level", a22, names(a22, 0, 2)},
+      {"levels counted apart", Joined({a22, Backups("b", 20, 1000, 30)}), names(a22, 0, 2)},
+      {"untitled is a level too", untitled21, names(untitled21, 0, 1)},
+      // 12 of big fit beside small (192 MB); the oldest go first, and every
+      // older one after them, however small.
+      {"over 200 MB", Joined({older, big, small}),
+       {older[0].fileName, older[1].fileName, big[0].fileName, big[1].fileName, big[2].fileName}},
+      {"other files are never chosen", strangers, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BackupsToRemove(c.backups), c.removed) << c.name;
 }
 
 TEST(FileTextTest, FirstLineEndsAtALineBreak) {

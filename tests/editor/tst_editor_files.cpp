@@ -195,11 +195,13 @@ class EditorFilesTest : public QObject {
   void aBackupThatCannotBeWrittenDoesNotStopTheLevelFile() {
     QTemporaryDir levels;
     TestEditor ed({}, levels.filePath("no such folder"));
-    auto chooser = AnswerFileDialog(levels.filePath("level.lxt"));
+    WriteAll(levels.filePath("level.lxt"), kSmall + "\r\n");
+    QVERIFY(ed.window->OpenPath(levels.filePath("level.lxt")));
+    auto chooser = AnswerFileDialog(levels.filePath("saved.lxt"));
     auto message = AnswerMessageBox();
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "fmSaveAs")->trigger();
     QCOMPARE(message->title, QString("Backup not written"));
-    QCOMPARE(ReadAll(levels.filePath("level.lxt")), QByteArray("\r\n"));
+    QCOMPARE(ReadAll(levels.filePath("saved.lxt")), kSmall + "\r\n");
   }
 
   void aLevelTooBigToWriteIsNotSaved() {

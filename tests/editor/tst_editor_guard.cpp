@@ -174,6 +174,39 @@ class EditorGuardTest : public QObject {
     QCOMPARE(ed.window->isWindowModified(), way == Way::New);
   }
 
+  // A level one cell wide or high has no level string: it is told at once
+  // and never written over its file, edited or not.
+  void aOneCellLevelIsWarnedAndItsFileNeverEmptied_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("one high, closed") << QByteArray("005001E4  0010014") << false;
+    QTest::newRow("one wide, closed") << QByteArray("001005E4 ") << false;
+    QTest::newRow("one high, edited, closed") << QByteArray("005001E4  0010014") << true;
+  }
+  void aOneCellLevelIsWarnedAndItsFileNeverEmptied() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, edited);
+    TestEditor ed;
+    QVERIFY(ed.Show());
+    const QString path = ed.folder.filePath("thin.lxt");
+    WriteAll(path, file + "\r\n");
+    auto warned = AnswerMessageBox(QMessageBox::Ok, "Level cannot be saved");
+    QVERIFY(ed.window->OpenPath(path));
+    QVERIFY(warned->seen);
+    QVERIFY2(warned->text.contains("one cell wide or one cell high"), qPrintable(warned->text));
+    if (edited) {
+      QTest::mouseClick(ed.Find<QWidget>("tiles2"), Qt::LeftButton);
+      Mouse{ed.window.get(), ed.View()}.Click({10, 10});
+      QVERIFY(ed.window->isWindowModified());
+    }
+    auto notSaved = AnswerMessageBox(QMessageBox::Ok, "Level not saved");
+    auto discard = AnswerClosing({"Close Without Saving"});
+    QVERIFY(ed.window->close());
+    QCOMPARE(notSaved->seen, edited);
+    QCOMPARE(discard->seen, edited);
+    QCOMPARE(ReadAll(path), file + "\r\n");
+  }
+
   // B edits, saves and quits; A, never touched, closes: B's work stays. Had A
   // been edited, closing and Save ask before they replace B's file.
   void aFileChangedOnDiskIsNeverReplacedUnasked_data() {

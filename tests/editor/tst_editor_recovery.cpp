@@ -23,7 +23,9 @@ namespace {
 
 const QByteArray kLevel = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001";
 
-QStringList Recoveries(const QString& folder) {
+// The recovery files once every editor's writes are on the disk.
+QStringList Recoveries(const QString& folder, std::initializer_list<const TestEditor*> editors) {
+  for (const TestEditor* ed : editors) editor::WindowProbe::waitForRecovery(*ed->window);
   return QDir(folder).entryList({"Recovery *.txt"}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 }
 
@@ -100,6 +102,7 @@ int RunChild(const QString& dataFolder, const QString& level) {
   if (!ed.Show()) return 3;
   Edit(ed);
   tick();
+  editor::WindowProbe::waitForRecovery(*ed.window);
   std::printf("%s\n", ed.Level().c_str());
   std::fflush(stdout);
   return QApplication::exec();
@@ -131,7 +134,7 @@ class EditorRecoveryTest : public QObject {
     QVERIFY(child.waitForFinished(-1));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(ReadAll(path), kLevel + "\r\n");  // never saved
-    const QStringList left = Recoveries(data.path());
+    const QStringList left = Recoveries(data.path(), {});
     QCOMPARE(left.size(), 1);
 
     auto restore = AnswerRestore("Restore");
@@ -142,12 +145,12 @@ class EditorRecoveryTest : public QObject {
     QCOMPARE(ed.FileName(), path);
     QVERIFY(ed.window->isWindowModified());
     // This editor keeps it now, under its own name.
-    QCOMPARE(Recoveries(data.path()).size(), 1);
-    QVERIFY(Recoveries(data.path()) != left);
+    QCOMPARE(Recoveries(data.path(), {&ed}).size(), 1);
+    QVERIFY(Recoveries(data.path(), {&ed}) != left);
 
     QVERIFY(ed.window->close());  // written to its file, and nothing left to recover
     QCOMPARE(ReadAll(path), edited + "\r\n");
-    QCOMPARE(Recoveries(data.path()), QStringList());
+    QCOMPARE(Recoveries(data.path(), {&ed}), QStringList());
   }
 
   void recoveryIsKeptOnlyWhileTheLevelDiffersFromItsFile() {
@@ -155,13 +158,13 @@ class EditorRecoveryTest : public QObject {
     QVERIFY(ed.Show());
     const QString folder = ed.folder.path();
     const auto kept = [&] {
-      const QStringList names = Recoveries(folder);
+      const QStringList names = Recoveries(folder, {&ed});
       if (names.size() != 1) return level::Result<editor::RecoveredLevel>(level::Fail("no one file"));
       const auto bytes = level::ReadFileBytes(QFile::encodeName(QDir(folder).filePath(names[0])).toStdString());
       return editor::ReadRecoveryText(bytes.ok() ? bytes.value() : std::string());
     };
     ed.tick();
-    QCOMPARE(Recoveries(folder), QStringList());  // as it started
+    QCOMPARE(Recoveries(folder, {&ed}), QStringList());  // as it started
     Edit(ed);
     ed.tick();
     QVERIFY(kept().ok());
@@ -171,7 +174,7 @@ class EditorRecoveryTest : public QObject {
     const QString path = ed.folder.filePath("kept.lxt");
     auto chooser = dialogs::AnswerFileDialog(path);
     ed.window->findChild<QAction*>("fmSave")->trigger();
-    QCOMPARE(Recoveries(folder), QStringList());  // saved
+    QCOMPARE(Recoveries(folder, {&ed}), QStringList());  // saved
 
     const std::string saved = ed.Level();
     Edit(ed);
@@ -184,7 +187,7 @@ class EditorRecoveryTest : public QObject {
     while (ed.window->isWindowModified() && undo->isEnabled()) undo->trigger();
     QCOMPARE(ed.Level(), saved);
     ed.tick();
-    QCOMPARE(Recoveries(folder), QStringList());  // back at what the file holds
+    QCOMPARE(Recoveries(folder, {&ed}), QStringList());  // back at what the file holds
 
     // Another editor running on the same folder is not offered this one's.
     Edit(ed);
@@ -195,7 +198,7 @@ class EditorRecoveryTest : public QObject {
 
     QVERIFY(ed.window->close());  // written to its file
     QCOMPARE(ReadAll(path), QByteArray::fromStdString(ed.Level()) + "\r\n");
-    QCOMPARE(Recoveries(folder), QStringList());
+    QCOMPARE(Recoveries(folder, {&ed}), QStringList());
   }
 
   void eachAnswerToTheOfferDoesWhatItSays_data() {
@@ -244,7 +247,7 @@ class EditorRecoveryTest : public QObject {
     QCOMPARE(lines.size(), 5);
     for (const char* name : {"damaged", "empty", "big", "folder", "fifo"})
       QVERIFY2(told.contains(QByteArray("Recovery ") + name + ".txt is not a recovery file"), told.constData());
-    QCOMPARE(Recoveries(data.path()).size(), 5);  // left as they were
+    QCOMPARE(Recoveries(data.path(), {ed.get()}).size(), 5);  // left as they were
   }
 };
 

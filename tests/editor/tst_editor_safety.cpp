@@ -352,6 +352,17 @@ class EditorSafetyTest : public QObject {
     QCOMPARE(ed.Backups().size(), 1);
     const QRegularExpression sortable("^Backup \\d{4}-\\d\\d-\\d\\d \\d\\d;\\d\\d;\\d\\d\\.txt$");
     QVERIFY2(sortable.match(ed.Backups()[0]).hasMatch(), qPrintable(ed.Backups()[0]));
+
+    // A named level's backups carry its name; the newest 20 of it are kept.
+    for (int day = 1; day <= 20; ++day)
+      WriteAll(ed.folder.filePath(QString("Backup named 2020-01-%1 10;00;00.txt").arg(day, 2, 10, QChar('0'))), kSmall);
+    auto name = AnswerFileDialog(ed.folder.filePath("named.lxt"));
+    ed.clock = 1000;  // a backup is due again
+    Press(ed, Qt::Key_S);
+    const QStringList named = QDir(ed.folder.path()).entryList({"Backup named *.txt"}, QDir::Files, QDir::Name);
+    QCOMPARE(named.size(), 20);
+    QCOMPARE(named.first(), QString("Backup named 2020-01-02 10;00;00.txt"));  // the oldest went
+    QCOMPARE(ed.Backups().size(), 21);  // the untitled one stays
   }
 };
 

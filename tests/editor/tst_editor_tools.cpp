@@ -19,6 +19,7 @@
 #include "editor/document/document.h"
 #include "support/answer_file_dialog.h"
 #include "editor_test_support.h"
+#include "support/crowded_level.h"
 
 using namespace editor_test;
 
@@ -586,6 +587,18 @@ class EditorToolsTest : public QObject {
     QCOMPARE((*launches)[0].level, LevelString(9, 5, [](editor::Document& d) { d.Cell(1, 1) = 2; }) + "\r\n");
     QCOMPARE((*launches)[1].level, QByteArray::fromStdString(ed.Level()) + "\r\n");
     QVERIFY((*launches)[0].arguments != (*launches)[1].arguments);
+
+    // More sprites than the game's counter holds: the game's reason, no game.
+    ed.Find<QPlainTextEdit>("txtMap")->setPlainText(QString::fromStdString(testsupport::CrowdedLevel({{1, 40'000}})));
+    auto sure = AnswerMessageBox(QMessageBox::Yes, "Load?");
+    ed.Find<QPushButton>("cmdImport")->click();
+    QVERIFY(sure->seen);
+    auto refused = AnswerMessageBox(QMessageBox::Ok, "Play");
+    Action(ed, "lmPlay")->trigger();
+    QVERIFY(refused->seen);
+    QVERIFY2(refused->text.startsWith("This level cannot be played: ") && refused->text.contains("32767"),
+             qPrintable(refused->text));
+    QCOMPARE(launches->size(), 2);
   }
 };
 

@@ -179,12 +179,14 @@ level::Result<std::string> Write(int cols, int rows, std::vector<level::EditorSp
   return level::MakeString({cols - 1, rows - 1, cells, sprites});
 }
 
-TEST(LevelWriter, OneCellWideOrHighIsTheEmptyString) {
+// The empty string is no level: writing it over a file would empty it.
+TEST(LevelWriter, OneCellWideOrHighIsRefused) {
   for (auto [cols, rows] : {std::pair{1, 5}, {5, 1}, {1, 1}, {1, 2000}}) {
     const level::Result<std::string> w = Write(cols, rows, {{true, 3, 3, 0}, {true, -5, 0.5f, 42}});
-    ASSERT_TRUE(w.ok());
-    EXPECT_EQ(w.value(), "");
+    ASSERT_FALSE(w.ok()) << cols << " x " << rows;
+    EXPECT_NE(w.reason().find("one cell wide or one cell high"), std::string::npos) << w.reason();
   }
+  EXPECT_TRUE(Write(2, 2, {}).ok());
 }
 
 // WriteString has no such exception: a piece one cell wide travels as text.

@@ -17,8 +17,9 @@ grep -q "character 8" "$tmp/err" || { echo "FAIL malformed: reason names no posi
 
 doc='{"width":3,"height":2,"cells":[[0,0,0],[255,7,7]],"sprites":[{"def":0,"x":3,"y":3,"alive":true},{"def":9,"x":999,"y":0,"alive":true},{"def":1,"x":2,"y":2,"alive":false}]}'
 out=$(echo "$doc" | "$lxt" encode); expect "encode" 0 $? "003002C08B7  9990009" "$out"
-out=$(echo '{"width":1,"height":4,"cells":[[1],[1],[1],[1]],"sprites":[{"def":3,"x":1.5,"y":0,"alive":true}]}' | "$lxt" encode)
-expect "one wide encodes empty" 0 $? "" "$out"
+out=$(echo '{"width":1,"height":4,"cells":[[1],[1],[1],[1]],"sprites":[{"def":3,"x":1.5,"y":0,"alive":true}]}' | "$lxt" encode 2>"$tmp/err")
+expect "one wide is refused" 1 $? "" "$out"
+grep -q "one cell wide or one cell high" "$tmp/err" || { echo "FAIL one wide: no reason"; fail=1; }
 echo '{"width":3,"height":2,"cells":[[0,0,0],[0,0,0]],"sprites":[{"def":0,"x":3,"y":3,"alive":true},{"def":3,"x":1.5,"y":0,"alive":true}]}' \
   | "$lxt" encode >/dev/null 2>&1; expect "unwritable" 1 $?
 echo '{"width":3,"height":2,"cells":[[0,0,0]],"sprites":[]}' | "$lxt" encode >/dev/null 2>&1; expect "rows mismatch" 2 $?

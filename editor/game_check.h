@@ -1,0 +1,15 @@
+// The game's own verdict on a level, asked before a play-test: the one place
+// the editor calls into the game's core.
+#pragma once
+
+#include <string_view>
+
+#include "level/result.h"
+
+namespace editor {
+
+// Done when the game builds a world from the level string, else the game's
+// reason (a sprite count beyond its counter, a string its reader refuses).
+level::Result<> CheckPlayable(std::string_view levelString);
+
+}  // namespace editor
