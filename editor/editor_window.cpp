@@ -30,11 +30,6 @@ namespace {
 
 constexpr int kWheelCells = 3;  // cells scrolled per wheel notch
 
-const char* ToolStepName(const ToolState& tool) {
-  if (tool.placingSprites) return tool.selection == kEraser ? "Erase Sprites" : "Place Sprites";
-  return tool.selection == kEraser ? "Erase Tiles" : "Paint";
-}
-
 QString DroppedLevel(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
   const QString path = data->urls().first().toLocalFile();
@@ -49,7 +44,12 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
       palette(EditorArt()),
       viewPictures(MakeViewPictures(palette)),
       recent(env.settingsFile),
-      recovery(env.dataFolder) {
+      recovery(env.dataFolder),
+      gestures(GestureHost{doc, history, toolState, viewState, [this] { Draw(); }, [this] { ShowState(); },
+                           [this](std::optional<ToolState> picked) {
+                             if (picked) ChooseTool(picked->placingSprites, picked->selection);
+                             if (toolState.filling) ToggleFill(false);
+                           }}) {
   setAcceptDrops(true);
   menu = BuildFileMenu(this);
   editMenu = BuildEditMenu(this);
@@ -92,7 +92,8 @@ void EditorWindow::Wire() {
 
   connect(controls.view, &LevelView::pressed, this, &EditorWindow::PressHandler);
   connect(controls.view, &LevelView::moved, this, &EditorWindow::MoveHandler);
-  connect(controls.view, &LevelView::released, this, &EditorWindow::ReleaseHandler);
+  connect(controls.view, &LevelView::released, this,
+          [this](QPointF position, Qt::MouseButton button) { gestures.Release(CellAt(position), button); });
   connect(controls.view, &LevelView::wheeled, this, &EditorWindow::WheelHandler);
   connect(controls.view, &LevelView::resized, this, &EditorWindow::Draw);
   connect(controls.view, &LevelView::left, this, [this] {
@@ -114,7 +115,7 @@ void EditorWindow::Wire() {
   connect(menu.fmSaveAs, &QAction::triggered, this, [this] { Save(true); });
   connect(menu.fmSave, &QAction::triggered, this, [this] { Save(false); });
   connect(menu.fmOpen, &QAction::triggered, this, [this] {
-    FinishDrag();
+    gestures.End();
     if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
@@ -125,10 +126,15 @@ void EditorWindow::Wire() {
   KeepTextBoxFlowing(controls.txtMap);
   LeaveUndoToTheWindow(controls.txtMap);
   connect(controls.cmdImport, &QPushButton::clicked, this,
-          [this] { RunStep("Import String", [this] { Import(this, doc, BoxLevelString(controls.txtMap)); }); });
+          &EditorWindow::ImportString);
   connect(controls.cmdCopyToClipboard, &QPushButton::clicked, this,
           [this] { CopyToClipboard(BoxLevelString(controls.txtMap)); });
-  connect(controls.cmdExport, &QPushButton::clicked, this, [this] { ExportString(this, doc, controls.txtMap); });
+  connect(controls.cmdExport, &QPushButton::clicked, this, [this] {
+    const level::Result<std::string> written = MakeString(doc);
+    if (!written.ok())
+      return ShowFailure("Level not exported", "This level cannot be written as a level string: " + written.reason());
+    ShowLevelString(controls.txtMap, QString::fromStdString(written.value()));
+  });
   connect(controls.cmdResize, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
 }
 
@@ -150,7 +156,7 @@ void EditorWindow::WireTools() {
     Draw();
   });
   connect(tools.play, &QAction::triggered, this,
-          [this] { PlayTest(this, doc, env.programFolder, playFolder, env.launch); });
+          [this] { ShowIfFailed("Play", PlayTest(doc, env.programFolder, playFolder, env.launch)); });
 }
 
 void EditorWindow::Draw() {
@@ -214,80 +220,14 @@ Cell EditorWindow::CellAt(QPointF position) const {
               CellFromPixel(position.y(), viewState.scrollY, cell)};
 }
 
-// Each operation that is over in one go (a fill, a rectangle, a new size, an
-// open) changes the document here.
-void EditorWindow::RunStep(const char* name, const std::function<void()>& change) {
-  FinishDrag();
-  BeginStep(history, doc, name);
-  change();
-  EndStep(history, doc);
-  Draw();
-  ShowState();
-}
-
 void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-  const Cell cell = CellAt(position);
-  if (button == Qt::RightButton) {
-    if (const std::optional<ToolState> picked = PickAt(doc, cell))
-      ChooseTool(picked->placingSprites, picked->selection);
-    if (toolState.filling) ToggleFill(false);
-    return;
-  }
-  if (button != Qt::LeftButton || drag != Drag::None) return;
-  if (modifiers & Qt::ShiftModifier) {
-    drag = Drag::Rectangle;
-    dragFrom = cell;
-    viewState.rectangle = QRect(QPoint(cell.col, cell.row), QSize(1, 1));
-    Draw();
-  } else if (toolState.filling && !toolState.placingSprites) {
-    RunStep("Fill", [&] { FloodFill(doc, cell, static_cast<std::uint8_t>(toolState.selection)); });
-  } else {
-    drag = Drag::Stroke;  // one stroke, and one step, from press to release
-    dragFrom = cell;
-    BeginStep(history, doc, ToolStepName(toolState));
-    if (ApplyTool(doc, toolState, cell.col, cell.row)) Draw();
-  }
+  gestures.Press(CellAt(position), button, modifiers);
 }
 
 void EditorWindow::MoveHandler(QPointF position) {
-  const Cell cell = CellAt(position);
   pointerAt = position;
   if (zoomAnchor && zoomAnchor->first != position) zoomAnchor.reset();
-  if (drag == Drag::Stroke) {
-    // Tiles join up with the last event's cell; sprites stay one per event.
-    const bool changed = toolState.placingSprites ? ApplyTool(doc, toolState, cell.col, cell.row)
-                                                  : PaintLine(doc, toolState, dragFrom, cell);
-    dragFrom = cell;
-    if (changed) return Draw();
-  } else if (drag == Drag::Rectangle) {
-    viewState.rectangle = QRect(QPoint(dragFrom.col, dragFrom.row), QPoint(cell.col, cell.row)).normalized();
-    return Draw();
-  }
-  ShowStatus();
-}
-
-void EditorWindow::ReleaseHandler(QPointF position, Qt::MouseButton button) {
-  if (button != Qt::LeftButton) return;
-  if (drag == Drag::Rectangle) {
-    drag = Drag::None;
-    viewState.rectangle.reset();
-    const Cell corner = CellAt(position);
-    RunStep("Rectangle", [&] { FillRectangle(doc, toolState, dragFrom, corner); });
-  }
-  FinishDrag();
-}
-
-// Ends a drag early or at its release: a stroke's step closes, a rectangle
-// not yet let go is dropped.
-void EditorWindow::FinishDrag() {
-  const Drag ended = std::exchange(drag, Drag::None);
-  if (ended == Drag::Stroke) {
-    EndStep(history, doc);
-    ShowState();
-  } else if (ended == Drag::Rectangle) {
-    viewState.rectangle.reset();
-    Draw();
-  }
+  if (!gestures.Move(CellAt(position))) ShowStatus();
 }
 
 void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
@@ -322,7 +262,7 @@ void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
 }
 
 void EditorWindow::UndoOrRedo(bool undo) {
-  FinishDrag();  // the rest of the drag must not paint into a state it did not start from
+  gestures.End();  // the rest of the drag must not paint into a state it did not start from
   if (undo ? Undo(history, doc) : Redo(history, doc)) Draw();
   ShowState();
 }
@@ -341,10 +281,10 @@ void EditorWindow::ToggleFill(bool on) {
 
 // New forgets the file name, so the next save asks where to write.
 void EditorWindow::RunNewLevel() {
-  FinishDrag();
+  gestures.End();
   const std::optional<LevelSize> size = AskLevelSize(this, 50, 20);
   if (!size || !MayReplaceLevel()) return;
-  RunStep("New Level", [&] {
+  gestures.RunStep("New Level", [&] {
     MakeEmptyLevel(doc, size->width, size->height);
     history.fileName.clear();
   });
@@ -355,38 +295,64 @@ void EditorWindow::RunLevelSize() {
     QMessageBox::information(this, QStringLiteral("Level Size"), QStringLiteral("There is no level yet."));
     return;
   }
-  FinishDrag();
+  gestures.End();
   const std::optional<LevelSize> size = AskLevelSize(this, doc.mapMaxCol, doc.mapMaxRow);
   if (!size) return;
-  RunStep("Level Size", [&] { ResizeLevel(doc, size->width, size->height); });
+  gestures.RunStep("Level Size", [&] { ResizeLevel(doc, size->width, size->height); });
 }
 
 bool EditorWindow::Save(bool askForName) {
-  FinishDrag();
-  const Saved saved = SaveFile(this, doc, askForName ? QString() : FileName(), fileState, env);
-  if (!saved.path.isEmpty()) history.fileName = saved.path.toStdString();
-  if (saved.written) {
-    MarkClean(history);
-    recent.Add(saved.path);
-    recovery.Remove();
-  }
+  gestures.End();
+  const bool written = WriteLevel(askForName);
   ShowState();
-  return saved.written;
+  return written;
+}
+
+// Asks for a file when the level has none (or a new name is wanted), writes
+// a backup when one is due, and writes the level file, after asking when it
+// changed on disk since this editor last read or wrote it. The level and its
+// file name stay whatever fails.
+bool EditorWindow::WriteLevel(bool askForName) {
+  const level::Result<QByteArray> text = LevelFileText(doc);
+  if (!text.ok()) return ShowIfFailed("Level not saved", text);
+  const QString given = askForName ? QString() : FileName();
+  const QString path = given.isEmpty() ? AskSavePath(this) : given;
+  ShowIfFailed("Backup not written", KeepBackup(text.value(), path, fileState, env));
+  if (path.isEmpty()) return false;
+  history.fileName = path.toStdString();
+  if (!given.isEmpty() && ChangedOnDisk(fileState, given) && !MayReplaceChangedFile(this, given)) return false;
+  if (!ShowIfFailed("Level not saved", WriteLevelFile(path, text.value(), fileState))) return false;
+  MarkClean(history);
+  recent.Add(path);
+  recovery.Remove();
+  return true;
+}
+
+void EditorWindow::ImportString() {
+  if (!MayImport(this)) return;
+  level::Result<> loaded = level::Done{};
+  gestures.RunStep("Import String",
+                   [&] { loaded = LoadMap(doc, BoxLevelString(controls.txtMap).toStdString()); });
+  if (!loaded.ok()) return ShowFailure("Level not imported", "The text is not a level string: " + loaded.reason());
+  ShowIfFailed("Level cannot be saved", CheckSaveable(doc));
+}
+
+void EditorWindow::ShowFailure(const char* title, const std::string& reason) {
+  QMessageBox::warning(this, QString::fromLatin1(title), QString::fromStdString(reason));
 }
 
 // The file is read whole before the level it replaces is dealt with, so a
 // file that cannot be opened costs nothing.
 bool EditorWindow::OpenPath(const QString& path) {
-  FinishDrag();
+  gestures.End();
   Document opened;
   DefineTiles(opened);
   const level::Result<QByteArray> read = LoadLevelFile(opened, path);
   if (!read.ok()) {
-    QMessageBox::warning(this, QStringLiteral("Level not opened"), QString::fromStdString(read.reason()));
-    return false;
+    return ShowIfFailed("Level not opened", read);
   }
   if (!MayReplaceLevel()) return false;
-  RunStep("Open", [&] {
+  gestures.RunStep("Open", [&] {
     doc = std::move(opened);
     history.fileName = path.toStdString();
   });
@@ -394,7 +360,7 @@ bool EditorWindow::OpenPath(const QString& path) {
   MarkClean(history);
   recent.Add(path);
   ShowState();
-  WarnIfUnsaveable(this, doc);
+  ShowIfFailed("Level cannot be saved", CheckSaveable(doc));
   return true;
 }
 
@@ -403,7 +369,7 @@ bool EditorWindow::OpenPath(const QString& path) {
 // there keeps it until the user chooses. A level that matches its file, or
 // an editor that never had one, is let go at once and nothing is written.
 bool EditorWindow::MayReplaceLevel() {
-  FinishDrag();
+  gestures.End();
   if (!IsModified(history)) return true;
   if (!FileName().isEmpty() && Save(false)) return true;
   for (;;) {
@@ -477,7 +443,7 @@ void EditorWindow::KeepSettings() {
 // A level that differs from its file (a stroke under way counts) is kept in
 // the recovery file; one that matches it needs none.
 void EditorWindow::KeepRecovery() {
-  if (!IsModified(history) && drag == Drag::None) return recovery.Remove();
+  if (!IsModified(history) && !gestures.Active()) return recovery.Remove();
   recovery.Write(doc, history.fileName);
 }
 
@@ -503,7 +469,7 @@ bool EditorWindow::RestoreLevel(const RecoveredLevel& level) {
   Document restored;
   DefineTiles(restored);
   if (!LoadMap(restored, level.levelString).ok() || !MayReplaceLevel()) return false;
-  RunStep("Restore", [&] {
+  gestures.RunStep("Restore", [&] {
     doc = std::move(restored);
     history.fileName = level.fileName;
   });

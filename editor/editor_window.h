@@ -14,6 +14,7 @@
 #include "editor/document/tools.h"
 #include "editor/draw.h"
 #include "editor/files.h"
+#include "editor/gestures.h"
 #include "editor/recent_files.h"
 #include "editor/recovery.h"
 #include "editor/window_layout.h"
@@ -42,8 +43,6 @@ class EditorWindow : public QMainWindow {
  private:
   friend struct WindowProbe;  // the tests' way in; defined by them alone
 
-  enum class Drag { None, Stroke, Rectangle };
-
   void Wire();
   void WireTools();
   void Draw();
@@ -51,12 +50,8 @@ class EditorWindow : public QMainWindow {
   void ShowState();
   void MarkTool();
   Cell CellAt(QPointF position) const;
-  // Runs change as one step of the history, then shows the result.
-  void RunStep(const char* name, const std::function<void()>& change);
   void PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void MoveHandler(QPointF position);
-  void ReleaseHandler(QPointF position, Qt::MouseButton button);
-  void FinishDrag();
   void WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
   void ZoomAbout(QPointF pointer, int steps);
   void UndoOrRedo(bool undo);
@@ -65,6 +60,16 @@ class EditorWindow : public QMainWindow {
   void RunNewLevel();
   void RunLevelSize();
   bool Save(bool askForName);
+  bool WriteLevel(bool askForName);
+  void ImportString();
+  // Message boxes are shown here alone, at the window's edge.
+  void ShowFailure(const char* title, const std::string& reason);
+  // Shows why result failed; returns whether it succeeded.
+  template <typename T>
+  bool ShowIfFailed(const char* title, const level::Result<T>& result) {
+    if (!result.ok()) ShowFailure(title, result.reason());
+    return result.ok();
+  }
   bool MayReplaceLevel();
   void KeepRecovery();
   void OfferRecoveries();
@@ -90,8 +95,6 @@ class EditorWindow : public QMainWindow {
   ToolState toolState;
   std::int16_t lastTile = 0;  // the tile a fill uses after sprites were chosen
   ViewState viewState;
-  Drag drag = Drag::None;
-  Cell dragFrom;  // a stroke's last cell, a rectangle's first corner
   std::optional<QPointF> pointerAt;  // over the view, in its drawable area
   std::optional<std::pair<QPointF, Cell>> zoomAnchor;
   FileState fileState;
@@ -99,6 +102,7 @@ class EditorWindow : public QMainWindow {
   RecoveryFile recovery;
   QTemporaryDir playFolder;
   WindowSettings shownSettings;  // as the window came up
+  Gestures gestures;  // last: it borrows the document, the history and the view
 };
 
 }  // namespace editor

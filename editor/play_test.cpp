@@ -1,7 +1,6 @@
 #include "editor/play_test.h"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,7 +14,6 @@ namespace editor {
 namespace {
 
 const QString kGameName = QStringLiteral("brindlemark");
-const QString kTitle = QStringLiteral("Play");
 
 }  // namespace
 
@@ -24,40 +22,27 @@ QString FindGame(const QString& programFolder) {
   return QStandardPaths::findExecutable(kGameName, {folder.path(), folder.filePath(QStringLiteral("../game"))});
 }
 
-bool PlayTest(QWidget* owner, const Document& doc, const QString& programFolder, QTemporaryDir& folder,
-              const Launcher& launch) {
-  if (!doc.HasGrid()) {
-    QMessageBox::warning(owner, kTitle, QStringLiteral("There is no level to play yet."));
-    return false;
-  }
+level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTemporaryDir& folder,
+                         const Launcher& launch) {
+  if (!doc.HasGrid()) return level::Fail("There is no level to play yet.");
   const level::Result<std::string> written = MakeString(doc);
   const level::Result<> playable = written.ok() ? CheckPlayable(written.value()) : level::Fail(written.reason());
-  if (!playable.ok()) {
-    QMessageBox::warning(owner, kTitle,
-                         QStringLiteral("This level cannot be played: %1").arg(QString::fromStdString(playable.reason())));
-    return false;
-  }
+  if (!playable.ok()) return level::Fail("This level cannot be played: " + playable.reason());
   const QString game = FindGame(programFolder);
-  if (game.isEmpty()) {
-    QMessageBox::warning(owner, kTitle,
-                         QStringLiteral("The game (%1) was not found beside the editor in %2.")
-                             .arg(kGameName, QDir::toNativeSeparators(programFolder)));
-    return false;
-  }
+  if (game.isEmpty())
+    return level::Fail(QStringLiteral("The game (%1) was not found beside the editor in %2.")
+                           .arg(kGameName, QDir::toNativeSeparators(programFolder))
+                           .toStdString());
   // A new file each time: a game still running keeps reading its own.
   const QString level =
       folder.filePath(QStringLiteral("play-%1.lxt").arg(QDir(folder.path()).entryList(QDir::Files).size() + 1));
   const level::Result<> wrote = folder.isValid()
                                     ? WriteWholeFile(level, QByteArray::fromStdString(written.value()) + kLineEnd)
                                     : level::Fail(folder.errorString().toStdString());
-  if (!wrote.ok()) {
-    QMessageBox::warning(owner, kTitle, QStringLiteral("The level could not be written for the game: %1")
-                                            .arg(QString::fromStdString(wrote.reason())));
-    return false;
-  }
+  if (!wrote.ok()) return level::Fail("The level could not be written for the game: " + wrote.reason());
   const bool started = launch ? launch(game, {level}) : QProcess::startDetached(game, {level});
-  if (!started) QMessageBox::warning(owner, kTitle, QStringLiteral("The game %1 did not start.").arg(game));
-  return started;
+  if (!started) return level::Fail(QStringLiteral("The game %1 did not start.").arg(game).toStdString());
+  return level::Done{};
 }
 
 }  // namespace editor

@@ -65,14 +65,15 @@ int LevelSizeDialog::LevelHeight() const { return ReadSizeEntry(txtHeight->text(
 void LevelSizeDialog::ShowCells() {
   const int width = LevelWidth();
   const int height = LevelHeight();
-  cellsText->setText(CheckLevelSize(width, height)
+  cellsText->setText(!CheckLevelSize(width, height).ok()
                          ? QString()
                          : QStringLiteral("gives %1 \u00D7 %2 cells").arg(width + 1).arg(height + 1));
 }
 
 void LevelSizeDialog::accept() {
-  if (auto refusal = CheckLevelSize(LevelWidth(), LevelHeight())) {
-    QMessageBox::warning(this, QString::fromStdString(refusal->title), QString::fromStdString(refusal->text));
+  if (const level::Result<> size = CheckLevelSize(LevelWidth(), LevelHeight()); !size.ok()) {
+    QMessageBox::warning(this, QString::fromLatin1(SizeRefusalTitle(LevelWidth(), LevelHeight())),
+                         QString::fromStdString(size.reason()));
     return;
   }
   QDialog::accept();

@@ -72,13 +72,13 @@ TEST(LevelSizeTest, RefusesTooSmallAndWhatCannotBeSaved) {
       {180, 180, nullptr}, {181, 180, "Level is too big."}, {998, 32, "Level is too big."},
   };
   for (const Case& c : cases) {
-    auto refusal = CheckLevelSize(c.width, c.height);
-    ASSERT_EQ(refusal.has_value(), c.title != nullptr) << c.width << " x " << c.height;
-    if (refusal) {
-      EXPECT_EQ(refusal->title, c.title);
+    const level::Result<> size = CheckLevelSize(c.width, c.height);
+    ASSERT_EQ(size.ok(), c.title == nullptr) << c.width << " x " << c.height;
+    if (!size.ok()) {
+      EXPECT_EQ(SizeRefusalTitle(c.width, c.height), std::string(c.title));
     }
   }
-  EXPECT_EQ(CheckLevelSize(3, 3)->text, "The width and height of the level must both be at least 4");
+  EXPECT_EQ(CheckLevelSize(3, 3).reason(), "The width and height of the level must both be at least 4");
 }
 
 TEST(FileTextTest, BackupNamesHoldNoPathCharacters) {
