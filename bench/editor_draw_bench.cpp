@@ -119,8 +119,8 @@ void BM_DragEventWindow(benchmark::State& state) {
   window.OpenPath(path);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return state.SkipWithError("no window");
-  auto* view = window.findChild<editor::LevelView*>("TextScrollBox");
-  auto* bar = window.findChild<QScrollBar*>("HScroll1");
+  auto* view = window.findChild<editor::LevelView*>("levelView");
+  auto* bar = window.findChild<QScrollBar*>("horizontalScroll");
   const QPoint origin = view->mapTo(&window, view->contentsRect().topLeft());
   QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, origin + QPoint(10, 110));
   int x = 10;

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   editor::EditorWindow window(env);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  auto* box = window.findChild<QPlainTextEdit*>("txtMap");
+  auto* box = window.findChild<QPlainTextEdit*>("levelText");
   const QString text = LevelString(mib << 20);
 
   QElapsedTimer wall;

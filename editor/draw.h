@@ -68,7 +68,7 @@ inline constexpr int kBadgeZoom = 100;
 
 void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache& cache, const ViewState& state);
 
-// The scroll position as lblCamera shows it: "12, 0".
+// The scroll position as cameraText shows it: "12, 0".
 QString CameraText(float scrollX, float scrollY);
 
 }  // namespace editor

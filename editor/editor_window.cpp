@@ -86,9 +86,9 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
 
 void EditorWindow::Wire() {
   connect(controls.tiles, &QButtonGroup::idClicked, this, [this](int v) { ChooseTool(false, v); });
-  connect(controls.cmdSelnothing, &QPushButton::clicked, this, [this] { ChooseTool(false, kEraser); });
+  connect(controls.eraseTilesButton, &QPushButton::clicked, this, [this] { ChooseTool(false, kEraser); });
   connect(controls.spritePics, &QButtonGroup::idClicked, this, [this](int t) { ChooseTool(true, t); });
-  connect(controls.command1, &QPushButton::clicked, this, [this] { ChooseTool(true, kEraser); });
+  connect(controls.eraseSpritesButton, &QPushButton::clicked, this, [this] { ChooseTool(true, kEraser); });
 
   connect(controls.view, &LevelView::pressed, this, &EditorWindow::PressHandler);
   connect(controls.view, &LevelView::moved, this, &EditorWindow::MoveHandler);
@@ -100,42 +100,42 @@ void EditorWindow::Wire() {
     pointerAt.reset();
     ShowStatus();
   });
-  connect(controls.hScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+  connect(controls.horizontalScroll, &QScrollBar::valueChanged, this, [this](int v) {
     zoomAnchor.reset();
     viewState.scrollX = float(v);
     Draw();
   });
-  connect(controls.vScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+  connect(controls.verticalScroll, &QScrollBar::valueChanged, this, [this](int v) {
     zoomAnchor.reset();
     viewState.scrollY = float(v);
     Draw();
   });
 
-  connect(menu.fmNew, &QAction::triggered, this, &EditorWindow::RunNewLevel);
-  connect(menu.fmSaveAs, &QAction::triggered, this, [this] { Save(true); });
-  connect(menu.fmSave, &QAction::triggered, this, [this] { Save(false); });
-  connect(menu.fmOpen, &QAction::triggered, this, [this] {
+  connect(menu.newAction, &QAction::triggered, this, &EditorWindow::RunNewLevel);
+  connect(menu.saveAsAction, &QAction::triggered, this, [this] { Save(true); });
+  connect(menu.saveAction, &QAction::triggered, this, [this] { Save(false); });
+  connect(menu.openAction, &QAction::triggered, this, [this] {
     gestures.End();
     if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
-  connect(menu.fmQuit, &QAction::triggered, this, &QWidget::close);
-  connect(editMenu.emUndo, &QAction::triggered, this, [this] { UndoOrRedo(true); });
-  connect(editMenu.emRedo, &QAction::triggered, this, [this] { UndoOrRedo(false); });
+  connect(menu.quitAction, &QAction::triggered, this, &QWidget::close);
+  connect(editMenu.undoAction, &QAction::triggered, this, [this] { UndoOrRedo(true); });
+  connect(editMenu.redoAction, &QAction::triggered, this, [this] { UndoOrRedo(false); });
 
-  KeepTextBoxFlowing(controls.txtMap);
-  LeaveUndoToTheWindow(controls.txtMap);
-  connect(controls.cmdImport, &QPushButton::clicked, this,
+  KeepTextBoxFlowing(controls.levelText);
+  LeaveUndoToTheWindow(controls.levelText);
+  connect(controls.importButton, &QPushButton::clicked, this,
           &EditorWindow::ImportString);
-  connect(controls.cmdCopyToClipboard, &QPushButton::clicked, this,
-          [this] { CopyToClipboard(BoxLevelString(controls.txtMap)); });
-  connect(controls.cmdExport, &QPushButton::clicked, this, [this] {
+  connect(controls.copyButton, &QPushButton::clicked, this,
+          [this] { CopyToClipboard(BoxLevelString(controls.levelText)); });
+  connect(controls.exportButton, &QPushButton::clicked, this, [this] {
     const level::Result<std::string> written = MakeString(doc);
     if (!written.ok())
       return ShowFailure("Level not exported", "This level cannot be written as a level string: " + written.reason());
-    ShowLevelString(controls.txtMap, QString::fromStdString(written.value()));
+    ShowLevelString(controls.levelText, QString::fromStdString(written.value()));
   });
-  connect(controls.cmdResize, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
+  connect(controls.newLevelButton, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
 }
 
 void EditorWindow::WireTools() {
@@ -145,11 +145,11 @@ void EditorWindow::WireTools() {
     connect(tools.tileKeys[std::size_t(v)], &QAction::triggered, this, [this, v] { ChooseTool(false, v); });
   connect(tools.eraser, &QAction::triggered, this, [this] { ChooseTool(toolState.placingSprites, kEraser); });
   // The keys zoom about the pointer when it is over the view, else its centre.
-  const auto centre = [this] { return QPointF(controls.view->image().rect().center()); };
+  const auto centre = [this] { return QPointF(controls.view->Image().rect().center()); };
   connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), 1); });
   connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), -1); });
   for (const ScrollKey& key : tools.scrollKeys)
-    connect(key.action, &QAction::triggered, this, [bar = key.vertical ? controls.vScroll1 : controls.hScroll1,
+    connect(key.action, &QAction::triggered, this, [bar = key.vertical ? controls.verticalScroll : controls.horizontalScroll,
                                                      step = key.step] { bar->triggerAction(step); });
   connect(tools.grid, &QAction::toggled, this, [this](bool on) {
     viewState.grid = on;
@@ -163,17 +163,17 @@ void EditorWindow::Draw() {
   // The scroll bars span the level at this zoom; a shorter range pulls the
   // scroll position back inside.
   const int cell = CellPixelsAt(viewState.zoom);
-  const QSize view = controls.view->image().size();
-  for (auto [bar, cells, pixels] : {std::tuple{controls.hScroll1, doc.mapMaxCol + 1, view.width()},
-                                    std::tuple{controls.vScroll1, doc.mapMaxRow + 1, view.height()}}) {
+  const QSize view = controls.view->Image().size();
+  for (auto [bar, cells, pixels] : {std::tuple{controls.horizontalScroll, doc.mapMaxCol + 1, view.width()},
+                                    std::tuple{controls.verticalScroll, doc.mapMaxRow + 1, view.height()}}) {
     const QSignalBlocker quiet(bar);
     bar->setRange(0, doc.HasGrid() ? MaxScroll(cells, pixels, cell) : 0);
     bar->setPageStep(pixels / cell);
   }
-  viewState.scrollX = float(controls.hScroll1->value());
-  viewState.scrollY = float(controls.vScroll1->value());
-  editor::Draw(controls.view->image(), doc, viewPictures, drawCache, viewState);
-  controls.lblCamera->setText(CameraText(viewState.scrollX, viewState.scrollY));
+  viewState.scrollX = float(controls.horizontalScroll->value());
+  viewState.scrollY = float(controls.verticalScroll->value());
+  editor::Draw(controls.view->Image(), doc, viewPictures, drawCache, viewState);
+  controls.cameraText->setText(CameraText(viewState.scrollX, viewState.scrollY));
   controls.view->update();
   ShowStatus();
 }
@@ -197,10 +197,10 @@ void EditorWindow::ShowState() {
     const QString stepName = QString::fromUtf8(step.data(), qsizetype(step.size()));
     return step.empty() ? QString::fromLatin1(verb) : QStringLiteral("%1 %2").arg(QLatin1String(verb), stepName);
   };
-  editMenu.emUndo->setText(caption("&Undo", UndoName(history)));
-  editMenu.emUndo->setEnabled(!UndoName(history).empty());
-  editMenu.emRedo->setText(caption("&Redo", RedoName(history)));
-  editMenu.emRedo->setEnabled(!RedoName(history).empty());
+  editMenu.undoAction->setText(caption("&Undo", UndoName(history)));
+  editMenu.undoAction->setEnabled(!UndoName(history).empty());
+  editMenu.redoAction->setText(caption("&Redo", RedoName(history)));
+  editMenu.redoAction->setEnabled(!RedoName(history).empty());
 }
 
 void EditorWindow::MarkTool() {
@@ -208,8 +208,8 @@ void EditorWindow::MarkTool() {
     b->setChecked(!toolState.placingSprites && toolState.selection == controls.tiles->id(b));
   for (QAbstractButton* b : controls.spritePics->buttons())
     b->setChecked(toolState.placingSprites && toolState.selection == controls.spritePics->id(b));
-  controls.cmdSelnothing->setChecked(!toolState.placingSprites && toolState.selection == kEraser);
-  controls.command1->setChecked(toolState.placingSprites && toolState.selection == kEraser);
+  controls.eraseTilesButton->setChecked(!toolState.placingSprites && toolState.selection == kEraser);
+  controls.eraseSpritesButton->setChecked(toolState.placingSprites && toolState.selection == kEraser);
   tools.floodFill->setChecked(toolState.filling);
   ShowStatus();
 }
@@ -235,7 +235,7 @@ void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::Keyboar
   if (delta == 0) return;
   if (modifiers & Qt::ControlModifier) return ZoomAbout(position, delta > 0 ? 1 : -1);
   const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : -1);
-  QScrollBar* bar = (modifiers & Qt::ShiftModifier) || angleDelta.y() == 0 ? controls.hScroll1 : controls.vScroll1;
+  QScrollBar* bar = (modifiers & Qt::ShiftModifier) || angleDelta.y() == 0 ? controls.horizontalScroll : controls.verticalScroll;
   bar->setValue(bar->value() - notches * kWheelCells);
 }
 
@@ -247,14 +247,14 @@ void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
   if (!zoomAnchor || zoomAnchor->first != pointer) zoomAnchor = std::pair{pointer, CellAt(pointer)};
   const Cell cell = zoomAnchor->second;
   const int pixels = CellPixelsAt(zoom);
-  const QSize view = controls.view->image().size();
+  const QSize view = controls.view->Image().size();
   viewState.zoom = zoom;
   const int scrollX =
       ScrollKeepingCell(cell.col, pointer.x(), pixels, MaxScroll(doc.mapMaxCol + 1, view.width(), pixels));
   const int scrollY =
       ScrollKeepingCell(cell.row, pointer.y(), pixels, MaxScroll(doc.mapMaxRow + 1, view.height(), pixels));
   Draw();  // the ranges at the new zoom first
-  for (auto [bar, value] : {std::pair{controls.hScroll1, scrollX}, std::pair{controls.vScroll1, scrollY}}) {
+  for (auto [bar, value] : {std::pair{controls.horizontalScroll, scrollX}, std::pair{controls.verticalScroll, scrollY}}) {
     const QSignalBlocker quiet(bar);
     bar->setValue(value);
   }
@@ -332,7 +332,7 @@ void EditorWindow::ImportString() {
   if (!MayImport(this)) return;
   level::Result<> loaded = level::Done{};
   gestures.RunStep("Import String",
-                   [&] { loaded = LoadMap(doc, BoxLevelString(controls.txtMap).toStdString()); });
+                   [&] { loaded = LoadMap(doc, BoxLevelString(controls.levelText).toStdString()); });
   if (!loaded.ok()) return ShowFailure("Level not imported", "The text is not a level string: " + loaded.reason());
   ShowIfFailed("Level cannot be saved", CheckSaveable(doc));
 }

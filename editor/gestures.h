@@ -42,7 +42,7 @@ class Gesture {
 
 class Gestures {
  public:
-  explicit Gestures(GestureHost host) : host_(std::move(host)) {}
+  explicit Gestures(GestureHost lent) : host(std::move(lent)) {}
 
   void Press(Cell cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   // Returns whether the view was drawn.
@@ -50,15 +50,15 @@ class Gestures {
   void Release(Cell cell, Qt::MouseButton button);
   // Ends the gesture under way, if any.
   void End();
-  bool Active() const { return active_ != nullptr; }
+  bool Active() const { return active != nullptr; }
 
   // Runs change as one step of the history after ending any gesture, then
   // shows the result: every operation that is over in one go comes here.
   void RunStep(const char* name, const std::function<void()>& change);
 
  private:
-  GestureHost host_;
-  std::unique_ptr<Gesture> active_;
+  GestureHost host;
+  std::unique_ptr<Gesture> active;
 };
 
 }  // namespace editor

@@ -14,7 +14,7 @@ const QString kKey = QStringLiteral("recentFiles");
 
 QStringList RecentFiles::List() const {
   // A damaged entry (not a list of text) reads as an empty list.
-  QStringList paths = EditorSettings(settingsFile_).value(kKey).toStringList();
+  QStringList paths = EditorSettings(settingsFile).value(kKey).toStringList();
   paths.removeAll(QString());
   return paths.mid(0, kMaxRecentFiles);
 }
@@ -33,6 +33,6 @@ void RecentFiles::Remove(const QString& path) {
   Store(paths);
 }
 
-void RecentFiles::Store(const QStringList& paths) { EditorSettings(settingsFile_).setValue(kKey, paths); }
+void RecentFiles::Store(const QStringList& paths) { EditorSettings(settingsFile).setValue(kKey, paths); }
 
 }  // namespace editor

@@ -33,33 +33,33 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRec
 LevelSizeDialog::LevelSizeDialog(QWidget* owner, const QString& width, const QString& height)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
-  setObjectName(QStringLiteral("dlgLevelSize"));
+  setObjectName(QStringLiteral("levelSizeDialog"));
   setWindowTitle(QStringLiteral("Level Size"));
   setFixedSize(245, 124);
   UseCaptionFont(this);
   CaptionLabel(this, "How big (in tiles) should the level be?", {8, 8, 209, 17});
   CaptionLabel(this, "Width", {8, 32, 41, 17});
-  txtWidth = Box(this, "txtWidth", width, {72, 32, 57, 19});
+  widthBox = Box(this, "widthBox", width, {72, 32, 57, 19});
   CaptionLabel(this, "Height", {8, 56, 49, 17});
-  txtHeight = Box(this, "txtHeight", height, {72, 56, 57, 19});
+  heightBox = Box(this, "heightBox", height, {72, 56, 57, 19});
   cellsText = CaptionLabel(this, QString(), {136, 32, 101, 43});
   cellsText->setObjectName(QStringLiteral("cellsText"));
-  for (QLineEdit* box : {txtWidth, txtHeight}) connect(box, &QLineEdit::textChanged, this, &LevelSizeDialog::ShowCells);
+  for (QLineEdit* box : {widthBox, heightBox}) connect(box, &QLineEdit::textChanged, this, &LevelSizeDialog::ShowCells);
   ShowCells();
-  QPushButton* cmdOK = Button(this, "cmdOK", "OK", {48, 88, 89, 25});
-  QPushButton* cmdCancel = Button(this, "cmdCancel", "Cancel", {144, 88, 89, 25});
-  cmdOK->setDefault(true);
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  QPushButton* okButton = Button(this, "okButton", "OK", {48, 88, 89, 25});
+  QPushButton* cancelButton = Button(this, "cancelButton", "Cancel", {144, 88, 89, 25});
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   // Typing replaces the number shown rather than adding to it.
-  for (QLineEdit* box : {txtWidth, txtHeight}) box->installEventFilter(this);
-  txtWidth->setFocus();
-  txtWidth->selectAll();
+  for (QLineEdit* box : {widthBox, heightBox}) box->installEventFilter(this);
+  widthBox->setFocus();
+  widthBox->selectAll();
 }
 
-int LevelSizeDialog::LevelWidth() const { return ReadSizeEntry(txtWidth->text().toStdString()); }
+int LevelSizeDialog::LevelWidth() const { return ReadSizeEntry(widthBox->text().toStdString()); }
 
-int LevelSizeDialog::LevelHeight() const { return ReadSizeEntry(txtHeight->text().toStdString()); }
+int LevelSizeDialog::LevelHeight() const { return ReadSizeEntry(heightBox->text().toStdString()); }
 
 // The numbers are the highest column and row; a size refused says nothing.
 void LevelSizeDialog::ShowCells() {

@@ -32,8 +32,8 @@ class LevelSizeDialog : public QDialog {
  private:
   void ShowCells();
 
-  QLineEdit* txtWidth;
-  QLineEdit* txtHeight;
+  QLineEdit* widthBox;
+  QLineEdit* heightBox;
   QLabel* cellsText;  // what the numbers give, kept up to date as they are typed
 };
 

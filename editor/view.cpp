@@ -9,18 +9,18 @@
 namespace editor {
 
 LevelView::LevelView(QWidget* parent)
-    : QFrame(parent), image_(kViewWidth, kViewHeight, QImage::Format_RGB32) {
+    : QFrame(parent), pixels(kViewWidth, kViewHeight, QImage::Format_RGB32) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setFocusPolicy(Qt::ClickFocus);  // so Undo after a drag undoes the drag, not the text box
   setMouseTracking(true);          // the status bar follows the pointer
-  image_.fill(QColor::fromRgb(pictures::kSkyColour));
+  pixels.fill(QColor::fromRgb(pictures::kSkyColour));
 }
 
 void LevelView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter p(this);
-  p.drawImage(contentsRect().topLeft(), image_);
+  p.drawImage(contentsRect().topLeft(), pixels);
 }
 
 QPointF LevelView::InDrawableArea(QPointF position) const { return position - QPointF(contentsRect().topLeft()); }
@@ -37,9 +37,9 @@ void LevelView::mouseReleaseEvent(QMouseEvent* event) {
 
 void LevelView::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  if (image_.size() == contentsRect().size()) return;
-  image_ = QImage(contentsRect().size(), QImage::Format_RGB32);
-  image_.fill(QColor::fromRgb(pictures::kSkyColour));
+  if (pixels.size() == contentsRect().size()) return;
+  pixels = QImage(contentsRect().size(), QImage::Format_RGB32);
+  pixels.fill(QColor::fromRgb(pictures::kSkyColour));
   emit resized();
 }
 

@@ -14,7 +14,7 @@ class LevelView : public QFrame {
  public:
   explicit LevelView(QWidget* parent = nullptr);
 
-  QImage& image() { return image_; }
+  QImage& Image() { return pixels; }
 
  signals:
   void pressed(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -39,7 +39,7 @@ class LevelView : public QFrame {
  private:
   QPointF InDrawableArea(QPointF position) const;
 
-  QImage image_;
+  QImage pixels;
 };
 
 }  // namespace editor

@@ -21,14 +21,14 @@
 
 namespace editor {
 
-PictureButton::PictureButton(const QImage& picture, QWidget* parent) : QAbstractButton(parent), picture_(picture) {
+PictureButton::PictureButton(const QImage& shown, QWidget* parent) : QAbstractButton(parent), picture(shown) {
   setFocusPolicy(Qt::NoFocus);
   setCheckable(true);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, picture_);
+  p.drawImage(0, 0, picture);
   if (!isChecked()) return;
   p.setPen(QPen(QColor(220, 0, 0), 2));
   p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
@@ -102,14 +102,14 @@ class ControlArea : public QWidget {
   template <typename Control>
   Control* Place(Control* control, const char* name, QRect geometry, Anchor anchor = kFixed) {
     if (name) control->setObjectName(QString::fromLatin1(name));
-    placed_.push_back({control, geometry, anchor});
-    Arrange(placed_.back());
+    placed.push_back({control, geometry, anchor});
+    Arrange(placed.back());
     return control;
   }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
-    for (const Placed& p : placed_) Arrange(p);
+    for (const Placed& p : placed) Arrange(p);
   }
 
  private:
@@ -127,7 +127,7 @@ class ControlArea : public QWidget {
                            p.first.height() + (p.anchor.taller ? grownY : 0));
   }
 
-  std::vector<Placed> placed_;
+  std::vector<Placed> placed;
 };
 
 QPushButton* Button(ControlArea* area, const char* name, const QString& caption, QRect geometry, Anchor anchor) {
@@ -172,33 +172,33 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   UseCaptionFont(area);
 
   Controls c{};
-  c.view = area->Place(new LevelView(area), "TextScrollBox", {0, 0, 852, 604}, {false, false, true, true});
-  c.hScroll1 = ScrollBar(area, "HScroll1", Qt::Horizontal, {4, 604, 849, 17}, {false, true, true, false});
-  c.vScroll1 = ScrollBar(area, "VScroll1", Qt::Vertical, {852, 0, 17, 605}, {true, false, false, true});
+  c.view = area->Place(new LevelView(area), "levelView", {0, 0, 852, 604}, {false, false, true, true});
+  c.horizontalScroll = ScrollBar(area, "horizontalScroll", Qt::Horizontal, {4, 604, 849, 17}, {false, true, true, false});
+  c.verticalScroll = ScrollBar(area, "verticalScroll", Qt::Vertical, {852, 0, 17, 605}, {true, false, false, true});
   Caption(area, "Tiles", {876, 4, 49, 17}, kRight);
   c.tiles = Palette(area, "tiles", kTilePlaces, palette.tiles, TileTip);
-  c.cmdSelnothing = Button(area, "cmdSelnothing", "X", {880, 96, 21, 21}, kRight);
-  c.cmdSelnothing->setToolTip(QStringLiteral("Erase tiles (X)"));
+  c.eraseTilesButton = Button(area, "eraseTilesButton", "X", {880, 96, 21, 21}, kRight);
+  c.eraseTilesButton->setToolTip(QStringLiteral("Erase tiles (X)"));
   Caption(area, "Sprites", {876, 136, 53, 17}, kRight);
   c.spritePics = Palette(area, "spritePics", kSpritePlaces, palette.spritePics, SpriteTip);
-  c.command1 = Button(area, "Command1", "X", {900, 212, 21, 21}, kRight);
-  c.command1->setToolTip(QStringLiteral("Erase sprites (X)"));
-  for (QPushButton* eraser : {c.cmdSelnothing, c.command1}) eraser->setCheckable(true);
+  c.eraseSpritesButton = Button(area, "eraseSpritesButton", "X", {900, 212, 21, 21}, kRight);
+  c.eraseSpritesButton->setToolTip(QStringLiteral("Erase sprites (X)"));
+  for (QPushButton* eraser : {c.eraseTilesButton, c.eraseSpritesButton}) eraser->setCheckable(true);
   Caption(area, "Camera position:", {880, 252, 53, 33}, kRight);
-  c.lblCamera = area->Place(new QLabel(area), "lblCamera", {880, 288, 49, 21}, kRight);
-  c.lblCamera->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  c.cmdResize = Button(area, "cmdResize", "New Level", {84, 624, 145, 25}, kBottom);
-  c.cmdExport = Button(area, "cmdExport", "Export String", {256, 624, 173, 25}, kBottom);
-  c.cmdImport = Button(area, "cmdImport", "Import String", {436, 624, 173, 25}, kBottom);
+  c.cameraText = area->Place(new QLabel(area), "cameraText", {880, 288, 49, 21}, kRight);
+  c.cameraText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  c.newLevelButton = Button(area, "newLevelButton", "New Level", {84, 624, 145, 25}, kBottom);
+  c.exportButton = Button(area, "exportButton", "Export String", {256, 624, 173, 25}, kBottom);
+  c.importButton = Button(area, "importButton", "Import String", {436, 624, 173, 25}, kBottom);
   Caption(area, "width", {4, 628, 33, 13}, kBottom);
-  c.txtWidth = area->Place(new QLineEdit(area), "txtWidth", {36, 624, 45, 21}, kBottom);
+  c.widthBox = area->Place(new QLineEdit(area), "widthBox", {36, 624, 45, 21}, kBottom);
   Caption(area, "height", {4, 652, 29, 17}, kBottom);
-  c.txtHeight = area->Place(new QLineEdit(area), "txtHeight", {36, 648, 45, 21}, kBottom);
-  c.txtMap = area->Place(new QPlainTextEdit(area), "txtMap", {96, 656, 845, 61}, {false, true, true, false});
-  c.txtMap->setLineWrapMode(QPlainTextEdit::NoWrap);
-  c.txtMap->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
-  c.txtMap->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  c.cmdCopyToClipboard = Button(area, "cmdCopyToClipboard", "Copy ->", {32, 688, 57, 25}, kBottom);
+  c.heightBox = area->Place(new QLineEdit(area), "heightBox", {36, 648, 45, 21}, kBottom);
+  c.levelText = area->Place(new QPlainTextEdit(area), "levelText", {96, 656, 845, 61}, {false, true, true, false});
+  c.levelText->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c.levelText->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
+  c.levelText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.copyButton = Button(area, "copyButton", "Copy ->", {32, 688, 57, 25}, kBottom);
   return c;
 }
 
@@ -222,45 +222,45 @@ QMenu* Menu(QMainWindow* window, const char* name, const char* title) {
 }  // namespace
 
 FileMenu BuildFileMenu(QMainWindow* window) {
-  QMenu* mFile = Menu(window, "mFile", "&File");
+  QMenu* fileMenu = Menu(window, "fileMenu", "&File");
   FileMenu m{};
-  m.fmNew = MenuItem(mFile, "fmNew", "&New", {QKeySequence(Qt::CTRL | Qt::Key_N)});
-  m.fmSaveAs = MenuItem(mFile, "fmSaveAs", "Save &As", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-  m.fmSave = MenuItem(mFile, "fmSave", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)});
-  m.fmOpen = MenuItem(mFile, "fmOpen", "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  m.recent = mFile->addMenu(QStringLiteral("&Recent Files"));
-  m.recent->setObjectName(QStringLiteral("mRecent"));
-  mFile->addSeparator();
-  m.fmQuit = MenuItem(mFile, "fmQuit", "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  m.newAction = MenuItem(fileMenu, "newAction", "&New", {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  m.saveAsAction = MenuItem(fileMenu, "saveAsAction", "Save &As", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  m.saveAction = MenuItem(fileMenu, "saveAction", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  m.openAction = MenuItem(fileMenu, "openAction", "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  m.recent = fileMenu->addMenu(QStringLiteral("&Recent Files"));
+  m.recent->setObjectName(QStringLiteral("recentMenu"));
+  fileMenu->addSeparator();
+  m.quitAction = MenuItem(fileMenu, "quitAction", "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
   return m;
 }
 
 EditMenu BuildEditMenu(QMainWindow* window) {
-  QMenu* mEdit = Menu(window, "mEdit", "&Edit");
-  return EditMenu{MenuItem(mEdit, "emUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
-                  MenuItem(mEdit, "emRedo", "&Redo",
+  QMenu* editMenu = Menu(window, "editMenu", "&Edit");
+  return EditMenu{MenuItem(editMenu, "undoAction", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+                  MenuItem(editMenu, "redoAction", "&Redo",
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})};
 }
 
 ToolMenus BuildToolMenus(QMainWindow* window) {
   ToolMenus m{};
-  QMenu* edit = Menu(window, "mEdit", "&Edit");
+  QMenu* edit = Menu(window, "editMenu", "&Edit");
   if (!edit->isEmpty()) edit->addSeparator();
-  m.levelSize = MenuItem(edit, "emLevelSize", "Level &Size...");
-  m.floodFill = MenuItem(edit, "emFloodFill", "&Flood Fill", {QKeySequence(Qt::Key_F)});
+  m.levelSize = MenuItem(edit, "levelSizeAction", "Level &Size...");
+  m.floodFill = MenuItem(edit, "floodFillAction", "&Flood Fill", {QKeySequence(Qt::Key_F)});
   m.floodFill->setCheckable(true);
   QMenu* tiles = edit->addMenu(QStringLiteral("&Tiles"));
   for (int v = 0; v < int(m.tileKeys.size()); ++v) {
     QAction* key = MenuItem(tiles, "", QString::fromStdString(TileName(v)), {QKeySequence(Qt::Key_1 + v)});
-    key->setObjectName(QStringLiteral("emTile%1").arg(v));
+    key->setObjectName(QStringLiteral("tileAction%1").arg(v));
     m.tileKeys[std::size_t(v)] = key;
   }
-  m.eraser = MenuItem(tiles, "emEraser", QStringLiteral("Eraser"), {QKeySequence(Qt::Key_X)});
-  QMenu* view = Menu(window, "mView", "&View");
-  m.zoomIn = MenuItem(view, "vmZoomIn", "Zoom &In",
+  m.eraser = MenuItem(tiles, "eraserAction", QStringLiteral("Eraser"), {QKeySequence(Qt::Key_X)});
+  QMenu* view = Menu(window, "viewMenu", "&View");
+  m.zoomIn = MenuItem(view, "zoomInAction", "Zoom &In",
                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  m.zoomOut = MenuItem(view, "vmZoomOut", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-  m.grid = MenuItem(view, "vmGrid", "&Grid", {QKeySequence(Qt::Key_G)});
+  m.zoomOut = MenuItem(view, "zoomOutAction", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+  m.grid = MenuItem(view, "gridAction", "&Grid", {QKeySequence(Qt::Key_G)});
   m.grid->setCheckable(true);
   // Window-wide but quiet in the text boxes, which keep their own arrows.
   const std::pair<Qt::Key, ScrollKey> scrolls[] = {
@@ -280,8 +280,8 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
     m.scrollKeys[i] = scrolls[i].second;
     m.scrollKeys[i].action = action;
   }
-  QMenu* levelMenu = Menu(window, "mLevel", "&Level");
-  m.play = MenuItem(levelMenu, "lmPlay", "&Play", {QKeySequence(Qt::Key_F5)});
+  QMenu* levelMenu = Menu(window, "levelMenu", "&Level");
+  m.play = MenuItem(levelMenu, "playAction", "&Play", {QKeySequence(Qt::Key_F5)});
   return m;
 }
 

@@ -34,40 +34,40 @@ class PictureButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;
+  QImage picture;
 };
 
 struct Controls {
   LevelView* view;
-  QScrollBar* hScroll1;
-  QScrollBar* vScroll1;
+  QScrollBar* horizontalScroll;
+  QScrollBar* verticalScroll;
   QButtonGroup* tiles;       // id: tile value
   QButtonGroup* spritePics;  // id: sprite type id
-  QPushButton* cmdSelnothing;
-  QPushButton* command1;
-  QLabel* lblCamera;
-  QPushButton* cmdResize;
-  QPushButton* cmdExport;
-  QPushButton* cmdImport;
-  QLineEdit* txtWidth;
-  QLineEdit* txtHeight;
-  QPlainTextEdit* txtMap;
-  QPushButton* cmdCopyToClipboard;
+  QPushButton* eraseTilesButton;
+  QPushButton* eraseSpritesButton;
+  QLabel* cameraText;
+  QPushButton* newLevelButton;
+  QPushButton* exportButton;
+  QPushButton* importButton;
+  QLineEdit* widthBox;
+  QLineEdit* heightBox;
+  QPlainTextEdit* levelText;
+  QPushButton* copyButton;
 };
 
 struct FileMenu {
-  QAction* fmNew;
-  QAction* fmSaveAs;
-  QAction* fmSave;
-  QAction* fmOpen;
-  QAction* fmQuit;
+  QAction* newAction;
+  QAction* saveAsAction;
+  QAction* saveAction;
+  QAction* openAction;
+  QAction* quitAction;
   QMenu* recent;  // filled each time it opens
 };
 
 // Undo and Redo; their captions name the step they would take back.
 struct EditMenu {
-  QAction* emUndo;
-  QAction* emRedo;
+  QAction* undoAction;
+  QAction* redoAction;
 };
 
 // A key that moves a scroll bar as its own buttons would.

@@ -82,8 +82,8 @@ TEST(LevelSizeTest, RefusesTooSmallAndWhatCannotBeSaved) {
 }
 
 TEST(FileTextTest, BackupNamesHoldNoPathCharacters) {
-  EXPECT_EQ(SafeFNameString("05/03/2021 14:07:09"), "05-03-2021 14;07;09");
-  EXPECT_EQ(SafeFNameString("a\\b:c/d e"), "a-b;c-d e");
+  EXPECT_EQ(FileNameSafe("05/03/2021 14:07:09"), "05-03-2021 14;07;09");
+  EXPECT_EQ(FileNameSafe("a\\b:c/d e"), "a-b;c-d e");
   EXPECT_EQ(BackupFileName("", "05/03/2021", "14:07:09"), "Backup 05-03-2021 14;07;09.txt");
   EXPECT_EQ(BackupFileName("level 1", "2026-12-13", "03:37:04"), "Backup level 1 2026-12-13 03;37;04.txt");
 }

@@ -64,17 +64,17 @@ class EditorComfortsTest : public QObject {
     const int dy = grown.height() - kFirstArea.height();
     struct Place { const char* name; QRect first; bool right, bottom, wider, taller; };
     const Place places[] = {
-        {"TextScrollBox", {0, 0, 852, 604}, false, false, true, true},
-        {"HScroll1", {4, 604, 849, 17}, false, true, true, false},
-        {"VScroll1", {852, 0, 17, 605}, true, false, false, true},
+        {"levelView", {0, 0, 852, 604}, false, false, true, true},
+        {"horizontalScroll", {4, 604, 849, 17}, false, true, true, false},
+        {"verticalScroll", {852, 0, 17, 605}, true, false, false, true},
         {"tiles0", {880, 24, 20, 20}, true, false, false, false},
         {"spritePics0", {876, 212, 20, 20}, true, false, false, false},
-        {"Command1", {900, 212, 21, 21}, true, false, false, false},
-        {"lblCamera", {880, 288, 49, 21}, true, false, false, false},
-        {"cmdResize", {84, 624, 145, 25}, false, true, false, false},
-        {"txtHeight", {36, 648, 45, 21}, false, true, false, false},
-        {"txtMap", {96, 656, 845, 61}, false, true, true, false},
-        {"cmdCopyToClipboard", {32, 688, 57, 25}, false, true, false, false},
+        {"eraseSpritesButton", {900, 212, 21, 21}, true, false, false, false},
+        {"cameraText", {880, 288, 49, 21}, true, false, false, false},
+        {"newLevelButton", {84, 624, 145, 25}, false, true, false, false},
+        {"heightBox", {36, 648, 45, 21}, false, true, false, false},
+        {"levelText", {96, 656, 845, 61}, false, true, true, false},
+        {"copyButton", {32, 688, 57, 25}, false, true, false, false},
     };
     for (const Place& p : places) {
       const QRect expected(p.first.x() + (p.right ? dx : 0), p.first.y() + (p.bottom ? dy : 0),
@@ -84,17 +84,17 @@ class EditorComfortsTest : public QObject {
     // A maximised window on a 1920 x 1080 screen has about this area.
     const QSize cells = CellsShown(ed);
     QVERIFY2(cells.width() >= 85 && cells.height() >= 45, qPrintable(QString("%1 x %2").arg(cells.width()).arg(cells.height())));
-    QCOMPARE(ed.Find<QScrollBar>("HScroll1")->pageStep(), cells.width());
-    QCOMPARE(ed.Find<QScrollBar>("HScroll1")->maximum(), 200 - cells.width());
+    QCOMPARE(ed.Find<QScrollBar>("horizontalScroll")->pageStep(), cells.width());
+    QCOMPARE(ed.Find<QScrollBar>("horizontalScroll")->maximum(), 200 - cells.width());
     // Drawn to the new edge: the tick of the last whole column on the right.
-    const QImage& view = ed.View()->image();
+    const QImage& view = ed.View()->Image();
     QCOMPARE(view.size(), ed.View()->contentsRect().size());
     QCOMPARE(view.pixel((cells.width() - 1) * 20 + 1, 0) & 0xFFFFFF, 0u);
 
     ResizeArea(ed, kFirstArea);
-    QCOMPARE(ed.Find<QWidget>("txtMap")->geometry(), QRect(96, 656, 845, 61));
+    QCOMPARE(ed.Find<QWidget>("levelText")->geometry(), QRect(96, 656, 845, 61));
     QCOMPARE(CellsShown(ed), QSize(42, 30));
-    QCOMPARE(ed.Find<QScrollBar>("HScroll1")->maximum(), 200 - 42);
+    QCOMPARE(ed.Find<QScrollBar>("horizontalScroll")->maximum(), 200 - 42);
   }
 
   void sizeAndZoomAreKeptForTheNextStart() {
@@ -112,7 +112,7 @@ class EditorComfortsTest : public QObject {
       TestEditor ed(LevelString(99, 99), {}, useSettings);
       QVERIFY(ed.Show());
       ResizeArea(ed, {1200, 900});
-      ed.Find<QAction>("vmZoomIn")->trigger();
+      ed.Find<QAction>("zoomInAction")->trigger();
       QCOMPARE(ed.ViewState().zoom, 200);
       closedAt = ed.window->size();
       QVERIFY(ed.window->close());
@@ -121,7 +121,7 @@ class EditorComfortsTest : public QObject {
     QCOMPARE(ed.ViewState().zoom, 200);
     QVERIFY(ed.Show());
     QCOMPARE(ed.window->size(), closedAt);
-    QCOMPARE(ed.Find<QScrollBar>("HScroll1")->pageStep(), ed.View()->contentsRect().width() / 40);
+    QCOMPARE(ed.Find<QScrollBar>("horizontalScroll")->pageStep(), ed.View()->contentsRect().width() / 40);
   }
 
   void damagedSettingsGiveTheFirstSizeAndZoom_data() {
@@ -154,14 +154,14 @@ class EditorComfortsTest : public QObject {
       for (int i = 0; i < 2; ++i) editor::CreateSprite(d, 4, 9, 2);
     }));
     QVERIFY(ed.Show());
-    const QImage& view = ed.View()->image();
+    const QImage& view = ed.View()->Image();
     QVERIFY(HasColour(view, CellArea(5, 2), kBadgeText));
     QVERIFY(HasColour(view, CellArea(9, 2), kBadgeText));
     QVERIFY(!HasColour(view, CellArea(7, 2), kBadgeText));
     QVERIFY(view.copy(CellArea(5, 2)) != view.copy(CellArea(9, 2)));  // "×4" and "×2"
     const QImage lone = view.copy(CellArea(7, 2));
 
-    QTest::mouseClick(ed.Find<QWidget>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(ed.Find<QWidget>("eraseSpritesButton"), Qt::LeftButton);
     Mouse mouse{ed.window.get(), ed.View()};
     mouse.Click(CellArea(9, 2).center());
     QVERIFY(!HasColour(view, CellArea(9, 2), kBadgeText));
@@ -170,10 +170,10 @@ class EditorComfortsTest : public QObject {
     QVERIFY(HasColour(view, CellArea(7, 2), kBadgeText));
     QVERIFY(view.copy(CellArea(7, 2)) != lone);
 
-    ed.Find<QAction>("vmZoomOut")->trigger();  // 10-pixel cells: no room for a badge
+    ed.Find<QAction>("zoomOutAction")->trigger();  // 10-pixel cells: no room for a badge
     QVERIFY(!HasColour(view, CellArea(5, 2, 10), kBadgeText));
-    ed.Find<QAction>("vmZoomIn")->trigger();
-    ed.Find<QAction>("vmZoomIn")->trigger();
+    ed.Find<QAction>("zoomInAction")->trigger();
+    ed.Find<QAction>("zoomInAction")->trigger();
     QVERIFY(HasColour(view, CellArea(5, 2, 40), kBadgeText));
   }
 
@@ -201,29 +201,29 @@ class EditorComfortsTest : public QObject {
     TestEditor ed(LevelString(199, 99));
     QVERIFY(ed.Show());
     for (int key : keys) QTest::keyClick(ed.window.get(), Qt::Key(key));
-    QCOMPARE(QPoint(ed.Find<QScrollBar>("HScroll1")->value(), ed.Find<QScrollBar>("VScroll1")->value()), scroll);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("%1, %2").arg(scroll.x()).arg(scroll.y()));
+    QCOMPARE(QPoint(ed.Find<QScrollBar>("horizontalScroll")->value(), ed.Find<QScrollBar>("verticalScroll")->value()), scroll);
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("%1, %2").arg(scroll.x()).arg(scroll.y()));
   }
 
   // The text boxes keep their arrows for their cursors.
   void arrowsInTheTextBoxMoveItsCursor() {
     TestEditor ed(LevelString(199, 99));
     QVERIFY(ed.Show());
-    auto* box = ed.Find<QPlainTextEdit>("txtMap");
+    auto* box = ed.Find<QPlainTextEdit>("levelText");
     box->setPlainText("0123456789");
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     for (int key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Left, Qt::Key_Down})
       QTest::keyClick(box, Qt::Key(key));
     QCOMPARE(box->textCursor().position(), 9);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("0, 0"));
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("0, 0"));
   }
 
   // The view follows the thumb while it is dragged, before it is let go.
   void draggingAThumbScrollsAsItMoves() {
     TestEditor ed(LevelString(199, 99));
     QVERIFY(ed.Show());
-    auto* bar = ed.Find<QScrollBar>("HScroll1");
+    auto* bar = ed.Find<QScrollBar>("horizontalScroll");
     QStyleOptionSlider option;
     option.initFrom(bar);
     option.orientation = bar->orientation();
@@ -239,7 +239,7 @@ class EditorComfortsTest : public QObject {
     QTest::mouseMove(bar, thumb.center() + QPoint(200, 0));
     QVERIFY(bar->isSliderDown());
     QVERIFY(bar->value() > 0);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("%1, 0").arg(bar->value()));
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("%1, 0").arg(bar->value()));
     QCOMPARE(int(ed.ViewState().scrollX), bar->value());
     QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb.center() + QPoint(200, 0));
   }
@@ -250,8 +250,8 @@ class EditorComfortsTest : public QObject {
     QTest::addColumn<bool>("placingSprites");
     QTest::newRow("a tile") << "tiles3" << false;
     QTest::newRow("a sprite") << "spritePics3" << true;
-    QTest::newRow("the tile eraser") << "cmdSelnothing" << false;
-    QTest::newRow("the sprite eraser") << "Command1" << true;
+    QTest::newRow("the tile eraser") << "eraseTilesButton" << false;
+    QTest::newRow("the sprite eraser") << "eraseSpritesButton" << true;
   }
   void xChoosesTheEraserOfThePaletteInUse() {
     QFETCH(QString, chosen);
@@ -262,7 +262,7 @@ class EditorComfortsTest : public QObject {
     QTest::keyClick(ed.window.get(), Qt::Key_X);
     QCOMPARE(ed.Tool().placingSprites, placingSprites);
     QCOMPARE(ed.Tool().selection, editor::kEraser);
-    QVERIFY(ed.Find<QAbstractButton>(placingSprites ? "Command1" : "cmdSelnothing")->isChecked());
+    QVERIFY(ed.Find<QAbstractButton>(placingSprites ? "eraseSpritesButton" : "eraseTilesButton")->isChecked());
   }
 
   // The dialog says what its numbers give as they are typed; a size it would
@@ -276,8 +276,8 @@ class EditorComfortsTest : public QObject {
     auto seen = std::make_shared<Seen>();
     WhenModal<QDialog, Seen>(seen, [](QDialog* dialog, Seen& s) {
       auto* cells = dialog->findChild<QLabel*>("cellsText");
-      auto* width = dialog->findChild<QLineEdit*>("txtWidth");
-      auto* height = dialog->findChild<QLineEdit*>("txtHeight");
+      auto* width = dialog->findChild<QLineEdit*>("widthBox");
+      auto* height = dialog->findChild<QLineEdit*>("heightBox");
       if (!cells || !width || !height) return false;
       s.texts << cells->text();
       for (const char* typed : {"80", "2", "998", "999"}) {
@@ -290,7 +290,7 @@ class EditorComfortsTest : public QObject {
       dialog->reject();
       return true;
     });
-    ed.Find<QAction>("fmNew")->trigger();
+    ed.Find<QAction>("newAction")->trigger();
     QCOMPARE(seen->texts, (QStringList{"gives 51 \u00D7 21 cells", "gives 81 \u00D7 21 cells", "",
                                        "gives 999 \u00D7 21 cells", "",
                                        "gives 81 \u00D7 33 cells"}));
