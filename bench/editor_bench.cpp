@@ -55,7 +55,7 @@ void OpenFile(benchmark::State& state, int width, int height, std::size_t bytes)
     editor::DefineTiles(doc);
     History h;
     editor::BeginStep(h, doc, "Open");  // as the window opens: one step of the history
-    const level::Result<QByteArray> loaded = editor::LoadLevelFile(doc, path);
+    const level::Result<QByteArray> loaded = editor::LoadLevelFile(doc, QFile::encodeName(path));
     if (!loaded.ok()) state.SkipWithError(loaded.reason().c_str());
     editor::EndStep(h, doc);
     benchmark::DoNotOptimize(editor::MakeString(doc));  // the open's check that it can be saved

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
+#include <cstdio>
 
 #include "editor/document/status_text.h"
 #include "editor/document/view_geometry.h"
@@ -70,7 +72,7 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   if (env.openAtStart.isEmpty())
     LoadStartupFile(doc, env.dataFolder);
   else
-    OpenPath(env.openAtStart);
+    OpenAtStart(env.openAtStart);
   MarkTool();
   Draw();
   ShowState();
@@ -341,9 +343,21 @@ void EditorWindow::ShowFailure(const char* title, const std::string& reason) {
   QMessageBox::warning(this, QString::fromLatin1(title), QString::fromStdString(reason));
 }
 
+bool EditorWindow::OpenPath(const QString& path) { return OpenFile(QFile::encodeName(path), path); }
+
+// A name whose bytes no text holds cannot be written back by name: that
+// level opens untitled, so nothing is ever saved under another name unasked.
+void EditorWindow::OpenAtStart(const QByteArray& path) {
+  const QString name = QFile::decodeName(path);
+  if (QFile::encodeName(name) == path) return void(OpenPath(name));
+  std::fprintf(stderr, "gridwright: %s: the name is not text in this system's encoding; the level opens untitled\n",
+               path.constData());
+  OpenFile(path, QString());
+}
+
 // The file is read whole before the level it replaces is dealt with, so a
 // file that cannot be opened costs nothing.
-bool EditorWindow::OpenPath(const QString& path) {
+bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
   gestures.End();
   Document opened;
   DefineTiles(opened);
@@ -354,11 +368,13 @@ bool EditorWindow::OpenPath(const QString& path) {
   if (!MayReplaceLevel()) return false;
   gestures.RunStep("Open", [&] {
     doc = std::move(opened);
-    history.fileName = path.toStdString();
+    history.fileName = fileName.toStdString();
   });
-  fileState.seen[path] = read.value();
   MarkClean(history);
-  recent.Add(path);
+  if (!fileName.isEmpty()) {
+    fileState.seen[fileName] = read.value();
+    recent.Add(fileName);
+  }
   ShowState();
   ShowIfFailed("Level cannot be saved", CheckSaveable(doc));
   return true;

@@ -70,6 +70,8 @@ class EditorWindow : public QMainWindow {
     if (!result.ok()) ShowFailure(title, result.reason());
     return result.ok();
   }
+  void OpenAtStart(const QByteArray& path);
+  bool OpenFile(const QByteArray& path, const QString& fileName);
   bool MayReplaceLevel();
   void KeepRecovery();
   void OfferRecoveries();

@@ -118,8 +118,8 @@ level::Result<> CheckSaveable(const Document& doc) {
   return level::Done{};
 }
 
-level::Result<QByteArray> LoadLevelFile(Document& doc, const QString& path) {
-  const level::Result<std::string> file = level::ReadFileBytes(QFile::encodeName(path).toStdString());
+level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path) {
+  const level::Result<std::string> file = level::ReadFileBytes(path.toStdString());
   if (!file.ok()) return level::Fail(file.reason());
   const level::Result<> loaded = LoadMap(doc, level::JoinLines(file.value()));
   if (!loaded.ok()) return level::Fail(path.toStdString() + " does not hold a level string: " + loaded.reason());

@@ -19,7 +19,7 @@ struct EditorEnvironment {
   QString dataFolder;             // "Save.txt" is read and backups are written here
   QString programFolder;          // the editor's own folder: the game is looked for beside it
   std::function<float()> clock;   // monotonic seconds since the editor started
-  QString openAtStart;            // a level file to open in place of Save.txt
+  QByteArray openAtStart;         // a level file to open in place of Save.txt, as the bytes given
   QString settingsFile;           // recent files are kept here; empty: the user's settings
   // Starts a program without waiting for it; empty: a detached process.
   std::function<bool(const QString& program, const QStringList& arguments)> launch;
@@ -75,8 +75,8 @@ level::Result<> CheckSaveable(const Document& doc);
 
 // Loads a level file (all lines joined) and gives the digest of its bytes
 // for FileState::seen, or says why not; a file that cannot be read or
-// decoded changes nothing.
-level::Result<QByteArray> LoadLevelFile(Document& doc, const QString& path);
+// decoded changes nothing. The path is bytes, as the system names files.
+level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path);
 
 // The digest FileState::seen keeps of a file's bytes.
 QByteArray Digest(const QByteArray& bytes);

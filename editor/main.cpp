@@ -2,7 +2,6 @@
 // the game, everything after the program's name is that one path.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <string>
 
 #include "appkit/command_line.h"
@@ -22,7 +21,9 @@ int main(int argc, char* argv[]) {
   env.programFolder = QCoreApplication::applicationDirPath();
   env.dataFolder = editor::DataFolder(env.programFolder);
   env.clock = [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); };
-  env.openAtStart = QFile::decodeName(QByteArray::fromStdString(path));
+  // The name as the bytes given: a name that is not text in this system's
+  // encoding still opens.
+  env.openAtStart = QByteArray::fromStdString(path);
   editor::EditorWindow window(env);
   window.show();
   return app.exec();

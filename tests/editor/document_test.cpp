@@ -173,13 +173,14 @@ TEST(DocumentTest, ALevelOfMillionsOfRecordsLoadsEveryOne) {
   EXPECT_EQ(doc.Sprites[2'000'001].def, 9);
 }
 
-TEST(DocumentTest, NoGridOrOneCellWideWritesTheEmptyString) {
+// Neither has a level string: writing one would empty a file.
+TEST(DocumentTest, NoGridOrOneCellWideCannotBeWritten) {
   Document none;
-  EXPECT_EQ(Written(none), "");
+  EXPECT_FALSE(MakeString(none).ok());
   Document narrow;
   ASSERT_TRUE(LoadMap(narrow, "001005E8  0000001").ok());
   EXPECT_EQ(narrow.mapMaxCol, 0);
-  EXPECT_EQ(Written(narrow), "");
+  EXPECT_FALSE(MakeString(narrow).ok());
 }
 
 TEST(DocumentTest, MakeStringRefusesALoadedLevelTooBigToWrite) {

@@ -12,6 +12,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <cstring>
 
 #include "support/answer_file_dialog.h"
@@ -190,6 +193,37 @@ class EditorFilesTest : public QObject {
     QVERIFY(ed.window->isWindowModified());
     QCOMPARE(ReadAll(path), kSmall + "\r\n");
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files), (QStringList{"filler", "level.lxt"}));  // no half-written copies
+  }
+
+  // `gridwright NAME` opens the file the bytes name. A name that is text
+  // keeps it; one that is not opens untitled, so it is never written under
+  // a mangled name.
+  void theStartupLevelIsOpenedByTheBytesOfItsName_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.lxt") << true;
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.lxt") << false;
+  }
+  void theStartupLevelIsOpenedByTheBytesOfItsName() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, kept);
+    QTemporaryDir levels;
+    const QByteArray path = QFile::encodeName(levels.path()) + "/" + name;
+    {
+      std::FILE* file = std::fopen(path.constData(), "wb");
+      QVERIFY(file);
+      std::fputs(kLevel0.constData(), file);
+      std::fclose(file);
+    }
+    TestEditor ed({}, {}, [&](editor::EditorEnvironment& env) { env.openAtStart = path; });
+    QCOMPARE(ed.Level(), kLevel0.toStdString());
+    QCOMPARE(QFile::encodeName(ed.FileName()), kept ? path : QByteArray());
+    QVERIFY(!ed.window->isWindowModified());
+    QVERIFY(ed.window->close());  // nothing edited: nothing written anywhere
+    const auto files = std::filesystem::directory_iterator(path.left(path.lastIndexOf('/')).toStdString());
+    QCOMPARE(std::distance(std::filesystem::begin(files), std::filesystem::end(files)), 1);
+    std::ifstream file(path.toStdString(), std::ios::binary);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(file), {}), kLevel0.toStdString());
   }
 
   void aBackupThatCannotBeWrittenDoesNotStopTheLevelFile() {

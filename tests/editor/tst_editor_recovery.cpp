@@ -95,7 +95,7 @@ int RunChild(const QString& dataFolder, const QString& level) {
   env.dataFolder = dataFolder;
   env.programFolder = dataFolder;
   env.clock = [] { return 0.0f; };
-  env.openAtStart = level;
+  env.openAtStart = QFile::encodeName(level);
   env.settingsFile = QDir(dataFolder).filePath("settings.ini");
   env.everyRecoveryInterval = [&tick](std::function<void()> t) { tick = std::move(t); };
   TestEditor ed({}, dataFolder, [&](editor::EditorEnvironment& e) { e = env; });

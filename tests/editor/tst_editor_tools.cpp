@@ -542,7 +542,7 @@ class EditorToolsTest : public QObject {
     QTemporaryDir levels;
     const QString path = levels.filePath("given.lxt");
     WriteAll(path, LevelString(9, 7));
-    TestEditor ed(LevelString(4, 4), {}, [&](editor::EditorEnvironment& env) { env.openAtStart = path; });
+    TestEditor ed(LevelString(4, 4), {}, [&](editor::EditorEnvironment& env) { env.openAtStart = QFile::encodeName(path); });
     QCOMPARE(ed.Doc().mapMaxCol, 9);
     QCOMPARE(ed.FileName(), path);
     QCOMPARE(ed.window->windowTitle(), QString("given.lxt[*] - Level Editor"));
@@ -551,7 +551,7 @@ class EditorToolsTest : public QObject {
 
     auto message = AnswerMessageBox();
     TestEditor missing(LevelString(4, 4), {}, [&](editor::EditorEnvironment& env) {
-      env.openAtStart = levels.filePath("nowhere.lxt");
+      env.openAtStart = QFile::encodeName(levels.filePath("nowhere.lxt"));
     });
     QVERIFY(message->seen);
     QCOMPARE(message->title, QString("Level not opened"));
