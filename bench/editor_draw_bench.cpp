@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 editor::Document Level(int cols, int rows, int sprites) {
   editor::Document doc;
   editor::DefineTiles(doc);
-  editor::MakeEmptyLevel(doc, cols - 1, rows - 1);
+  editor::MakeEmptyLevel(doc, cols, rows);
   std::mt19937 random(7);
   for (std::uint8_t& cell : doc.MapCells) cell = random() % 3 == 0 ? editor::kEmptyCell : std::uint8_t(random() % 6);
   const std::int16_t types[] = {1, 3, 4, 5, 2};

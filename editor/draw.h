@@ -11,6 +11,7 @@
 
 #include "assets/pictures.h"
 #include "editor/document/document.h"
+#include "editor/document/view_geometry.h"
 
 namespace editor {
 
@@ -37,7 +38,7 @@ inline constexpr int kViewHeight = 600;
 struct ViewState {
   float scrollX = 0;
   float scrollY = 0;
-  int zoom = 100;
+  int zoom = kNormalZoom;
   bool grid = false;
   std::optional<QRect> rectangle;
 };

@@ -31,6 +31,7 @@ namespace editor {
 namespace {
 
 constexpr int kWheelCells = 3;  // cells scrolled per wheel notch
+constexpr LevelSize kNewLevelSize{51, 21};  // what New offers first
 
 QString DroppedLevel(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
@@ -284,7 +285,7 @@ void EditorWindow::ToggleFill(bool on) {
 // New forgets the file name, so the next save asks where to write.
 void EditorWindow::RunNewLevel() {
   gestures.End();
-  const std::optional<LevelSize> size = AskLevelSize(this, 50, 20);
+  const std::optional<LevelSize> size = AskLevelSize(this, kNewLevelSize);
   if (!size || !MayReplaceLevel()) return;
   gestures.RunStep("New Level", [&] {
     MakeEmptyLevel(doc, size->width, size->height);
@@ -298,7 +299,7 @@ void EditorWindow::RunLevelSize() {
     return;
   }
   gestures.End();
-  const std::optional<LevelSize> size = AskLevelSize(this, doc.mapMaxCol, doc.mapMaxRow);
+  const std::optional<LevelSize> size = AskLevelSize(this, {doc.mapMaxCol + 1, doc.mapMaxRow + 1});
   if (!size) return;
   gestures.RunStep("Level Size", [&] { ResizeLevel(doc, size->width, size->height); });
 }

@@ -57,22 +57,22 @@ LevelSizeDialog::LevelSizeDialog(QWidget* owner, const QString& width, const QSt
   widthBox->selectAll();
 }
 
-int LevelSizeDialog::LevelWidth() const { return ReadSizeEntry(widthBox->text().toStdString()); }
+int LevelSizeDialog::WidthEntry() const { return ReadSizeEntry(widthBox->text().toStdString()); }
 
-int LevelSizeDialog::LevelHeight() const { return ReadSizeEntry(heightBox->text().toStdString()); }
+int LevelSizeDialog::HeightEntry() const { return ReadSizeEntry(heightBox->text().toStdString()); }
 
 // The numbers are the highest column and row; a size refused says nothing.
 void LevelSizeDialog::ShowCells() {
-  const int width = LevelWidth();
-  const int height = LevelHeight();
+  const int width = WidthEntry();
+  const int height = HeightEntry();
   cellsText->setText(!CheckLevelSize(width, height).ok()
                          ? QString()
                          : QStringLiteral("gives %1 \u00D7 %2 cells").arg(width + 1).arg(height + 1));
 }
 
 void LevelSizeDialog::accept() {
-  if (const level::Result<> size = CheckLevelSize(LevelWidth(), LevelHeight()); !size.ok()) {
-    QMessageBox::warning(this, QString::fromLatin1(SizeRefusalTitle(LevelWidth(), LevelHeight())),
+  if (const level::Result<> size = CheckLevelSize(WidthEntry(), HeightEntry()); !size.ok()) {
+    QMessageBox::warning(this, QString::fromLatin1(SizeRefusalTitle(WidthEntry(), HeightEntry())),
                          QString::fromStdString(size.reason()));
     return;
   }
@@ -86,10 +86,10 @@ bool LevelSizeDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-std::optional<LevelSize> AskLevelSize(QWidget* owner, int width, int height) {
-  LevelSizeDialog dialog(owner, QString::number(width), QString::number(height));
+std::optional<LevelSize> AskLevelSize(QWidget* owner, LevelSize shown) {
+  LevelSizeDialog dialog(owner, QString::number(shown.width - 1), QString::number(shown.height - 1));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return LevelSize{dialog.LevelWidth(), dialog.LevelHeight()};
+  return LevelSize{dialog.WidthEntry() + 1, dialog.HeightEntry() + 1};
 }
 
 }  // namespace editor

@@ -11,7 +11,7 @@ namespace editor {
 LevelView::LevelView(QWidget* parent)
     : QFrame(parent), pixels(kViewWidth, kViewHeight, QImage::Format_RGB32) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setLineWidth(2);
+  setLineWidth(kViewFrame);
   setFocusPolicy(Qt::ClickFocus);  // so Undo after a drag undoes the drag, not the text box
   setMouseTracking(true);          // the status bar follows the pointer
   pixels.fill(QColor::fromRgb(pictures::kSkyColour));

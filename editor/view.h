@@ -8,6 +8,9 @@
 
 namespace editor {
 
+// The sunken frame's width around the drawable area.
+inline constexpr int kViewFrame = 2;
+
 class LevelView : public QFrame {
   Q_OBJECT
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor/document/status_text.h"
+#include "editor/draw.h"
 #include "editor/view.h"
 
 namespace editor {
@@ -172,7 +173,7 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   UseCaptionFont(area);
 
   Controls c{};
-  c.view = area->Place(new LevelView(area), "levelView", {0, 0, 852, 604}, {false, false, true, true});
+  c.view = area->Place(new LevelView(area), "levelView", {0, 0, kViewWidth + 2 * kViewFrame, kViewHeight + 2 * kViewFrame}, {false, false, true, true});
   c.horizontalScroll = ScrollBar(area, "horizontalScroll", Qt::Horizontal, {4, 604, 849, 17}, {false, true, true, false});
   c.verticalScroll = ScrollBar(area, "verticalScroll", Qt::Vertical, {852, 0, 17, 605}, {true, false, false, true});
   Caption(area, "Tiles", {876, 4, 49, 17}, kRight);

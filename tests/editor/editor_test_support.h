@@ -36,7 +36,7 @@ namespace editor_test {
 // The string of an empty level of that size, after `fill` changed it.
 inline QByteArray LevelString(int maxCol, int maxRow, const std::function<void(editor::Document&)>& fill = {}) {
   editor::Document doc;
-  editor::MakeEmptyLevel(doc, maxCol, maxRow);
+  editor::MakeEmptyLevel(doc, maxCol + 1, maxRow + 1);
   if (fill) fill(doc);
   return QByteArray::fromStdString(editor::MakeString(doc).value());
 }

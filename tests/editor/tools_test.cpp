@@ -21,7 +21,7 @@ TEST(EditingTest, CellFromPixelDropsTheRemainderTowardsZero) {
 
 TEST(EditingTest, EachToolDoesItsOwnThingToTheCell) {
   Document doc;
-  MakeEmptyLevel(doc, 5, 5);
+  MakeEmptyLevel(doc, 6, 6);
   EXPECT_TRUE(ApplyTool(doc, {false, 3}, 2, 1));
   EXPECT_EQ(doc.Cell(2, 1), 3);
   EXPECT_TRUE(ApplyTool(doc, {false, kEraser}, 2, 1));
@@ -43,7 +43,7 @@ TEST(EditingTest, CellsOutsideTheGridAreLeftAlone) {
   EXPECT_TRUE(none.Sprites.empty());
 
   Document doc;
-  MakeEmptyLevel(doc, 5, 4);
+  MakeEmptyLevel(doc, 6, 5);
   const int outside[][2] = {{-1, 0}, {0, -1}, {6, 0}, {0, 5}};
   for (const auto& cell : outside) {
     EXPECT_FALSE(ApplyTool(doc, {false, 1}, cell[0], cell[1]));
