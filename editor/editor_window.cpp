@@ -119,7 +119,7 @@ void EditorWindow::Wire() {
   connect(menu.saveAction, &QAction::triggered, this, [this] { Save(false); });
   connect(menu.openAction, &QAction::triggered, this, [this] {
     gestures.End();
-    if (const QString path = AskOpenPath(this); !path.isEmpty()) OpenPath(path);
+    if (const QString path = AskOpenPath(this, fileState.folder); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
   connect(menu.quitAction, &QAction::triggered, this, &QWidget::close);
@@ -319,7 +319,7 @@ bool EditorWindow::WriteLevel(bool askForName) {
   const level::Result<QByteArray> text = LevelFileText(doc);
   if (!text.ok()) return ShowIfFailed("Level not saved", text);
   const QString given = askForName ? QString() : FileName();
-  const QString path = given.isEmpty() ? AskSavePath(this) : given;
+  const QString path = given.isEmpty() ? AskSavePath(this, fileState.folder) : given;
   ShowIfFailed("Backup not written", KeepBackup(text.value(), path, fileState, env));
   if (path.isEmpty()) return false;
   history.fileName = path.toStdString();
@@ -374,6 +374,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
   MarkClean(history);
   if (!fileName.isEmpty()) {
     fileState.seen[fileName] = read.value();
+    fileState.folder = QFileInfo(fileName).absolutePath();
     recent.Add(fileName);
   }
   ShowState();

@@ -109,6 +109,7 @@ level::Result<> WriteLevelFile(const QString& path, const QByteArray& text, File
                            .arg(path, QString::fromStdString(wrote.reason()))
                            .toStdString());
   files.seen[path] = Digest(text);
+  files.folder = QFileInfo(path).absolutePath();
   return level::Done{};
 }
 

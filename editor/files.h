@@ -33,6 +33,8 @@ struct FileState {
   // A digest of the bytes the editor last read from or wrote to each file,
   // so that a file another program changed is never replaced unasked.
   std::map<QString, QByteArray> seen;
+  // Where the choosers start: the folder of the file last opened or saved.
+  QString folder;
 };
 
 // Where Save.txt and the backups live: beside the program when that folder is
@@ -65,8 +67,8 @@ level::Result<> KeepBackup(const QByteArray& text, const QString& levelPath, Fil
 // there. A file gone since is not: writing it loses nothing.
 bool ChangedOnDisk(const FileState& files, const QString& path);
 
-// Writes the level file whole and remembers its digest, or says why not; the
-// file stays as it was then.
+// Writes the level file whole and remembers its digest and folder, or says
+// why not; the file stays as it was then.
 level::Result<> WriteLevelFile(const QString& path, const QByteArray& text, FileState& files);
 
 // Fails, saying why, when a level just opened or imported cannot be saved as

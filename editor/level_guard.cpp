@@ -16,8 +16,8 @@ const QString kExtension = QStringLiteral("lxt");
 
 // The chooser's answer; one character or less means none. The save form
 // asks before an existing file is replaced; No counts as no answer.
-QString AskForFile(QWidget* owner, const QString& title, bool saveStyle) {
-  const QString answer = dialogs::ShowFileDialog(kFilter, title, owner, {}, saveStyle, kExtension).trimmed();
+QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const QString& folder) {
+  const QString answer = dialogs::ShowFileDialog(kFilter, title, owner, folder, saveStyle, kExtension).trimmed();
   if (answer.size() <= 1) return {};
   if (saveStyle && QFileInfo::exists(answer) &&
       QMessageBox::question(owner, QStringLiteral("Replace File?"),
@@ -29,9 +29,13 @@ QString AskForFile(QWidget* owner, const QString& title, bool saveStyle) {
 
 }  // namespace
 
-QString AskOpenPath(QWidget* owner) { return AskForFile(owner, QStringLiteral("Open File"), false); }
+QString AskOpenPath(QWidget* owner, const QString& folder) {
+  return AskForFile(owner, QStringLiteral("Open File"), false, folder);
+}
 
-QString AskSavePath(QWidget* owner) { return AskForFile(owner, QStringLiteral("Save File"), true); }
+QString AskSavePath(QWidget* owner, const QString& folder) {
+  return AskForFile(owner, QStringLiteral("Save File"), true, folder);
+}
 
 bool MayImport(QWidget* owner) {
   return QMessageBox::question(owner, QStringLiteral("Load?"), QStringLiteral("Are you sure?"),

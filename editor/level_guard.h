@@ -10,11 +10,12 @@ class QWidget;
 
 namespace editor {
 
-// Asks which level file to open; empty when none was chosen.
-QString AskOpenPath(QWidget* owner);
-// Asks where to save, and before an existing file is replaced; empty when
-// none was chosen or the file is not to be replaced.
-QString AskSavePath(QWidget* owner);
+// Asks which level file to open, starting in folder; empty when none was
+// chosen.
+QString AskOpenPath(QWidget* owner, const QString& folder);
+// Asks where to save, starting in folder, and before an existing file is
+// replaced; empty when none was chosen or the file is not to be replaced.
+QString AskSavePath(QWidget* owner, const QString& folder);
 
 // Asked before Import String replaces the level. True: go on.
 bool MayImport(QWidget* owner);

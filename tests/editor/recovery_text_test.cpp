@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kLevel = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001";
 
 TEST(RecoveryText, GivesBackTheFileNameAndTheLevelExactly) {
-  for (const std::string name : {std::string(), std::string("/levels/one.lxt"), std::string("caf\xe9 %0A.lxt"),
+  for (const std::string& name : {std::string(), std::string("/levels/one.lxt"), std::string("caf\xe9 %0A.lxt"),
                                  std::string("a\nb\rc%%.lxt")}) {
     const level::Result<RecoveredLevel> read = ReadRecoveryText(MakeRecoveryText(name, kLevel));
     ASSERT_TRUE(read.ok()) << read.reason();
@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Damaged{"bad escape", "Gridwright recovery 1\nfile %41\n005005Y8 \n", "escape"},
                     Damaged{"more after the level", kWhole + "x", "goes on"},
                     Damaged{"level that does not decode", "Gridwright recovery 1\nfile \n002002D1\n", "decode"}),
-    [](const testing::TestParamInfo<Damaged>& info) {
-      std::string name = info.param.name;
+    [](const testing::TestParamInfo<Damaged>& param) {
+      std::string name = param.param.name;
       for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       return name;

@@ -226,6 +226,22 @@ class EditorFilesTest : public QObject {
     QCOMPARE(std::string(std::istreambuf_iterator<char>(file), {}), kLevel0.toStdString());
   }
 
+  void choosersStartInTheFolderOfTheFileLastOpenedOrSaved() {
+    QTemporaryDir levels;
+    QVERIFY(QDir(levels.path()).mkpath("a") && QDir(levels.path()).mkpath("b"));
+    WriteAll(levels.filePath("a/one.lxt"), kSmall + "\r\n");
+    TestEditor ed;
+    QVERIFY(ed.window->OpenPath(levels.filePath("a/one.lxt")));
+    auto saveAs = AnswerFileDialog(levels.filePath("b/two.lxt"));
+    Item(ed, "saveAsAction")->trigger();
+    QCOMPARE(saveAs->folder, levels.filePath("a"));
+    auto size = AnswerSizeDialog("4", "4");
+    Item(ed, "newAction")->trigger();
+    auto open = AnswerFileDialog("");  // untitled now: the last folder used
+    Item(ed, "openAction")->trigger();
+    QCOMPARE(open->folder, levels.filePath("b"));
+  }
+
   void aBackupThatCannotBeWrittenDoesNotStopTheLevelFile() {
     QTemporaryDir levels;
     TestEditor ed({}, levels.filePath("no such folder"));
