@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -21,6 +22,7 @@
 #include "editor/document/view_geometry.h"
 #include "editor/level_guard.h"
 #include "editor/play_test.h"
+#include "editor/document/level_size.h"
 #include "editor/size_dialog.h"
 #include "editor/text_exchange.h"
 #include "editor/view.h"
@@ -67,6 +69,7 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   Wire();
   WireTools();
   RestoreWindowSettings();
+  ShowNewLevelSize(kNewLevelSize);
 
   DefineTiles(doc);
   ClearSprites(doc);
@@ -283,14 +286,26 @@ void EditorWindow::ToggleFill(bool on) {
 }
 
 // New forgets the file name, so the next save asks where to write.
+// The boxes beside New Level hold the size it starts from, as the dialog
+// shows it, and keep the last size made.
 void EditorWindow::RunNewLevel() {
   gestures.End();
-  const std::optional<LevelSize> size = AskLevelSize(this, kNewLevelSize);
+  const int widthEntry = ReadSizeEntry(controls.widthBox->text().toStdString());
+  const int heightEntry = ReadSizeEntry(controls.heightBox->text().toStdString());
+  const bool boxesHoldASize = CheckLevelSize(widthEntry, heightEntry).ok();
+  const std::optional<LevelSize> size =
+      AskLevelSize(this, boxesHoldASize ? LevelSize{widthEntry + 1, heightEntry + 1} : kNewLevelSize);
   if (!size || !MayReplaceLevel()) return;
+  ShowNewLevelSize(*size);
   gestures.RunStep("New Level", [&] {
     MakeEmptyLevel(doc, size->width, size->height);
     history.fileName.clear();
   });
+}
+
+void EditorWindow::ShowNewLevelSize(LevelSize size) {
+  controls.widthBox->setText(QString::number(size.width - 1));
+  controls.heightBox->setText(QString::number(size.height - 1));
 }
 
 void EditorWindow::RunLevelSize() {

@@ -17,6 +17,7 @@
 #include "editor/gestures.h"
 #include "editor/recent_files.h"
 #include "editor/recovery.h"
+#include "editor/size_dialog.h"
 #include "editor/window_layout.h"
 #include "editor/window_settings.h"
 
@@ -58,6 +59,7 @@ class EditorWindow : public QMainWindow {
   void ChooseTool(bool placingSprites, int selection);
   void ToggleFill(bool on);
   void RunNewLevel();
+  void ShowNewLevelSize(LevelSize size);
   void RunLevelSize();
   bool Save(bool askForName);
   bool WriteLevel(bool askForName);

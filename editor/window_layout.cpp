@@ -195,6 +195,8 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   c.widthBox = area->Place(new QLineEdit(area), "widthBox", {36, 624, 45, 21}, kBottom);
   Caption(area, "height", {4, 652, 29, 17}, kBottom);
   c.heightBox = area->Place(new QLineEdit(area), "heightBox", {36, 648, 45, 21}, kBottom);
+  c.widthBox->setToolTip(QStringLiteral("The width New Level starts from"));
+  c.heightBox->setToolTip(QStringLiteral("The height New Level starts from"));
   c.levelText = area->Place(new QPlainTextEdit(area), "levelText", {96, 656, 845, 61}, {false, true, true, false});
   c.levelText->setLineWrapMode(QPlainTextEdit::NoWrap);
   c.levelText->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
@@ -225,10 +227,11 @@ QMenu* Menu(QMainWindow* window, const char* name, const char* title) {
 FileMenu BuildFileMenu(QMainWindow* window) {
   QMenu* fileMenu = Menu(window, "fileMenu", "&File");
   FileMenu m{};
-  m.newAction = MenuItem(fileMenu, "newAction", "&New", {QKeySequence(Qt::CTRL | Qt::Key_N)});
-  m.saveAsAction = MenuItem(fileMenu, "saveAsAction", "Save &As", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  m.newAction = MenuItem(fileMenu, "newAction", "&New\u2026", {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  m.saveAsAction =
+      MenuItem(fileMenu, "saveAsAction", "Save &As\u2026", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
   m.saveAction = MenuItem(fileMenu, "saveAction", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)});
-  m.openAction = MenuItem(fileMenu, "openAction", "&Open", {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  m.openAction = MenuItem(fileMenu, "openAction", "&Open\u2026", {QKeySequence(Qt::CTRL | Qt::Key_O)});
   m.recent = fileMenu->addMenu(QStringLiteral("&Recent Files"));
   m.recent->setObjectName(QStringLiteral("recentMenu"));
   fileMenu->addSeparator();
@@ -247,7 +250,7 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
   ToolMenus m{};
   QMenu* edit = Menu(window, "editMenu", "&Edit");
   if (!edit->isEmpty()) edit->addSeparator();
-  m.levelSize = MenuItem(edit, "levelSizeAction", "Level &Size...");
+  m.levelSize = MenuItem(edit, "levelSizeAction", "Level &Size\u2026");
   m.floodFill = MenuItem(edit, "floodFillAction", "&Flood Fill", {QKeySequence(Qt::Key_F)});
   m.floodFill->setCheckable(true);
   QMenu* tiles = edit->addMenu(QStringLiteral("&Tiles"));

@@ -4,6 +4,7 @@
 // "gives ... cells".
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -263,6 +264,33 @@ class EditorComfortsTest : public QObject {
     QCOMPARE(ed.Tool().placingSprites, placingSprites);
     QCOMPARE(ed.Tool().selection, editor::kEraser);
     QVERIFY(ed.Find<QAbstractButton>(placingSprites ? "eraseSpritesButton" : "eraseTilesButton")->isChecked());
+  }
+
+  // The boxes beside New Level hold the size New starts from and keep the
+  // last size made; what they hold that is no size gives the first one.
+  void newStartsFromTheBoxesBesideIt() {
+    TestEditor ed;
+    QVERIFY(ed.Show());
+    auto* width = ed.Find<QLineEdit>("widthBox");
+    auto* height = ed.Find<QLineEdit>("heightBox");
+    QCOMPARE(width->text(), QString("50"));
+    QCOMPARE(height->text(), QString("20"));
+    width->setText("80");
+    auto first = AnswerSizeDialog("90", "30");
+    QTest::mouseClick(ed.Find<QWidget>("newLevelButton"), Qt::LeftButton);
+    QTRY_VERIFY(first->seen);
+    QCOMPARE(first->width, QString("80"));
+    QCOMPARE(first->height, QString("20"));
+    QCOMPARE(ed.Doc().mapMaxCol, 90);
+    QCOMPARE(width->text(), QString("90"));
+    QCOMPARE(height->text(), QString("30"));
+    height->setText("2");
+    auto second = AnswerSizeDialog("", "");
+    ed.Find<QAction>("newAction")->trigger();
+    QTRY_VERIFY(second->seen);
+    QCOMPARE(second->width, QString("50"));
+    QCOMPARE(ed.Doc().mapMaxCol, 90);  // cancelled
+    QCOMPARE(height->text(), QString("2"));
   }
 
   // The dialog says what its numbers give as they are typed; a size it would

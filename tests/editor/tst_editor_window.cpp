@@ -98,7 +98,8 @@ class EditorWindowTest : public QObject {
     QCOMPARE(menu->title(), QString("&File"));
     QList<QAction*> items = menu->actions();
     items.removeIf([](QAction* a) { return a->isSeparator(); });
-    const QStringList captions{"&New", "Save &As", "&Save", "&Open", "&Recent Files", "&Quit"};
+    // Items that open a dialog say so with an ellipsis.
+    const QStringList captions{"&New\u2026", "Save &As\u2026", "&Save", "&Open\u2026", "&Recent Files", "&Quit"};
     const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), QKeySequence("Ctrl+Shift+S"), QKeySequence("Ctrl+S"),
                                    QKeySequence("Ctrl+O"), {}, QKeySequence("Ctrl+Q")};
     QCOMPARE(items.size(), captions.size());
