@@ -438,6 +438,14 @@ class EditorFilesTest : public QObject {
     QVERIFY(!standard->stayedOpen);
     QCOMPARE(ed.Doc().MapCells.size(), size_t(31 * 21));
 
+    // The boxes beside New Level give the size it starts from.
+    ed.Find<QLineEdit>("widthBox")->setText("12");
+    ed.Find<QLineEdit>("heightBox")->setText("7");
+    auto fromBoxes = AnswerSizeDialog("", "");
+    Item(ed, "newAction")->trigger();
+    QCOMPARE(fromBoxes->width, QString("12"));
+    QCOMPARE(fromBoxes->height, QString("7"));
+
     auto four = AnswerSizeDialog("4", "4");
     auto discard = AnswerClosing({"Close Without Saving"});  // the untitled 30 x 20 level
     Item(ed, "newAction")->trigger();
