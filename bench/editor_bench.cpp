@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "editor/document/history.h"
-#include "editor/recovery.h"
-#include "editor/draw.h"
-#include "editor/files.h"
+#include "editor/app/recovery.h"
+#include "editor/app/draw.h"
+#include "editor/app/files.h"
 
 namespace {
 

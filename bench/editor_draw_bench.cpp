@@ -12,9 +12,9 @@
 #include <random>
 
 #include "editor/document/tools.h"
-#include "editor/draw.h"
-#include "editor/editor_window.h"
-#include "editor/view.h"
+#include "editor/app/draw.h"
+#include "editor/app/editor_window.h"
+#include "editor/app/view.h"
 
 namespace {
 

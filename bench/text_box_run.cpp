@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "editor/editor_window.h"
-#include "editor/text_exchange.h"
+#include "editor/app/editor_window.h"
+#include "editor/app/text_exchange.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "editor/editor_window.h"
-#include "editor/view.h"
+#include "editor/app/editor_window.h"
+#include "editor/app/view.h"
 
 namespace editor {
 

@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "editor/recent_files.h"
+#include "editor/app/recent_files.h"
 #include "support/answer_file_dialog.h"
 #include "editor_test_support.h"
 

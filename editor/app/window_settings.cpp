@@ -1,4 +1,4 @@
-#include "editor/window_settings.h"
+#include "editor/app/window_settings.h"
 
 #include <algorithm>
 

@@ -12,14 +12,14 @@
 #include "editor/document/editing.h"
 #include "editor/document/history.h"
 #include "editor/document/tools.h"
-#include "editor/draw.h"
-#include "editor/files.h"
-#include "editor/gestures.h"
-#include "editor/recent_files.h"
-#include "editor/recovery.h"
-#include "editor/size_dialog.h"
-#include "editor/window_layout.h"
-#include "editor/window_settings.h"
+#include "editor/app/draw.h"
+#include "editor/app/files.h"
+#include "editor/app/gestures.h"
+#include "editor/app/recent_files.h"
+#include "editor/app/recovery.h"
+#include "editor/app/size_dialog.h"
+#include "editor/app/window_layout.h"
+#include "editor/app/window_settings.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "editor/draw.h"
+#include "editor/app/draw.h"
 
 #include <QFont>
 #include <QFontMetrics>

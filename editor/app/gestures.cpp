@@ -1,4 +1,4 @@
-#include "editor/gestures.h"
+#include "editor/app/gestures.h"
 
 #include <QRect>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "editor/play_test.h"
+#include "editor/app/play_test.h"
 
 #include <QDir>
 #include <QProcess>
@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "editor/document/document.h"
-#include "editor/files.h"
-#include "editor/game_check.h"
+#include "editor/app/files.h"
+#include "editor/app/game_check.h"
 
 namespace editor {
 

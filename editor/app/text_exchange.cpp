@@ -1,4 +1,4 @@
-#include "editor/text_exchange.h"
+#include "editor/app/text_exchange.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "editor/level_guard.h"
+#include "editor/app/level_guard.h"
 
 #include <QFileInfo>
 #include <QLocale>

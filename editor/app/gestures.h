@@ -12,7 +12,7 @@
 #include "editor/document/document.h"
 #include "editor/document/history.h"
 #include "editor/document/tools.h"
-#include "editor/draw.h"
+#include "editor/app/draw.h"
 
 namespace editor {
 

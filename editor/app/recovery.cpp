@@ -1,4 +1,4 @@
-#include "editor/recovery.h"
+#include "editor/app/recovery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "editor/document/document.h"
-#include "editor/files.h"
+#include "editor/app/files.h"
 #include "level/level_file.h"
 
 namespace editor {

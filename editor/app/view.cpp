@@ -1,10 +1,10 @@
-#include "editor/view.h"
+#include "editor/app/view.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "editor/draw.h"
+#include "editor/app/draw.h"
 
 namespace editor {
 

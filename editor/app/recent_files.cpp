@@ -1,8 +1,8 @@
-#include "editor/recent_files.h"
+#include "editor/app/recent_files.h"
 
 #include <QFileInfo>
 
-#include "editor/window_settings.h"
+#include "editor/app/window_settings.h"
 
 namespace editor {
 

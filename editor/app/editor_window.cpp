@@ -1,4 +1,4 @@
-#include "editor/editor_window.h"
+#include "editor/app/editor_window.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -20,13 +20,13 @@
 
 #include "editor/document/status_text.h"
 #include "editor/document/view_geometry.h"
-#include "editor/level_guard.h"
-#include "editor/play_test.h"
+#include "editor/app/level_guard.h"
+#include "editor/app/play_test.h"
 #include "editor/document/level_size.h"
-#include "editor/size_dialog.h"
-#include "editor/text_exchange.h"
-#include "editor/view.h"
-#include "editor/window_settings.h"
+#include "editor/app/size_dialog.h"
+#include "editor/app/text_exchange.h"
+#include "editor/app/view.h"
+#include "editor/app/window_settings.h"
 
 namespace editor {
 

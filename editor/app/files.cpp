@@ -1,4 +1,4 @@
-#include "editor/files.h"
+#include "editor/app/files.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "editor/size_dialog.h"
+#include "editor/app/size_dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "editor/document/level_size.h"
-#include "editor/window_layout.h"
+#include "editor/app/window_layout.h"
 
 namespace editor {
 

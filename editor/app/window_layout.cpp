@@ -1,4 +1,4 @@
-#include "editor/window_layout.h"
+#include "editor/app/window_layout.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "editor/document/status_text.h"
-#include "editor/draw.h"
-#include "editor/view.h"
+#include "editor/app/draw.h"
+#include "editor/app/view.h"
 
 namespace editor {
 
