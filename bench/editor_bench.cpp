@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "editor/document/history.h"
-#include "editor/recovery.h"
-#include "editor/draw.h"
-#include "editor/files.h"
+#include "editor/app/recovery.h"
+#include "editor/app/draw.h"
+#include "editor/app/files.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ BENCHMARK(BM_OpenFileOf200000Records)->Unit(benchmark::kMillisecond);
 Document WideLevel() {
   Document doc;
   editor::DefineTiles(doc);
-  editor::MakeEmptyLevel(doc, 997, 31);
+  editor::MakeEmptyLevel(doc, 998, 32);
   for (int i = 0; i < 1000; ++i)
     editor::CreateSprite(doc, std::int16_t(1 + i % 5), std::int16_t(i), std::int16_t(i % 32));
   return doc;

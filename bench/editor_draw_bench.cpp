@@ -12,9 +12,9 @@
 #include <random>
 
 #include "editor/document/tools.h"
-#include "editor/draw.h"
-#include "editor/editor_window.h"
-#include "editor/view.h"
+#include "editor/app/draw.h"
+#include "editor/app/editor_window.h"
+#include "editor/app/view.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 editor::Document Level(int cols, int rows, int sprites) {
   editor::Document doc;
   editor::DefineTiles(doc);
-  editor::MakeEmptyLevel(doc, cols - 1, rows - 1);
+  editor::MakeEmptyLevel(doc, cols, rows);
   std::mt19937 random(7);
   for (std::uint8_t& cell : doc.MapCells) cell = random() % 3 == 0 ? editor::kEmptyCell : std::uint8_t(random() % 6);
   const std::int16_t types[] = {1, 3, 4, 5, 2};
@@ -119,8 +119,8 @@ void BM_DragEventWindow(benchmark::State& state) {
   window.OpenPath(path);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return state.SkipWithError("no window");
-  auto* view = window.findChild<editor::LevelView*>("TextScrollBox");
-  auto* bar = window.findChild<QScrollBar*>("HScroll1");
+  auto* view = window.findChild<editor::LevelView*>("levelView");
+  auto* bar = window.findChild<QScrollBar*>("horizontalScroll");
   const QPoint origin = view->mapTo(&window, view->contentsRect().topLeft());
   QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, origin + QPoint(10, 110));
   int x = 10;

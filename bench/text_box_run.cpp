@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "editor/editor_window.h"
-#include "editor/text_exchange.h"
+#include "editor/app/editor_window.h"
+#include "editor/app/text_exchange.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   editor::EditorWindow window(env);
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
-  auto* box = window.findChild<QPlainTextEdit*>("txtMap");
+  auto* box = window.findChild<QPlainTextEdit*>("levelText");
   const QString text = LevelString(mib << 20);
 
   QElapsedTimer wall;

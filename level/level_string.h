@@ -67,7 +67,7 @@ struct DocumentView {
 };
 
 // The level string of a document, or why the format cannot hold it. A level
-// one cell wide or high gives the empty string, as the editor always wrote it.
+// one cell wide or high is refused: the format would give the empty string.
 Result<std::string> MakeString(const DocumentView& doc);
 // The same without that exception: the string of any grid the format holds.
 Result<std::string> WriteString(const DocumentView& doc);

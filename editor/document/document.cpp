@@ -67,10 +67,10 @@ int KillSprite(Document& doc, std::int16_t x, std::int16_t y) {
   return removed;
 }
 
-void MakeEmptyLevel(Document& doc, int maxCol, int maxRow) {
-  doc.mapMaxCol = static_cast<std::int16_t>(maxCol);
-  doc.mapMaxRow = static_cast<std::int16_t>(maxRow);
-  doc.MapCells.assign(static_cast<std::size_t>(maxCol + 1) * static_cast<std::size_t>(maxRow + 1), kEmptyCell);
+void MakeEmptyLevel(Document& doc, int width, int height) {
+  doc.mapMaxCol = static_cast<std::int16_t>(width - 1);
+  doc.mapMaxRow = static_cast<std::int16_t>(height - 1);
+  doc.MapCells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kEmptyCell);
   PlacePlayerMarker(doc);
 }
 

@@ -63,9 +63,9 @@ void ResizeSprites(Document& doc, std::size_t slots);
 // Removes every sprite on the cell except the player marker. Returns how many.
 int KillSprite(Document& doc, std::int16_t x, std::int16_t y);
 
-// Replaces the document with an empty level whose highest column and row are
-// the given entries (4 and 4 make 5 x 5 cells), with the marker in slot 0.
-void MakeEmptyLevel(Document& doc, int maxCol, int maxRow);
+// Replaces the document with an empty level of width x height cells, with
+// the marker in slot 0.
+void MakeEmptyLevel(Document& doc, int width, int height);
 
 // Replaces the document with a decoded level string. A string that cannot be
 // decoded changes nothing and says why.

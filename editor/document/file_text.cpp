@@ -6,7 +6,7 @@
 
 namespace editor {
 
-std::string SafeFNameString(std::string_view text) {
+std::string FileNameSafe(std::string_view text) {
   std::string safe(text);
   for (char& c : safe) {
     if (c == ':') c = ';';
@@ -21,7 +21,7 @@ std::string BackupFileName(std::string_view levelName, std::string_view date, st
   stamp += date;
   stamp += ' ';
   stamp += time;
-  return "Backup " + SafeFNameString(stamp) + ".txt";
+  return "Backup " + FileNameSafe(stamp) + ".txt";
 }
 
 namespace {

@@ -11,7 +11,7 @@ namespace editor {
 
 // The text with ":" turned into ";" and "\" and "/" into "-", so a date and a
 // time can stand in a file name.
-std::string SafeFNameString(std::string_view text);
+std::string FileNameSafe(std::string_view text);
 
 // "Backup " + the safe form of the level's name (the file's name without its
 // extension; none for an untitled level), the date and the time + ".txt".

@@ -27,19 +27,22 @@ int ReadSizeEntry(std::string_view text) {
   return static_cast<int>(std::nearbyint(sign * value));
 }
 
-std::optional<SizeRefusal> CheckLevelSize(int width, int height) {
-  if (width < 4 || height < 4)
-    return SizeRefusal{"Level is too small.", "The width and height of the level must both be at least 4"};
+level::Result<> CheckLevelSize(int width, int height) {
+  if (width < kMinSizeEntry || height < kMinSizeEntry)
+    return level::Fail("The width and height of the level must both be at least " + std::to_string(kMinSizeEntry));
   if (width > kMaxSizeEntry || height > kMaxSizeEntry)
-    return SizeRefusal{"Level is too big.", "The width and height of the level can be at most " +
-                                                std::to_string(kMaxSizeEntry) + ", or the level cannot be saved"};
+    return level::Fail("The width and height of the level can be at most " + std::to_string(kMaxSizeEntry) +
+                       ", or the level cannot be saved");
   const long long cells = (width + 1LL) * (height + 1LL);
   if (cells > level::kMaxCells)
-    return SizeRefusal{"Level is too big.", "A level of " + std::to_string(width + 1) + " x " +
-                                                std::to_string(height + 1) + " = " + std::to_string(cells) +
-                                                " tiles cannot be saved; a level holds at most " +
-                                                std::to_string(level::kMaxCells) + " tiles"};
-  return std::nullopt;
+    return level::Fail("A level of " + std::to_string(width + 1) + " x " + std::to_string(height + 1) + " = " +
+                       std::to_string(cells) + " tiles cannot be saved; a level holds at most " +
+                       std::to_string(level::kMaxCells) + " tiles");
+  return level::Done{};
+}
+
+const char* SizeRefusalTitle(int width, int height) {
+  return width < kMinSizeEntry || height < kMinSizeEntry ? "Level is too small." : "Level is too big.";
 }
 
 }  // namespace editor

@@ -1,9 +1,10 @@
 // The numbers typed into the level size dialog and the sizes it accepts.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "level/result.h"
 
 namespace editor {
 
@@ -16,13 +17,15 @@ int ReadSizeEntry(std::string_view text);
 // The largest entry: it becomes the highest index, so 998 gives 999 columns.
 inline constexpr int kMaxSizeEntry = 998;
 
-struct SizeRefusal {
-  std::string title;
-  std::string text;
-};
+// The smallest entry.
+inline constexpr int kMinSizeEntry = 4;
 
-// Why a level of these entries cannot be made, or nothing when it can: below 4,
-// or too big for a level string (the writer's field width and cell count).
-std::optional<SizeRefusal> CheckLevelSize(int width, int height);
+// Fails, saying why, when a level of these entries cannot be made: below
+// kMinSizeEntry, or too big for a level string (the writer's field width and
+// cell count).
+level::Result<> CheckLevelSize(int width, int height);
+
+// The title of the message that refuses these entries.
+const char* SizeRefusalTitle(int width, int height);
 
 }  // namespace editor

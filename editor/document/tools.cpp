@@ -72,14 +72,15 @@ int FloodFill(Document& doc, Cell start, std::uint8_t value) {
   return changed;
 }
 
-int ResizeLevel(Document& doc, int maxCol, int maxRow) {
-  std::vector<std::uint8_t> cells(static_cast<std::size_t>(maxCol + 1) * static_cast<std::size_t>(maxRow + 1),
-                                  kEmptyCell);
+int ResizeLevel(Document& doc, int width, int height) {
+  const int maxCol = width - 1;
+  const int maxRow = height - 1;
+  std::vector<std::uint8_t> cells(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kEmptyCell);
   const int keptCols = doc.HasGrid() ? std::min(maxCol, int(doc.mapMaxCol)) + 1 : 0;
   const int keptRows = doc.HasGrid() ? std::min(maxRow, int(doc.mapMaxRow)) + 1 : 0;
   for (int row = 0; row < keptRows; ++row)
     for (int col = 0; col < keptCols; ++col)
-      cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(maxCol + 1) + static_cast<std::size_t>(col)] =
+      cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col)] =
           doc.Cell(col, row);
   doc.MapCells = std::move(cells);
   doc.mapMaxCol = static_cast<std::int16_t>(maxCol);

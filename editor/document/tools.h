@@ -30,10 +30,10 @@ bool FillRectangle(Document& doc, const ToolState& tool, Cell corner1, Cell corn
 // without recursion. Returns how many cells changed.
 int FloodFill(Document& doc, Cell start, std::uint8_t value);
 
-// Changes the level to width maxCol + 1 and height maxRow + 1, keeping every
-// cell at its column and row; new cells are empty. Sprites outside the new
-// grid are removed, except the player marker. Returns how many were removed.
-int ResizeLevel(Document& doc, int maxCol, int maxRow);
+// Changes the level to width x height cells, keeping every cell at its
+// column and row; new cells are empty. Sprites outside the new grid are
+// removed, except the player marker. Returns how many were removed.
+int ResizeLevel(Document& doc, int width, int height);
 
 // The tool that would put back what the cell shows: the type of the topmost
 // sprite on it, else its tile (an empty cell gives the tile eraser). Nothing

@@ -28,7 +28,7 @@ Document FromPicture(const std::string& rows) {
   Document doc;
   const int width = int(rows.find('/'));
   const int height = int(rows.size()) / (width + 1);
-  MakeEmptyLevel(doc, width - 1, height - 1);
+  MakeEmptyLevel(doc, width, height);
   for (int r = 0; r < height; ++r)
     for (int c = 0; c < width; ++c) {
       const char ch = rows[std::size_t(r * (width + 1) + c)];
@@ -143,7 +143,7 @@ TEST(FloodFillTest, TheLargestLevelsFillWithoutRecursion) {
   // A winding one-cell path through a whole 998 x 32 level, and a 181 x 181
   // level of 32761 cells: a recursive fill would overflow the stack.
   Document snake;
-  MakeEmptyLevel(snake, 997, 31);
+  MakeEmptyLevel(snake, 998, 32);
   for (int r = 1; r < 32; r += 2)
     for (int c = 0; c < 998; ++c)
       if (c != (r % 4 == 1 ? 997 : 0)) snake.Cell(c, r) = 4;
@@ -152,7 +152,7 @@ TEST(FloodFillTest, TheLargestLevelsFillWithoutRecursion) {
   EXPECT_EQ(snake.Cell(0, 31), 3);
 
   Document square;
-  MakeEmptyLevel(square, 180, 180);
+  MakeEmptyLevel(square, 181, 181);
   EXPECT_EQ(FloodFill(square, {90, 90}, 1), 181 * 181);
 }
 
@@ -161,7 +161,7 @@ TEST(ResizeLevelTest, KeepsTheContentAtTheTopLeftAndRemovesSpritesOutside) {
   CreateSprite(doc, 1, 4, 0);  // slot 1: outside once narrower
   CreateSprite(doc, 3, 2, 4);  // slot 2: outside once shorter
   CreateSprite(doc, 4, 3, 3);  // slot 3: stays
-  EXPECT_EQ(ResizeLevel(doc, 3, 3), 2);
+  EXPECT_EQ(ResizeLevel(doc, 4, 4), 2);
   EXPECT_EQ(Picture(doc), "1234/2345/3451/4512/");
   EXPECT_FALSE(doc.Sprites[1].alive);
   EXPECT_FALSE(doc.Sprites[2].alive);
@@ -172,7 +172,7 @@ TEST(ResizeLevelTest, KeepsTheContentAtTheTopLeftAndRemovesSpritesOutside) {
   EXPECT_EQ(doc.Sprites[1].def, 2);
   EXPECT_EQ(doc.Sprites.size(), 4u);
 
-  EXPECT_EQ(ResizeLevel(doc, 5, 4), 0);
+  EXPECT_EQ(ResizeLevel(doc, 6, 5), 0);
   EXPECT_EQ(Picture(doc), "1234../2345../3451../4512../....../");
   EXPECT_TRUE(MakeString(doc).ok());
 }

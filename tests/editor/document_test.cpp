@@ -22,7 +22,7 @@ std::string Written(const Document& doc) {
 Document EmptyLevel(int maxCol, int maxRow) {
   Document doc;
   DefineTiles(doc);
-  MakeEmptyLevel(doc, maxCol, maxRow);
+  MakeEmptyLevel(doc, maxCol + 1, maxRow + 1);
   return doc;
 }
 
@@ -59,7 +59,7 @@ TEST(DocumentTest, EntriesBecomeTheHighestIndices) {
 TEST(DocumentTest, NewLevelReplacesTheWholeDocument) {
   Document doc;
   ASSERT_TRUE(LoadMap(doc, kLevel0).ok());
-  MakeEmptyLevel(doc, 6, 5);
+  MakeEmptyLevel(doc, 7, 6);
   EXPECT_EQ(doc.MapCells, std::vector<std::uint8_t>(42, kEmptyCell));
   ExpectMarkerOnly(doc);
 }

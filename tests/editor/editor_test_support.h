@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "editor/editor_window.h"
-#include "editor/view.h"
+#include "editor/app/editor_window.h"
+#include "editor/app/view.h"
 
 namespace editor {
 
@@ -36,7 +36,7 @@ namespace editor_test {
 // The string of an empty level of that size, after `fill` changed it.
 inline QByteArray LevelString(int maxCol, int maxRow, const std::function<void(editor::Document&)>& fill = {}) {
   editor::Document doc;
-  editor::MakeEmptyLevel(doc, maxCol, maxRow);
+  editor::MakeEmptyLevel(doc, maxCol + 1, maxRow + 1);
   if (fill) fill(doc);
   return QByteArray::fromStdString(editor::MakeString(doc).value());
 }
@@ -80,7 +80,7 @@ struct TestEditor {
   T* Find(const char* name) const {
     return window->findChild<T*>(QString::fromLatin1(name));
   }
-  editor::LevelView* View() const { return Find<editor::LevelView>("TextScrollBox"); }
+  editor::LevelView* View() const { return Find<editor::LevelView>("levelView"); }
   QStringList Backups() const { return QDir(folder.path()).entryList({"Backup *.txt"}, QDir::Files); }
   const editor::Document& Doc() const { return editor::WindowProbe::document(*window); }
   const editor::ToolState& Tool() const { return editor::WindowProbe::tool(*window); }
@@ -168,14 +168,14 @@ struct SeenSizeDialog {
 inline std::shared_ptr<SeenSizeDialog> AnswerSizeDialog(const QString& width, const QString& height) {
   auto seen = std::make_shared<SeenSizeDialog>();
   WhenModal<QDialog, SeenSizeDialog>(seen, [=](QDialog* dialog, SeenSizeDialog& s) {
-    auto* txtWidth = dialog->findChild<QLineEdit*>("txtWidth");
-    auto* txtHeight = dialog->findChild<QLineEdit*>("txtHeight");
-    if (!txtWidth || !txtHeight) return false;
-    s = {true, dialog->windowTitle(), dialog->size(), txtWidth->text(), txtHeight->text(), false, false};
+    auto* widthBox = dialog->findChild<QLineEdit*>("widthBox");
+    auto* heightBox = dialog->findChild<QLineEdit*>("heightBox");
+    if (!widthBox || !heightBox) return false;
+    s = {true, dialog->windowTitle(), dialog->size(), widthBox->text(), heightBox->text(), false, false};
     if (!width.isEmpty()) {
-      QTest::keyClicks(txtWidth, width);
-      txtHeight->setText(height);
-      QTest::keyClick(txtHeight, Qt::Key_Return);  // OK is the default button
+      QTest::keyClicks(widthBox, width);
+      heightBox->setText(height);
+      QTest::keyClick(heightBox, Qt::Key_Return);  // OK is the default button
       s.stayedOpen = dialog->isVisible();
       if (!s.stayedOpen) return true;
     }

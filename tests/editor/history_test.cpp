@@ -44,7 +44,7 @@ Document Level0() {
 Document Blank() {
   Document doc;
   DefineTiles(doc);
-  MakeEmptyLevel(doc, 30, 10);
+  MakeEmptyLevel(doc, 31, 11);
   return doc;
 }
 
@@ -67,14 +67,14 @@ TEST(HistoryTest, EachKindOfChangeIsUndoneAndRedoneExactly) {
       {"sprite at the end", [](Document& d, History&) { CreateSprite(d, 9, 1, 1), CreateSprite(d, 8, 2, 1); }},
       {"sprites erased", [](Document& d, History&) { KillSprite(d, 8, 2); }},
       {"every sprite moved", [](Document& d, History&) { for (auto& s : d.Sprites) s.x += 1; }},
-      {"new level", [](Document& d, History&) { MakeEmptyLevel(d, 4, 6); }},
+      {"new level", [](Document& d, History&) { MakeEmptyLevel(d, 5, 7); }},
       {"other level", [](Document& d, History&) { ASSERT_TRUE(LoadMap(d, "008004Z8Z8 0020011").ok()); }},
       {"file name", [](Document&, History& h) { h.fileName = "other.lxt"; }},
       {"stroke", [](Document& d, History&) { PaintLine(d, ToolState{false, 3, false}, {0, 9}, {20, 5}); }},
       {"rectangle", [](Document& d, History&) { FillRectangle(d, ToolState{true, kEraser, false}, {0, 0}, {25, 10}); }},
       {"fill", [](Document& d, History&) { EXPECT_GT(FloodFill(d, {0, 0}, 5), 0); }},
-      {"smaller, sprites outside", [](Document& d, History&) { EXPECT_GT(ResizeLevel(d, 7, 3), 0); }},
-      {"larger", [](Document& d, History&) { ResizeLevel(d, 40, 20); }},
+      {"smaller, sprites outside", [](Document& d, History&) { EXPECT_GT(ResizeLevel(d, 8, 4), 0); }},
+      {"larger", [](Document& d, History&) { ResizeLevel(d, 41, 21); }},
   };
   for (const ChangeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,7 +136,7 @@ TEST(HistoryTest, RandomEditsUndoneAndRedoneKeepTheDocumentsAndTheFirstFreeSlot)
         } else if (pick < 8) {
           KillSprite(doc, x, y);
         } else if (pick < 9) {
-          ResizeLevel(doc, int(3 + rng() % 6), doc.mapMaxRow);  // frees the slots of sprites cut off
+          ResizeLevel(doc, int(4 + rng() % 6), doc.mapMaxRow + 1);  // frees the slots of sprites cut off
         } else if (x <= doc.mapMaxCol) {
           doc.Cell(x, y) = std::uint8_t(rng() % 8);
         }
@@ -194,7 +194,7 @@ TEST(HistoryTest, AStepThatChangedNothingIsDroppedAndANestedStepIsPartOfItsOuter
   BeginStep(h, doc, "Paint");
   doc.Cell(1, 1) = 3;
   EXPECT_FALSE(EndStep(h, doc));
-  MakeEmptyLevel(doc, 5, 5);
+  MakeEmptyLevel(doc, 6, 6);
   EXPECT_TRUE(EndStep(h, doc));
   EXPECT_EQ(UndoName(h), "Open");
   ASSERT_TRUE(Undo(h, doc));
@@ -248,7 +248,7 @@ TEST(HistoryTest, TheCleanPointFollowsUndoAndIsLostWithTheStateItMarked) {
 TEST(HistoryTest, KeepsNoMoreBytesThanItsBoundAndAtLeastTheNewestStep) {
   const auto replaceWith = [](int fill) {
     return [fill](Document& d) {
-      MakeEmptyLevel(d, 99, 99);
+      MakeEmptyLevel(d, 100, 100);
       std::fill(d.MapCells.begin(), d.MapCells.end(), std::uint8_t(fill));
     };
   };
@@ -282,7 +282,7 @@ TEST(HistoryTest, KeepsNoMoreBytesThanItsBoundAndAtLeastTheNewestStep) {
 TEST(HistoryTest, ASmallChangeToAHugeLevelCostsLittle) {
   Document doc;
   DefineTiles(doc);
-  MakeEmptyLevel(doc, 998, 31);
+  MakeEmptyLevel(doc, 999, 32);
   for (int i = 0; i < 1'000'000; ++i) CreateSprite(doc, 1, std::int16_t(i % 999), std::int16_t(i % 32));
   History h;
   Edit(h, doc, "Paint", [](Document& d) { d.Cell(5, 5) = 1; });

@@ -21,7 +21,7 @@ TEST(EditingTest, CellFromPixelDropsTheRemainderTowardsZero) {
 
 TEST(EditingTest, EachToolDoesItsOwnThingToTheCell) {
   Document doc;
-  MakeEmptyLevel(doc, 5, 5);
+  MakeEmptyLevel(doc, 6, 6);
   EXPECT_TRUE(ApplyTool(doc, {false, 3}, 2, 1));
   EXPECT_EQ(doc.Cell(2, 1), 3);
   EXPECT_TRUE(ApplyTool(doc, {false, kEraser}, 2, 1));
@@ -43,7 +43,7 @@ TEST(EditingTest, CellsOutsideTheGridAreLeftAlone) {
   EXPECT_TRUE(none.Sprites.empty());
 
   Document doc;
-  MakeEmptyLevel(doc, 5, 4);
+  MakeEmptyLevel(doc, 6, 5);
   const int outside[][2] = {{-1, 0}, {0, -1}, {6, 0}, {0, 5}};
   for (const auto& cell : outside) {
     EXPECT_FALSE(ApplyTool(doc, {false, 1}, cell[0], cell[1]));
@@ -72,18 +72,18 @@ TEST(LevelSizeTest, RefusesTooSmallAndWhatCannotBeSaved) {
       {180, 180, nullptr}, {181, 180, "Level is too big."}, {998, 32, "Level is too big."},
   };
   for (const Case& c : cases) {
-    auto refusal = CheckLevelSize(c.width, c.height);
-    ASSERT_EQ(refusal.has_value(), c.title != nullptr) << c.width << " x " << c.height;
-    if (refusal) {
-      EXPECT_EQ(refusal->title, c.title);
+    const level::Result<> size = CheckLevelSize(c.width, c.height);
+    ASSERT_EQ(size.ok(), c.title == nullptr) << c.width << " x " << c.height;
+    if (!size.ok()) {
+      EXPECT_EQ(SizeRefusalTitle(c.width, c.height), std::string(c.title));
     }
   }
-  EXPECT_EQ(CheckLevelSize(3, 3)->text, "The width and height of the level must both be at least 4");
+  EXPECT_EQ(CheckLevelSize(3, 3).reason(), "The width and height of the level must both be at least 4");
 }
 
 TEST(FileTextTest, BackupNamesHoldNoPathCharacters) {
-  EXPECT_EQ(SafeFNameString("05/03/2021 14:07:09"), "05-03-2021 14;07;09");
-  EXPECT_EQ(SafeFNameString("a\\b:c/d e"), "a-b;c-d e");
+  EXPECT_EQ(FileNameSafe("05/03/2021 14:07:09"), "05-03-2021 14;07;09");
+  EXPECT_EQ(FileNameSafe("a\\b:c/d e"), "a-b;c-d e");
   EXPECT_EQ(BackupFileName("", "05/03/2021", "14:07:09"), "Backup 05-03-2021 14;07;09.txt");
   EXPECT_EQ(BackupFileName("level 1", "2026-12-13", "03:37:04"), "Backup level 1 2026-12-13 03;37;04.txt");
 }

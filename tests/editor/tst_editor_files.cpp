@@ -29,7 +29,7 @@ const QByteArray kLevel0 = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z
 const QByteArray kSmall = "005005Y8 ";
 
 QAction* Item(const TestEditor& ed, const char* name) {
-  return ed.window->menuBar()->findChild<QMenu*>("mFile")->findChild<QAction*>(name);
+  return ed.window->menuBar()->findChild<QMenu*>("fileMenu")->findChild<QAction*>(name);
 }
 
 QByteArray BackupWith(const TestEditor& ed, const QByteArray& content) {
@@ -91,24 +91,24 @@ class EditorFilesTest : public QObject {
     QVERIFY(edited != kLevel0 + "\r\n");
     ed.clock = 299.9f;
     auto noChooser = AnswerFileDialog("unwanted");
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "saveAction")->trigger();
     QVERIFY(!noChooser->seen);
     QCOMPARE(ReadAll(path), edited);
     QCOMPARE(ed.Backups().size(), 1);
     QVERIFY(BackupWith(ed, edited).isEmpty());
 
     ed.clock = 300;
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "saveAction")->trigger();
     QVERIFY(!BackupWith(ed, edited).isEmpty());
   }
 
   void saveAsAsksForANewNameEvenWhenABackupIsNotDue() {
     TestEditor ed(kSmall);
     auto first = AnswerFileDialog(ed.folder.filePath("first.lxt"));
-    Item(ed, "fmSaveAs")->trigger();
+    Item(ed, "saveAsAction")->trigger();
     ed.clock = 10;
     auto second = AnswerFileDialog(ed.folder.filePath("second.lxt"));
-    Item(ed, "fmSaveAs")->trigger();
+    Item(ed, "saveAsAction")->trigger();
     QVERIFY(second->answered);
     QCOMPARE(ed.FileName(), ed.folder.filePath("second.lxt"));
     QCOMPARE(ReadAll(ed.folder.filePath("second.lxt")), kSmall + "\r\n");
@@ -118,14 +118,14 @@ class EditorFilesTest : public QObject {
   void cancelledChooserWritesOnlyTheBackupAndAsksAgain() {
     TestEditor ed(kSmall);
     auto cancel = AnswerFileDialog("");
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "saveAction")->trigger();
     QVERIFY(cancel->seen);
     QCOMPARE(ed.FileName(), QString());
     QCOMPARE(ed.Backups().size(), 1);
     QCOMPARE(QDir(ed.folder.path()).entryList({"*.lxt"}, QDir::Files), QStringList());
 
     auto again = AnswerFileDialog("");
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "saveAction")->trigger();
     QVERIFY(again->seen);
   }
 
@@ -133,7 +133,7 @@ class EditorFilesTest : public QObject {
     TestEditor ed(kLevel0);
     QVERIFY(ed.Show());
     auto name = AnswerFileDialog(ed.folder.filePath("level.lxt"));
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "saveAction")->trigger();
     Mouse{ed.window.get(), ed.View()}.Click({30, 70});
     ed.clock = 5;
     ed.window->close();
@@ -145,12 +145,12 @@ class EditorFilesTest : public QObject {
     QVERIFY(QDir(ed.folder.path()).mkdir("sub"));
     const QString path = ed.folder.filePath("sub/level.lxt");
     auto chooser = AnswerFileDialog(path);
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "saveAction")->trigger();
     QCOMPARE(ReadAll(path), kSmall + "\r\n");
     QVERIFY(QDir(ed.folder.filePath("sub")).removeRecursively());
 
     auto message = AnswerMessageBox();
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "saveAction")->trigger();
     QCOMPARE(message->title, QString("Level not saved"));
     QVERIFY(message->text.contains(path));
     QCOMPARE(ed.FileName(), path);
@@ -180,14 +180,14 @@ class EditorFilesTest : public QObject {
 
     TestEditor ed({}, disk.path());  // backups go to the full disk too
     QVERIFY(ed.window->OpenPath(path));
-    ed.Find<QPlainTextEdit>("txtMap")->setPlainText(kLevel0);
+    ed.Find<QPlainTextEdit>("levelText")->setPlainText(kLevel0);
     auto sure = AnswerMessageBox(QMessageBox::Yes, "Load?");
-    ed.Find<QPushButton>("cmdImport")->click();
+    ed.Find<QPushButton>("importButton")->click();
     QVERIFY(ed.window->isWindowModified());
 
     auto backup = AnswerMessageBox(QMessageBox::Ok, "Backup not written");
     auto level = AnswerMessageBox(QMessageBox::Ok, "Level not saved");
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "saveAction")->trigger();
     QVERIFY(backup->seen);
     QVERIFY2(level->text.contains("No space left on device"), qPrintable(level->text));
     QVERIFY(ed.window->isWindowModified());
@@ -233,12 +233,12 @@ class EditorFilesTest : public QObject {
     TestEditor ed;
     QVERIFY(ed.window->OpenPath(levels.filePath("a/one.lxt")));
     auto saveAs = AnswerFileDialog(levels.filePath("b/two.lxt"));
-    Item(ed, "fmSaveAs")->trigger();
+    Item(ed, "saveAsAction")->trigger();
     QCOMPARE(saveAs->folder, levels.filePath("a"));
     auto size = AnswerSizeDialog("4", "4");
-    Item(ed, "fmNew")->trigger();
+    Item(ed, "newAction")->trigger();
     auto open = AnswerFileDialog("");  // untitled now: the last folder used
-    Item(ed, "fmOpen")->trigger();
+    Item(ed, "openAction")->trigger();
     QCOMPARE(open->folder, levels.filePath("b"));
   }
 
@@ -249,7 +249,7 @@ class EditorFilesTest : public QObject {
     QVERIFY(ed.window->OpenPath(levels.filePath("level.lxt")));
     auto chooser = AnswerFileDialog(levels.filePath("saved.lxt"));
     auto message = AnswerMessageBox();
-    Item(ed, "fmSaveAs")->trigger();
+    Item(ed, "saveAsAction")->trigger();
     QCOMPARE(message->title, QString("Backup not written"));
     QCOMPARE(ReadAll(levels.filePath("saved.lxt")), kSmall + "\r\n");
   }
@@ -260,7 +260,7 @@ class EditorFilesTest : public QObject {
     TestEditor ed(wide + " ");
     auto chooser = AnswerFileDialog(ed.folder.filePath("big.lxt"));
     auto message = AnswerMessageBox();
-    Item(ed, "fmSave")->trigger();
+    Item(ed, "saveAction")->trigger();
     QCOMPARE(message->title, QString("Level not saved"));
     QVERIFY(!chooser->seen);
     QCOMPARE(QDir(ed.folder.path()).entryList(QDir::Files), QStringList{"Save.txt"});
@@ -279,7 +279,7 @@ class EditorFilesTest : public QObject {
     QCOMPARE(ed.FileName(), path);
 
     auto cancel = AnswerFileDialog("");
-    Item(ed, "fmOpen")->trigger();
+    Item(ed, "openAction")->trigger();
     QVERIFY(cancel->seen);
     QCOMPARE(ed.Level(), kLevel0.toStdString());
   }
@@ -304,7 +304,7 @@ class EditorFilesTest : public QObject {
     if (kind == "fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     auto chooser = AnswerFileDialog(path);
     auto message = AnswerMessageBox();
-    Item(ed, "fmOpen")->trigger();
+    Item(ed, "openAction")->trigger();
     QCOMPARE(message->title, QString("Level not opened"));
     QVERIFY2(message->text.contains(says), qPrintable(message->text));
     QCOMPARE(ed.Level(), kLevel0.toStdString());
@@ -314,7 +314,7 @@ class EditorFilesTest : public QObject {
   void textBoxNeverHoldsALineBreak() {
     TestEditor ed;
     QVERIFY(ed.Show());
-    auto* box = ed.Find<QPlainTextEdit>("txtMap");
+    auto* box = ed.Find<QPlainTextEdit>("levelText");
     box->setPlainText(kLevel0.left(6) + "\r\n" + kLevel0.mid(6));
     QCOMPARE(box->toPlainText(), QString(kLevel0));
 
@@ -335,7 +335,7 @@ class EditorFilesTest : public QObject {
   void textBoxShowsLongStringsInLines() {
     TestEditor ed;
     QVERIFY(ed.Show());
-    auto* box = ed.Find<QPlainTextEdit>("txtMap");
+    auto* box = ed.Find<QPlainTextEdit>("levelText");
     QByteArray wide = "040005";
     for (int i = 0; i < 8; ++i) wide += "Y8";
     for (int i = 0; i < 30; ++i) wide += " 0" + QByteArray::number(10 + i) + "0011";
@@ -353,16 +353,16 @@ class EditorFilesTest : public QObject {
     QCOMPARE(box->toPlainText().section('\n', 0, 1), QString("x" + wide.left(99) + "\n" + wide.mid(99, 100)));
     QCOMPARE(box->textCursor().position(), 1);
     QTest::keyClick(box, Qt::Key_Backspace);  // the x again
-    ed.Find<QPushButton>("cmdCopyToClipboard")->click();
+    ed.Find<QPushButton>("copyButton")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(wide));
     auto sure = AnswerMessageBox(QMessageBox::Yes);
-    ed.Find<QPushButton>("cmdImport")->click();
+    ed.Find<QPushButton>("importButton")->click();
     QVERIFY(sure->seen);
     QCOMPARE(ed.Doc().mapMaxCol, 39);
     QCOMPARE(ed.Doc().lastSprite(), 30);  // the marker and the thirty records
 
     box->clear();
-    ed.Find<QPushButton>("cmdExport")->click();
+    ed.Find<QPushButton>("exportButton")->click();
     const QString written = QString::fromStdString(ed.Level());
     QCOMPARE(box->toPlainText().count('\n'), (written.size() - 1) / 100);
     QCOMPARE(box->toPlainText().remove('\n'), written);
@@ -370,25 +370,25 @@ class EditorFilesTest : public QObject {
 
   void importAsksFirstAndRefusesWhatDoesNotDecode() {
     TestEditor ed(kSmall);
-    auto* box = ed.Find<QPlainTextEdit>("txtMap");
-    auto* cmdImport = ed.Find<QPushButton>("cmdImport");
+    auto* box = ed.Find<QPlainTextEdit>("levelText");
+    auto* importButton = ed.Find<QPushButton>("importButton");
     box->setPlainText(kLevel0);
 
     auto no = AnswerMessageBox(QMessageBox::No);
-    cmdImport->click();
+    importButton->click();
     QCOMPARE(no->title, QString("Load?"));
     QCOMPARE(no->text, QString("Are you sure?"));
     QCOMPARE(ed.Level(), kSmall.toStdString());
 
     auto yes = AnswerMessageBox(QMessageBox::Yes);
-    cmdImport->click();
+    importButton->click();
     QCOMPARE(ed.Level(), kLevel0.toStdString());
     QCOMPARE(box->toPlainText(), QString(kLevel0));
 
     box->setPlainText("051021Z8");
     auto sure = AnswerMessageBox(QMessageBox::Yes, "Load?");
     auto why = AnswerMessageBox(QMessageBox::Ok, "Level not imported");
-    cmdImport->click();
+    importButton->click();
     QVERIFY(sure->seen);
     QVERIFY(why->seen);
     QCOMPARE(ed.Level(), kLevel0.toStdString());
@@ -396,11 +396,11 @@ class EditorFilesTest : public QObject {
 
   void copyPutsTheBoxOnTheClipboard() {
     TestEditor ed;
-    auto* box = ed.Find<QPlainTextEdit>("txtMap");
+    auto* box = ed.Find<QPlainTextEdit>("levelText");
     for (const QString& text : {QString(kLevel0), QString()}) {
       QGuiApplication::clipboard()->setText("before");
       box->setPlainText(text);
-      ed.Find<QPushButton>("cmdCopyToClipboard")->click();
+      ed.Find<QPushButton>("copyButton")->click();
       QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
   }
@@ -421,37 +421,37 @@ class EditorFilesTest : public QObject {
 
     auto big = AnswerSizeDialog("999", "4");
     auto tooBig = AnswerMessageBox();
-    Item(ed, "fmNew")->trigger();
+    Item(ed, "newAction")->trigger();
     QCOMPARE(tooBig->title, QString("Level is too big."));
     QVERIFY(big->stayedOpen);
 
     auto cancel = AnswerSizeDialog("", "");
-    Item(ed, "fmNew")->trigger();
+    Item(ed, "newAction")->trigger();
     QVERIFY(cancel->escapeClosed);
     QCOMPARE(ed.Doc().mapMaxCol, 25);
 
     // Typing 30 over the shown 50 gives 30, not 5030.
     auto standard = AnswerSizeDialog("30", "20");
-    ed.Find<QPushButton>("cmdResize")->click();
+    ed.Find<QPushButton>("newLevelButton")->click();
     QCOMPARE(standard->width, QString("50"));
     QCOMPARE(standard->height, QString("20"));
     QVERIFY(!standard->stayedOpen);
     QCOMPARE(ed.Doc().MapCells.size(), size_t(31 * 21));
 
     // The boxes beside New Level give the size it starts from.
-    ed.Find<QLineEdit>("txtWidth")->setText("12");
-    ed.Find<QLineEdit>("txtHeight")->setText("7");
+    ed.Find<QLineEdit>("widthBox")->setText("12");
+    ed.Find<QLineEdit>("heightBox")->setText("7");
     auto fromBoxes = AnswerSizeDialog("", "");
-    Item(ed, "fmNew")->trigger();
+    Item(ed, "newAction")->trigger();
     QCOMPARE(fromBoxes->width, QString("12"));
     QCOMPARE(fromBoxes->height, QString("7"));
 
     auto four = AnswerSizeDialog("4", "4");
     auto discard = AnswerClosing({"Close Without Saving"});  // the untitled 30 x 20 level
-    Item(ed, "fmNew")->trigger();
+    Item(ed, "newAction")->trigger();
     QVERIFY(discard->seen);
-    ed.Find<QPushButton>("cmdExport")->click();
-    QCOMPARE(ed.Find<QPlainTextEdit>("txtMap")->toPlainText(), QString("005005Y8 "));
+    ed.Find<QPushButton>("exportButton")->click();
+    QCOMPARE(ed.Find<QPlainTextEdit>("levelText")->toPlainText(), QString("005005Y8 "));
   }
 };
 

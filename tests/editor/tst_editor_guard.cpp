@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "editor/recent_files.h"
+#include "editor/app/recent_files.h"
 #include "support/answer_file_dialog.h"
 #include "editor_test_support.h"
 
@@ -49,19 +49,19 @@ std::shared_ptr<SeenAnswers> AnswerQuestion(const QString& caption, const QStrin
 }
 
 QAction* Item(const TestEditor& ed, const char* name) {
-  return ed.window->menuBar()->findChild<QMenu*>("mFile")->findChild<QAction*>(name);
+  return ed.window->menuBar()->findChild<QMenu*>("fileMenu")->findChild<QAction*>(name);
 }
 
 void Replace(TestEditor& ed, Way way, const QString& other) {
   switch (way) {
     case Way::Open: {
       auto chooser = AnswerFileDialog(other);
-      Item(ed, "fmOpen")->trigger();
+      Item(ed, "openAction")->trigger();
       QVERIFY(chooser->answered);
       break;
     }
     case Way::Recent: {
-      QMenu* recent = ed.window->findChild<QMenu*>("mRecent");
+      QMenu* recent = ed.window->findChild<QMenu*>("recentMenu");
       emit recent->aboutToShow();
       QList<QAction*> items = recent->actions();
       QVERIFY(!items.isEmpty() && items.last()->text().endsWith("other.lxt"));
@@ -80,7 +80,7 @@ void Replace(TestEditor& ed, Way way, const QString& other) {
     }
     case Way::New: {
       auto size = AnswerSizeDialog("7", "4");
-      Item(ed, "fmNew")->trigger();
+      Item(ed, "newAction")->trigger();
       QVERIFY(size->seen && !size->stayedOpen);
       break;
     }
@@ -235,7 +235,7 @@ class EditorGuardTest : public QObject {
       TestEditor b;
       QVERIFY(b.window->OpenPath(path));
       auto size = AnswerSizeDialog("10", "10");
-      b.window->findChild<QAction*>("emLevelSize")->trigger();
+      b.window->findChild<QAction*>("levelSizeAction")->trigger();
       QVERIFY(b.window->close());
     }
     const QByteArray theirs = ReadAll(path);
@@ -244,7 +244,7 @@ class EditorGuardTest : public QObject {
     auto changed = AnswerMessageBox(reply, "File Changed on Disk");
     auto closing = AnswerClosing({"Close Without Saving"});
     if (bySave)
-      Item(a, "fmSave")->trigger();
+      Item(a, "saveAction")->trigger();
     else
       QVERIFY(a.window->close());
     QCOMPARE(changed->seen, editedHere);

@@ -63,8 +63,8 @@ class EditorSafetyTest : public QObject {
   void editMenuNamesTheStepsAndAnswersItsKeys() {
     TestEditor ed(kSmall);
     QVERIFY(ed.Show());
-    QAction* undo = Item(ed, "mEdit", "emUndo");
-    QAction* redo = Item(ed, "mEdit", "emRedo");
+    QAction* undo = Item(ed, "editMenu", "undoAction");
+    QAction* redo = Item(ed, "editMenu", "redoAction");
     QCOMPARE(undo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
     QCOMPARE(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     QVERIFY(!undo->isEnabled());
@@ -86,7 +86,7 @@ class EditorSafetyTest : public QObject {
     QCOMPARE(Written(ed), painted);
     QVERIFY(!redo->isEnabled());
 
-    auto* box = ed.Find<QPlainTextEdit>("txtMap");  // the keys mean the same in the text box
+    auto* box = ed.Find<QPlainTextEdit>("levelText");  // the keys mean the same in the text box
     box->setFocus();
     QTest::keyClicks(box, "abc");
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
@@ -114,7 +114,7 @@ class EditorSafetyTest : public QObject {
     QVERIFY(ed.Show());
     const QString named = ed.folder.filePath("named.lxt");
     auto saveAs = AnswerFileDialog(named);
-    Item(ed, "mFile", "fmSaveAs")->trigger();
+    Item(ed, "fileMenu", "saveAsAction")->trigger();
     QCOMPARE(ed.FileName(), named);
     if (kind == 3) Drag(ed, "spritePics4");  // sprites to erase
     const QString before = Written(ed);
@@ -124,22 +124,22 @@ class EditorSafetyTest : public QObject {
     std::shared_ptr<void> answer;
     switch (kind) {
       case 0: Drag(ed, "tiles2"); break;
-      case 1: Drag(ed, "cmdSelnothing"); break;
+      case 1: Drag(ed, "eraseTilesButton"); break;
       case 2: Drag(ed, "spritePics4"); break;
-      case 3: Drag(ed, "Command1"); break;
+      case 3: Drag(ed, "eraseSpritesButton"); break;
       case 4: answer = AnswerSizeDialog("6", "7"), Press(ed, Qt::Key_N); break;
       case 5: answer = AnswerFileDialog(other), Press(ed, Qt::Key_O); break;
       case 6: {
-        ed.Find<QPlainTextEdit>("txtMap")->setPlainText(kSmall);
+        ed.Find<QPlainTextEdit>("levelText")->setPlainText(kSmall);
         answer = AnswerMessageBox(QMessageBox::Yes, "Load?");
-        ed.Find<QPushButton>("cmdImport")->click();
+        ed.Find<QPushButton>("importButton")->click();
         break;
       }
     }
     const QString after = Written(ed);
     const QString nameAfter = ed.FileName();
     QVERIFY(after != before);
-    QCOMPARE(Item(ed, "mEdit", "emUndo")->text(), "&Undo " + step);
+    QCOMPARE(Item(ed, "editMenu", "undoAction")->text(), "&Undo " + step);
     Press(ed, Qt::Key_Z);
     QCOMPARE(Written(ed), before);
     QCOMPARE(ed.FileName(), named);
@@ -267,11 +267,11 @@ class EditorSafetyTest : public QObject {
     Press(ed, Qt::Key_N);
     auto refused = AnswerSizeDialog("2", "9");
     auto why = AnswerMessageBox(QMessageBox::Ok, "Level is too small.");
-    ed.Find<QPushButton>("cmdResize")->click();
+    ed.Find<QPushButton>("newLevelButton")->click();
     QVERIFY(cancel->seen && refused->seen && why->seen);
     QCOMPARE(ed.Level(), edited);
     QCOMPARE(ed.FileName(), path);
-    QCOMPARE(Item(ed, "mEdit", "emUndo")->text(), QString("&Undo Place Sprites"));
+    QCOMPARE(Item(ed, "editMenu", "undoAction")->text(), QString("&Undo Place Sprites"));
 
     // New writes the edits to the file it leaves, then never writes there.
     auto size = AnswerSizeDialog("4", "4");
@@ -294,7 +294,7 @@ class EditorSafetyTest : public QObject {
     WriteAll(path, kLevel0 + "\r\n");
     auto no = AnswerFileDialog(path);
     auto keep = AnswerMessageBox(QMessageBox::No, "Replace File?");
-    Item(ed, "mFile", "fmSaveAs")->trigger();
+    Item(ed, "fileMenu", "saveAsAction")->trigger();
     QVERIFY(keep->seen);
     QVERIFY(keep->text.contains(path));
     QCOMPARE(ReadAll(path), kLevel0 + "\r\n");
@@ -330,10 +330,10 @@ class EditorSafetyTest : public QObject {
 
     TestEditor imported(kSmall);
     QVERIFY(imported.Show());
-    imported.Find<QPlainTextEdit>("txtMap")->setPlainText(EmptyLevel(999, 40));
+    imported.Find<QPlainTextEdit>("levelText")->setPlainText(EmptyLevel(999, 40));
     auto sure = AnswerMessageBox(QMessageBox::Yes, "Load?");
     auto toldAgain = AnswerMessageBox(QMessageBox::Ok, "Level cannot be saved");
-    imported.Find<QPushButton>("cmdImport")->click();
+    imported.Find<QPushButton>("importButton")->click();
     QVERIFY(toldAgain->seen);
     QCOMPARE(imported.Doc().mapMaxRow, 39);
   }

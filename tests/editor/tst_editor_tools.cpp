@@ -52,7 +52,7 @@ QStringList Marked(const TestEditor& ed) {
   for (const char* group : {"tiles", "spritePics"})
     for (QAbstractButton* b : ed.Find<QButtonGroup>(group)->buttons())
       if (b->isChecked()) names << b->objectName();
-  for (const char* eraser : {"cmdSelnothing", "Command1"})
+  for (const char* eraser : {"eraseTilesButton", "eraseSpritesButton"})
     if (ed.Find<QPushButton>(eraser)->isChecked()) names << eraser;
   return names;
 }
@@ -105,7 +105,7 @@ class EditorToolsTest : public QObject {
       editor::CreateSprite(d, 4, 3, 4);
     }));
     QVERIFY(ed.Show());
-    ed.Find<QScrollBar>("HScroll1")->setValue(scroll);
+    ed.Find<QScrollBar>("horizontalScroll")->setValue(scroll);
     Mouse{ed.window.get(), ed.View()}.Move(pointer);
     QCOMPARE(Status(ed), text);
     QCOMPARE(Zoom(ed), QString("100%"));
@@ -114,7 +114,7 @@ class EditorToolsTest : public QObject {
   void startUpViewSaysHowToBegin() {
     TestEditor ed;
     QCOMPARE(Status(ed), QString("No level: File > New or File > Open to begin"));
-    const QImage& view = ed.View()->image();
+    const QImage& view = ed.View()->Image();
     int ink = 0;  // the hint's letters in the middle of the empty view
     for (int y = 250; y < 350; ++y)
       for (int x = 200; x < 650; ++x) ink += view.pixel(x, y) != QColor::fromRgb(pictures::kSkyColour).rgb();
@@ -134,23 +134,23 @@ class EditorToolsTest : public QObject {
     QTest::keyClick(ed.window.get(), Qt::Key_4);
     QCOMPARE(Marked(ed), QStringList{"tiles3"});
     QCOMPARE(ed.Tool().selection, 3);
-    QTest::mouseClick(ed.Find<QWidget>("Command1"), Qt::LeftButton);
-    QCOMPARE(Marked(ed), QStringList{"Command1"});
+    QTest::mouseClick(ed.Find<QWidget>("eraseSpritesButton"), Qt::LeftButton);
+    QCOMPARE(Marked(ed), QStringList{"eraseSpritesButton"});
     // The tool keys are plain letters and digits: in a text box they are text.
-    for (const char* box : {"txtMap", "txtWidth"}) {
+    for (const char* box : {"levelText", "widthBox"}) {
       QWidget* edit = ed.Find<QWidget>(box);
       edit->setFocus();
       QTest::keyClicks(edit, "2fg");
-      QCOMPARE(Marked(ed), QStringList{"Command1"});
-      QVERIFY(!Action(ed, "vmGrid")->isChecked());
+      QCOMPARE(Marked(ed), QStringList{"eraseSpritesButton"});
+      QVERIFY(!Action(ed, "gridAction")->isChecked());
     }
-    QCOMPARE(ed.Find<QPlainTextEdit>("txtMap")->toPlainText(), QString("2fg"));
+    QCOMPARE(ed.Find<QPlainTextEdit>("levelText")->toPlainText(), QString("2fg"));
 
     // Right-click picks: the sprite over the tile, the tile, the empty cell.
     struct Pick { QPoint at; bool sprites; int selection; const char* marked; };
     const Pick picks[] = {{{45, 25}, true, 1, "spritePics1"},
                           {{25, 25}, false, 5, "tiles5"},
-                          {{105, 25}, false, 255, "cmdSelnothing"},
+                          {{105, 25}, false, 255, "eraseTilesButton"},
                           {{65, 65}, true, 0, "spritePics0"}};
     for (const Pick& p : picks) {
       mouse.Click(p.at, Qt::RightButton);
@@ -169,7 +169,7 @@ class EditorToolsTest : public QObject {
       editor::CreateSprite(d, 3, 0, 0);
       editor::CreateSprite(d, 4, 1, 0);
     }));
-    const QImage& view = ed.View()->image();
+    const QImage& view = ed.View()->Image();
     QVERIFY(view.copy(0, 0, 20, 20) != view.copy(20, 0, 20, 20));
     auto picture = [&](const char* name) { return ed.Find<QWidget>(name)->grab().toImage(); };
     QVERIFY(picture("spritePics3") != picture("spritePics4"));
@@ -182,13 +182,13 @@ class EditorToolsTest : public QObject {
   void wheelScrollsAndShiftWheelScrollsSideways() {
     TestEditor ed(LevelString(200, 100));
     Wheel(ed, {100, 100}, {0, -120});
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("0, 3"));
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("0, 3"));
     Wheel(ed, {100, 100}, {0, -240}, Qt::ShiftModifier);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("6, 3"));
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("6, 3"));
     Wheel(ed, {100, 100}, {120, 0});  // a sideways wheel
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("3, 3"));
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("3, 3"));
     Wheel(ed, {100, 100}, {0, 1200});
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("3, 0"));
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("3, 0"));
   }
 
   void zoomKeepsTheCellUnderThePointer_data() {
@@ -221,15 +221,15 @@ class EditorToolsTest : public QObject {
     QFETCH(bool, kept);
     TestEditor ed(LevelString(199, 99));
     QVERIFY(ed.Show());
-    ed.Find<QScrollBar>("HScroll1")->setValue(scroll.x());
-    ed.Find<QScrollBar>("VScroll1")->setValue(scroll.y());
+    ed.Find<QScrollBar>("horizontalScroll")->setValue(scroll.x());
+    ed.Find<QScrollBar>("verticalScroll")->setValue(scroll.y());
     Mouse mouse{ed.window.get(), ed.View()};
     mouse.Move(pointer + QPoint(1, 1));  // a move the platform cannot drop as no move
     mouse.Move(pointer);
     const QString before = Status(ed).section(':', 0, 0);
     for (int step : steps) Wheel(ed, pointer, {0, 120 * step}, Qt::ControlModifier);
     QCOMPARE(Zoom(ed), zoom);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), camera);
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), camera);
     QVERIFY2((Status(ed).section(':', 0, 0) == before) == kept, qPrintable(before + " then " + Status(ed)));
   }
 
@@ -240,12 +240,12 @@ class EditorToolsTest : public QObject {
     QSet<QRgb> colours{QColor::fromRgb(pictures::kSkyColour).rgb(), qRgb(0, 0, 0)};
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < 20; ++x) colours.insert(ground.pixel(x, y) | 0xFF000000);
-    const QImage& view = ed.View()->image();
+    const QImage& view = ed.View()->Image();
     for (int i = 0; i < 4; ++i) QTest::keyClick(ed.window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(Zoom(ed), QString("25%"));
     for (const int cell : {5, 10, 20, 40, 80}) {
       // Each zoom step was about the view's centre: back to the level's corner.
-      for (const char* bar : {"HScroll1", "VScroll1"}) ed.Find<QScrollBar>(bar)->setValue(0);
+      for (const char* bar : {"horizontalScroll", "verticalScroll"}) ed.Find<QScrollBar>(bar)->setValue(0);
       for (int y = 0; y < cell; ++y)
         for (int x = 0; x < cell; ++x) {
           QVERIFY2(colours.contains(view.pixel(x, y)), "a colour of its own: not nearest neighbour");
@@ -263,13 +263,13 @@ class EditorToolsTest : public QObject {
   void gridToggles() {
     TestEditor ed(LevelString(20, 10));
     QVERIFY(ed.Show());
-    const QImage plain = ed.View()->image();
+    const QImage plain = ed.View()->Image();
     QTest::keyClick(ed.window.get(), Qt::Key_G);
-    QVERIFY(Action(ed, "vmGrid")->isChecked());
-    QVERIFY(ed.View()->image().pixel(30, 20) != plain.pixel(30, 20));  // the line along the top of cell 1, 1
-    QCOMPARE(ed.View()->image().pixel(30, 30), plain.pixel(30, 30));
+    QVERIFY(Action(ed, "gridAction")->isChecked());
+    QVERIFY(ed.View()->Image().pixel(30, 20) != plain.pixel(30, 20));  // the line along the top of cell 1, 1
+    QCOMPARE(ed.View()->Image().pixel(30, 30), plain.pixel(30, 30));
     QTest::keyClick(ed.window.get(), Qt::Key_G);
-    QCOMPARE(ed.View()->image(), plain);
+    QCOMPARE(ed.View()->Image(), plain);
   }
 
   void fastTileDragsJoinUpAndSpriteDragsDoNot() {
@@ -313,7 +313,7 @@ class EditorToolsTest : public QObject {
     // The sprite eraser takes every sprite in the rectangle.
     QTest::mouseClick(ed.Find<QWidget>("spritePics3"), Qt::LeftButton);
     for (int x : {205, 225, 245}) mouse.Click({x, 205});
-    QTest::mouseClick(ed.Find<QWidget>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(ed.Find<QWidget>("eraseSpritesButton"), Qt::LeftButton);
     mouse.Press({225, 195}, Qt::LeftButton, Qt::ShiftModifier);
     mouse.Release({300, 215}, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(SpritesAlive(doc), 2);  // the marker and the gremlin at 10, 10
@@ -348,19 +348,19 @@ class EditorToolsTest : public QObject {
       editor::CreateSprite(d, 4, 50, 5);
     }));
     QVERIFY(ed.Show());
-    ed.Find<QScrollBar>("HScroll1")->setValue(19);
+    ed.Find<QScrollBar>("horizontalScroll")->setValue(19);
     auto refused = AnswerSizeDialog("2", "20");
     auto message = AnswerMessageBox();
-    Action(ed, "emLevelSize")->trigger();
+    Action(ed, "levelSizeAction")->trigger();
     QCOMPARE(refused->width, QString("60"));  // the open level's entries
     QCOMPARE(refused->height, QString("40"));
     QVERIFY(refused->stayedOpen);
     QCOMPARE(message->title, QString("Level is too small."));
     QCOMPARE(ed.Doc().mapMaxCol, 60);
-    QVERIFY(!Action(ed, "emUndo")->isEnabled());  // refused, then cancelled: no step
+    QVERIFY(!Action(ed, "undoAction")->isEnabled());  // refused, then cancelled: no step
 
     auto smaller = AnswerSizeDialog("20", "20");
-    Action(ed, "emLevelSize")->trigger();
+    Action(ed, "levelSizeAction")->trigger();
     QVERIFY(!smaller->stayedOpen);
     const editor::Document& doc = ed.Doc();
     QCOMPARE(doc.mapMaxCol, 20);
@@ -368,8 +368,8 @@ class EditorToolsTest : public QObject {
     QCOMPARE(doc.Cell(0, 0), 3);
     QCOMPARE(Count(doc, 3), 1);
     QCOMPARE(SpritesAlive(doc), 2);  // the marker and the hydrant
-    QCOMPARE(ed.Find<QScrollBar>("HScroll1")->maximum(), 0);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("0, 0"));
+    QCOMPARE(ed.Find<QScrollBar>("horizontalScroll")->maximum(), 0);
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("0, 0"));
     QVERIFY(Status(ed).contains("Level 21 x 21"));
 
     // Undone, the gremlin outside is back in its slot; redone, its slot is
@@ -380,7 +380,7 @@ class EditorToolsTest : public QObject {
     QCOMPARE(Count(doc, 3), 2);
     QVERIFY(doc.Sprites[2].alive);
     QCOMPARE(doc.Sprites[2].x, 50.0f);
-    QVERIFY(ed.Find<QScrollBar>("HScroll1")->maximum() > 0);
+    QVERIFY(ed.Find<QScrollBar>("horizontalScroll")->maximum() > 0);
     QTest::keyClick(ed.window.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(doc.mapMaxCol, 20);
     QVERIFY(!doc.Sprites[2].alive);
@@ -415,8 +415,8 @@ class EditorToolsTest : public QObject {
     const QString other = ed.folder.filePath("other.lxt");
     WriteAll(other, LevelString(6, 9, [](editor::Document& d) { editor::CreateSprite(d, 3, 1, 1); }));
     editor::RecentFiles(ed.folder.filePath("settings.ini")).Add(other);
-    QAction* undo = Action(ed, "emUndo");
-    QAction* redo = Action(ed, "emRedo");
+    QAction* undo = Action(ed, "undoAction");
+    QAction* redo = Action(ed, "redoAction");
     QVERIFY(!undo->isEnabled());
     const QString before = State(ed);
 
@@ -442,9 +442,9 @@ class EditorToolsTest : public QObject {
       mouse.Release({125, 85}, Qt::LeftButton, Qt::ShiftModifier);
     } else if (tool == "level size") {
       answer = AnswerSizeDialog("20", "20");
-      Action(ed, "emLevelSize")->trigger();
+      Action(ed, "levelSizeAction")->trigger();
     } else if (tool == "recent") {
-      QMenu* recent = ed.window->findChild<QMenu*>("mRecent");
+      QMenu* recent = ed.window->findChild<QMenu*>("recentMenu");
       emit recent->aboutToShow();
       recent->actions().first()->trigger();
     } else if (tool == "drop") {
@@ -485,7 +485,7 @@ class EditorToolsTest : public QObject {
     }
     TestEditor ed;
     for (const QString& path : paths) QVERIFY(ed.window->OpenPath(path));
-    QMenu* recent = ed.window->findChild<QMenu*>("mRecent");
+    QMenu* recent = ed.window->findChild<QMenu*>("recentMenu");
     emit recent->aboutToShow();
     QList<QAction*> items = recent->actions();
     QCOMPARE(items.size(), 8);
@@ -505,7 +505,7 @@ class EditorToolsTest : public QObject {
       env.settingsFile = ed.folder.filePath("settings.ini");
     });
     QFile::remove(paths[8]);
-    QMenu* nextRecent = next.window->findChild<QMenu*>("mRecent");
+    QMenu* nextRecent = next.window->findChild<QMenu*>("recentMenu");
     emit nextRecent->aboutToShow();
     auto message = AnswerMessageBox();
     nextRecent->actions()[2]->trigger();  // saved, level 9, level 8
@@ -547,7 +547,7 @@ class EditorToolsTest : public QObject {
     QCOMPARE(ed.FileName(), path);
     QCOMPARE(ed.window->windowTitle(), QString("given.lxt[*] - Level Editor"));
     QVERIFY(!ed.window->isWindowModified());
-    QCOMPARE(Action(ed, "emUndo")->text(), QString("&Undo Open"));  // as any other opening
+    QCOMPARE(Action(ed, "undoAction")->text(), QString("&Undo Open"));  // as any other opening
 
     auto message = AnswerMessageBox();
     TestEditor missing(LevelString(4, 4), {}, [&](editor::EditorEnvironment& env) {
@@ -577,7 +577,7 @@ class EditorToolsTest : public QObject {
     const QString game = ed.folder.filePath("brindlemark");
     WriteAll(game, "#!/bin/sh\n");
     QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Action(ed, "lmPlay")->trigger();
+    Action(ed, "playAction")->trigger();
     QTest::mouseClick(ed.Find<QWidget>("tiles5"), Qt::LeftButton);
     Mouse{ed.window.get(), ed.View()}.Click({65, 25});  // still editing while the game runs
     QVERIFY(ed.Show());  // the message box took the focus
@@ -589,12 +589,12 @@ class EditorToolsTest : public QObject {
     QVERIFY((*launches)[0].arguments != (*launches)[1].arguments);
 
     // More sprites than the game's counter holds: the game's reason, no game.
-    ed.Find<QPlainTextEdit>("txtMap")->setPlainText(QString::fromStdString(testsupport::CrowdedLevel({{1, 40'000}})));
+    ed.Find<QPlainTextEdit>("levelText")->setPlainText(QString::fromStdString(testsupport::CrowdedLevel({{1, 40'000}})));
     auto sure = AnswerMessageBox(QMessageBox::Yes, "Load?");
-    ed.Find<QPushButton>("cmdImport")->click();
+    ed.Find<QPushButton>("importButton")->click();
     QVERIFY(sure->seen);
     auto refused = AnswerMessageBox(QMessageBox::Ok, "Play");
-    Action(ed, "lmPlay")->trigger();
+    Action(ed, "playAction")->trigger();
     QVERIFY(refused->seen);
     QVERIFY2(refused->text.startsWith("This level cannot be played: ") && refused->text.contains("32767"),
              qPrintable(refused->text));

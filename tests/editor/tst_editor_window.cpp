@@ -63,20 +63,19 @@ class EditorWindowTest : public QObject {
     QVERIFY(ed.Show());
     QCOMPARE(ed.window->windowTitle(), QString("Untitled[*] - Level Editor"));
     QCOMPARE(ed.window->centralWidget()->size(), QSize(944, 718));
-    QCOMPARE(ed.window->minimumSize(), ed.window->maximumSize());
-    QVERIFY(!(ed.window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(ed.window->centralWidget()->minimumSize(), QSize(944, 718));
 
     struct Place { const char* name; QRect geometry; const char* caption; };
     const Place places[] = {
-        {"TextScrollBox", {0, 0, 852, 604}, nullptr},   {"HScroll1", {4, 604, 849, 17}, nullptr},
-        {"VScroll1", {852, 0, 17, 605}, nullptr},       {"tiles0", {880, 24, 20, 20}, nullptr},
-        {"tiles5", {904, 72, 20, 20}, nullptr},         {"cmdSelnothing", {880, 96, 21, 21}, "X"},
+        {"levelView", {0, 0, 852, 604}, nullptr},   {"horizontalScroll", {4, 604, 849, 17}, nullptr},
+        {"verticalScroll", {852, 0, 17, 605}, nullptr},       {"tiles0", {880, 24, 20, 20}, nullptr},
+        {"tiles5", {904, 72, 20, 20}, nullptr},         {"eraseTilesButton", {880, 96, 21, 21}, "X"},
         {"spritePics1", {876, 160, 20, 20}, nullptr},   {"spritePics4", {900, 184, 20, 20}, nullptr},
-        {"spritePics0", {876, 212, 20, 20}, nullptr},   {"Command1", {900, 212, 21, 21}, "X"},
-        {"lblCamera", {880, 288, 49, 21}, nullptr},     {"cmdResize", {84, 624, 145, 25}, "New Level"},
-        {"cmdExport", {256, 624, 173, 25}, "Export String"}, {"cmdImport", {436, 624, 173, 25}, "Import String"},
-        {"txtWidth", {36, 624, 45, 21}, nullptr},       {"txtHeight", {36, 648, 45, 21}, nullptr},
-        {"txtMap", {96, 656, 845, 61}, nullptr},        {"cmdCopyToClipboard", {32, 688, 57, 25}, "Copy ->"},
+        {"spritePics0", {876, 212, 20, 20}, nullptr},   {"eraseSpritesButton", {900, 212, 21, 21}, "X"},
+        {"cameraText", {880, 288, 49, 21}, nullptr},     {"newLevelButton", {84, 624, 145, 25}, "New Level"},
+        {"exportButton", {256, 624, 173, 25}, "Export String"}, {"importButton", {436, 624, 173, 25}, "Import String"},
+        {"widthBox", {36, 624, 45, 21}, nullptr},       {"heightBox", {36, 648, 45, 21}, nullptr},
+        {"levelText", {96, 656, 845, 61}, nullptr},        {"copyButton", {32, 688, 57, 25}, "Copy ->"},
     };
     for (const Place& p : places) {
       auto* control = ed.Find<QWidget>(p.name);
@@ -87,19 +86,20 @@ class EditorWindowTest : public QObject {
     QCOMPARE(ed.View()->contentsRect().size(), QSize(848, 600));
     struct Tip { const char* control; const char* text; };
     const Tip tips[] = {{"tiles0", "Sky (key 1)"},        {"tiles3", "Grass (key 4)"},
-                        {"tiles5", "Earth (key 6)"},      {"cmdSelnothing", "Erase tiles"},
+                        {"tiles5", "Earth (key 6)"},      {"eraseTilesButton", "Erase tiles (X)"},
                         {"spritePics1", "Hydrant"},       {"spritePics3", "Smart gremlin"},
                         {"spritePics4", "Dumb gremlin"},  {"spritePics5", "Extra life"},
-                        {"spritePics0", "Player"},        {"Command1", "Erase sprites"}};
+                        {"spritePics0", "Player"},        {"eraseSpritesButton", "Erase sprites (X)"}};
     for (const Tip& t : tips) QCOMPARE(ed.Find<QWidget>(t.control)->toolTip(), QString(t.text));
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("0, 0"));
-    for (const char* bar : {"HScroll1", "VScroll1"}) QCOMPARE(ed.Find<QScrollBar>(bar)->maximum(), 0);  // no level
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("0, 0"));
+    for (const char* bar : {"horizontalScroll", "verticalScroll"}) QCOMPARE(ed.Find<QScrollBar>(bar)->maximum(), 0);  // no level
 
-    auto* menu = ed.window->menuBar()->findChild<QMenu*>("mFile");
+    auto* menu = ed.window->menuBar()->findChild<QMenu*>("fileMenu");
     QCOMPARE(menu->title(), QString("&File"));
     QList<QAction*> items = menu->actions();
     items.removeIf([](QAction* a) { return a->isSeparator(); });
-    const QStringList captions{"&New", "Save &As", "&Save", "&Open", "&Recent Files", "&Quit"};
+    // Items that open a dialog say so with an ellipsis.
+    const QStringList captions{"&New\u2026", "Save &As\u2026", "&Save", "&Open\u2026", "&Recent Files", "&Quit"};
     const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), QKeySequence("Ctrl+Shift+S"), QKeySequence("Ctrl+S"),
                                    QKeySequence("Ctrl+O"), {}, QKeySequence("Ctrl+Q")};
     QCOMPARE(items.size(), captions.size());
@@ -114,8 +114,8 @@ class EditorWindowTest : public QObject {
     QCOMPARE(ed.Tool().placingSprites, false);
     QCOMPARE(ed.Tool().selection, 0);
     struct Choice { const char* control; bool placingSprites; int selection; };
-    const Choice choices[] = {{"tiles4", false, 4}, {"Command1", true, 255}, {"spritePics3", true, 3},
-                              {"cmdSelnothing", false, 255}, {"spritePics0", true, 0}, {"tiles1", false, 1}};
+    const Choice choices[] = {{"tiles4", false, 4}, {"eraseSpritesButton", true, 255}, {"spritePics3", true, 3},
+                              {"eraseTilesButton", false, 255}, {"spritePics0", true, 0}, {"tiles1", false, 1}};
     for (const Choice& c : choices) {
       QTest::mouseClick(ed.Find<QWidget>(c.control), Qt::LeftButton);
       QCOMPARE(ed.Tool().placingSprites, c.placingSprites);
@@ -141,9 +141,9 @@ class EditorWindowTest : public QObject {
     QFETCH(QString, label);
     TestEditor ed(LevelString(60, 40));
     QVERIFY(ed.Show());
-    ed.Find<QScrollBar>("HScroll1")->setValue(scroll.x());
-    ed.Find<QScrollBar>("VScroll1")->setValue(scroll.y());
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), label);
+    ed.Find<QScrollBar>("horizontalScroll")->setValue(scroll.x());
+    ed.Find<QScrollBar>("verticalScroll")->setValue(scroll.y());
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), label);
     QTest::mouseClick(ed.Find<QWidget>("tiles2"), Qt::LeftButton);
 
     Mouse{ed.window.get(), ed.View()}.Click(press);
@@ -165,7 +165,7 @@ class EditorWindowTest : public QObject {
     mouse.Move({70, 70});  // no button held: nothing
     QCOMPARE(ed.Doc().lastSprite(), 10);
 
-    QTest::mouseClick(ed.Find<QWidget>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(ed.Find<QWidget>("eraseSpritesButton"), Qt::LeftButton);
     mouse.Click({50, 50});
     QCOMPARE(SpritesOn(ed.Doc(), 2, 2), 0);
     QVERIFY(ed.Doc().Sprites[0].alive);
@@ -175,10 +175,10 @@ class EditorWindowTest : public QObject {
   void tileEraserEmptiesCellsAndTheirTicksShow() {
     TestEditor ed(LevelString(20, 10, [](editor::Document& d) { d.Cell(1, 1) = 4; }));
     QVERIFY(ed.Show());
-    QTest::mouseClick(ed.Find<QWidget>("cmdSelnothing"), Qt::LeftButton);
+    QTest::mouseClick(ed.Find<QWidget>("eraseTilesButton"), Qt::LeftButton);
     Mouse{ed.window.get(), ed.View()}.Click({30, 30});
     QCOMPARE(ed.Doc().Cell(1, 1), editor::kEmptyCell);
-    ExpectCell(ed.View()->image(), {20, 20}, EmptyCell(), EmptyCell());
+    ExpectCell(ed.View()->Image(), {20, 20}, EmptyCell(), EmptyCell());
   }
 
   void pressesOutsideTheGridChangeNothing() {
@@ -218,16 +218,16 @@ class EditorWindowTest : public QObject {
   void scrollBarsSpanTheLevelAndItsBorderShows() {
     // 51 x 41 cells; one sprite stands beyond the grid.
     TestEditor ed(LevelString(50, 40, [](editor::Document& d) { editor::CreateSprite(d, 5, 52, 0); }));
-    auto* h = ed.Find<QScrollBar>("HScroll1");
-    auto* v = ed.Find<QScrollBar>("VScroll1");
+    auto* h = ed.Find<QScrollBar>("horizontalScroll");
+    auto* v = ed.Find<QScrollBar>("verticalScroll");
     QCOMPARE(h->maximum(), 51 - 42);  // the last column at the view's right edge
     QCOMPARE(v->maximum(), 41 - 29);  // 30 rows fill the view exactly: one less leaves the border in
     QCOMPARE(h->pageStep(), 42);
-    const QImage& view = ed.View()->image();
+    const QImage& view = ed.View()->Image();
     h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("1, 0"));
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("1, 0"));
     h->setValue(60);
-    QCOMPARE(ed.Find<QLabel>("lblCamera")->text(), QString("9, 0"));
+    QCOMPARE(ed.Find<QLabel>("cameraText")->text(), QString("9, 0"));
     QCOMPARE(view.pixel(41 * 20 + 4, 0), kBlack);  // column 50's tick
     const QRgb border = view.pixel(42 * 20, 10);
     const QRgb outside = view.pixel(42 * 20 + 2, 10);
@@ -243,7 +243,7 @@ class EditorWindowTest : public QObject {
       for (int v = 0; v < 8; ++v) d.Cell(v, 0) = std::uint8_t(v);
     }));
     const auto raw = pictures::LoadEditorPictures(false);
-    const QImage& view = ed.View()->image();
+    const QImage& view = ed.View()->Image();
     for (int v = 0; v < 8; ++v) ExpectCell(view, {v * 20, 0}, raw.tiles[v < 6 ? v : 0], EmptyCell());
     ExpectCell(view, {160, 0}, EmptyCell(), EmptyCell());
   }
@@ -251,7 +251,7 @@ class EditorWindowTest : public QObject {
   void drawPutsSpritesOnTheirCellsAndPlaceholdersForTypesWithoutPicture() {
     TestEditor ed(QByteArray("010005Z8X8  0020011 0040012 0060019"));
     const auto raw = pictures::LoadEditorPictures(false);
-    const QImage& view = ed.View()->image();
+    const QImage& view = ed.View()->Image();
     ExpectCell(view, {40, 20}, raw.spritePics[1], EmptyCell());
     ExpectCell(view, {60, 60}, raw.spritePics[0], EmptyCell());  // the marker at 3, 3
     for (QPoint corner : {QPoint(80, 20), QPoint(120, 20)}) {
@@ -264,9 +264,9 @@ class EditorWindowTest : public QObject {
 
   void fixedLinesStayWhateverTheScroll() {
     TestEditor ed;
-    const QImage& view = ed.View()->image();
+    const QImage& view = ed.View()->Image();
     for (int scroll : {0, 7}) {
-      ed.Find<QScrollBar>("VScroll1")->setValue(scroll);
+      ed.Find<QScrollBar>("verticalScroll")->setValue(scroll);
       for (int i = 0; i <= 120; ++i) QCOMPARE(view.pixel(200, i), kBlack);
       for (int i = 0; i <= 200; ++i) QCOMPARE(view.pixel(i, 120), kBlack);
       for (QPoint sky : {QPoint(201, 60), QPoint(200, 121), QPoint(60, 121), QPoint(4, 0)})

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -20,8 +21,8 @@ class LevelSizeDialog : public QDialog {
  public:
   LevelSizeDialog(QWidget* owner, const QString& width, const QString& height);
 
-  int LevelWidth() const;
-  int LevelHeight() const;
+  int WidthEntry() const;
+  int HeightEntry() const;
 
   void accept() override;
 
@@ -29,16 +30,21 @@ class LevelSizeDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLineEdit* txtWidth;
-  QLineEdit* txtHeight;
+  void ShowCells();
+
+  QLineEdit* widthBox;
+  QLineEdit* heightBox;
+  QLabel* cellsText;  // what the numbers give, kept up to date as they are typed
 };
 
+// In cells wide and high.
 struct LevelSize {
   int width;
   int height;
 };
 
-// The size the dialog accepted, or nothing when it was cancelled.
-std::optional<LevelSize> AskLevelSize(QWidget* owner, int width, int height);
+// The size the dialog accepted, or nothing when it was cancelled. The dialog
+// shows and takes the highest column and row, one less than the cells.
+std::optional<LevelSize> AskLevelSize(QWidget* owner, LevelSize shown);
 
 }  // namespace editor

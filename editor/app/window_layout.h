@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QImage>
 #include <array>
 
@@ -33,40 +34,47 @@ class PictureButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;
+  QImage picture;
 };
 
 struct Controls {
   LevelView* view;
-  QScrollBar* hScroll1;
-  QScrollBar* vScroll1;
+  QScrollBar* horizontalScroll;
+  QScrollBar* verticalScroll;
   QButtonGroup* tiles;       // id: tile value
   QButtonGroup* spritePics;  // id: sprite type id
-  QPushButton* cmdSelnothing;
-  QPushButton* command1;
-  QLabel* lblCamera;
-  QPushButton* cmdResize;
-  QPushButton* cmdExport;
-  QPushButton* cmdImport;
-  QLineEdit* txtWidth;
-  QLineEdit* txtHeight;
-  QPlainTextEdit* txtMap;
-  QPushButton* cmdCopyToClipboard;
+  QPushButton* eraseTilesButton;
+  QPushButton* eraseSpritesButton;
+  QLabel* cameraText;
+  QPushButton* newLevelButton;
+  QPushButton* exportButton;
+  QPushButton* importButton;
+  QLineEdit* widthBox;
+  QLineEdit* heightBox;
+  QPlainTextEdit* levelText;
+  QPushButton* copyButton;
 };
 
 struct FileMenu {
-  QAction* fmNew;
-  QAction* fmSaveAs;
-  QAction* fmSave;
-  QAction* fmOpen;
-  QAction* fmQuit;
+  QAction* newAction;
+  QAction* saveAsAction;
+  QAction* saveAction;
+  QAction* openAction;
+  QAction* quitAction;
   QMenu* recent;  // filled each time it opens
 };
 
 // Undo and Redo; their captions name the step they would take back.
 struct EditMenu {
-  QAction* emUndo;
-  QAction* emRedo;
+  QAction* undoAction;
+  QAction* redoAction;
+};
+
+// A key that moves a scroll bar as its own buttons would.
+struct ScrollKey {
+  QAction* action;
+  bool vertical;
+  QAbstractSlider::SliderAction step;
 };
 
 // The designer's commands beyond the files.
@@ -78,6 +86,10 @@ struct ToolMenus {
   QAction* grid;  // checkable
   QAction* play;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5
+  QAction* eraser;                   // X: the eraser of the palette in use
+  // The arrows a cell, Page Up and Down a screen, Home and End to the
+  // level's left and right ends.
+  std::array<ScrollKey, 8> scrollKeys;
 };
 
 // The controls' places and sizes were drawn for an 11-pixel font.

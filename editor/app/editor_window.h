@@ -12,11 +12,14 @@
 #include "editor/document/editing.h"
 #include "editor/document/history.h"
 #include "editor/document/tools.h"
-#include "editor/draw.h"
-#include "editor/files.h"
-#include "editor/recent_files.h"
-#include "editor/recovery.h"
-#include "editor/window_layout.h"
+#include "editor/app/draw.h"
+#include "editor/app/files.h"
+#include "editor/app/gestures.h"
+#include "editor/app/recent_files.h"
+#include "editor/app/recovery.h"
+#include "editor/app/size_dialog.h"
+#include "editor/app/window_layout.h"
+#include "editor/app/window_settings.h"
 
 class QLabel;
 
@@ -41,8 +44,6 @@ class EditorWindow : public QMainWindow {
  private:
   friend struct WindowProbe;  // the tests' way in; defined by them alone
 
-  enum class Drag { None, Stroke, Rectangle };
-
   void Wire();
   void WireTools();
   void Draw();
@@ -50,20 +51,27 @@ class EditorWindow : public QMainWindow {
   void ShowState();
   void MarkTool();
   Cell CellAt(QPointF position) const;
-  // Runs change as one step of the history, then shows the result.
-  void RunStep(const char* name, const std::function<void()>& change);
   void PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void MoveHandler(QPointF position);
-  void ReleaseHandler(QPointF position, Qt::MouseButton button);
-  void FinishDrag();
   void WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
   void ZoomAbout(QPointF pointer, int steps);
   void UndoOrRedo(bool undo);
   void ChooseTool(bool placingSprites, int selection);
   void ToggleFill(bool on);
   void RunNewLevel();
+  void ShowNewLevelSize(LevelSize size);
   void RunLevelSize();
   bool Save(bool askForName);
+  bool WriteLevel(bool askForName);
+  void ImportString();
+  // Message boxes are shown here alone, at the window's edge.
+  void ShowFailure(const char* title, const std::string& reason);
+  // Shows why result failed; returns whether it succeeded.
+  template <typename T>
+  bool ShowIfFailed(const char* title, const level::Result<T>& result) {
+    if (!result.ok()) ShowFailure(title, result.reason());
+    return result.ok();
+  }
   void OpenAtStart(const QByteArray& path);
   bool OpenFile(const QByteArray& path, const QString& fileName);
   bool MayReplaceLevel();
@@ -72,6 +80,8 @@ class EditorWindow : public QMainWindow {
   bool RestoreLevel(const RecoveredLevel& level);
   QString FileName() const;
   void FillRecentMenu();
+  void RestoreWindowSettings();
+  void KeepSettings();
 
   EditorEnvironment env;
   pictures::EditorPictures palette;
@@ -89,14 +99,14 @@ class EditorWindow : public QMainWindow {
   ToolState toolState;
   std::int16_t lastTile = 0;  // the tile a fill uses after sprites were chosen
   ViewState viewState;
-  Drag drag = Drag::None;
-  Cell dragFrom;  // a stroke's last cell, a rectangle's first corner
   std::optional<QPointF> pointerAt;  // over the view, in its drawable area
   std::optional<std::pair<QPointF, Cell>> zoomAnchor;
   FileState fileState;
   RecentFiles recent;
   RecoveryFile recovery;
   QTemporaryDir playFolder;
+  WindowSettings shownSettings;  // as the window came up
+  Gestures gestures;  // last: it borrows the document, the history and the view
 };
 
 }  // namespace editor

@@ -1,5 +1,5 @@
-// The editor's view: a framed area that keeps its image and repaints itself
-// from it, and reports the mouse in the coordinates of its drawable area.
+// The editor's view: a framed area that keeps an image the size of its
+// drawable area and repaints itself from it, and reports the mouse in the coordinates of its drawable area.
 #pragma once
 
 #include <QFrame>
@@ -8,13 +8,16 @@
 
 namespace editor {
 
+// The sunken frame's width around the drawable area.
+inline constexpr int kViewFrame = 2;
+
 class LevelView : public QFrame {
   Q_OBJECT
 
  public:
   explicit LevelView(QWidget* parent = nullptr);
 
-  QImage& image() { return image_; }
+  QImage& Image() { return pixels; }
 
  signals:
   void pressed(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -24,6 +27,8 @@ class LevelView : public QFrame {
   void released(QPointF position, Qt::MouseButton button);
   void left();
   void wheeled(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+  // The drawable area has a new size; its image is blank until drawn again.
+  void resized();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,11 +37,12 @@ class LevelView : public QFrame {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QPointF InDrawableArea(QPointF position) const;
 
-  QImage image_;
+  QImage pixels;
 };
 
 }  // namespace editor

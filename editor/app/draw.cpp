@@ -1,8 +1,11 @@
-#include "editor/draw.h"
+#include "editor/app/draw.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstring>
 
 #include "editor/document/editing.h"
@@ -136,6 +139,44 @@ void CopyRuns(const Canvas& view, const QImage& picture, const std::vector<Opaqu
   }
 }
 
+// Counts the sprites on each cell of the view's cols x rows from the corner.
+void CountPiles(std::vector<std::uint16_t>& counts, const Document& doc, int sx, int sy, int cols, int rows) {
+  counts.assign(std::size_t(cols) * std::size_t(rows), 0);
+  for (const EditorSprite& s : doc.Sprites) {
+    if (!s.alive) continue;
+    const double col = std::floor(double(s.x)) - sx;
+    const double row = std::floor(double(s.y)) - sy;
+    if (col < 0 || row < 0 || col >= cols || row >= rows) continue;
+    std::uint16_t& count = counts[std::size_t(row) * std::size_t(cols) + std::size_t(col)];
+    if (count < UINT16_MAX) ++count;
+  }
+}
+
+void DrawPileBadges(QImage& view, const std::vector<std::uint16_t>& counts, int cols, int cell) {
+  std::optional<QPainter> painter;  // made only when there is a pile to show
+  QFont font;
+  font.setPixelSize(std::max(9, cell / 2 - 1));
+  font.setBold(true);
+  font.setStyleStrategy(QFont::NoAntialias);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] < 2) continue;
+    if (!painter) {
+      painter.emplace(&view);
+      painter->setFont(font);
+      painter->setPen(QColor::fromRgb(kRectangleColour));
+    }
+    const QString text = QStringLiteral("\u00D7%1").arg(counts[i]);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(text) + 2;
+    const int height = metrics.height();
+    const int right = (int(i) % cols + 1) * cell;
+    const int bottom = (int(i) / cols + 1) * cell;
+    const QRect badge(right - width, bottom - height, width, height);
+    painter->fillRect(badge, QColor::fromRgb(kLineColour));
+    painter->drawText(badge, Qt::AlignCenter, text);
+  }
+}
+
 void DrawHint(QImage& view) {
   QPainter p(&view);
   QFont font;
@@ -208,6 +249,11 @@ void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache
     const double y = (double(s.y) - sy) * cell;
     if (x >= canvas.width || y >= canvas.height || x <= -cell || y <= -cell) continue;
     CopyRuns(canvas, cache.sprites[s.def], cache.spriteRuns[s.def], int(x), int(y));
+  }
+  if (state.zoom >= kBadgeZoom) {
+    const int cols = (canvas.width + cell - 1) / cell;
+    CountPiles(cache.pileCounts, doc, sx, sy, cols, (canvas.height + cell - 1) / cell);
+    DrawPileBadges(view, cache.pileCounts, cols, cell);
   }
 
   if (state.rectangle) {  // a black line inside a yellow one shows on sky and on tiles

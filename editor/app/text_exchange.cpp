@@ -1,9 +1,8 @@
-#include "editor/text_exchange.h"
+#include "editor/app/text_exchange.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -11,8 +10,6 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "editor/document/document.h"
-#include "editor/files.h"
 
 namespace editor {
 
@@ -75,20 +72,6 @@ void KeepTextBoxFlowing(QPlainTextEdit* box) {
   });
 }
 
-bool Import(QWidget* owner, Document& doc, const QString& text) {
-  if (QMessageBox::question(owner, QStringLiteral("Load?"), QStringLiteral("Are you sure?"),
-                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-    return false;
-  const level::Result<> loaded = LoadMap(doc, text.toStdString());
-  if (!loaded.ok())
-    QMessageBox::warning(owner, QStringLiteral("Level not imported"),
-                         QStringLiteral("The text is not a level string: %1")
-                             .arg(QString::fromStdString(loaded.reason())));
-  else
-    WarnIfUnsaveable(owner, doc);
-  return loaded.ok();
-}
-
 namespace {
 
 class UndoKeysPassOn : public QObject {
@@ -112,15 +95,5 @@ class UndoKeysPassOn : public QObject {
 void LeaveUndoToTheWindow(QPlainTextEdit* box) { box->installEventFilter(new UndoKeysPassOn(box)); }
 
 void CopyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
-
-void ExportString(QWidget* owner, const Document& doc, QPlainTextEdit* box) {
-  const level::Result<std::string> written = MakeString(doc);
-  if (written.ok())
-    ShowLevelString(box, QString::fromStdString(written.value()));
-  else
-    QMessageBox::warning(owner, QStringLiteral("Level not exported"),
-                         QStringLiteral("This level cannot be written as a level string: %1")
-                             .arg(QString::fromStdString(written.reason())));
-}
 
 }  // namespace editor

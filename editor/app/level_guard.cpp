@@ -1,10 +1,46 @@
-#include "editor/level_guard.h"
+#include "editor/app/level_guard.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "dialogs/file_dialog.h"
+
 namespace editor {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Level Files|*.lxt");
+const QString kExtension = QStringLiteral("lxt");
+
+// The chooser's answer; one character or less means none. The save form
+// asks before an existing file is replaced; No counts as no answer.
+QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const QString& folder) {
+  const QString answer = dialogs::ShowFileDialog(kFilter, title, owner, folder, saveStyle, kExtension).trimmed();
+  if (answer.size() <= 1) return {};
+  if (saveStyle && QFileInfo::exists(answer) &&
+      QMessageBox::question(owner, QStringLiteral("Replace File?"),
+                            QStringLiteral("%1 already exists. Replace it?").arg(answer),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return {};
+  return answer;
+}
+
+}  // namespace
+
+QString AskOpenPath(QWidget* owner, const QString& folder) {
+  return AskForFile(owner, QStringLiteral("Open File"), false, folder);
+}
+
+QString AskSavePath(QWidget* owner, const QString& folder) {
+  return AskForFile(owner, QStringLiteral("Save File"), true, folder);
+}
+
+bool MayImport(QWidget* owner) {
+  return QMessageBox::question(owner, QStringLiteral("Load?"), QStringLiteral("Are you sure?"),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
 
 UnsavedAnswer AskAboutUnsavedLevel(QWidget* owner, const QString& fileName) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Close Level"),

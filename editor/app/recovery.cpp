@@ -1,4 +1,4 @@
-#include "editor/recovery.h"
+#include "editor/app/recovery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "editor/document/document.h"
-#include "editor/files.h"
+#include "editor/app/files.h"
 #include "level/level_file.h"
 
 namespace editor {
@@ -36,74 +36,74 @@ std::unique_ptr<QLockFile> TakeLock(const QString& path) {
 }  // namespace
 
 RecoveryFile::RecoveryFile(const QString& dataFolder)
-    : path_(QDir(dataFolder).filePath(OwnName())), lock_(LockPath(path_)) {
-  lock_.setStaleLockTime(0);
-  writer_ = std::thread([this] { Run(); });
+    : path(QDir(dataFolder).filePath(OwnName())), lock(LockPath(path)) {
+  lock.setStaleLockTime(0);
+  writer = std::thread([this] { Run(); });
 }
 
 RecoveryFile::~RecoveryFile() {
   {
-    const std::lock_guard hold(mutex_);
-    stopping_ = true;
+    const std::lock_guard hold(mutex);
+    stopping = true;
   }
-  changed_.notify_all();
-  writer_.join();
+  changed.notify_all();
+  writer.join();
 }
 
 void RecoveryFile::Write(const Document& doc, const std::string& fileName) {
   const level::Result<std::string> written = MakeString(doc);
   {
-    const std::lock_guard hold(mutex_);
+    const std::lock_guard hold(mutex);
     if (!written.ok()) return Tell(written.reason());
     // Held while there is a file, or another editor's start would offer it.
-    if (!lock_.isLocked()) static_cast<void>(lock_.tryLock(0));
-    wanted_ = MakeRecoveryText(fileName, written.value());
-    pending_ = true;
+    if (!lock.isLocked()) static_cast<void>(lock.tryLock(0));
+    wanted = MakeRecoveryText(fileName, written.value());
+    pending = true;
   }
-  changed_.notify_all();
+  changed.notify_all();
 }
 
 void RecoveryFile::Remove() {
   {
-    const std::lock_guard hold(mutex_);
-    wanted_.reset();
-    pending_ = true;
+    const std::lock_guard hold(mutex);
+    wanted.reset();
+    pending = true;
   }
-  changed_.notify_all();
+  changed.notify_all();
 }
 
 void RecoveryFile::Wait() {
-  std::unique_lock hold(mutex_);
-  changed_.wait(hold, [this] { return !pending_ && !busy_; });
+  std::unique_lock hold(mutex);
+  changed.wait(hold, [this] { return !pending && !busy; });
 }
 
 void RecoveryFile::Run() {
-  std::unique_lock hold(mutex_);
+  std::unique_lock hold(mutex);
   for (;;) {
-    changed_.wait(hold, [this] { return pending_ || stopping_; });
-    if (!pending_) return;
-    const std::optional<std::string> wanted = std::move(wanted_);
-    pending_ = false;
-    busy_ = true;
+    changed.wait(hold, [this] { return pending || stopping; });
+    if (!pending) return;
+    const std::optional<std::string> text = std::move(wanted);
+    pending = false;
+    busy = true;
     hold.unlock();
     level::Result<> done = level::Done{};
-    if (wanted)
-      done = WriteWholeFile(path_, QByteArray::fromStdString(*wanted));
-    else if (QFile::exists(path_) && !QFile::remove(path_))
+    if (text)
+      done = WriteWholeFile(path, QByteArray::fromStdString(*text));
+    else if (QFile::exists(path) && !QFile::remove(path))
       done = level::Fail("it could not be removed");
     hold.lock();
-    busy_ = false;
-    if (!wanted && !pending_) lock_.unlock();  // no file, no lock: an editor without work leaves nothing
+    busy = false;
+    if (!text && !pending) lock.unlock();  // no file, no lock: an editor without work leaves nothing
     if (!done.ok()) Tell(done.reason());
-    changed_.notify_all();
+    changed.notify_all();
   }
 }
 
 // Called with the lock held: one line for each new reason.
 void RecoveryFile::Tell(const std::string& reason) {
-  if (reason == lastFailure_) return;
-  lastFailure_ = reason;
-  std::fprintf(stderr, "gridwright: the recovery file %s was not written: %s\n", QFile::encodeName(path_).constData(),
+  if (reason == lastFailure) return;
+  lastFailure = reason;
+  std::fprintf(stderr, "gridwright: the recovery file %s was not written: %s\n", QFile::encodeName(path).constData(),
                reason.c_str());
 }
 

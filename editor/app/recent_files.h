@@ -11,7 +11,7 @@ inline constexpr int kMaxRecentFiles = 8;
 class RecentFiles {
  public:
   // settingsFile empty: the user's own settings of the editor.
-  explicit RecentFiles(QString settingsFile) : settingsFile_(std::move(settingsFile)) {}
+  explicit RecentFiles(QString file) : settingsFile(std::move(file)) {}
 
   QStringList List() const;
   // Puts the file first (once), keeping at most kMaxRecentFiles.
@@ -21,7 +21,7 @@ class RecentFiles {
  private:
   void Store(const QStringList& paths);
 
-  QString settingsFile_;
+  QString settingsFile;
 };
 
 }  // namespace editor

@@ -43,16 +43,16 @@ class RecoveryFile {
   void Run();
   void Tell(const std::string& reason);
 
-  QString path_;
-  std::mutex mutex_;  // guards what follows
-  QLockFile lock_;
-  std::condition_variable changed_;
-  std::optional<std::string> wanted_;  // the text to write; none: no file
-  bool pending_ = false;               // wanted_ is not on the disk yet
-  bool busy_ = false;
-  bool stopping_ = false;
-  std::string lastFailure_;
-  std::thread writer_;
+  QString path;
+  std::mutex mutex;  // guards what follows
+  QLockFile lock;
+  std::condition_variable changed;
+  std::optional<std::string> wanted;  // the text to write; none: no file
+  bool pending = false;               // wanted is not on the disk yet
+  bool busy = false;
+  bool stopping = false;
+  std::string lastFailure;
+  std::thread writer;
 };
 
 // A recovery file that no running editor holds, with its lock taken.

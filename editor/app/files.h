@@ -10,8 +10,6 @@
 #include "editor/document/file_text.h"
 #include "level/result.h"
 
-class QWidget;
-
 namespace editor {
 
 struct Document;
@@ -56,21 +54,26 @@ level::Result<> WriteWholeFile(const QString& path, const QByteArray& bytes);
 // large) is told on standard error; the editor then starts empty.
 void LoadStartupFile(Document& doc, const QString& dataFolder);
 
-struct Saved {
-  QString path;  // the file name used, given or chosen; empty when none
-  bool written = false;
-};
+// The bytes of the level file: the level string and a line end, or why the
+// level cannot be written.
+level::Result<QByteArray> LevelFileText(const Document& doc);
 
-// Saves the document to path: asks for a file when path is empty (the save
-// form asks before it replaces a file), writes a backup when one is due, and
-// writes the level file when a name is set, after asking when the file
-// changed on disk since the editor last read or wrote it. Every failure is
-// told in a message box; the document stays.
-Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
-               const EditorEnvironment& env);
+// Writes a backup of text, named after the level file at levelPath, when one
+// is due, and prunes the old ones; or says why it could not.
+level::Result<> KeepBackup(const QByteArray& text, const QString& levelPath, FileState& files,
+                           const EditorEnvironment& env);
 
-// Says at once when a level just opened or imported cannot be saved as it is.
-void WarnIfUnsaveable(QWidget* owner, const Document& doc);
+// Whether the file at path is no longer what the editor last read or wrote
+// there. A file gone since is not: writing it loses nothing.
+bool ChangedOnDisk(const FileState& files, const QString& path);
+
+// Writes the level file whole and remembers its digest and folder, or says
+// why not; the file stays as it was then.
+level::Result<> WriteLevelFile(const QString& path, const QByteArray& text, FileState& files);
+
+// Fails, saying why, when a level just opened or imported cannot be saved as
+// it is.
+level::Result<> CheckSaveable(const Document& doc);
 
 // Loads a level file (all lines joined) and gives the digest of its bytes
 // for FileState::seen, or says why not; a file that cannot be read or
@@ -79,9 +82,5 @@ level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path);
 
 // The digest FileState::seen keeps of a file's bytes.
 QByteArray Digest(const QByteArray& bytes);
-
-// Asks which level file to open, starting in files.folder; empty when none
-// was chosen.
-QString AskOpenPath(QWidget* owner, const FileState& files);
 
 }  // namespace editor

@@ -7,7 +7,7 @@
 #include "appkit/command_line.h"
 #include "assets/icons.h"
 #include "version/version_option.h"
-#include "editor/editor_window.h"
+#include "editor/app/editor_window.h"
 
 int main(int argc, char* argv[]) {
   if (version::PrintIfAsked(argc, argv, "gridwright")) return 0;

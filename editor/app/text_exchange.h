@@ -1,15 +1,12 @@
-// The text box txtMap and the buttons around it: level strings pasted in,
-// imported, exported and copied to the clipboard.
+// The level text box and the buttons around it: level strings pasted in,
+// shown in lines and copied to the clipboard.
 #pragma once
 
 #include <QString>
 
 class QPlainTextEdit;
-class QWidget;
 
 namespace editor {
-
-struct Document;
 
 // The box shows a level string in lines of this many characters, and line
 // breaks are never part of the string: one line of megabytes would be laid
@@ -35,14 +32,6 @@ void KeepTextBoxFlowing(QPlainTextEdit* box);
 // window's Edit menu, as anywhere else.
 void LeaveUndoToTheWindow(QPlainTextEdit* box);
 
-// Asks "Are you sure?" and on Yes loads the text. Text that does not decode
-// changes nothing and says why; a level that cannot be saved says so.
-// Returns whether it loaded.
-bool Import(QWidget* owner, Document& doc, const QString& text);
-
 void CopyToClipboard(const QString& text);
-
-// Puts the document's level string into the box, or says why it cannot.
-void ExportString(QWidget* owner, const Document& doc, QPlainTextEdit* box);
 
 }  // namespace editor

@@ -6,8 +6,9 @@
 #include <QStringList>
 #include <functional>
 
+#include "level/result.h"
+
 class QTemporaryDir;
-class QWidget;
 
 namespace editor {
 
@@ -19,10 +20,10 @@ using Launcher = std::function<bool(const QString& program, const QStringList& a
 // editor's; empty when there is none.
 QString FindGame(const QString& programFolder);
 
-// Writes the level into folder and starts the game on it. Says why in a
-// message box when there is no level, it cannot be written, the game's
-// reader refuses it, the game is missing or does not start. Returns whether the game was started.
-bool PlayTest(QWidget* owner, const Document& doc, const QString& programFolder, QTemporaryDir& folder,
-              const Launcher& launch);
+// Writes the level into folder and starts the game on it; or says why not:
+// there is no level, it cannot be written, the game's reader refuses it, the
+// game is missing or does not start.
+level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTemporaryDir& folder,
+                         const Launcher& launch);
 
 }  // namespace editor

@@ -1,8 +1,8 @@
-#include "editor/recent_files.h"
+#include "editor/app/recent_files.h"
 
 #include <QFileInfo>
 
-#include "appkit/settings_file.h"
+#include "editor/app/window_settings.h"
 
 namespace editor {
 
@@ -10,16 +10,11 @@ namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
 
-appkit::SettingsFile Settings(const QString& settingsFile) {
-  return appkit::SettingsFile(settingsFile.isEmpty() ? appkit::UserSettingsPath(QStringLiteral("Gridwright"))
-                                                     : settingsFile);
-}
-
 }  // namespace
 
 QStringList RecentFiles::List() const {
   // A damaged entry (not a list of text) reads as an empty list.
-  QStringList paths = Settings(settingsFile_).value(kKey).toStringList();
+  QStringList paths = EditorSettings(settingsFile).value(kKey).toStringList();
   paths.removeAll(QString());
   return paths.mid(0, kMaxRecentFiles);
 }
@@ -38,6 +33,6 @@ void RecentFiles::Remove(const QString& path) {
   Store(paths);
 }
 
-void RecentFiles::Store(const QStringList& paths) { Settings(settingsFile_).setValue(kKey, paths); }
+void RecentFiles::Store(const QStringList& paths) { EditorSettings(settingsFile).setValue(kKey, paths); }
 
 }  // namespace editor

@@ -1,4 +1,4 @@
-#include "editor/editor_window.h"
+#include "editor/app/editor_window.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -20,24 +20,20 @@
 
 #include "editor/document/status_text.h"
 #include "editor/document/view_geometry.h"
-#include "editor/level_guard.h"
-#include "editor/play_test.h"
-#include "editor/size_dialog.h"
-#include "editor/text_exchange.h"
-#include "editor/view.h"
+#include "editor/app/level_guard.h"
+#include "editor/app/play_test.h"
+#include "editor/document/level_size.h"
+#include "editor/app/size_dialog.h"
+#include "editor/app/text_exchange.h"
+#include "editor/app/view.h"
+#include "editor/app/window_settings.h"
 
 namespace editor {
 
 namespace {
 
 constexpr int kWheelCells = 3;  // cells scrolled per wheel notch
-constexpr int kNewWidth = 50;   // what New offers while the size boxes are empty
-constexpr int kNewHeight = 20;
-
-const char* ToolStepName(const ToolState& tool) {
-  if (tool.placingSprites) return tool.selection == kEraser ? "Erase Sprites" : "Place Sprites";
-  return tool.selection == kEraser ? "Erase Tiles" : "Paint";
-}
+constexpr LevelSize kNewLevelSize{51, 21};  // what New offers first
 
 QString DroppedLevel(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
@@ -48,13 +44,17 @@ QString DroppedLevel(const QMimeData* data) {
 }  // namespace
 
 EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(parent),
       env(std::move(environment)),
       palette(EditorArt()),
       viewPictures(MakeViewPictures(palette)),
       recent(env.settingsFile),
-      recovery(env.dataFolder) {
+      recovery(env.dataFolder),
+      gestures(GestureHost{doc, history, toolState, viewState, [this] { Draw(); }, [this] { ShowState(); },
+                           [this](std::optional<ToolState> picked) {
+                             if (picked) ChooseTool(picked->placingSprites, picked->selection);
+                             if (toolState.filling) ToggleFill(false);
+                           }}) {
   setAcceptDrops(true);
   menu = BuildFileMenu(this);
   editMenu = BuildEditMenu(this);
@@ -66,9 +66,10 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   zoomText->setObjectName(QStringLiteral("zoomText"));
   statusBar()->addWidget(statusText, 1);
   statusBar()->addPermanentWidget(zoomText);
-  statusBar()->setSizeGripEnabled(false);
   Wire();
   WireTools();
+  RestoreWindowSettings();
+  ShowNewLevelSize(kNewLevelSize);
 
   DefineTiles(doc);
   ClearSprites(doc);
@@ -91,49 +92,56 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
 
 void EditorWindow::Wire() {
   connect(controls.tiles, &QButtonGroup::idClicked, this, [this](int v) { ChooseTool(false, v); });
-  connect(controls.cmdSelnothing, &QPushButton::clicked, this, [this] { ChooseTool(false, kEraser); });
+  connect(controls.eraseTilesButton, &QPushButton::clicked, this, [this] { ChooseTool(false, kEraser); });
   connect(controls.spritePics, &QButtonGroup::idClicked, this, [this](int t) { ChooseTool(true, t); });
-  connect(controls.command1, &QPushButton::clicked, this, [this] { ChooseTool(true, kEraser); });
+  connect(controls.eraseSpritesButton, &QPushButton::clicked, this, [this] { ChooseTool(true, kEraser); });
 
   connect(controls.view, &LevelView::pressed, this, &EditorWindow::PressHandler);
   connect(controls.view, &LevelView::moved, this, &EditorWindow::MoveHandler);
-  connect(controls.view, &LevelView::released, this, &EditorWindow::ReleaseHandler);
+  connect(controls.view, &LevelView::released, this,
+          [this](QPointF position, Qt::MouseButton button) { gestures.Release(CellAt(position), button); });
   connect(controls.view, &LevelView::wheeled, this, &EditorWindow::WheelHandler);
+  connect(controls.view, &LevelView::resized, this, &EditorWindow::Draw);
   connect(controls.view, &LevelView::left, this, [this] {
     pointerAt.reset();
     ShowStatus();
   });
-  connect(controls.hScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+  connect(controls.horizontalScroll, &QScrollBar::valueChanged, this, [this](int v) {
     zoomAnchor.reset();
     viewState.scrollX = float(v);
     Draw();
   });
-  connect(controls.vScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+  connect(controls.verticalScroll, &QScrollBar::valueChanged, this, [this](int v) {
     zoomAnchor.reset();
     viewState.scrollY = float(v);
     Draw();
   });
 
-  connect(menu.fmNew, &QAction::triggered, this, &EditorWindow::RunNewLevel);
-  connect(menu.fmSaveAs, &QAction::triggered, this, [this] { Save(true); });
-  connect(menu.fmSave, &QAction::triggered, this, [this] { Save(false); });
-  connect(menu.fmOpen, &QAction::triggered, this, [this] {
-    FinishDrag();
-    if (const QString path = AskOpenPath(this, fileState); !path.isEmpty()) OpenPath(path);
+  connect(menu.newAction, &QAction::triggered, this, &EditorWindow::RunNewLevel);
+  connect(menu.saveAsAction, &QAction::triggered, this, [this] { Save(true); });
+  connect(menu.saveAction, &QAction::triggered, this, [this] { Save(false); });
+  connect(menu.openAction, &QAction::triggered, this, [this] {
+    gestures.End();
+    if (const QString path = AskOpenPath(this, fileState.folder); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
-  connect(menu.fmQuit, &QAction::triggered, this, &QWidget::close);
-  connect(editMenu.emUndo, &QAction::triggered, this, [this] { UndoOrRedo(true); });
-  connect(editMenu.emRedo, &QAction::triggered, this, [this] { UndoOrRedo(false); });
+  connect(menu.quitAction, &QAction::triggered, this, &QWidget::close);
+  connect(editMenu.undoAction, &QAction::triggered, this, [this] { UndoOrRedo(true); });
+  connect(editMenu.redoAction, &QAction::triggered, this, [this] { UndoOrRedo(false); });
 
-  KeepTextBoxFlowing(controls.txtMap);
-  LeaveUndoToTheWindow(controls.txtMap);
-  connect(controls.cmdImport, &QPushButton::clicked, this,
-          [this] { RunStep("Import String", [this] { Import(this, doc, BoxLevelString(controls.txtMap)); }); });
-  connect(controls.cmdCopyToClipboard, &QPushButton::clicked, this,
-          [this] { CopyToClipboard(BoxLevelString(controls.txtMap)); });
-  connect(controls.cmdExport, &QPushButton::clicked, this, [this] { ExportString(this, doc, controls.txtMap); });
-  connect(controls.cmdResize, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
+  KeepTextBoxFlowing(controls.levelText);
+  LeaveUndoToTheWindow(controls.levelText);
+  connect(controls.importButton, &QPushButton::clicked, this,
+          &EditorWindow::ImportString);
+  connect(controls.copyButton, &QPushButton::clicked, this,
+          [this] { CopyToClipboard(BoxLevelString(controls.levelText)); });
+  connect(controls.exportButton, &QPushButton::clicked, this, [this] {
+    const level::Result<std::string> written = MakeString(doc);
+    if (!written.ok())
+      return ShowFailure("Level not exported", "This level cannot be written as a level string: " + written.reason());
+    ShowLevelString(controls.levelText, QString::fromStdString(written.value()));
+  });
+  connect(controls.newLevelButton, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
 }
 
 void EditorWindow::WireTools() {
@@ -141,32 +149,37 @@ void EditorWindow::WireTools() {
   connect(tools.floodFill, &QAction::triggered, this, &EditorWindow::ToggleFill);
   for (int v = 0; v < int(tools.tileKeys.size()); ++v)
     connect(tools.tileKeys[std::size_t(v)], &QAction::triggered, this, [this, v] { ChooseTool(false, v); });
+  connect(tools.eraser, &QAction::triggered, this, [this] { ChooseTool(toolState.placingSprites, kEraser); });
   // The keys zoom about the pointer when it is over the view, else its centre.
-  const QPointF centre(kViewWidth / 2.0, kViewHeight / 2.0);
-  connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre), 1); });
-  connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre), -1); });
+  const auto centre = [this] { return QPointF(controls.view->Image().rect().center()); };
+  connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), 1); });
+  connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), -1); });
+  for (const ScrollKey& key : tools.scrollKeys)
+    connect(key.action, &QAction::triggered, this, [bar = key.vertical ? controls.verticalScroll : controls.horizontalScroll,
+                                                     step = key.step] { bar->triggerAction(step); });
   connect(tools.grid, &QAction::toggled, this, [this](bool on) {
     viewState.grid = on;
     Draw();
   });
   connect(tools.play, &QAction::triggered, this,
-          [this] { PlayTest(this, doc, env.programFolder, playFolder, env.launch); });
+          [this] { ShowIfFailed("Play", PlayTest(doc, env.programFolder, playFolder, env.launch)); });
 }
 
 void EditorWindow::Draw() {
   // The scroll bars span the level at this zoom; a shorter range pulls the
   // scroll position back inside.
   const int cell = CellPixelsAt(viewState.zoom);
-  for (auto [bar, cells, pixels] : {std::tuple{controls.hScroll1, doc.mapMaxCol + 1, kViewWidth},
-                                    std::tuple{controls.vScroll1, doc.mapMaxRow + 1, kViewHeight}}) {
+  const QSize view = controls.view->Image().size();
+  for (auto [bar, cells, pixels] : {std::tuple{controls.horizontalScroll, doc.mapMaxCol + 1, view.width()},
+                                    std::tuple{controls.verticalScroll, doc.mapMaxRow + 1, view.height()}}) {
     const QSignalBlocker quiet(bar);
     bar->setRange(0, doc.HasGrid() ? MaxScroll(cells, pixels, cell) : 0);
     bar->setPageStep(pixels / cell);
   }
-  viewState.scrollX = float(controls.hScroll1->value());
-  viewState.scrollY = float(controls.vScroll1->value());
-  editor::Draw(controls.view->image(), doc, viewPictures, drawCache, viewState);
-  controls.lblCamera->setText(CameraText(viewState.scrollX, viewState.scrollY));
+  viewState.scrollX = float(controls.horizontalScroll->value());
+  viewState.scrollY = float(controls.verticalScroll->value());
+  editor::Draw(controls.view->Image(), doc, viewPictures, drawCache, viewState);
+  controls.cameraText->setText(CameraText(viewState.scrollX, viewState.scrollY));
   controls.view->update();
   ShowStatus();
 }
@@ -190,10 +203,10 @@ void EditorWindow::ShowState() {
     const QString stepName = QString::fromUtf8(step.data(), qsizetype(step.size()));
     return step.empty() ? QString::fromLatin1(verb) : QStringLiteral("%1 %2").arg(QLatin1String(verb), stepName);
   };
-  editMenu.emUndo->setText(caption("&Undo", UndoName(history)));
-  editMenu.emUndo->setEnabled(!UndoName(history).empty());
-  editMenu.emRedo->setText(caption("&Redo", RedoName(history)));
-  editMenu.emRedo->setEnabled(!RedoName(history).empty());
+  editMenu.undoAction->setText(caption("&Undo", UndoName(history)));
+  editMenu.undoAction->setEnabled(!UndoName(history).empty());
+  editMenu.redoAction->setText(caption("&Redo", RedoName(history)));
+  editMenu.redoAction->setEnabled(!RedoName(history).empty());
 }
 
 void EditorWindow::MarkTool() {
@@ -201,8 +214,8 @@ void EditorWindow::MarkTool() {
     b->setChecked(!toolState.placingSprites && toolState.selection == controls.tiles->id(b));
   for (QAbstractButton* b : controls.spritePics->buttons())
     b->setChecked(toolState.placingSprites && toolState.selection == controls.spritePics->id(b));
-  controls.cmdSelnothing->setChecked(!toolState.placingSprites && toolState.selection == kEraser);
-  controls.command1->setChecked(toolState.placingSprites && toolState.selection == kEraser);
+  controls.eraseTilesButton->setChecked(!toolState.placingSprites && toolState.selection == kEraser);
+  controls.eraseSpritesButton->setChecked(toolState.placingSprites && toolState.selection == kEraser);
   tools.floodFill->setChecked(toolState.filling);
   ShowStatus();
 }
@@ -213,80 +226,14 @@ Cell EditorWindow::CellAt(QPointF position) const {
               CellFromPixel(position.y(), viewState.scrollY, cell)};
 }
 
-// Each operation that is over in one go (a fill, a rectangle, a new size, an
-// open) changes the document here.
-void EditorWindow::RunStep(const char* name, const std::function<void()>& change) {
-  FinishDrag();
-  BeginStep(history, doc, name);
-  change();
-  EndStep(history, doc);
-  Draw();
-  ShowState();
-}
-
 void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-  const Cell cell = CellAt(position);
-  if (button == Qt::RightButton) {
-    if (const std::optional<ToolState> picked = PickAt(doc, cell))
-      ChooseTool(picked->placingSprites, picked->selection);
-    if (toolState.filling) ToggleFill(false);
-    return;
-  }
-  if (button != Qt::LeftButton || drag != Drag::None) return;
-  if (modifiers & Qt::ShiftModifier) {
-    drag = Drag::Rectangle;
-    dragFrom = cell;
-    viewState.rectangle = QRect(QPoint(cell.col, cell.row), QSize(1, 1));
-    Draw();
-  } else if (toolState.filling && !toolState.placingSprites) {
-    RunStep("Fill", [&] { FloodFill(doc, cell, static_cast<std::uint8_t>(toolState.selection)); });
-  } else {
-    drag = Drag::Stroke;  // one stroke, and one step, from press to release
-    dragFrom = cell;
-    BeginStep(history, doc, ToolStepName(toolState));
-    if (ApplyTool(doc, toolState, cell.col, cell.row)) Draw();
-  }
+  gestures.Press(CellAt(position), button, modifiers);
 }
 
 void EditorWindow::MoveHandler(QPointF position) {
-  const Cell cell = CellAt(position);
   pointerAt = position;
   if (zoomAnchor && zoomAnchor->first != position) zoomAnchor.reset();
-  if (drag == Drag::Stroke) {
-    // Tiles join up with the last event's cell; sprites stay one per event.
-    const bool changed = toolState.placingSprites ? ApplyTool(doc, toolState, cell.col, cell.row)
-                                                  : PaintLine(doc, toolState, dragFrom, cell);
-    dragFrom = cell;
-    if (changed) return Draw();
-  } else if (drag == Drag::Rectangle) {
-    viewState.rectangle = QRect(QPoint(dragFrom.col, dragFrom.row), QPoint(cell.col, cell.row)).normalized();
-    return Draw();
-  }
-  ShowStatus();
-}
-
-void EditorWindow::ReleaseHandler(QPointF position, Qt::MouseButton button) {
-  if (button != Qt::LeftButton) return;
-  if (drag == Drag::Rectangle) {
-    drag = Drag::None;
-    viewState.rectangle.reset();
-    const Cell corner = CellAt(position);
-    RunStep("Rectangle", [&] { FillRectangle(doc, toolState, dragFrom, corner); });
-  }
-  FinishDrag();
-}
-
-// Ends a drag early or at its release: a stroke's step closes, a rectangle
-// not yet let go is dropped.
-void EditorWindow::FinishDrag() {
-  const Drag ended = std::exchange(drag, Drag::None);
-  if (ended == Drag::Stroke) {
-    EndStep(history, doc);
-    ShowState();
-  } else if (ended == Drag::Rectangle) {
-    viewState.rectangle.reset();
-    Draw();
-  }
+  if (!gestures.Move(CellAt(position))) ShowStatus();
 }
 
 void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
@@ -294,7 +241,7 @@ void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::Keyboar
   if (delta == 0) return;
   if (modifiers & Qt::ControlModifier) return ZoomAbout(position, delta > 0 ? 1 : -1);
   const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : -1);
-  QScrollBar* bar = (modifiers & Qt::ShiftModifier) || angleDelta.y() == 0 ? controls.hScroll1 : controls.vScroll1;
+  QScrollBar* bar = (modifiers & Qt::ShiftModifier) || angleDelta.y() == 0 ? controls.horizontalScroll : controls.verticalScroll;
   bar->setValue(bar->value() - notches * kWheelCells);
 }
 
@@ -306,13 +253,14 @@ void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
   if (!zoomAnchor || zoomAnchor->first != pointer) zoomAnchor = std::pair{pointer, CellAt(pointer)};
   const Cell cell = zoomAnchor->second;
   const int pixels = CellPixelsAt(zoom);
+  const QSize view = controls.view->Image().size();
   viewState.zoom = zoom;
   const int scrollX =
-      ScrollKeepingCell(cell.col, pointer.x(), pixels, MaxScroll(doc.mapMaxCol + 1, kViewWidth, pixels));
+      ScrollKeepingCell(cell.col, pointer.x(), pixels, MaxScroll(doc.mapMaxCol + 1, view.width(), pixels));
   const int scrollY =
-      ScrollKeepingCell(cell.row, pointer.y(), pixels, MaxScroll(doc.mapMaxRow + 1, kViewHeight, pixels));
+      ScrollKeepingCell(cell.row, pointer.y(), pixels, MaxScroll(doc.mapMaxRow + 1, view.height(), pixels));
   Draw();  // the ranges at the new zoom first
-  for (auto [bar, value] : {std::pair{controls.hScroll1, scrollX}, std::pair{controls.vScroll1, scrollY}}) {
+  for (auto [bar, value] : {std::pair{controls.horizontalScroll, scrollX}, std::pair{controls.verticalScroll, scrollY}}) {
     const QSignalBlocker quiet(bar);
     bar->setValue(value);
   }
@@ -320,7 +268,7 @@ void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
 }
 
 void EditorWindow::UndoOrRedo(bool undo) {
-  FinishDrag();  // the rest of the drag must not paint into a state it did not start from
+  gestures.End();  // the rest of the drag must not paint into a state it did not start from
   if (undo ? Undo(history, doc) : Redo(history, doc)) Draw();
   ShowState();
 }
@@ -337,23 +285,27 @@ void EditorWindow::ToggleFill(bool on) {
   MarkTool();
 }
 
-// New forgets the file name, so the next save asks where to write. The size
-// it offers is the one in the width and height boxes beside New Level, when
-// they hold whole numbers.
+// New forgets the file name, so the next save asks where to write.
+// The boxes beside New Level hold the size it starts from, as the dialog
+// shows it, and keep the last size made.
 void EditorWindow::RunNewLevel() {
-  FinishDrag();
-  const auto entry = [](const QLineEdit* box, int otherwise) {
-    bool ok = false;
-    const int v = box->text().trimmed().toInt(&ok);
-    return ok ? v : otherwise;
-  };
+  gestures.End();
+  const int widthEntry = ReadSizeEntry(controls.widthBox->text().toStdString());
+  const int heightEntry = ReadSizeEntry(controls.heightBox->text().toStdString());
+  const bool boxesHoldASize = CheckLevelSize(widthEntry, heightEntry).ok();
   const std::optional<LevelSize> size =
-      AskLevelSize(this, entry(controls.txtWidth, kNewWidth), entry(controls.txtHeight, kNewHeight));
+      AskLevelSize(this, boxesHoldASize ? LevelSize{widthEntry + 1, heightEntry + 1} : kNewLevelSize);
   if (!size || !MayReplaceLevel()) return;
-  RunStep("New Level", [&] {
+  ShowNewLevelSize(*size);
+  gestures.RunStep("New Level", [&] {
     MakeEmptyLevel(doc, size->width, size->height);
     history.fileName.clear();
   });
+}
+
+void EditorWindow::ShowNewLevelSize(LevelSize size) {
+  controls.widthBox->setText(QString::number(size.width - 1));
+  controls.heightBox->setText(QString::number(size.height - 1));
 }
 
 void EditorWindow::RunLevelSize() {
@@ -361,23 +313,50 @@ void EditorWindow::RunLevelSize() {
     QMessageBox::information(this, QStringLiteral("Level Size"), QStringLiteral("There is no level yet."));
     return;
   }
-  FinishDrag();
-  const std::optional<LevelSize> size = AskLevelSize(this, doc.mapMaxCol, doc.mapMaxRow);
+  gestures.End();
+  const std::optional<LevelSize> size = AskLevelSize(this, {doc.mapMaxCol + 1, doc.mapMaxRow + 1});
   if (!size) return;
-  RunStep("Level Size", [&] { ResizeLevel(doc, size->width, size->height); });
+  gestures.RunStep("Level Size", [&] { ResizeLevel(doc, size->width, size->height); });
 }
 
 bool EditorWindow::Save(bool askForName) {
-  FinishDrag();
-  const Saved saved = SaveFile(this, doc, askForName ? QString() : FileName(), fileState, env);
-  if (!saved.path.isEmpty()) history.fileName = saved.path.toStdString();
-  if (saved.written) {
-    MarkClean(history);
-    recent.Add(saved.path);
-    recovery.Remove();
-  }
+  gestures.End();
+  const bool written = WriteLevel(askForName);
   ShowState();
-  return saved.written;
+  return written;
+}
+
+// Asks for a file when the level has none (or a new name is wanted), writes
+// a backup when one is due, and writes the level file, after asking when it
+// changed on disk since this editor last read or wrote it. The level and its
+// file name stay whatever fails.
+bool EditorWindow::WriteLevel(bool askForName) {
+  const level::Result<QByteArray> text = LevelFileText(doc);
+  if (!text.ok()) return ShowIfFailed("Level not saved", text);
+  const QString given = askForName ? QString() : FileName();
+  const QString path = given.isEmpty() ? AskSavePath(this, fileState.folder) : given;
+  ShowIfFailed("Backup not written", KeepBackup(text.value(), path, fileState, env));
+  if (path.isEmpty()) return false;
+  history.fileName = path.toStdString();
+  if (!given.isEmpty() && ChangedOnDisk(fileState, given) && !MayReplaceChangedFile(this, given)) return false;
+  if (!ShowIfFailed("Level not saved", WriteLevelFile(path, text.value(), fileState))) return false;
+  MarkClean(history);
+  recent.Add(path);
+  recovery.Remove();
+  return true;
+}
+
+void EditorWindow::ImportString() {
+  if (!MayImport(this)) return;
+  level::Result<> loaded = level::Done{};
+  gestures.RunStep("Import String",
+                   [&] { loaded = LoadMap(doc, BoxLevelString(controls.levelText).toStdString()); });
+  if (!loaded.ok()) return ShowFailure("Level not imported", "The text is not a level string: " + loaded.reason());
+  ShowIfFailed("Level cannot be saved", CheckSaveable(doc));
+}
+
+void EditorWindow::ShowFailure(const char* title, const std::string& reason) {
+  QMessageBox::warning(this, QString::fromLatin1(title), QString::fromStdString(reason));
 }
 
 bool EditorWindow::OpenPath(const QString& path) { return OpenFile(QFile::encodeName(path), path); }
@@ -395,16 +374,15 @@ void EditorWindow::OpenAtStart(const QByteArray& path) {
 // The file is read whole before the level it replaces is dealt with, so a
 // file that cannot be opened costs nothing.
 bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
-  FinishDrag();
+  gestures.End();
   Document opened;
   DefineTiles(opened);
   const level::Result<QByteArray> read = LoadLevelFile(opened, path);
   if (!read.ok()) {
-    QMessageBox::warning(this, QStringLiteral("Level not opened"), QString::fromStdString(read.reason()));
-    return false;
+    return ShowIfFailed("Level not opened", read);
   }
   if (!MayReplaceLevel()) return false;
-  RunStep("Open", [&] {
+  gestures.RunStep("Open", [&] {
     doc = std::move(opened);
     history.fileName = fileName.toStdString();
   });
@@ -415,7 +393,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
     recent.Add(fileName);
   }
   ShowState();
-  WarnIfUnsaveable(this, doc);
+  ShowIfFailed("Level cannot be saved", CheckSaveable(doc));
   return true;
 }
 
@@ -424,7 +402,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
 // there keeps it until the user chooses. A level that matches its file, or
 // an editor that never had one, is let go at once and nothing is written.
 bool EditorWindow::MayReplaceLevel() {
-  FinishDrag();
+  gestures.End();
   if (!IsModified(history)) return true;
   if (!FileName().isEmpty() && Save(false)) return true;
   for (;;) {
@@ -472,13 +450,33 @@ void EditorWindow::dropEvent(QDropEvent* event) {
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (!MayReplaceLevel()) return event->ignore();
   recovery.Remove();
+  KeepSettings();
   event->accept();
+}
+
+void EditorWindow::RestoreWindowSettings() {
+  const WindowSettings kept = ReadWindowSettings(EditorSettings(env.settingsFile));
+  viewState.zoom = kept.zoom;
+  resize((kept.size.isValid() ? kept.size : sizeHint()).expandedTo(minimumSizeHint()));
+  if (kept.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+  shownSettings = {this->size(), kept.maximised, kept.zoom};
+}
+
+// Only what changed since the start is written: a window used as it came
+// leaves the settings file alone.
+void EditorWindow::KeepSettings() {
+  // A maximised window is kept at the size it returns to.
+  const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
+  const WindowSettings now{normal, isMaximized(), viewState.zoom};
+  if (now == shownSettings) return;
+  appkit::SettingsFile settings = EditorSettings(env.settingsFile);
+  KeepWindowSettings(settings, now);
 }
 
 // A level that differs from its file (a stroke under way counts) is kept in
 // the recovery file; one that matches it needs none.
 void EditorWindow::KeepRecovery() {
-  if (!IsModified(history) && drag == Drag::None) return recovery.Remove();
+  if (!IsModified(history) && !gestures.Active()) return recovery.Remove();
   recovery.Write(doc, history.fileName);
 }
 
@@ -504,7 +502,7 @@ bool EditorWindow::RestoreLevel(const RecoveredLevel& level) {
   Document restored;
   DefineTiles(restored);
   if (!LoadMap(restored, level.levelString).ok() || !MayReplaceLevel()) return false;
-  RunStep("Restore", [&] {
+  gestures.RunStep("Restore", [&] {
     doc = std::move(restored);
     history.fileName = level.fileName;
   });

@@ -11,6 +11,7 @@
 
 #include "assets/pictures.h"
 #include "editor/document/document.h"
+#include "editor/document/view_geometry.h"
 
 namespace editor {
 
@@ -37,7 +38,7 @@ inline constexpr int kViewHeight = 600;
 struct ViewState {
   float scrollX = 0;
   float scrollY = 0;
-  int zoom = 100;
+  int zoom = kNormalZoom;
   bool grid = false;
   std::optional<QRect> rectangle;
 };
@@ -59,11 +60,16 @@ struct DrawCache {
   std::array<QImage, 9> cells;  // by tile value 0 to 7; 8 is an empty cell
   std::array<QImage, 10> sprites;
   std::array<std::vector<OpaqueRun>, 10> spriteRuns;
+  std::vector<std::uint16_t> pileCounts;  // sprites per cell in view, kept between redraws
 };
+
+// A cell holding more than one sprite shows how many in a badge ("×4") at
+// its bottom right corner, from this zoom up; smaller cells have no room.
+inline constexpr int kBadgeZoom = 100;
 
 void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache& cache, const ViewState& state);
 
-// The scroll position as lblCamera shows it: "12, 0".
+// The scroll position as cameraText shows it: "12, 0".
 QString CameraText(float scrollX, float scrollY);
 
 }  // namespace editor

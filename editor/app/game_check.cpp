@@ -1,4 +1,4 @@
-#include "editor/game_check.h"
+#include "editor/app/game_check.h"
 
 #include "game/core/game.h"
 

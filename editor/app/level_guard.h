@@ -1,5 +1,6 @@
-// The questions asked before a level is closed or replaced by another, and
-// before a file that changed on disk is written over.
+// The questions the window asks: which file to open or save to, and before a
+// level is closed or replaced by another, a file that changed on disk is
+// written over, or a level left by a crash is restored.
 #pragma once
 
 #include <QDateTime>
@@ -8,6 +9,16 @@
 class QWidget;
 
 namespace editor {
+
+// Asks which level file to open, starting in folder; empty when none was
+// chosen.
+QString AskOpenPath(QWidget* owner, const QString& folder);
+// Asks where to save, starting in folder, and before an existing file is
+// replaced; empty when none was chosen or the file is not to be replaced.
+QString AskSavePath(QWidget* owner, const QString& folder);
+
+// Asked before Import String replaces the level. True: go on.
+bool MayImport(QWidget* owner);
 
 enum class UnsavedAnswer { SaveAs, Discard, Cancel };
 

@@ -1,39 +1,20 @@
-#include "editor/files.h"
+#include "editor/app/files.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "dialogs/file_dialog.h"
 #include "editor/document/document.h"
-#include "editor/level_guard.h"
 #include "level/level_file.h"
 
 namespace editor {
 
 namespace {
-
-const QString kFilter = QStringLiteral("Level Files|*.lxt");
-const QString kExtension = QStringLiteral("lxt");
-
-// The chooser's answer; one character or less means none. The save form
-// asks before an existing file is replaced; No counts as no answer.
-QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const QString& folder) {
-  const QString answer = dialogs::ShowFileDialog(kFilter, title, owner, folder, saveStyle, kExtension).trimmed();
-  if (answer.size() <= 1) return {};
-  if (saveStyle && QFileInfo::exists(answer) &&
-      QMessageBox::question(owner, QStringLiteral("Replace File?"),
-                            QStringLiteral("%1 already exists. Replace it?").arg(answer),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-    return {};
-  return answer;
-}
 
 QString BackupPath(const QString& dataFolder, const QString& levelPath) {
   const QDateTime now = QDateTime::currentDateTime();
@@ -52,15 +33,6 @@ void PruneBackups(const QString& dataFolder) {
   for (const std::string& name : BackupsToRemove(backups)) QFile::remove(folder.filePath(QString::fromStdString(name)));
 }
 
-// Whether the file at path is no longer what the editor last read or wrote
-// there. A file gone since is not: writing it loses nothing.
-bool ChangedOnDisk(const FileState& files, const QString& path) {
-  const auto seen = files.seen.find(path);
-  if (seen == files.seen.end()) return false;
-  if (!QFileInfo::exists(path)) return false;
-  const level::Result<std::string> now = level::ReadFileBytes(QFile::encodeName(path).toStdString());
-  return !now.ok() || Digest(QByteArray::fromStdString(now.value())) != seen->second;
-}
 
 }  // namespace
 
@@ -101,49 +73,50 @@ void LoadStartupFile(Document& doc, const QString& dataFolder) {
   static_cast<void>(LoadMap(doc, FirstLine(bytes.value())));  // a level that does not decode: start empty
 }
 
-Saved SaveFile(QWidget* owner, const Document& doc, const QString& path, FileState& files,
-               const EditorEnvironment& env) {
+level::Result<QByteArray> LevelFileText(const Document& doc) {
   const level::Result<std::string> written =
       doc.HasGrid() ? MakeString(doc) : level::Fail("there is no level yet: make one with New or open one");
-  if (!written.ok()) {
-    QMessageBox::warning(owner, QStringLiteral("Level not saved"),
-                         QStringLiteral("This level cannot be written as a level string: %1")
-                             .arg(QString::fromStdString(written.reason())));
-    return {path, false};
-  }
-  const QByteArray text = QByteArray::fromStdString(written.value()) + kLineEnd;
-  Saved saved{path.isEmpty() ? AskForFile(owner, QStringLiteral("Save File"), true, files.folder) : path, false};
-
-  const float clock = env.clock();
-  if (files.throttle.Due(clock)) {
-    files.throttle.Written(clock);
-    const QString backup = BackupPath(env.dataFolder, saved.path);
-    if (const level::Result<> copied = WriteWholeFile(backup, text); !copied.ok())
-      QMessageBox::warning(owner, QStringLiteral("Backup not written"),
-                           QStringLiteral("The backup copy %1 could not be written: %2")
-                               .arg(backup, QString::fromStdString(copied.reason())));
-    PruneBackups(env.dataFolder);
-  }
-  if (saved.path.isEmpty()) return saved;
-  if (!path.isEmpty() && ChangedOnDisk(files, path) && !MayReplaceChangedFile(owner, path)) return saved;
-  if (const level::Result<> wrote = WriteWholeFile(saved.path, text); !wrote.ok())
-    QMessageBox::warning(owner, QStringLiteral("Level not saved"),
-                         QStringLiteral("%1 could not be written: %2")
-                             .arg(saved.path, QString::fromStdString(wrote.reason())));
-  else
-    saved.written = true;
-  if (saved.written) {
-    files.seen[saved.path] = Digest(text);
-    files.folder = QFileInfo(saved.path).absolutePath();
-  }
-  return saved;
+  if (!written.ok()) return level::Fail("This level cannot be written as a level string: " + written.reason());
+  return QByteArray::fromStdString(written.value()) + kLineEnd;
 }
 
-void WarnIfUnsaveable(QWidget* owner, const Document& doc) {
+level::Result<> KeepBackup(const QByteArray& text, const QString& levelPath, FileState& files,
+                           const EditorEnvironment& env) {
+  const float clock = env.clock();
+  if (!files.throttle.Due(clock)) return level::Done{};
+  files.throttle.Written(clock);
+  const QString backup = BackupPath(env.dataFolder, levelPath);
+  const level::Result<> copied = WriteWholeFile(backup, text);
+  PruneBackups(env.dataFolder);
+  if (!copied.ok())
+    return level::Fail(QStringLiteral("The backup copy %1 could not be written: %2")
+                           .arg(backup, QString::fromStdString(copied.reason()))
+                           .toStdString());
+  return level::Done{};
+}
+
+bool ChangedOnDisk(const FileState& files, const QString& path) {
+  const auto seen = files.seen.find(path);
+  if (seen == files.seen.end()) return false;
+  if (!QFileInfo::exists(path)) return false;
+  const level::Result<std::string> now = level::ReadFileBytes(QFile::encodeName(path).toStdString());
+  return !now.ok() || Digest(QByteArray::fromStdString(now.value())) != seen->second;
+}
+
+level::Result<> WriteLevelFile(const QString& path, const QByteArray& text, FileState& files) {
+  if (const level::Result<> wrote = WriteWholeFile(path, text); !wrote.ok())
+    return level::Fail(QStringLiteral("%1 could not be written: %2")
+                           .arg(path, QString::fromStdString(wrote.reason()))
+                           .toStdString());
+  files.seen[path] = Digest(text);
+  files.folder = QFileInfo(path).absolutePath();
+  return level::Done{};
+}
+
+level::Result<> CheckSaveable(const Document& doc) {
   if (const level::Result<std::string> check = MakeString(doc); !check.ok())
-    QMessageBox::warning(owner, QStringLiteral("Level cannot be saved"),
-                         QStringLiteral("This level can be edited but not saved as it is: %1")
-                             .arg(QString::fromStdString(check.reason())));
+    return level::Fail("This level can be edited but not saved as it is: " + check.reason());
+  return level::Done{};
 }
 
 level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path) {
@@ -154,8 +127,5 @@ level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path) {
   return Digest(QByteArray::fromStdString(file.value()));
 }
 
-QString AskOpenPath(QWidget* owner, const FileState& files) {
-  return AskForFile(owner, QStringLiteral("Open File"), false, files.folder);
-}
 
 }  // namespace editor

@@ -1,0 +1,95 @@
+#include "editor/app/size_dialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "editor/document/level_size.h"
+#include "editor/app/window_layout.h"
+
+namespace editor {
+
+namespace {
+
+QLineEdit* Box(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+  auto* box = new QLineEdit(text, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(geometry);
+  return box;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect geometry) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+LevelSizeDialog::LevelSizeDialog(QWidget* owner, const QString& width, const QString& height)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("levelSizeDialog"));
+  setWindowTitle(QStringLiteral("Level Size"));
+  setFixedSize(245, 124);
+  UseCaptionFont(this);
+  CaptionLabel(this, "How big (in tiles) should the level be?", {8, 8, 209, 17});
+  CaptionLabel(this, "Width", {8, 32, 41, 17});
+  widthBox = Box(this, "widthBox", width, {72, 32, 57, 19});
+  CaptionLabel(this, "Height", {8, 56, 49, 17});
+  heightBox = Box(this, "heightBox", height, {72, 56, 57, 19});
+  cellsText = CaptionLabel(this, QString(), {136, 32, 101, 43});
+  cellsText->setObjectName(QStringLiteral("cellsText"));
+  for (QLineEdit* box : {widthBox, heightBox}) connect(box, &QLineEdit::textChanged, this, &LevelSizeDialog::ShowCells);
+  ShowCells();
+  QPushButton* okButton = Button(this, "okButton", "OK", {48, 88, 89, 25});
+  QPushButton* cancelButton = Button(this, "cancelButton", "Cancel", {144, 88, 89, 25});
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  // Typing replaces the number shown rather than adding to it.
+  for (QLineEdit* box : {widthBox, heightBox}) box->installEventFilter(this);
+  widthBox->setFocus();
+  widthBox->selectAll();
+}
+
+int LevelSizeDialog::WidthEntry() const { return ReadSizeEntry(widthBox->text().toStdString()); }
+
+int LevelSizeDialog::HeightEntry() const { return ReadSizeEntry(heightBox->text().toStdString()); }
+
+// The numbers are the highest column and row; a size refused says nothing.
+void LevelSizeDialog::ShowCells() {
+  const int width = WidthEntry();
+  const int height = HeightEntry();
+  cellsText->setText(!CheckLevelSize(width, height).ok()
+                         ? QString()
+                         : QStringLiteral("gives %1 \u00D7 %2 cells").arg(width + 1).arg(height + 1));
+}
+
+void LevelSizeDialog::accept() {
+  if (const level::Result<> size = CheckLevelSize(WidthEntry(), HeightEntry()); !size.ok()) {
+    QMessageBox::warning(this, QString::fromLatin1(SizeRefusalTitle(WidthEntry(), HeightEntry())),
+                         QString::fromStdString(size.reason()));
+    return;
+  }
+  QDialog::accept();
+}
+
+bool LevelSizeDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(watched))  // after the click has placed the cursor
+      QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+  return QDialog::eventFilter(watched, event);
+}
+
+std::optional<LevelSize> AskLevelSize(QWidget* owner, LevelSize shown) {
+  LevelSizeDialog dialog(owner, QString::number(shown.width - 1), QString::number(shown.height - 1));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return LevelSize{dialog.WidthEntry() + 1, dialog.HeightEntry() + 1};
+}
+
+}  // namespace editor

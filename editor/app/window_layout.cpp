@@ -1,0 +1,292 @@
+#include "editor/app/window_layout.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <vector>
+
+#include "editor/document/status_text.h"
+#include "editor/app/draw.h"
+#include "editor/app/view.h"
+
+namespace editor {
+
+PictureButton::PictureButton(const QImage& shown, QWidget* parent) : QAbstractButton(parent), picture(shown) {
+  setFocusPolicy(Qt::NoFocus);
+  setCheckable(true);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, picture);
+  if (!isChecked()) return;
+  p.setPen(QPen(QColor(220, 0, 0), 2));
+  p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+namespace {
+
+struct PalettePlace {
+  int id;
+  QPoint topLeft;
+};
+
+constexpr PalettePlace kTilePlaces[] = {
+    {0, {880, 24}}, {1, {904, 24}}, {2, {880, 48}}, {3, {904, 48}}, {4, {880, 72}}, {5, {904, 72}},
+};
+constexpr PalettePlace kSpritePlaces[] = {
+    {1, {876, 160}}, {3, {900, 160}}, {5, {876, 184}}, {4, {900, 184}}, {0, {876, 212}},
+};
+
+QString TileTip(int value) {
+  return QStringLiteral("%1 (key %2)").arg(QString::fromStdString(TileName(value))).arg(value + 1);
+}
+QString SpriteTip(int type) { return QString::fromStdString(SpriteName(type)); }
+
+constexpr int kCaptionPixels = 11;
+constexpr int kSmallestCaptionPixels = 8;
+
+}  // namespace
+
+void UseCaptionFont(QWidget* area) {
+  QFont font = area->font();
+  font.setPixelSize(kCaptionPixels);
+  area->setFont(font);
+}
+
+QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont font = label->font();
+  const bool oneLine = geometry.height() < 2 * QFontMetrics(font).height();
+  if (!oneLine) label->setWordWrap(true);
+  while (oneLine && font.pixelSize() > kSmallestCaptionPixels &&
+         QFontMetrics(font).horizontalAdvance(text) > geometry.width())
+    font.setPixelSize(font.pixelSize() - 1);
+  label->setFont(font);
+  return label;
+}
+
+namespace {
+
+// Where each control follows the area as it grows beyond its first size:
+// along the right edge, along the bottom, or stretched with it.
+struct Anchor {
+  bool right = false;   // moves with the right edge
+  bool bottom = false;  // moves with the bottom edge
+  bool wider = false;   // grows with the width
+  bool taller = false;  // grows with the height
+};
+
+constexpr Anchor kFixed{};
+constexpr Anchor kRight{true, false, false, false};
+constexpr Anchor kBottom{false, true, false, false};
+
+// The central area: every control keeps its distance to the edges it follows
+// from the first size, kClientWidth x kClientHeight.
+class ControlArea : public QWidget {
+ public:
+  explicit ControlArea(QWidget* parent) : QWidget(parent) { setMinimumSize(kClientWidth, kClientHeight); }
+
+  template <typename Control>
+  Control* Place(Control* control, const char* name, QRect geometry, Anchor anchor = kFixed) {
+    if (name) control->setObjectName(QString::fromLatin1(name));
+    placed.push_back({control, geometry, anchor});
+    Arrange(placed.back());
+    return control;
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    for (const Placed& p : placed) Arrange(p);
+  }
+
+ private:
+  struct Placed {
+    QWidget* control;
+    QRect first;
+    Anchor anchor;
+  };
+
+  void Arrange(const Placed& p) const {
+    const int grownX = std::max(0, width() - kClientWidth);
+    const int grownY = std::max(0, height() - kClientHeight);
+    p.control->setGeometry(p.first.x() + (p.anchor.right ? grownX : 0), p.first.y() + (p.anchor.bottom ? grownY : 0),
+                           p.first.width() + (p.anchor.wider ? grownX : 0),
+                           p.first.height() + (p.anchor.taller ? grownY : 0));
+  }
+
+  std::vector<Placed> placed;
+};
+
+QPushButton* Button(ControlArea* area, const char* name, const QString& caption, QRect geometry, Anchor anchor) {
+  return area->Place(new QPushButton(caption, area), name, geometry, anchor);
+}
+
+QScrollBar* ScrollBar(ControlArea* area, const char* name, Qt::Orientation orientation, QRect geometry,
+                      Anchor anchor) {
+  auto* bar = area->Place(new QScrollBar(orientation, area), name, geometry, anchor);
+  bar->setRange(0, 1000);
+  bar->setSingleStep(1);
+  bar->setPageStep(1);
+  return bar;
+}
+
+template <std::size_t N, std::size_t M>
+QButtonGroup* Palette(ControlArea* area, const char* name, const PalettePlace (&places)[N],
+                      const std::array<QImage, M>& pictures, QString (*toolTip)(int)) {
+  auto* group = new QButtonGroup(area);
+  group->setObjectName(QString::fromLatin1(name));
+  group->setExclusive(false);  // the window marks the chosen tool, in this palette or the other
+  for (const PalettePlace& place : places) {
+    auto* button = area->Place(new PictureButton(pictures[place.id], area), nullptr,
+                               QRect(place.topLeft, pictures[place.id].size()), kRight);
+    button->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(name)).arg(place.id));
+    button->setToolTip(toolTip(place.id));
+    group->addButton(button, place.id);
+  }
+  return group;
+}
+
+QLabel* Caption(ControlArea* area, const char* text, QRect geometry, Anchor anchor) {
+  return area->Place(CaptionLabel(area, QString::fromLatin1(text), geometry), nullptr, geometry, anchor);
+}
+
+}  // namespace
+
+Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& palette) {
+  auto* area = new ControlArea(window);
+  window->setCentralWidget(area);
+  window->resize(kClientWidth, kClientHeight);
+  UseCaptionFont(area);
+
+  Controls c{};
+  c.view = area->Place(new LevelView(area), "levelView", {0, 0, kViewWidth + 2 * kViewFrame, kViewHeight + 2 * kViewFrame}, {false, false, true, true});
+  c.horizontalScroll = ScrollBar(area, "horizontalScroll", Qt::Horizontal, {4, 604, 849, 17}, {false, true, true, false});
+  c.verticalScroll = ScrollBar(area, "verticalScroll", Qt::Vertical, {852, 0, 17, 605}, {true, false, false, true});
+  Caption(area, "Tiles", {876, 4, 49, 17}, kRight);
+  c.tiles = Palette(area, "tiles", kTilePlaces, palette.tiles, TileTip);
+  c.eraseTilesButton = Button(area, "eraseTilesButton", "X", {880, 96, 21, 21}, kRight);
+  c.eraseTilesButton->setToolTip(QStringLiteral("Erase tiles (X)"));
+  Caption(area, "Sprites", {876, 136, 53, 17}, kRight);
+  c.spritePics = Palette(area, "spritePics", kSpritePlaces, palette.spritePics, SpriteTip);
+  c.eraseSpritesButton = Button(area, "eraseSpritesButton", "X", {900, 212, 21, 21}, kRight);
+  c.eraseSpritesButton->setToolTip(QStringLiteral("Erase sprites (X)"));
+  for (QPushButton* eraser : {c.eraseTilesButton, c.eraseSpritesButton}) eraser->setCheckable(true);
+  Caption(area, "Camera position:", {880, 252, 53, 33}, kRight);
+  c.cameraText = area->Place(new QLabel(area), "cameraText", {880, 288, 49, 21}, kRight);
+  c.cameraText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  c.newLevelButton = Button(area, "newLevelButton", "New Level", {84, 624, 145, 25}, kBottom);
+  c.exportButton = Button(area, "exportButton", "Export String", {256, 624, 173, 25}, kBottom);
+  c.importButton = Button(area, "importButton", "Import String", {436, 624, 173, 25}, kBottom);
+  Caption(area, "width", {4, 628, 33, 13}, kBottom);
+  c.widthBox = area->Place(new QLineEdit(area), "widthBox", {36, 624, 45, 21}, kBottom);
+  Caption(area, "height", {4, 652, 29, 17}, kBottom);
+  c.heightBox = area->Place(new QLineEdit(area), "heightBox", {36, 648, 45, 21}, kBottom);
+  c.widthBox->setToolTip(QStringLiteral("The width New Level starts from"));
+  c.heightBox->setToolTip(QStringLiteral("The height New Level starts from"));
+  c.levelText = area->Place(new QPlainTextEdit(area), "levelText", {96, 656, 845, 61}, {false, true, true, false});
+  c.levelText->setLineWrapMode(QPlainTextEdit::NoWrap);
+  c.levelText->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
+  c.levelText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.copyButton = Button(area, "copyButton", "Copy ->", {32, 688, 57, 25}, kBottom);
+  return c;
+}
+
+namespace {
+
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& keys = {}) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(keys);
+  return action;
+}
+
+// The window's menu of this name, made when it is not there yet.
+QMenu* Menu(QMainWindow* window, const char* name, const char* title) {
+  if (auto* made = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name))) return made;
+  QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(title));
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+}  // namespace
+
+FileMenu BuildFileMenu(QMainWindow* window) {
+  QMenu* fileMenu = Menu(window, "fileMenu", "&File");
+  FileMenu m{};
+  m.newAction = MenuItem(fileMenu, "newAction", "&New\u2026", {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  m.saveAsAction =
+      MenuItem(fileMenu, "saveAsAction", "Save &As\u2026", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  m.saveAction = MenuItem(fileMenu, "saveAction", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  m.openAction = MenuItem(fileMenu, "openAction", "&Open\u2026", {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  m.recent = fileMenu->addMenu(QStringLiteral("&Recent Files"));
+  m.recent->setObjectName(QStringLiteral("recentMenu"));
+  fileMenu->addSeparator();
+  m.quitAction = MenuItem(fileMenu, "quitAction", "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  return m;
+}
+
+EditMenu BuildEditMenu(QMainWindow* window) {
+  QMenu* editMenu = Menu(window, "editMenu", "&Edit");
+  return EditMenu{MenuItem(editMenu, "undoAction", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+                  MenuItem(editMenu, "redoAction", "&Redo",
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})};
+}
+
+ToolMenus BuildToolMenus(QMainWindow* window) {
+  ToolMenus m{};
+  QMenu* edit = Menu(window, "editMenu", "&Edit");
+  if (!edit->isEmpty()) edit->addSeparator();
+  m.levelSize = MenuItem(edit, "levelSizeAction", "Level &Size\u2026");
+  m.floodFill = MenuItem(edit, "floodFillAction", "&Flood Fill", {QKeySequence(Qt::Key_F)});
+  m.floodFill->setCheckable(true);
+  QMenu* tiles = edit->addMenu(QStringLiteral("&Tiles"));
+  for (int v = 0; v < int(m.tileKeys.size()); ++v) {
+    QAction* key = MenuItem(tiles, "", QString::fromStdString(TileName(v)), {QKeySequence(Qt::Key_1 + v)});
+    key->setObjectName(QStringLiteral("tileAction%1").arg(v));
+    m.tileKeys[std::size_t(v)] = key;
+  }
+  m.eraser = MenuItem(tiles, "eraserAction", QStringLiteral("Eraser"), {QKeySequence(Qt::Key_X)});
+  QMenu* view = Menu(window, "viewMenu", "&View");
+  m.zoomIn = MenuItem(view, "zoomInAction", "Zoom &In",
+                      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  m.zoomOut = MenuItem(view, "zoomOutAction", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+  m.grid = MenuItem(view, "gridAction", "&Grid", {QKeySequence(Qt::Key_G)});
+  m.grid->setCheckable(true);
+  // Window-wide but quiet in the text boxes, which keep their own arrows.
+  const std::pair<Qt::Key, ScrollKey> scrolls[] = {
+      {Qt::Key_Left, {nullptr, false, QAbstractSlider::SliderSingleStepSub}},
+      {Qt::Key_Right, {nullptr, false, QAbstractSlider::SliderSingleStepAdd}},
+      {Qt::Key_Up, {nullptr, true, QAbstractSlider::SliderSingleStepSub}},
+      {Qt::Key_Down, {nullptr, true, QAbstractSlider::SliderSingleStepAdd}},
+      {Qt::Key_PageUp, {nullptr, true, QAbstractSlider::SliderPageStepSub}},
+      {Qt::Key_PageDown, {nullptr, true, QAbstractSlider::SliderPageStepAdd}},
+      {Qt::Key_Home, {nullptr, false, QAbstractSlider::SliderToMinimum}},
+      {Qt::Key_End, {nullptr, false, QAbstractSlider::SliderToMaximum}},
+  };
+  for (std::size_t i = 0; i < m.scrollKeys.size(); ++i) {
+    auto* action = new QAction(window);
+    action->setShortcut(QKeySequence(scrolls[i].first));
+    window->addAction(action);
+    m.scrollKeys[i] = scrolls[i].second;
+    m.scrollKeys[i].action = action;
+  }
+  QMenu* levelMenu = Menu(window, "levelMenu", "&Level");
+  m.play = MenuItem(levelMenu, "playAction", "&Play", {QKeySequence(Qt::Key_F5)});
+  return m;
+}
+
+}  // namespace editor

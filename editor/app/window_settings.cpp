@@ -1,0 +1,39 @@
+#include "editor/app/window_settings.h"
+
+#include <algorithm>
+
+
+namespace editor {
+
+namespace {
+
+const QString kSizeKey = QStringLiteral("window/size");
+const QString kMaximisedKey = QStringLiteral("window/maximised");
+const QString kZoomKey = QStringLiteral("view/zoom");
+
+// Larger than any screen; a damaged size is never a window of gigapixels.
+constexpr int kLargestSide = 16384;
+
+}  // namespace
+
+appkit::SettingsFile EditorSettings(const QString& settingsFile) {
+  return appkit::SettingsFile(settingsFile.isEmpty() ? appkit::UserSettingsPath(QStringLiteral("Gridwright"))
+                                                     : settingsFile);
+}
+
+WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {
+  WindowSettings kept;
+  const QSize size = settings.value(kSizeKey).toSize();
+  if (size.width() > 0 && size.height() > 0)
+    kept.size = size.boundedTo(QSize(kLargestSide, kLargestSide));
+  kept.maximised = settings.value(kMaximisedKey).toBool();
+  const int zoom = settings.value(kZoomKey).toInt();
+  if (std::find(kZoomPercents.begin(), kZoomPercents.end(), zoom) != kZoomPercents.end()) kept.zoom = zoom;
+  return kept;
+}
+
+void KeepWindowSettings(appkit::SettingsFile& settings, const WindowSettings& kept) {
+  settings.setValues({{kSizeKey, kept.size}, {kMaximisedKey, kept.maximised}, {kZoomKey, kept.zoom}});
+}
+
+}  // namespace editor

@@ -1,0 +1,27 @@
+// What the editor keeps between runs in its settings file beside the recent
+// files: the window's size, whether it was maximised, and the zoom.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include "appkit/settings_file.h"
+#include "editor/document/view_geometry.h"
+
+namespace editor {
+
+// settingsFile empty: the user's own settings file of the editor.
+appkit::SettingsFile EditorSettings(const QString& settingsFile);
+
+struct WindowSettings {
+  QSize size;  // the window's own size when not maximised; empty: the first size
+  bool maximised = false;
+  int zoom = kNormalZoom;
+  bool operator==(const WindowSettings&) const = default;
+};
+
+// What was kept; a missing or damaged value gives the default.
+WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings);
+void KeepWindowSettings(appkit::SettingsFile& settings, const WindowSettings& kept);
+
+}  // namespace editor
