@@ -16,7 +16,7 @@ QStringList QtNameFilters(const QString& filter) {
 }
 
 QString ShowFileDialog(const QString& filter, const QString& title, QWidget* owner, const QString& initialFolder,
-                       bool saveStyle, const QString& defaultExtension) {
+                       bool saveStyle, const QString& defaultExtension, const QList<FilterFolder>& folders) {
   QFileDialog dialog(owner, title, initialFolder.isEmpty() ? QDir::currentPath() : initialFolder);
   // Qt's own dialog: the same on every platform, and tests can answer it.
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
@@ -24,6 +24,10 @@ QString ShowFileDialog(const QString& filter, const QString& title, QWidget* own
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(QtNameFilters(filter));
   dialog.setDefaultSuffix(defaultExtension);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &folders](const QString& chosen) {
+    for (const FilterFolder& f : folders)
+      if (chosen.startsWith(f.description + QStringLiteral(" ("))) dialog.setDirectory(f.folder);
+  });
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList chosen = dialog.selectedFiles();
   return chosen.isEmpty() ? QString() : chosen.first().trimmed();

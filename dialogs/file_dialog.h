@@ -2,6 +2,7 @@
 // open or save form, giving back the chosen path.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -13,12 +14,19 @@ namespace dialogs {
 // ("Description (pattern)"); ";" between patterns becomes a space.
 QStringList QtNameFilters(const QString& filter);
 
+// A kind of file in the chooser that lives in a folder of its own: choosing
+// its filter takes the chooser there.
+struct FilterFolder {
+  QString description;  // as in the filter, "Backups"
+  QString folder;
+};
+
 // Shows the chooser modal to owner and returns the chosen path with blanks
 // trimmed, or the empty text on cancel. An empty initialFolder means the
 // current folder. The save form never asks before an existing file is chosen,
 // and neither form requires the file to exist. defaultExtension (no dot) is
 // added to a name typed without one; empty adds nothing.
 QString ShowFileDialog(const QString& filter, const QString& title, QWidget* owner, const QString& initialFolder,
-                       bool saveStyle, const QString& defaultExtension);
+                       bool saveStyle, const QString& defaultExtension, const QList<FilterFolder>& folders = {});
 
 }  // namespace dialogs

@@ -122,7 +122,7 @@ void EditorWindow::Wire() {
   connect(menu.saveAction, &QAction::triggered, this, [this] { Save(false); });
   connect(menu.openAction, &QAction::triggered, this, [this] {
     gestures.End();
-    if (const QString path = AskOpenPath(this, fileState.folder); !path.isEmpty()) OpenPath(path);
+    if (const QString path = AskOpenPath(this, fileState.folder, env.dataFolder); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
   connect(menu.quitAction, &QAction::triggered, this, &QWidget::close);

@@ -12,12 +12,17 @@ namespace editor {
 namespace {
 
 const QString kFilter = QStringLiteral("Level Files|*.lxt");
+// The editor's backups, in its data folder; Qt splits patterns at blanks.
+const QString kBackups = QStringLiteral("Backups");
+const QString kBackupPattern = QStringLiteral("Backup*.txt");
 const QString kExtension = QStringLiteral("lxt");
 
 // The chooser's answer; one character or less means none. The save form
 // asks before an existing file is replaced; No counts as no answer.
-QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const QString& folder) {
-  const QString answer = dialogs::ShowFileDialog(kFilter, title, owner, folder, saveStyle, kExtension).trimmed();
+QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const QString& folder,
+                   const QString& filter = kFilter, const QList<dialogs::FilterFolder>& folders = {}) {
+  const QString answer =
+      dialogs::ShowFileDialog(filter, title, owner, folder, saveStyle, kExtension, folders).trimmed();
   if (answer.size() <= 1) return {};
   if (saveStyle && QFileInfo::exists(answer) &&
       QMessageBox::question(owner, QStringLiteral("Replace File?"),
@@ -29,8 +34,10 @@ QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const Q
 
 }  // namespace
 
-QString AskOpenPath(QWidget* owner, const QString& folder) {
-  return AskForFile(owner, QStringLiteral("Open File"), false, folder);
+QString AskOpenPath(QWidget* owner, const QString& folder, const QString& backupsFolder) {
+  return AskForFile(owner, QStringLiteral("Open File"), false, folder,
+                    kFilter + QLatin1Char('|') + kBackups + QLatin1Char('|') + kBackupPattern,
+                    {{kBackups, backupsFolder}});
 }
 
 QString AskSavePath(QWidget* owner, const QString& folder) {

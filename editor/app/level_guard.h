@@ -11,8 +11,8 @@ class QWidget;
 namespace editor {
 
 // Asks which level file to open, starting in folder; empty when none was
-// chosen.
-QString AskOpenPath(QWidget* owner, const QString& folder);
+// chosen. Its Backups filter lists the backups kept in backupsFolder.
+QString AskOpenPath(QWidget* owner, const QString& folder, const QString& backupsFolder);
 // Asks where to save, starting in folder, and before an existing file is
 // replaced; empty when none was chosen or the file is not to be replaced.
 QString AskSavePath(QWidget* owner, const QString& folder);

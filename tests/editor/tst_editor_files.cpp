@@ -284,6 +284,26 @@ class EditorFilesTest : public QObject {
     QCOMPARE(ed.Level(), kLevel0.toStdString());
   }
 
+  void openListsTheBackupsInTheirOwnFolder() {
+    TestEditor ed(kSmall);
+    QVERIFY(ed.Show());
+    QTemporaryDir elsewhere;  // where the chooser starts: the backups are not there
+    const QString levelPath = QDir(elsewhere.path()).filePath("level.lxt");
+    WriteAll(levelPath, kSmall + "\r\n");
+    auto first = AnswerFileDialog(levelPath);
+    Item(ed, "openAction")->trigger();
+    QCOMPARE(ed.FileName(), levelPath);
+
+    const QString backup = ed.folder.filePath("Backup level 2026-12-13 10;00;00.txt");
+    WriteAll(backup, kLevel0 + "\r\n");
+    auto chooser = AnswerFileDialog(backup, "Backups (Backup*.txt)");
+    Item(ed, "openAction")->trigger();
+    QVERIFY(chooser->nameFilters.contains("Backups (Backup*.txt)"));
+    QCOMPARE(chooser->folder, QDir(elsewhere.path()).absolutePath());
+    QCOMPARE(chooser->folderAfterFilter, QDir(ed.folder.path()).absolutePath());
+    QCOMPARE(ed.Level(), kLevel0.toStdString());
+  }
+
   void openRefusesWhatItCannotLoad_data() {
     QTest::addColumn<QByteArray>("content");  // null: no such file
     QTest::addColumn<QString>("kind");        // "fifo": a pipe in place of a file

@@ -17,11 +17,14 @@ struct SeenFileDialog {
   QString folder;
   QStringList nameFilters;
   QString defaultSuffix;
+  QString folderAfterFilter;  // where choosing the asked filter took the chooser
 };
 
 // Waits (within the event loop) for a modal file chooser and types answer
 // into it, or cancels it when answer is empty. Call before the code that
 // shows the chooser, and keep the result while the answer is wanted.
-std::shared_ptr<SeenFileDialog> AnswerFileDialog(const QString& answer);
+// With chooseFilter, that filter ("Backups (Backup*.txt)") is chosen first,
+// as a user picks it from the file types.
+std::shared_ptr<SeenFileDialog> AnswerFileDialog(const QString& answer, const QString& chooseFilter = {});
 
 }  // namespace dialogs
