@@ -48,6 +48,9 @@ inline bool Touchable(const Rules& r, const Sprite& o) {
 // Scratch derived from the sprites at the start of a frame's physics and
 // reused frame after frame: buffers only grow, so a frame allocates nothing
 // once they have reached the size of the world. Not part of any state.
+// Filing costs a pass over the sprites, never one over the cells: a cell
+// holds a chain of its sprites, and only the cells filled last time are
+// emptied.
 struct ContactGrid {
   int cols = 0;    // a column per level column, one more beyond each edge
   int rows = 0;
@@ -57,11 +60,13 @@ struct ContactGrid {
     Box box;  // both kept equal to the sprite's own
     Centre centre;
     int slot;
+    int next;  // the next slot filed in the same cell, -1 after the last
   };
-  std::vector<int> start;     // filed[start[c] .. start[c + 1]) are the sprites of cell c
-  std::vector<Filed> filed;   // cell by cell, ascending slots within a cell
-  std::vector<int> entry;     // per slot: its place in filed (its cell while filing), -1 when not filed
-  std::vector<Filed> near;    // one query's answer
+  std::vector<int> first;    // per cell: its lowest filed slot, -1 when empty
+  std::vector<int> filled;   // the cells that hold a sprite, to empty them again
+  std::vector<Filed> filed;  // per slot, meaningful where the slot is filed
+  std::vector<int> cellOf;   // per slot: the cell it is filed in, -1 when not filed
+  std::vector<Filed> near;   // one query's answer
 };
 
 // The grid of this thread, shared by every state it runs: scratch, never copied.
@@ -90,11 +95,12 @@ NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self);
 template <class F>
 void ForEachOverlapping(const ContactGrid& grid, const NearbyQuery& q, F&& f) {
   for (int row = q.row0; row <= q.row1; ++row) {
-    // The cells of one row from col0 to col1 lie together.
-    const int end = grid.start[static_cast<std::size_t>(row * grid.cols + q.col1) + 1];
-    for (int k = grid.start[static_cast<std::size_t>(row * grid.cols + q.col0)]; k < end; ++k) {
-      const ContactGrid::Filed& o = grid.filed[static_cast<std::size_t>(k)];
-      if (o.slot != q.self && Overlaps(q.box, o.box)) f(o);
+    for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
+      for (int k = grid.first[static_cast<std::size_t>(c)]; k >= 0;) {
+        const ContactGrid::Filed& o = grid.filed[static_cast<std::size_t>(k)];
+        if (o.slot != q.self && Overlaps(q.box, o.box)) f(o);
+        k = o.next;
+      }
     }
   }
 }
