@@ -7,7 +7,6 @@
 #include "game/core/contact_grid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace game {
@@ -18,10 +17,11 @@ namespace {
 // level's first column or row; the first and last cells take everything
 // further out.
 int CellOf(float v, int count, int ifNaN) {
-  if (std::isnan(v)) return ifNaN;
+  const float end = static_cast<float>(count - 2);
+  if (v >= 0 && v < end) return static_cast<int>(v) + 1;  // Int(v) + 1: v is not negative here
   if (v < 0) return 0;
-  if (v >= float(count - 2)) return count - 1;
-  return static_cast<int>(v) + 1;  // Int(v) + 1: v is not negative here
+  if (v >= end) return count - 1;
+  return ifNaN;  // NaN, which fails every comparison
 }
 
 int NearCell(float v, int count) { return CellOf(v, count, 0); }
@@ -55,7 +55,10 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   grid.rows = byCell ? GridRows(w) : 1;
   grid.reachX = grid.reachY = 0;
   const int count = w.lastSprite + 1;
-  if (grid.first.size() < Size(grid.cols * grid.rows)) grid.first.resize(Size(grid.cols * grid.rows), -1);
+  if (grid.first.size() < Size(grid.cols * grid.rows)) {
+    grid.first.resize(Size(grid.cols * grid.rows), -1);
+    grid.last.resize(grid.first.size());
+  }
   grid.filled.reserve(Size(count));
   grid.cellOf.resize(Size(count));
   grid.filed.resize(Size(count));
@@ -81,7 +84,10 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
     const int c = grid.cellOf[Size(i)];
     if (c < 0) continue;
     int& head = grid.first[Size(c)];
-    if (head < 0) grid.filled.push_back(c);
+    if (head < 0) {
+      grid.filled.push_back(c);
+      grid.last[Size(c)] = i;
+    }
     grid.filed[Size(i)].next = head;
     head = i;
   }
@@ -101,21 +107,20 @@ NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self) {
   int last = -1;
   for (int row = q.row0; row <= q.row1 && q.inSlotOrder; ++row) {
     for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
-      int k = grid.first[Size(c)];
+      const int k = grid.first[Size(c)];
       if (k < 0) continue;
       if (k < last) q.inSlotOrder = false;
-      while (grid.filed[Size(k)].next >= 0) k = grid.filed[Size(k)].next;
-      last = k;
+      last = grid.last[Size(c)];
     }
   }
   return q;
 }
 
-std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) {
-  ContactGrid::Filed* const first = grid.near.data();
-  ContactGrid::Filed* next = first;  // every sprite is filed once, so at most all of them
-  ForEachOverlapping(grid, q, [&next](const ContactGrid::Filed& o) { *next++ = o; });
-  std::sort(first, next, [](const ContactGrid::Filed& a, const ContactGrid::Filed& b) { return a.slot < b.slot; });
+std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) {
+  int* const first = grid.near.data();
+  int* next = first;  // every sprite is filed once, so at most all of them
+  ForEachOverlapping(grid, q, [&next](const ContactGrid::Filed& o) { *next++ = o.slot; });
+  std::sort(first, next);
   return {first, next};
 }
 

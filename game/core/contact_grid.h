@@ -63,10 +63,11 @@ struct ContactGrid {
     int next;  // the next slot filed in the same cell, -1 after the last
   };
   std::vector<int> first;    // per cell: its lowest filed slot, -1 when empty
+  std::vector<int> last;     // per cell: its highest filed slot, where it is not empty
   std::vector<int> filled;   // the cells that hold a sprite, to empty them again
   std::vector<Filed> filed;  // per slot, meaningful where the slot is filed
   std::vector<int> cellOf;   // per slot: the cell it is filed in, -1 when not filed
-  std::vector<Filed> near;   // one query's answer
+  std::vector<int> near;     // one query's answer, as slots
 };
 
 // The grid of this thread, shared by every state it runs: scratch, never copied.
@@ -105,8 +106,8 @@ void ForEachOverlapping(const ContactGrid& grid, const NearbyQuery& q, F&& f) {
   }
 }
 
-// The sprites ForEachOverlapping gives, sorted by slot.
-std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q);
+// The slots of the sprites ForEachOverlapping gives, sorted.
+std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q);
 
 // Calls touch(filed) for each touchable sprite other than `self` that
 // overlaps it now, in ascending slots. The slots of a crowd are mostly filed
@@ -118,7 +119,7 @@ void ForEachNearby(const World& w, ContactGrid& grid, int self, Touch&& touch) {
     ForEachOverlapping(grid, q, touch);
     return;
   }
-  for (const ContactGrid::Filed& o : SortedOverlapping(grid, q)) touch(o);
+  for (const int slot : SortedOverlapping(grid, q)) touch(grid.filed[static_cast<std::size_t>(slot)]);
 }
 
 // Called when a sprite has landed since filing: its filed rectangle follows.
