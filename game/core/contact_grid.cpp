@@ -29,6 +29,14 @@ int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
 
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
+// Whether touching b after a changes nothing: of one kind, at one place, and
+// a touch only blocks.
+bool Repeats(const Rules& r, const Sprite& a, const Sprite& b) {
+  const SpriteDef& def = r.DefOf(a);
+  return a.def == b.def && (def.touchFlags & ~kTouchBlocks) == 0 && def.behaviour != kExtraLife && a.x == b.x &&
+         a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 // The grid's columns and rows for a level: one more beyond each edge.
 int GridCols(const World& w) { return w.mapMaxCol + 3; }
 int GridRows(const World& w) { return w.mapMaxRow + 3; }
@@ -51,6 +59,7 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   const bool byCell = WorthFiling(w);
   for (const int c : grid.filled) grid.first[Size(c)] = -1;
   grid.filled.clear();
+  grid.skipRepeats = true;
   grid.cols = byCell ? GridCols(w) : 1;
   grid.rows = byCell ? GridRows(w) : 1;
   grid.reachX = grid.reachY = 0;
@@ -77,18 +86,21 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
     grid.reachX = std::max(grid.reachX, FarCell(box.farX, grid.cols) - col);
     grid.reachY = std::max(grid.reachY, lastRow - row);
     grid.cellOf[Size(i)] = row * grid.cols + col;
-    grid.filed[Size(i)] = {box, CentreOf(o), i, -1};
+    grid.filed[Size(i)] = {box, CentreOf(o), i, -1, -1};
   }
   // Chained from the last slot back, so that each chain runs in ascending slots.
   for (int i = count - 1; i >= 0; --i) {
     const int c = grid.cellOf[Size(i)];
     if (c < 0) continue;
     int& head = grid.first[Size(c)];
+    ContactGrid::Filed& filed = grid.filed[Size(i)];
     if (head < 0) {
       grid.filled.push_back(c);
       grid.last[Size(c)] = i;
     }
-    grid.filed[Size(i)].next = head;
+    const bool repeated = head >= 0 && Repeats(r, w.Sprites[Size(i)], w.Sprites[Size(head)]);
+    filed.next = head;
+    filed.afterRepeats = repeated ? grid.filed[Size(head)].afterRepeats : head;
     head = i;
   }
 }
@@ -126,6 +138,7 @@ std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) 
 
 void NoteLanded(ContactGrid& grid, const Sprite& s, int slot) {
   if (grid.cellOf[Size(slot)] < 0) return;
+  grid.skipRepeats = false;
   grid.filed[Size(slot)].box = BoxOf(s);
   grid.filed[Size(slot)].centre = CentreOf(s);
 }

@@ -60,8 +60,13 @@ struct ContactGrid {
     Box box;  // both kept equal to the sprite's own
     Centre centre;
     int slot;
-    int next;  // the next slot filed in the same cell, -1 after the last
+    int next;          // the next slot filed in the same cell, -1 after the last
+    int afterRepeats;  // next, or the first after a run of repeats of this one
   };
+  // A repeat is a sprite of the same kind at the same place as the one before
+  // it in its cell, where touching it again changes nothing: a stack of them
+  // counts once. Until a filed sprite moves, by landing.
+  bool skipRepeats = false;
   std::vector<int> first;    // per cell: its lowest filed slot, -1 when empty
   std::vector<int> last;     // per cell: its highest filed slot, where it is not empty
   std::vector<int> filled;   // the cells that hold a sprite, to empty them again
@@ -99,8 +104,12 @@ void ForEachOverlapping(const ContactGrid& grid, const NearbyQuery& q, F&& f) {
     for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
       for (int k = grid.first[static_cast<std::size_t>(c)]; k >= 0;) {
         const ContactGrid::Filed& o = grid.filed[static_cast<std::size_t>(k)];
-        if (o.slot != q.self && Overlaps(q.box, o.box)) f(o);
-        k = o.next;
+        if (o.slot == q.self) {
+          k = o.next;  // its repeats are others
+          continue;
+        }
+        if (Overlaps(q.box, o.box)) f(o);
+        k = grid.skipRepeats ? o.afterRepeats : o.next;
       }
     }
   }
