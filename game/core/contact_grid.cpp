@@ -7,7 +7,6 @@
 #include "game/core/contact_grid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace game {
@@ -18,16 +17,25 @@ namespace {
 // level's first column or row; the first and last cells take everything
 // further out.
 int CellOf(float v, int count, int ifNaN) {
-  if (std::isnan(v)) return ifNaN;
+  const float end = static_cast<float>(count - 2);
+  if (v >= 0 && v < end) return static_cast<int>(v) + 1;  // Int(v) + 1: v is not negative here
   if (v < 0) return 0;
-  if (v >= float(count - 2)) return count - 1;
-  return static_cast<int>(v) + 1;  // Int(v) + 1: v is not negative here
+  if (v >= end) return count - 1;
+  return ifNaN;  // NaN, which fails every comparison
 }
 
 int NearCell(float v, int count) { return CellOf(v, count, 0); }
 int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
 
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
+
+// Whether touching b after a changes nothing: of one kind, at one place, and
+// a touch only blocks.
+bool Repeats(const Rules& r, const Sprite& a, const Sprite& b) {
+  const SpriteDef& def = r.DefOf(a);
+  return a.def == b.def && (def.touchFlags & ~kTouchBlocks) == 0 && def.behaviour != kExtraLife && a.x == b.x &&
+         a.y == b.y && a.width == b.width && a.height == b.height;
+}
 
 // The grid's columns and rows for a level: one more beyond each edge.
 int GridCols(const World& w) { return w.mapMaxCol + 3; }
@@ -46,23 +54,27 @@ bool WorthFiling(const World& w) {
 }
 
 void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
-  // Where a pass over the cells costs more than it saves, one cell holds every
-  // sprite: each is still tested against all, from rectangles worked out once.
+  // Where filing by cell does not pay, one cell holds every sprite: each is
+  // still tested against all, from rectangles worked out once.
   const bool byCell = WorthFiling(w);
+  for (const int c : grid.filled) grid.first[Size(c)] = -1;
+  grid.filled.clear();
+  grid.skipRepeats = true;
   grid.cols = byCell ? GridCols(w) : 1;
   grid.rows = byCell ? GridRows(w) : 1;
   grid.reachX = grid.reachY = 0;
-  const int cells = grid.cols * grid.rows;
   const int count = w.lastSprite + 1;
-  // Counted at start[c + 2], so that placing each sprite moves start[c + 1]
-  // from the beginning of cell c to its end.
-  grid.start.assign(Size(cells) + 2, 0);
-  grid.entry.resize(Size(count));
+  if (grid.first.size() < Size(grid.cols * grid.rows)) {
+    grid.first.resize(Size(grid.cols * grid.rows), -1);
+    grid.last.resize(grid.first.size());
+  }
+  grid.filled.reserve(Size(count));
+  grid.cellOf.resize(Size(count));
   grid.filed.resize(Size(count));
   grid.near.resize(Size(count));
   for (int i = 0; i < count; ++i) {
     const Sprite& o = w.Sprites[Size(i)];
-    grid.entry[Size(i)] = -1;
+    grid.cellOf[Size(i)] = -1;
     if (!Touchable(r, o)) continue;
     const Box box = BoxOf(o);
     const float landed = LandedY(o);
@@ -73,16 +85,23 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
     const int lastRow = std::max(FarCell(box.farY, grid.rows), FarCell(FarEdge(landed, o.height), grid.rows));
     grid.reachX = std::max(grid.reachX, FarCell(box.farX, grid.cols) - col);
     grid.reachY = std::max(grid.reachY, lastRow - row);
-    grid.entry[Size(i)] = row * grid.cols + col;
-    ++grid.start[Size(grid.entry[Size(i)]) + 2];
+    grid.cellOf[Size(i)] = row * grid.cols + col;
+    grid.filed[Size(i)] = {box, CentreOf(o), i, -1, -1};
   }
-  for (int c = 2; c < cells + 2; ++c) grid.start[Size(c)] += grid.start[Size(c) - 1];
-  for (int i = 0; i < count; ++i) {
-    int& entry = grid.entry[Size(i)];
-    if (entry < 0) continue;
-    entry = grid.start[Size(entry) + 1]++;
-    const Sprite& o = w.Sprites[Size(i)];
-    grid.filed[Size(entry)] = {BoxOf(o), CentreOf(o), i};
+  // Chained from the last slot back, so that each chain runs in ascending slots.
+  for (int i = count - 1; i >= 0; --i) {
+    const int c = grid.cellOf[Size(i)];
+    if (c < 0) continue;
+    int& head = grid.first[Size(c)];
+    ContactGrid::Filed& filed = grid.filed[Size(i)];
+    if (head < 0) {
+      grid.filled.push_back(c);
+      grid.last[Size(c)] = i;
+    }
+    const bool repeated = head >= 0 && Repeats(r, w.Sprites[Size(i)], w.Sprites[Size(head)]);
+    filed.next = head;
+    filed.afterRepeats = repeated ? grid.filed[Size(head)].afterRepeats : head;
+    head = i;
   }
 }
 
@@ -100,29 +119,28 @@ NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self) {
   int last = -1;
   for (int row = q.row0; row <= q.row1 && q.inSlotOrder; ++row) {
     for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
-      const int begin = grid.start[Size(c)];
-      const int end = grid.start[Size(c) + 1];
-      if (begin == end) continue;
-      if (grid.filed[Size(begin)].slot < last) q.inSlotOrder = false;
-      last = grid.filed[Size(end) - 1].slot;
+      const int k = grid.first[Size(c)];
+      if (k < 0) continue;
+      if (k < last) q.inSlotOrder = false;
+      last = grid.last[Size(c)];
     }
   }
   return q;
 }
 
-std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) {
-  ContactGrid::Filed* const first = grid.near.data();
-  ContactGrid::Filed* next = first;  // every sprite is filed once, so at most all of them
-  ForEachOverlapping(grid, q, [&next](const ContactGrid::Filed& o) { *next++ = o; });
-  std::sort(first, next, [](const ContactGrid::Filed& a, const ContactGrid::Filed& b) { return a.slot < b.slot; });
+std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) {
+  int* const first = grid.near.data();
+  int* next = first;  // every sprite is filed once, so at most all of them
+  ForEachOverlapping(grid, q, [&next](const ContactGrid::Filed& o) { *next++ = o.slot; });
+  std::sort(first, next);
   return {first, next};
 }
 
 void NoteLanded(ContactGrid& grid, const Sprite& s, int slot) {
-  const int entry = grid.entry[Size(slot)];
-  if (entry < 0) return;
-  grid.filed[Size(entry)].box = BoxOf(s);
-  grid.filed[Size(entry)].centre = CentreOf(s);
+  if (grid.cellOf[Size(slot)] < 0) return;
+  grid.skipRepeats = false;
+  grid.filed[Size(slot)].box = BoxOf(s);
+  grid.filed[Size(slot)].centre = CentreOf(s);
 }
 
 }  // namespace game

@@ -48,6 +48,9 @@ inline bool Touchable(const Rules& r, const Sprite& o) {
 // Scratch derived from the sprites at the start of a frame's physics and
 // reused frame after frame: buffers only grow, so a frame allocates nothing
 // once they have reached the size of the world. Not part of any state.
+// Filing costs a pass over the sprites, never one over the cells: a cell
+// holds a chain of its sprites, and only the cells filled last time are
+// emptied.
 struct ContactGrid {
   int cols = 0;    // a column per level column, one more beyond each edge
   int rows = 0;
@@ -57,11 +60,19 @@ struct ContactGrid {
     Box box;  // both kept equal to the sprite's own
     Centre centre;
     int slot;
+    int next;          // the next slot filed in the same cell, -1 after the last
+    int afterRepeats;  // next, or the first after a run of repeats of this one
   };
-  std::vector<int> start;     // filed[start[c] .. start[c + 1]) are the sprites of cell c
-  std::vector<Filed> filed;   // cell by cell, ascending slots within a cell
-  std::vector<int> entry;     // per slot: its place in filed (its cell while filing), -1 when not filed
-  std::vector<Filed> near;    // one query's answer
+  // A repeat is a sprite of the same kind at the same place as the one before
+  // it in its cell, where touching it again changes nothing: a stack of them
+  // counts once. Until a filed sprite moves, by landing.
+  bool skipRepeats = false;
+  std::vector<int> first;    // per cell: its lowest filed slot, -1 when empty
+  std::vector<int> last;     // per cell: its highest filed slot, where it is not empty
+  std::vector<int> filled;   // the cells that hold a sprite, to empty them again
+  std::vector<Filed> filed;  // per slot, meaningful where the slot is filed
+  std::vector<int> cellOf;   // per slot: the cell it is filed in, -1 when not filed
+  std::vector<int> near;     // one query's answer, as slots
 };
 
 // The grid of this thread, shared by every state it runs: scratch, never copied.
@@ -90,17 +101,22 @@ NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self);
 template <class F>
 void ForEachOverlapping(const ContactGrid& grid, const NearbyQuery& q, F&& f) {
   for (int row = q.row0; row <= q.row1; ++row) {
-    // The cells of one row from col0 to col1 lie together.
-    const int end = grid.start[static_cast<std::size_t>(row * grid.cols + q.col1) + 1];
-    for (int k = grid.start[static_cast<std::size_t>(row * grid.cols + q.col0)]; k < end; ++k) {
-      const ContactGrid::Filed& o = grid.filed[static_cast<std::size_t>(k)];
-      if (o.slot != q.self && Overlaps(q.box, o.box)) f(o);
+    for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
+      for (int k = grid.first[static_cast<std::size_t>(c)]; k >= 0;) {
+        const ContactGrid::Filed& o = grid.filed[static_cast<std::size_t>(k)];
+        if (o.slot == q.self) {
+          k = o.next;  // its repeats are others
+          continue;
+        }
+        if (Overlaps(q.box, o.box)) f(o);
+        k = grid.skipRepeats ? o.afterRepeats : o.next;
+      }
     }
   }
 }
 
-// The sprites ForEachOverlapping gives, sorted by slot.
-std::span<const ContactGrid::Filed> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q);
+// The slots of the sprites ForEachOverlapping gives, sorted.
+std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q);
 
 // Calls touch(filed) for each touchable sprite other than `self` that
 // overlaps it now, in ascending slots. The slots of a crowd are mostly filed
@@ -112,7 +128,7 @@ void ForEachNearby(const World& w, ContactGrid& grid, int self, Touch&& touch) {
     ForEachOverlapping(grid, q, touch);
     return;
   }
-  for (const ContactGrid::Filed& o : SortedOverlapping(grid, q)) touch(o);
+  for (const int slot : SortedOverlapping(grid, q)) touch(grid.filed[static_cast<std::size_t>(slot)]);
 }
 
 // Called when a sprite has landed since filing: its filed rectangle follows.

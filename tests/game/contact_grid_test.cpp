@@ -67,9 +67,12 @@ std::string Difference(const World& a, const World& b) {
 // For every sprite, the slots the grid gives against those the plain test
 // of every pair touches, in order: "" when they agree. The contacts of one
 // sprite do not depend on each other's order today; this keeps the order.
+// Every slot, repeats too: that skipping them changes nothing is shown by
+// the state physics leaves.
 std::string ContactOrderDifference(const World& g, const Rules& r) {
   ContactGrid grid;
   FileSprites(g, r, grid);
+  grid.skipRepeats = false;
   for (int s = 0; s <= g.lastSprite; ++s) {
     std::vector<int> nearby, every;
     ForEachNearby(g, grid, s, [&nearby](const ContactGrid::Filed& o) { nearby.push_back(o.slot); });
@@ -195,6 +198,27 @@ TEST(ContactGrid, ASpriteIsMetWhereItLanded) {
   world.Step();
   EXPECT_EQ(g.Player().y, 0.0f);
   EXPECT_EQ(g.Sprites[2].contacts, kContactBelow);  // only the player, landed, reaches it
+}
+
+// A stack of sprites that only block counts once, until one of it lands:
+// the gremlin after them meets the two still where they were, not the
+// landed one. Players are such sprites, and of them only the first falls.
+TEST(ContactGrid, AStackCountsOnceUntilOneOfItLands) {
+  RandomWorld world({"Stack", 20, 12, 1, 2, 8.5f, 2, 8.5f, 1, kPlain, 1}, 1);
+  World& g = world.g;
+  g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
+  g.MapCells[static_cast<std::size_t>(9 * 20 + 2)] = 1;  // a floor under the stack
+  for (int n = 0; n < 2; ++n) {
+    CreateSprite(g, world.r, kPlayer, 2, 8.5f);
+    g.Sprites[g.lastSprite].vy = -1;  // rising: these do not land
+  }
+  CreateSprite(g, world.r, kDumbGremlin, 2.6f, 9.2f);  // below the stack, clear of the landed one
+  World every = g;
+  DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);
+  DoPhysics(every, world.r, 0.04f, SpritePairs::kEvery);
+  EXPECT_EQ(Difference(g, every), "");
+  ASSERT_EQ(g.Sprites[0].y, 8.0f);
+  EXPECT_EQ(g.Sprites[3].contacts & kContactAbove, kContactAbove);
 }
 
 // The grid is scratch of its own: states copied for a search carry none of it,
