@@ -129,6 +129,12 @@ void LoadLevelCommand(World& w, const Rules& r, int custom) {
   PlaceLevel(w, r, r.customLevels[static_cast<std::size_t>(custom)]);
   w.currentLevel = 1;
   w.customLevel = custom;
+  // The loaded level is played: no old text over it, and after Game Over a
+  // fresh start rather than a player who cannot move.
+  w.pane = Pane::kCleared;
+  if (w.lives <= 0) w.lives = kStartLives;
+  w.gameOverShown = false;
+  w.frozen = false;
 }
 
 void NewGameCommand(World& w, const Rules& r) {
