@@ -16,7 +16,7 @@ namespace {
 constexpr Extent kView{kViewWidth, kViewHeight};
 constexpr int kLabelPixels = 11;
 constexpr int kLabelMargin = 3;
-constexpr int kPausedRow = kViewHeight / 2;
+constexpr int kPausedRow = kViewHeight / 6;  // the top third: the player stays near the middle
 constexpr int kHintRow = 172;  // under the message pane, where the lives row is empty after Game Over
 constexpr int kPointerHideMs = 2000;
 
@@ -77,7 +77,7 @@ QImage* PlainTarget(QPainter& p) {
 
 }  // namespace
 
-ViewLabels MakeViewLabels() { return {MakeLabel(QStringLiteral("Paused")), MakeLabel(QStringLiteral("F2: new game"))}; }
+ViewLabels MakeViewLabels() { return {MakeLabel(QStringLiteral("Paused \u00b7 P to go on")), MakeLabel(QStringLiteral("F2: new game"))}; }
 
 void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QImage* label, int labelY) {
   const ViewPlacement at = PlaceView({view.width(), view.height()}, area, zoom);

@@ -29,12 +29,15 @@ QElapsedTimer Started() {
 }
 
 // The level file named on the command line (all arguments joined by single
-// spaces). A failure is quiet in the window, the game then starts at level 0,
-// and one line on standard error says why.
-World StartWorld(Rules& rules, const std::string& commandLine) {
+// spaces). On a failure the game starts at level 0, one line on standard
+// error says why, and `failure` keeps the reason for the window.
+World StartWorld(Rules& rules, const std::string& commandLine, std::string& failure) {
   if (commandLine.empty()) return NewWorld(rules, 0);
   const level::Result<int> added = AddLevelFile(rules, commandLine);
-  if (!added.ok()) std::fprintf(stderr, "brindlemark: %s\n", added.reason().c_str());
+  if (!added.ok()) {
+    failure = added.reason();
+    std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+  }
   return NewWorld(rules, 0, added.ok() ? added.value() : kNoCustomLevel);
 }
 
@@ -44,7 +47,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       rules(MakeRules()),
-      world(StartWorld(rules, commandLine)),
+      world(StartWorld(rules, commandLine, startFailure)),
       drawing(MakeScreen()),
       sinceStart(Started()),
       clock([this] { return double(sinceStart.nsecsElapsed()) / 1.0e9; }),
@@ -85,6 +88,8 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   connect(helpMenu.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   soundMenu = AddSoundMenu(gameMenu.menu, sound);
+  AddQuitItem(gameMenu);
+  connect(gameMenu.quit, &QAction::triggered, this, &QWidget::close);
 
   settings = LoadGameSettings(static_cast<int>(viewMenu.zooms.size()));
   if (settings.zoom == 0) settings.zoom = DefaultZoom(kView, chrome, available, dpr);
@@ -98,6 +103,15 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   frameTimer.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer, &QTimer::timeout, this, &GameWindow::OnFrameTimer);
   frameTimer.start(nextPauseMs);
+  // Over the window once it shows: a file opened from the desktop has no
+  // standard error to read.
+  if (!startFailure.empty()) QTimer::singleShot(0, this, &GameWindow::ShowStartFailure);
+}
+
+void GameWindow::ShowStartFailure() {
+  SetPauseReason(kDialogOpen, true);
+  QMessageBox::warning(this, QStringLiteral("Brindlemark"), QString::fromStdString(startFailure));
+  SetPauseReason(kDialogOpen, false);
 }
 
 void GameWindow::OnFrameTimer() {

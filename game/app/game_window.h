@@ -67,11 +67,14 @@ class GameWindow : public QMainWindow {
   void PadButtons(const pad::PadPoll& pad);
   void Queue(MenuCommand command);
   void LoadLevel();
+  // Why the level file of the command line was not played, in a message box.
+  void ShowStartFailure();
   void SetPauseReason(PauseReason reason, bool on);
   void WatchMenu(QMenu* menu);
   void ShowSettings();
 
   Rules rules;
+  std::string startFailure;  // why the command line's level file was refused; empty when it was not
   World world;
   std::vector<MenuCommand> commands;  // given since the last frame
   Screen drawing;  // the view and what it is drawn from

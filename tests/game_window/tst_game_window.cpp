@@ -148,7 +148,7 @@ class GameWindowTest : public QObject {
     QCOMPARE(Texts(form->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
     const QList<QAction*> items = probe.menu().menu->actions();
     QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "", "&New Game", "&Restart Level", "",
-                                        "&Pause", "Pause &When Inactive", "&Sound", "&Volume"}));
+                                        "&Pause", "Pause &When Inactive", "&Sound", "&Volume", "", "&Quit"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QVERIFY(!items[0]->isChecked());
     QVERIFY(!probe.menu().pause->isChecked());
@@ -406,7 +406,10 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().mapMaxCol, 25);  // level 0
 
     probe.RunFrames(1);
+    auto startBox = AnswerMessageBox();
     QVERIFY(ShowActive(form.get()));
+    QTRY_VERIFY(startBox->seen);
+    QVERIFY2(startBox->text.contains("not a regular file"), qPrintable(startBox->text));
     const Played old = PlayedOf(probe.world());
     auto chooser = AnswerFileDialog(pipe);
     auto box = AnswerMessageBox();
@@ -419,12 +422,33 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().mapMaxCol, old.mapMaxCol);
   }
 
-  void commandLineFailureStartsLevelZeroAndSaysWhyOnStandardError() {
+  void commandLineFailureStartsLevelZeroAndSaysWhyInTheWindowAndOnStandardError_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("absent") << QByteArray() << "no such.lxt";
+    QTest::newRow("undecodable") << kUndecodable << "no such.lxt";
+  }
+  void commandLineFailureStartsLevelZeroAndSaysWhyInTheWindowAndOnStandardError() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
-    auto form = StartedWindow(folder.filePath("no such.lxt").toStdString());
-    QCOMPARE(GameWindowProbe(*form).world().currentLevel, 0);
-    QCOMPARE(GameWindowProbe(*form).world().customLevel, game::kNoCustomLevel);
-    QCOMPARE(GameWindowProbe(*form).world().mapMaxCol, 25);  // level 0
+    const QString path = folder.filePath("no such.lxt");
+    if (!bytes.isEmpty()) WriteFile(path, bytes);
+    auto form = StartedWindow(path.toStdString());
+    GameWindowProbe probe(*form);
+    QCOMPARE(probe.world().currentLevel, 0);
+    QCOMPARE(probe.world().customLevel, game::kNoCustomLevel);
+    QCOMPARE(probe.world().mapMaxCol, 25);  // level 0
+    // The box shows over the window once the window shows; the game waits for it.
+    bool held = false;
+    connect(form.get(), &GameWindow::PausedChanged, [&](bool paused) { held = held || paused; });
+    auto box = AnswerMessageBox();
+    QVERIFY(ShowActive(form.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(box->seen, 10000);
+    QVERIFY2(box->text.contains(reason), qPrintable(box->text));
+    QVERIFY(held);
+    QVERIFY(!form->IsPaused());
+    if (!bytes.isEmpty()) return;
 
     // The program joins its arguments with single spaces into one path.
     QProcess game;
@@ -449,6 +473,7 @@ class GameWindowTest : public QObject {
     QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << "Zoom &Out";
     QTest::newRow("F11") << int(Qt::Key_F11) << int(Qt::NoModifier) << "&Full Screen";
     QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << "&Full Screen";
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier) << "&Quit";
   }
   void shortcutsRunTheirMenuItems() {
     QFETCH(int, key);
@@ -468,6 +493,17 @@ class GameWindowTest : public QObject {
     connect(action, &QAction::triggered, [&] { ++triggered; });
     QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(triggered, 1);
+  }
+
+  void quitClosesTheWindowAndNoFrameRunsAfter() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    probe.Tick();
+    QVERIFY(probe.FrameDue());
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!probe.FrameDue());
   }
 
   void zoomResizesTheWindowAndShowsWholeSquares() {
@@ -588,9 +624,11 @@ class GameWindowTest : public QObject {
     const QImage paused = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(probe.view(), frame);
     const int zoom = ZoomShown(probe);
-    const QRect middle(120 * zoom, 90 * zoom, 80 * zoom, 20 * zoom);
-    QVERIFY(paused.copy(middle) != playing.copy(middle));
-    QCOMPARE(paused.copy(0, 0, 320 * zoom, 60 * zoom), playing.copy(0, 0, 320 * zoom, 60 * zoom));
+    // In the top third, clear of the player and the message pane at the middle.
+    const QRect top(100 * zoom, 25 * zoom, 120 * zoom, 16 * zoom);
+    const QRect below(0, 67 * zoom, 320 * zoom, 133 * zoom);
+    QVERIFY(paused.copy(top) != playing.copy(top));
+    QCOMPARE(paused.copy(below), playing.copy(below));
     form->SetPaused(false);
     QCOMPARE(probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32), playing);
   }
