@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 
 #include "game/core/game.h"
@@ -20,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr int kStartDelayMs = 500;
+constexpr double kLevelNameSeconds = 2;
+constexpr double kNoteSeconds = 1.5;
 constexpr Extent kView{kViewWidth, kViewHeight};
 
 QElapsedTimer Started() {
@@ -41,6 +46,8 @@ World StartWorld(Rules& rules, const std::string& commandLine, std::string& fail
   return NewWorld(rules, 0, added.ok() ? added.value() : kNoCustomLevel);
 }
 
+QString FileName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
+
 }  // namespace
 
 GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
@@ -54,6 +61,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
       view(new FrameView(this, drawing.view.image, world)),
       nextPauseMs(kStartDelayMs) {
   setWindowTitle(QStringLiteral("Brindlemark"));
+  if (world.customLevel != kNoCustomLevel) levelFiles.assign(1, FileName(commandLine));
   setCentralWidget(view);
 
   // The zooms the screen has room for, the menu bar counted.
@@ -69,6 +77,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   connect(gameMenu.infiniteLivesAction, &QAction::triggered, this, [this] {
     Queue({MenuCommand::kInfiniteLives});
     MarkInfiniteLives(gameMenu.infiniteLivesAction);
+    ShowNote(QStringLiteral("Infinite lives"), kNoteSeconds);
   });
   connect(gameMenu.loadLevelAction, &QAction::triggered, this, &GameWindow::LoadLevel);
   connect(gameMenu.newGame, &QAction::triggered, this, &GameWindow::StartNewGame);
@@ -88,6 +97,8 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   connect(helpMenu.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   soundMenu = AddSoundMenu(gameMenu.menu, sound);
+  connect(soundMenu.sound, &QAction::triggered, this,
+          [this](bool on) { ShowNote(on ? QStringLiteral("Sound on") : QStringLiteral("Sound off"), kNoteSeconds); });
   AddQuitItem(gameMenu);
   connect(gameMenu.quit, &QAction::triggered, this, &QWidget::close);
 
@@ -124,12 +135,47 @@ int GameWindow::RunOneFrame() {
   const FrameInput input{static_cast<float>(clock.Seconds()), pad::Combine(keys.Poll(), pad.keys), commands};
   MoveFrame(world, rules, input);
   DrawFrame(drawing, world, rules);
+  const int livesBefore = world.lives;
+  const bool newRun = std::any_of(commands.begin(), commands.end(), [this](const MenuCommand& c) {
+    return c.kind == MenuCommand::kNewGame || (c.kind == MenuCommand::kLoadLevel && world.gameOverShown);
+  });
   const FrameResult result = EndFrame(world, rules, input);
   commands.clear();
+  ShowFeedback(result, input.clock, livesBefore, newRun);
   view->ShowNewFrame();
   sound.Play(result.events);
   PadButtons(pad);
   return result.pauseMs;
+}
+
+void GameWindow::ShowFeedback(const FrameResult& result, double reading, int livesBefore, bool newRun) {
+  const auto happened = [&result](Event e) { return std::find(result.events.begin(), result.events.end(), e) != result.events.end(); };
+  if (newRun) {
+    StartRun(tally, reading);
+    view->SetVictoryLine({});
+  }
+  CountFrame(tally, livesBefore, world.lives, happened(Event::kDeath));
+  if (happened(Event::kVictory)) view->SetVictoryLine(QString::fromStdString(VictoryLine(tally, reading)));
+  if (world.currentLevel != shownLevel || world.customLevel != shownCustom) {
+    shownLevel = world.currentLevel;
+    shownCustom = world.customLevel;
+    if (shownLevel > 0 && shownLevel < kVictoryPassage) ShowNote(LevelName(), kLevelNameSeconds);
+  }
+  if (noteUntil >= 0 && reading >= noteUntil) {
+    view->SetNote({});
+    noteUntil = -1;
+  }
+}
+
+void GameWindow::ShowNote(const QString& text, double seconds) {
+  view->SetNote(text);
+  noteUntil = clock.Seconds() + seconds;
+}
+
+// A custom level is named by its file, played as levels 1 to 3 alike.
+QString GameWindow::LevelName() const {
+  if (world.customLevel != kNoCustomLevel) return levelFiles[static_cast<std::size_t>(world.customLevel)];
+  return QStringLiteral("Level %1").arg(world.currentLevel);
 }
 
 void GameWindow::PadButtons(const pad::PadPoll& pad) {
@@ -148,7 +194,10 @@ void GameWindow::LoadLevel() {
   if (!closed && !command.ok())
     QMessageBox::warning(this, QStringLiteral("Load Level"), QString::fromStdString(command.reason()));
   SetPauseReason(kDialogOpen, false);
-  if (command.ok() && command.value()) Queue(*command.value());
+  if (!command.ok() || !command.value()) return;
+  levelFiles.resize(rules.customLevels.size());
+  levelFiles[static_cast<std::size_t>(command.value()->level)] = FileName(answer);
+  Queue(*command.value());
 }
 
 void GameWindow::SetPaused(bool paused) { SetPauseReason(kByPlayer, paused); }
@@ -170,6 +219,7 @@ void GameWindow::SetZoom(int zoom) {
   settings.zoom = zoom;
   ShowSettings();
   SaveGameSettings(settings);
+  ShowNote(QStringLiteral("%1\u00d7").arg(zoom), kNoteSeconds);
 }
 
 void GameWindow::SetFullScreen(bool on) {

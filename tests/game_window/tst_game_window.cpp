@@ -67,6 +67,13 @@ QStringList Texts(const QList<QAction*>& actions) {
   return texts;
 }
 
+// The part of a shown view (or of the frame scaled to it) below the notes at
+// its top, `zoom` device pixels to the view pixel.
+QImage BelowNotes(const QImage& shown, int zoom) {
+  constexpr int kNotesHeight = 24;
+  return shown.copy(0, kNotesHeight * zoom, shown.width(), shown.height() - kNotesHeight * zoom);
+}
+
 // The zoom checked in the View menu.
 int ZoomShown(GameWindowProbe& probe) {
   const std::vector<QAction*>& zooms = probe.viewMenu().zooms;
@@ -506,6 +513,99 @@ class GameWindowTest : public QObject {
     QVERIFY(!probe.FrameDue());
   }
 
+  // The level's name on arrival for 2 s of the game's clock, held by a pause.
+  void levelNameShowsOnArrivalForTwoGameSeconds() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("my level.lxt");
+    WriteFile(path, kFallLevel);
+    auto form = StartedWindow(path.toStdString());
+    GameWindowProbe probe(*form);
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    probe.RunFrames(1);
+    QCOMPARE(probe.Note(), game::MakeLabel("my level.lxt"));
+    now = 1.9;
+    probe.RunFrames(1);
+    QVERIFY(!probe.Note().isNull());
+    form->SetPaused(true);
+    now = 30;  // a pause stops the game's clock: the name stays
+    form->SetPaused(false);
+    probe.RunFrames(1);
+    QVERIFY(!probe.Note().isNull());
+    now = 30.2;
+    probe.RunFrames(1);
+    QVERIFY(probe.Note().isNull());
+    // A death starts the same level again: no name. The next level is named.
+    for (int i = 0; i < 500 && probe.world().lives == 2; ++i) {
+      now += 0.04;
+      probe.RunFrames(1);
+    }
+    QCOMPARE(probe.world().lives, 1);
+    probe.RunFrames(2);
+    QVERIFY(probe.Note().isNull());
+    game::World& w = probe.changeWorld();
+    w.Sprites[0].x = w.mapMaxCol;
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().currentLevel, 2);
+    QCOMPARE(probe.Note(), game::MakeLabel("my level.lxt"));
+  }
+
+  void commandsLeaveAShortNote_data() {
+    QTest::addColumn<QString>("note");
+    QTest::newRow("sound off") << "Sound off";
+    QTest::newRow("zoom") << "1\u00d7";
+    QTest::newRow("infinite lives") << "Infinite lives";
+  }
+  void commandsLeaveAShortNote() {
+    QFETCH(QString, note);
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    probe.RunFrames(1);
+    QVERIFY(probe.Note().isNull());  // level 0 has its welcome instead
+    if (note.startsWith("Sound")) probe.soundItems().sound->trigger();
+    if (note.startsWith("Infinite")) probe.menu().infiniteLivesAction->trigger();
+    if (note.endsWith(QChar(0xd7))) form->SetZoom(1);
+    QCOMPARE(probe.Note(), game::MakeLabel(note));
+    now = 1.4;
+    probe.RunFrames(1);
+    QVERIFY(!probe.Note().isNull());
+    now = 1.6;
+    probe.RunFrames(1);
+    QVERIFY(probe.Note().isNull());
+  }
+
+  // The victory line: the run's time on the game's clock and the lives it lost;
+  // a new game takes it away and counts afresh.
+  void victoryShowsTheRunsTimeAndLivesLost() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    probe.RunFrames(1);
+    form->RestartLevel();  // one life
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().lives, 1);
+    now = 125.5;
+    game::World& w = probe.changeWorld();
+    w.currentLevel = game::kBuiltinLevels - 1;
+    w.Sprites[0].x = w.mapMaxCol;
+    probe.RunFrames(1);
+    QVERIFY(probe.world().congratulationsShown);
+    QCOMPARE(probe.VictoryLine(), game::MakeLabel(QString::fromUtf8("2:05 \u00b7 lives lost: 1 \u00b7 F2: play again")));
+    const QImage withLine = probe.frameView().grab().toImage();
+    form->StartNewGame();
+    probe.RunFrames(1);
+    QVERIFY(probe.VictoryLine().isNull());
+    QVERIFY(probe.frameView().grab().toImage() != withLine);
+    now = 131;
+    w.currentLevel = game::kBuiltinLevels - 1;
+    w.Sprites[0].x = w.mapMaxCol;
+    probe.RunFrames(1);
+    QCOMPARE(probe.VictoryLine(), game::MakeLabel(QString::fromUtf8("0:05 \u00b7 lives lost: 0 \u00b7 F2: play again")));
+  }
+
   void zoomResizesTheWindowAndShowsWholeSquares() {
     auto form = StartedWindow();
     GameWindowProbe probe(*form);
@@ -519,7 +619,9 @@ class GameWindowTest : public QObject {
       QTRY_COMPARE(form->centralWidget()->size(), QSize(320 * zoom, 200 * zoom));
       const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
       QCOMPARE(shown.size(), QSize(320 * zoom, 200 * zoom));
-      QCOMPARE(shown, probe.view().scaled(320 * zoom, 200 * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+      // The zoom's note stays over the top for a moment.
+      QCOMPARE(BelowNotes(shown, zoom),
+               BelowNotes(probe.view().scaled(320 * zoom, 200 * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation), zoom));
     }
   }
 
@@ -538,7 +640,8 @@ class GameWindowTest : public QObject {
     const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int zoom = std::min(area.width() / 320, area.height() / 200);
     const QRect at((area.width() - 320 * zoom) / 2, (area.height() - 200 * zoom) / 2, 320 * zoom, 200 * zoom);
-    QCOMPARE(shown.copy(at), probe.view().scaled(at.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QCOMPARE(BelowNotes(shown.copy(at), zoom),
+             BelowNotes(probe.view().scaled(at.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), zoom));
     for (const QPoint corner : {QPoint(0, 0), QPoint(area.width() - 1, area.height() - 1)})
       QCOMPARE(shown.pixel(corner), qRgb(0, 0, 0));
 
@@ -765,7 +868,8 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().mapMaxCol, 25);
     probe.RunFrames(1);
     const QImage again = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(again, probe.view().scaled(again.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QCOMPARE(BelowNotes(again, zoom),
+             BelowNotes(probe.view().scaled(again.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), zoom));
   }
 
   void padStartPausesAndBackStartsANewGame() {
