@@ -161,6 +161,12 @@ void FrameView::SetVictoryLine(const QString& text) {
   update();
 }
 
+void FrameView::SetFalling(const QImage& picture, QPointF at) {
+  falling_ = picture;
+  fallingAt_ = at;
+  update();
+}
+
 void FrameView::ShowNewFrame() {
   const double dpr = devicePixelRatioF();
   const ViewPlacement at = PlaceView(kView, DeviceExtent(*this), filling_ ? 0 : zoom_);
@@ -175,6 +181,13 @@ void FrameView::paintEvent(QPaintEvent*) {
   const Extent area = DeviceExtent(*this);
   ShowView(p, area, image_, filling_ ? 0 : zoom_, label, paused_ ? kPausedRow : kHintRow);
   const ViewPlacement at = PlaceView(kView, area, filling_ ? 0 : zoom_);
+  if (!falling_.isNull()) {
+    p.save();
+    p.setClipRect(at.x, at.y, at.width, at.height);
+    const QPointF topLeft(at.x + fallingAt_.x() * at.zoom, at.y + fallingAt_.y() * at.zoom);
+    p.drawImage(QRectF(topLeft, QSizeF(falling_.size() * at.zoom)), falling_);
+    p.restore();
+  }
   if (!note_.isNull()) DrawLabel(p, at, note_, kNoteRow);
   if (!victoryLine_.isNull() && g_.congratulationsShown && !paused_) DrawLabel(p, at, victoryLine_, kHintRow);
 }

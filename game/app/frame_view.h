@@ -44,6 +44,9 @@ class FrameView : public QWidget {
   void SetNote(const QString& text);
   // The line under the victory text while the victory scene lasts.
   void SetVictoryLine(const QString& text);
+  // The falling player of the death beat, its top left at `at` in view
+  // pixels; a null picture: none.
+  void SetFalling(const QImage& picture, QPointF at);
   // A new frame: only the view is painted again, not the bars around it.
   void ShowNewFrame();
 
@@ -58,6 +61,8 @@ class FrameView : public QWidget {
   ViewLabels labels_;
   QImage note_;         // null: none
   QImage victoryLine_;  // null: none
+  QImage falling_;
+  QPointF fallingAt_;
   int zoom_ = 1;
   bool filling_ = false;
   bool paused_ = false;

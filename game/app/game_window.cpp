@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/pictures.h"
 #include "game/core/game.h"
 #include "game/core/level_files.h"
 
@@ -25,6 +26,7 @@ namespace {
 constexpr int kStartDelayMs = 500;
 constexpr double kLevelNameSeconds = 2;
 constexpr double kNoteSeconds = 1.5;
+constexpr int kBeatTickMs = 20;
 constexpr Extent kView{kViewWidth, kViewHeight};
 
 QElapsedTimer Started() {
@@ -114,6 +116,9 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   frameTimer.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer, &QTimer::timeout, this, &GameWindow::OnFrameTimer);
   frameTimer.start(nextPauseMs);
+  beatTimer.setTimerType(Qt::PreciseTimer);
+  beatTimer.setInterval(kBeatTickMs);
+  connect(&beatTimer, &QTimer::timeout, this, &GameWindow::DeathBeatTick);
   // Over the window once it shows: a file opened from the desktop has no
   // standard error to read.
   if (!startFailure.empty()) QTimer::singleShot(0, this, &GameWindow::ShowStartFailure);
@@ -142,6 +147,7 @@ int GameWindow::RunOneFrame() {
   const FrameResult result = EndFrame(world, rules, input);
   commands.clear();
   ShowFeedback(result, input.clock, livesBefore, newRun);
+  if (std::find(result.events.begin(), result.events.end(), Event::kDeath) != result.events.end()) StartDeathBeat();
   view->ShowNewFrame();
   sound.Play(result.events);
   PadButtons(pad);
@@ -165,6 +171,43 @@ void GameWindow::ShowFeedback(const FrameResult& result, double reading, int liv
     view->SetNote({});
     noteUntil = -1;
   }
+}
+
+// The frame is drawn again without the player, who falls away over it at
+// show time; the game's clock stands still as in a pause.
+void GameWindow::StartDeathBeat() {
+  const Sprite& player = world.Sprites[0];
+  const SpriteDef& def = rules.DefOf(player);
+  const QImage& still = drawing.spritePics[player.facingRight == 1 ? def.picRightStill : def.picLeftStill];
+  beatPicture = still.convertToFormat(QImage::Format_ARGB32).mirrored(false, true);
+  for (int y = 0; y < beatPicture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(beatPicture.scanLine(y));
+    for (int x = 0; x < beatPicture.width(); ++x)
+      if (row[x] == pictures::kColourKey) row[x] = qRgba(0, 0, 0, 0);
+  }
+  beatAt = QPointF((double(player.x) - double(world.cameraX)) * kCellPixels,
+                   (double(player.y) - double(world.cameraY)) * kCellPixels);
+  World held = world;
+  held.Sprites[0].alive = false;
+  DrawFrame(drawing, held, rules);
+  beatStart = clock.Unstopped();
+  SetPauseReason(kDeathBeat, true);
+  beatTimer.start();
+  DeathBeatTick();
+}
+
+void GameWindow::DeathBeatTick() {
+  const double t = clock.Unstopped() - beatStart;
+  if (t >= kDeathBeatSeconds) return EndDeathBeat();
+  view->SetFalling(beatPicture, beatAt + QPointF(0, DeathBeatDrop(t) * kCellPixels));
+}
+
+void GameWindow::EndDeathBeat() {
+  if (beatStart < 0) return;
+  beatTimer.stop();
+  beatStart = -1;
+  view->SetFalling({}, {});
+  SetPauseReason(kDeathBeat, false);
 }
 
 void GameWindow::ShowNote(const QString& text, double seconds) {
@@ -242,8 +285,10 @@ void GameWindow::SetPauseReason(PauseReason reason, bool on) {
     clock.Start();
     if (!closed) frameTimer.start(nextPauseMs);
   }
-  view->SetPaused(IsPaused());
-  sound.SetPaused(IsPaused());
+  // The death beat holds the game but is no pause to show or to hush.
+  const bool shown = (pauseReasons & ~unsigned(kDeathBeat)) != 0;
+  view->SetPaused(shown);
+  sound.SetPaused(shown);
   emit PausedChanged(IsPaused());
 }
 
@@ -287,6 +332,7 @@ void GameWindow::ShowSettings() {
 // A held key repeats as pairs of release and press marked auto-repeated: not
 // a change of what is held.
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) EndDeathBeat();  // any key skips the rest of the beat
   if (Steers(event->key())) {
     if (!event->isAutoRepeat()) keys.Press(event->key());
   } else if (event->key() == Qt::Key_Escape && settings.fullScreen) {
@@ -322,6 +368,7 @@ void GameWindow::changeEvent(QEvent* event) {
 void GameWindow::closeEvent(QCloseEvent* event) {
   closed = true;
   frameTimer.stop();
+  beatTimer.stop();
   for (QDialog* dialog : findChildren<QDialog*>())
     if (dialog->isVisible()) dialog->reject();
   event->accept();

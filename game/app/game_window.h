@@ -15,6 +15,7 @@
 #include "game/app/frame_view.h"
 #include "game/app/game_menu.h"
 #include "game/app/game_settings.h"
+#include "game/app/death_beat.h"
 #include "game/app/run_tally.h"
 #include "game/app/help_menu.h"
 #include "game/app/sound_menu.h"
@@ -58,7 +59,7 @@ class GameWindow : public QMainWindow {
 
  private:
   friend class GameWindowProbe;  // the tests' way in: frames on demand, the world, the clock
-  enum PauseReason : unsigned { kByPlayer = 1, kMenuOpen = 2, kInactive = 4, kDialogOpen = 8 };
+  enum PauseReason : unsigned { kByPlayer = 1, kMenuOpen = 2, kInactive = 4, kDialogOpen = 8, kDeathBeat = 16 };
 
   void OnFrameTimer();
   // Polls the keys, runs one frame, draws it, shows it and plays its sounds;
@@ -72,6 +73,10 @@ class GameWindow : public QMainWindow {
   // A note over the view for `seconds` of the game's clock.
   void ShowNote(const QString& text, double seconds);
   QString LevelName() const;
+  // The death beat: the game held while the player falls away over the frame.
+  void StartDeathBeat();
+  void DeathBeatTick();
+  void EndDeathBeat();
   void Queue(MenuCommand command);
   void LoadLevel();
   // Why the level file of the command line was not played, in a message box.
@@ -104,6 +109,10 @@ class GameWindow : public QMainWindow {
   int shownLevel = -1;   // the level whose name was last shown on arrival
   int shownCustom = kNoCustomLevel;
   double noteUntil = -1;  // the game's clock when the note goes; negative: no note
+  QTimer beatTimer;
+  double beatStart = -1;  // the clock's unstopped seconds when the beat began; negative: no beat
+  QImage beatPicture;     // the stunned player, upside down on a clear ground
+  QPointF beatAt;         // where the player died, view pixels
   unsigned pauseReasons = 0;
 };
 

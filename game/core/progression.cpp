@@ -13,7 +13,6 @@ constexpr double kLeftBound = -10;   // tiles; a sprite further out is killed
 constexpr double kRightMargin = 40;  // tiles beyond the last column
 constexpr double kStunnedTime = 1;   // seconds before a killed sprite hops
 constexpr double kFallingTime = 3;   // seconds a sprite falls away before it is removed
-constexpr double kPlayerHop = -1.5;  // times jumpSpeed
 constexpr double kOtherHop = -0.5;
 
 }  // namespace

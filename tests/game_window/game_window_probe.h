@@ -44,6 +44,13 @@ class GameWindowProbe {
   // The note and the victory line over the view; null when none.
   const QImage& Note() const { return window_.view->note_; }
   const QImage& VictoryLine() const { return window_.view->victoryLine_; }
+  // The death beat: a tick of its timer, whether it runs, and the falling
+  // player as the view shows it (null when none).
+  void BeatTick() { window_.DeathBeatTick(); }
+  bool InDeathBeat() const { return window_.beatStart >= 0; }
+  const QImage& Falling() const { return window_.view->falling_; }
+  QPointF FallingAt() const { return window_.view->fallingAt_; }
+  bool ShowsPaused() const { return window_.view->paused_; }
   // The game's clock as the frames read it.
   float Clock() const { return static_cast<float>(window_.clock.Seconds()); }
   // From now on the game's clock reads `seconds` (counted from its value now).

@@ -330,7 +330,9 @@ class GameWindowTest : public QObject {
     QVERIFY(probe.FrameDue());  // the first frame waits for the start delay
     double now = 0;
     probe.UseClockSource([&] { return now; });
-    for (int i = 0; started && i < (gameOver ? 400 : 3) && !probe.world().gameOverShown; ++i, now += 0.1) probe.Tick();
+    // A death holds the frames for its beat, whose own timer ends it.
+    for (int i = 0; started && i < (gameOver ? 400 : 3) && !probe.world().gameOverShown; ++i, now += 0.1)
+      probe.InDeathBeat() ? probe.BeatTick() : probe.Tick();
     QCOMPARE(probe.world().gameOverShown, gameOver);
     if (paused) form.SetPaused(true);
     bool chooserSeen = false;
@@ -548,6 +550,59 @@ class GameWindowTest : public QObject {
     probe.RunFrames(1);
     QCOMPARE(probe.world().currentLevel, 2);
     QCOMPARE(probe.Note(), game::MakeLabel("my level.lxt"));
+  }
+
+  // A lost life holds the game, its clock stopped, while the stunned player
+  // hops and falls out of the view; then the frames go on. A key ends it early.
+  void deathHoldsTheGameWhileThePlayerFallsAway_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("to its end") << false;
+    QTest::newRow("cut by a key") << true;
+  }
+  void deathHoldsTheGameWhileThePlayerFallsAway() {
+    QFETCH(bool, byKey);
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("fall.lxt"), kFallLevel);
+    auto form = StartedWindow(folder.filePath("fall.lxt").toStdString());
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    probe.Tick();
+    for (int i = 0; i < 200 && !probe.InDeathBeat(); ++i, now += 0.04) probe.Tick();
+    QVERIFY(probe.InDeathBeat());
+    QCOMPARE(probe.world().lives, 1);
+    QVERIFY(!probe.FrameDue());
+    QVERIFY(!probe.Falling().isNull());
+    const QPointF died = probe.FallingAt();
+    const float held = probe.Clock();
+    const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    now += 0.15;  // near the top of the hop
+    probe.BeatTick();
+    QVERIFY(probe.FallingAt().y() < died.y());
+    QCOMPARE(probe.FallingAt().x(), died.x());
+    QCOMPARE(probe.Clock(), held);
+    // Drawn at show time over the held frame, which stays as it was; no "Paused".
+    const QImage hop = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(hop != shown);
+    QVERIFY(!probe.ShowsPaused());
+    if (byKey) {
+      QTest::keyClick(form.get(), Qt::Key_Space);
+    } else {
+      now += 0.5;
+      probe.BeatTick();
+      QVERIFY(probe.FallingAt().y() > died.y() + 5 * 20);  // falling fast
+      QVERIFY(probe.InDeathBeat());
+      now += 0.3;  // 0.95 s in
+      probe.BeatTick();
+    }
+    QVERIFY(!probe.InDeathBeat());
+    QVERIFY(probe.Falling().isNull());
+    QVERIFY(probe.FrameDue());
+    QCOMPARE(probe.Clock(), held);  // the game's clock goes on from where it stood
+    now += 0.04;
+    probe.Tick();
+    QCOMPARE(probe.world().Sprites[0].x, 3.0f);  // the level again
   }
 
   void commandsLeaveAShortNote_data() {
@@ -850,7 +905,8 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().lives, 1);
     QCOMPARE(probe.world().Sprites[0].y, 3.0f);
     const QImage playing = probe.frameView().grab().toImage();
-    for (int i = 0; i < 400 && !probe.world().gameOverShown; ++i, now += 0.1) probe.RunFrames(1);
+    for (int i = 0; i < 400 && !probe.world().gameOverShown; ++i, now += 0.1)
+      probe.InDeathBeat() ? probe.BeatTick() : probe.RunFrames(1);
     QVERIFY(probe.world().gameOverShown);
     probe.RunFrames(1);
     const QImage frame = probe.view().copy();
