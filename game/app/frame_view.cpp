@@ -16,18 +16,10 @@ namespace {
 constexpr Extent kView{kViewWidth, kViewHeight};
 constexpr int kLabelPixels = 11;
 constexpr int kLabelMargin = 3;
-constexpr int kPausedRow = kViewHeight / 2;
+constexpr int kPausedRow = kViewHeight / 6;  // the top third: the player stays near the middle
+constexpr int kNoteRow = 12;  // above the pause label, the top third clear of the player
 constexpr int kHintRow = 172;  // under the message pane, where the lives row is empty after Game Over
 constexpr int kPointerHideMs = 2000;
-
-QImage MakeLabel(const QString& text) {
-  TextImage measure = MakeTextImage(1, 1, qRgb(0, 0, 0), fonts::Sans(kLabelPixels, true), qRgb(255, 255, 255));
-  TextImage label = MakeTextImage(TextWidth(measure, text) + 2 * kLabelMargin, TextHeight(measure) + 2 * kLabelMargin,
-                                  qRgb(0, 0, 0), measure.font, measure.textColour);
-  label.textPos = QPoint(kLabelMargin, kLabelMargin);
-  Print(label, text);
-  return label.image;
-}
 
 Extent DeviceExtent(const QWidget& w) {
   const double dpr = w.devicePixelRatioF();
@@ -75,9 +67,25 @@ QImage* PlainTarget(QPainter& p) {
   return plain && p.deviceTransform().type() <= QTransform::TxTranslate ? image : nullptr;
 }
 
+// label, centred across the view placed at `at`, its middle at view row `row`.
+void DrawLabel(QPainter& p, const ViewPlacement& at, const QImage& label, int row) {
+  const int x = at.x + (kViewWidth - label.width()) / 2 * at.zoom;
+  const int y = at.y + (row - label.height() / 2) * at.zoom;
+  p.drawImage(QRect(x, y, label.width() * at.zoom, label.height() * at.zoom), label);
+}
+
 }  // namespace
 
-ViewLabels MakeViewLabels() { return {MakeLabel(QStringLiteral("Paused")), MakeLabel(QStringLiteral("F2: new game"))}; }
+QImage MakeLabel(const QString& text) {
+  TextImage measure = MakeTextImage(1, 1, qRgb(0, 0, 0), fonts::Sans(kLabelPixels, true), qRgb(255, 255, 255));
+  TextImage label = MakeTextImage(TextWidth(measure, text) + 2 * kLabelMargin, TextHeight(measure) + 2 * kLabelMargin,
+                                  qRgb(0, 0, 0), measure.font, measure.textColour);
+  label.textPos = QPoint(kLabelMargin, kLabelMargin);
+  Print(label, text);
+  return label.image;
+}
+
+ViewLabels MakeViewLabels() { return {MakeLabel(QStringLiteral("Paused \u00b7 P to go on")), MakeLabel(QStringLiteral("F2: new game"))}; }
 
 void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QImage* label, int labelY) {
   const ViewPlacement at = PlaceView({view.width(), view.height()}, area, zoom);
@@ -101,11 +109,7 @@ void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QIma
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRect(at.x, at.y, at.width, at.height), view);
   }
-  if (label) {
-    const int x = at.x + (view.width() - label->width()) / 2 * at.zoom;
-    const int y = at.y + (labelY - label->height() / 2) * at.zoom;
-    p.drawImage(QRect(x, y, label->width() * at.zoom, label->height() * at.zoom), *label);
-  }
+  if (label) DrawLabel(p, at, *label, labelY);
 }
 
 FrameView::FrameView(QWidget* parent, const QImage& image, const World& g)
@@ -147,6 +151,22 @@ void FrameView::SetPaused(bool paused) {
   update();
 }
 
+void FrameView::SetNote(const QString& text) {
+  note_ = text.isEmpty() ? QImage() : MakeLabel(text);
+  update();
+}
+
+void FrameView::SetVictoryLine(const QString& text) {
+  victoryLine_ = text.isEmpty() ? QImage() : MakeLabel(text);
+  update();
+}
+
+void FrameView::SetFalling(const QImage& picture, QPointF at) {
+  falling_ = picture;
+  fallingAt_ = at;
+  update();
+}
+
 void FrameView::ShowNewFrame() {
   const double dpr = devicePixelRatioF();
   const ViewPlacement at = PlaceView(kView, DeviceExtent(*this), filling_ ? 0 : zoom_);
@@ -158,7 +178,18 @@ void FrameView::paintEvent(QPaintEvent*) {
   const double dpr = devicePixelRatioF();
   p.scale(1 / dpr, 1 / dpr);  // device pixels: whole squares on any screen
   const QImage* label = paused_ ? &labels_.paused : g_.gameOverShown ? &labels_.newGameHint : nullptr;
-  ShowView(p, DeviceExtent(*this), image_, filling_ ? 0 : zoom_, label, paused_ ? kPausedRow : kHintRow);
+  const Extent area = DeviceExtent(*this);
+  ShowView(p, area, image_, filling_ ? 0 : zoom_, label, paused_ ? kPausedRow : kHintRow);
+  const ViewPlacement at = PlaceView(kView, area, filling_ ? 0 : zoom_);
+  if (!falling_.isNull()) {
+    p.save();
+    p.setClipRect(at.x, at.y, at.width, at.height);
+    const QPointF topLeft(at.x + fallingAt_.x() * at.zoom, at.y + fallingAt_.y() * at.zoom);
+    p.drawImage(QRectF(topLeft, QSizeF(falling_.size() * at.zoom)), falling_);
+    p.restore();
+  }
+  if (!note_.isNull()) DrawLabel(p, at, note_, kNoteRow);
+  if (!victoryLine_.isNull() && g_.congratulationsShown && !paused_) DrawLabel(p, at, victoryLine_, kHintRow);
 }
 
 void FrameView::mouseMoveEvent(QMouseEvent* event) {

@@ -21,6 +21,8 @@ struct ViewLabels {
   QImage newGameHint;
 };
 ViewLabels MakeViewLabels();
+// A label of the view's own style: white bold text on black.
+QImage MakeLabel(const QString& text);
 
 // Shows `view` at `zoom` centred in `area` device pixels of the painter, which
 // paints in device pixels; black around it; then `label`, if any, centred at
@@ -38,6 +40,13 @@ class FrameView : public QWidget {
   // hidden after 2 s without movement.
   void SetFilling(bool filling);
   void SetPaused(bool paused);
+  // A short note near the top of the view; an empty text takes it away.
+  void SetNote(const QString& text);
+  // The line under the victory text while the victory scene lasts.
+  void SetVictoryLine(const QString& text);
+  // The falling player of the death beat, its top left at `at` in view
+  // pixels; a null picture: none.
+  void SetFalling(const QImage& picture, QPointF at);
   // A new frame: only the view is painted again, not the bars around it.
   void ShowNewFrame();
 
@@ -50,6 +59,10 @@ class FrameView : public QWidget {
   const QImage& image_;
   const World& g_;
   ViewLabels labels_;
+  QImage note_;         // null: none
+  QImage victoryLine_;  // null: none
+  QImage falling_;
+  QPointF fallingAt_;
   int zoom_ = 1;
   bool filling_ = false;
   bool paused_ = false;

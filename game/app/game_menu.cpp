@@ -33,6 +33,12 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   return menu;
 }
 
+void AddQuitItem(GameMenu& menu) {
+  menu.menu->addSeparator();
+  menu.quit = menu.menu->addAction(QStringLiteral("&Quit"));
+  menu.quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
 void MarkInfiniteLives(QAction* infiniteLivesAction) {
   infiniteLivesAction->setCheckable(true);
   infiniteLivesAction->setChecked(true);

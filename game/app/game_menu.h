@@ -19,11 +19,14 @@ struct GameMenu {
   QAction* restartLevel = nullptr;
   QAction* pause = nullptr;              // checkable: the player's pause
   QAction* pauseWhenInactive = nullptr;  // checkable
+  QAction* quit = nullptr;
 };
 
 // "&Game" with "&Infinite Lives", "L&oad Level..." (Ctrl+O), "&New Game"
 // (F2), "&Restart Level" (Ctrl+R), "&Pause" (P) and "Pause &When Inactive".
 GameMenu BuildGameMenu(QMainWindow* window);
+// "&Quit" (Ctrl+Q) at the menu's end, after the items others add.
+void AddQuitItem(GameMenu& menu);
 
 // Infinite lives for the rest of the run: the item is checked and disabled,
 // so the choice cannot be undone.

@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 #include <cstdio>
 
+#include "assets/pictures.h"
 #include "game/core/game.h"
 #include "game/core/level_files.h"
 
@@ -20,6 +24,9 @@ namespace game {
 namespace {
 
 constexpr int kStartDelayMs = 500;
+constexpr double kLevelNameSeconds = 2;
+constexpr double kNoteSeconds = 1.5;
+constexpr int kBeatTickMs = 20;
 constexpr Extent kView{kViewWidth, kViewHeight};
 
 QElapsedTimer Started() {
@@ -29,14 +36,19 @@ QElapsedTimer Started() {
 }
 
 // The level file named on the command line (all arguments joined by single
-// spaces). A failure is quiet in the window, the game then starts at level 0,
-// and one line on standard error says why.
-World StartWorld(Rules& rules, const std::string& commandLine) {
+// spaces). On a failure the game starts at level 0, one line on standard
+// error says why, and `failure` keeps the reason for the window.
+World StartWorld(Rules& rules, const std::string& commandLine, std::string& failure) {
   if (commandLine.empty()) return NewWorld(rules, 0);
   const level::Result<int> added = AddLevelFile(rules, commandLine);
-  if (!added.ok()) std::fprintf(stderr, "brindlemark: %s\n", added.reason().c_str());
+  if (!added.ok()) {
+    failure = added.reason();
+    std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+  }
   return NewWorld(rules, 0, added.ok() ? added.value() : kNoCustomLevel);
 }
+
+QString FileName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
 }  // namespace
 
@@ -44,13 +56,14 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       rules(MakeRules()),
-      world(StartWorld(rules, commandLine)),
+      world(StartWorld(rules, commandLine, startFailure)),
       drawing(MakeScreen()),
       sinceStart(Started()),
       clock([this] { return double(sinceStart.nsecsElapsed()) / 1.0e9; }),
       view(new FrameView(this, drawing.view.image, world)),
       nextPauseMs(kStartDelayMs) {
   setWindowTitle(QStringLiteral("Brindlemark"));
+  if (world.customLevel != kNoCustomLevel) levelFiles.assign(1, FileName(commandLine));
   setCentralWidget(view);
 
   // The zooms the screen has room for, the menu bar counted.
@@ -66,6 +79,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   connect(gameMenu.infiniteLivesAction, &QAction::triggered, this, [this] {
     Queue({MenuCommand::kInfiniteLives});
     MarkInfiniteLives(gameMenu.infiniteLivesAction);
+    ShowNote(QStringLiteral("Infinite lives"), kNoteSeconds);
   });
   connect(gameMenu.loadLevelAction, &QAction::triggered, this, &GameWindow::LoadLevel);
   connect(gameMenu.newGame, &QAction::triggered, this, &GameWindow::StartNewGame);
@@ -85,6 +99,10 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   connect(helpMenu.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   soundMenu = AddSoundMenu(gameMenu.menu, sound);
+  connect(soundMenu.sound, &QAction::triggered, this,
+          [this](bool on) { ShowNote(on ? QStringLiteral("Sound on") : QStringLiteral("Sound off"), kNoteSeconds); });
+  AddQuitItem(gameMenu);
+  connect(gameMenu.quit, &QAction::triggered, this, &QWidget::close);
 
   settings = LoadGameSettings(static_cast<int>(viewMenu.zooms.size()));
   if (settings.zoom == 0) settings.zoom = DefaultZoom(kView, chrome, available, dpr);
@@ -98,6 +116,18 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   frameTimer.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer, &QTimer::timeout, this, &GameWindow::OnFrameTimer);
   frameTimer.start(nextPauseMs);
+  beatTimer.setTimerType(Qt::PreciseTimer);
+  beatTimer.setInterval(kBeatTickMs);
+  connect(&beatTimer, &QTimer::timeout, this, &GameWindow::DeathBeatTick);
+  // Over the window once it shows: a file opened from the desktop has no
+  // standard error to read.
+  if (!startFailure.empty()) QTimer::singleShot(0, this, &GameWindow::ShowStartFailure);
+}
+
+void GameWindow::ShowStartFailure() {
+  SetPauseReason(kDialogOpen, true);
+  QMessageBox::warning(this, QStringLiteral("Brindlemark"), QString::fromStdString(startFailure));
+  SetPauseReason(kDialogOpen, false);
 }
 
 void GameWindow::OnFrameTimer() {
@@ -110,12 +140,85 @@ int GameWindow::RunOneFrame() {
   const FrameInput input{static_cast<float>(clock.Seconds()), pad::Combine(keys.Poll(), pad.keys), commands};
   MoveFrame(world, rules, input);
   DrawFrame(drawing, world, rules);
+  const int livesBefore = world.lives;
+  const bool newRun = std::any_of(commands.begin(), commands.end(), [this](const MenuCommand& c) {
+    return c.kind == MenuCommand::kNewGame || (c.kind == MenuCommand::kLoadLevel && world.gameOverShown);
+  });
   const FrameResult result = EndFrame(world, rules, input);
   commands.clear();
+  ShowFeedback(result, input.clock, livesBefore, newRun);
+  if (std::find(result.events.begin(), result.events.end(), Event::kDeath) != result.events.end()) StartDeathBeat();
   view->ShowNewFrame();
   sound.Play(result.events);
   PadButtons(pad);
   return result.pauseMs;
+}
+
+void GameWindow::ShowFeedback(const FrameResult& result, double reading, int livesBefore, bool newRun) {
+  const auto happened = [&result](Event e) { return std::find(result.events.begin(), result.events.end(), e) != result.events.end(); };
+  if (newRun) {
+    StartRun(tally, reading);
+    view->SetVictoryLine({});
+  }
+  CountFrame(tally, livesBefore, world.lives, happened(Event::kDeath));
+  if (happened(Event::kVictory)) view->SetVictoryLine(QString::fromStdString(VictoryLine(tally, reading)));
+  if (world.currentLevel != shownLevel || world.customLevel != shownCustom) {
+    shownLevel = world.currentLevel;
+    shownCustom = world.customLevel;
+    if (shownLevel > 0 && shownLevel < kVictoryPassage) ShowNote(LevelName(), kLevelNameSeconds);
+  }
+  if (noteUntil >= 0 && reading >= noteUntil) {
+    view->SetNote({});
+    noteUntil = -1;
+  }
+}
+
+// The frame is drawn again without the player, who falls away over it at
+// show time; the game's clock stands still as in a pause.
+void GameWindow::StartDeathBeat() {
+  const Sprite& player = world.Sprites[0];
+  const SpriteDef& def = rules.DefOf(player);
+  const QImage& still = drawing.spritePics[player.facingRight == 1 ? def.picRightStill : def.picLeftStill];
+  beatPicture = still.convertToFormat(QImage::Format_ARGB32).mirrored(false, true);
+  for (int y = 0; y < beatPicture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(beatPicture.scanLine(y));
+    for (int x = 0; x < beatPicture.width(); ++x)
+      if (row[x] == pictures::kColourKey) row[x] = qRgba(0, 0, 0, 0);
+  }
+  beatAt = QPointF((double(player.x) - double(world.cameraX)) * kCellPixels,
+                   (double(player.y) - double(world.cameraY)) * kCellPixels);
+  World held = world;
+  held.Sprites[0].alive = false;
+  DrawFrame(drawing, held, rules);
+  beatStart = clock.Unstopped();
+  SetPauseReason(kDeathBeat, true);
+  beatTimer.start();
+  DeathBeatTick();
+}
+
+void GameWindow::DeathBeatTick() {
+  const double t = clock.Unstopped() - beatStart;
+  if (t >= kDeathBeatSeconds) return EndDeathBeat();
+  view->SetFalling(beatPicture, beatAt + QPointF(0, DeathBeatDrop(t) * kCellPixels));
+}
+
+void GameWindow::EndDeathBeat() {
+  if (beatStart < 0) return;
+  beatTimer.stop();
+  beatStart = -1;
+  view->SetFalling({}, {});
+  SetPauseReason(kDeathBeat, false);
+}
+
+void GameWindow::ShowNote(const QString& text, double seconds) {
+  view->SetNote(text);
+  noteUntil = clock.Seconds() + seconds;
+}
+
+// A custom level is named by its file, played as levels 1 to 3 alike.
+QString GameWindow::LevelName() const {
+  if (world.customLevel != kNoCustomLevel) return levelFiles[static_cast<std::size_t>(world.customLevel)];
+  return QStringLiteral("Level %1").arg(world.currentLevel);
 }
 
 void GameWindow::PadButtons(const pad::PadPoll& pad) {
@@ -134,7 +237,10 @@ void GameWindow::LoadLevel() {
   if (!closed && !command.ok())
     QMessageBox::warning(this, QStringLiteral("Load Level"), QString::fromStdString(command.reason()));
   SetPauseReason(kDialogOpen, false);
-  if (command.ok() && command.value()) Queue(*command.value());
+  if (!command.ok() || !command.value()) return;
+  levelFiles.resize(rules.customLevels.size());
+  levelFiles[static_cast<std::size_t>(command.value()->level)] = FileName(answer);
+  Queue(*command.value());
 }
 
 void GameWindow::SetPaused(bool paused) { SetPauseReason(kByPlayer, paused); }
@@ -156,6 +262,7 @@ void GameWindow::SetZoom(int zoom) {
   settings.zoom = zoom;
   ShowSettings();
   SaveGameSettings(settings);
+  ShowNote(QStringLiteral("%1\u00d7").arg(zoom), kNoteSeconds);
 }
 
 void GameWindow::SetFullScreen(bool on) {
@@ -178,8 +285,10 @@ void GameWindow::SetPauseReason(PauseReason reason, bool on) {
     clock.Start();
     if (!closed) frameTimer.start(nextPauseMs);
   }
-  view->SetPaused(IsPaused());
-  sound.SetPaused(IsPaused());
+  // The death beat holds the game but is no pause to show or to hush.
+  const bool shown = (pauseReasons & ~unsigned(kDeathBeat)) != 0;
+  view->SetPaused(shown);
+  sound.SetPaused(shown);
   emit PausedChanged(IsPaused());
 }
 
@@ -223,6 +332,7 @@ void GameWindow::ShowSettings() {
 // A held key repeats as pairs of release and press marked auto-repeated: not
 // a change of what is held.
 void GameWindow::keyPressEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) EndDeathBeat();  // any key skips the rest of the beat
   if (Steers(event->key())) {
     if (!event->isAutoRepeat()) keys.Press(event->key());
   } else if (event->key() == Qt::Key_Escape && settings.fullScreen) {
@@ -258,6 +368,7 @@ void GameWindow::changeEvent(QEvent* event) {
 void GameWindow::closeEvent(QCloseEvent* event) {
   closed = true;
   frameTimer.stop();
+  beatTimer.stop();
   for (QDialog* dialog : findChildren<QDialog*>())
     if (dialog->isVisible()) dialog->reject();
   event->accept();

@@ -15,6 +15,8 @@
 #include "game/app/frame_view.h"
 #include "game/app/game_menu.h"
 #include "game/app/game_settings.h"
+#include "game/app/death_beat.h"
+#include "game/app/run_tally.h"
 #include "game/app/help_menu.h"
 #include "game/app/sound_menu.h"
 #include "game/app/stoppable_clock.h"
@@ -57,7 +59,7 @@ class GameWindow : public QMainWindow {
 
  private:
   friend class GameWindowProbe;  // the tests' way in: frames on demand, the world, the clock
-  enum PauseReason : unsigned { kByPlayer = 1, kMenuOpen = 2, kInactive = 4, kDialogOpen = 8 };
+  enum PauseReason : unsigned { kByPlayer = 1, kMenuOpen = 2, kInactive = 4, kDialogOpen = 8, kDeathBeat = 16 };
 
   void OnFrameTimer();
   // Polls the keys, runs one frame, draws it, shows it and plays its sounds;
@@ -65,15 +67,29 @@ class GameWindow : public QMainWindow {
   int RunOneFrame();
   // A pad's Start pauses or goes on; its Back starts a new game.
   void PadButtons(const pad::PadPoll& pad);
+  // What the window tells after a frame: the level's name on arrival, the
+  // victory line, and the end of a note whose time is up.
+  void ShowFeedback(const FrameResult& result, double reading, int livesBefore, bool newRun);
+  // A note over the view for `seconds` of the game's clock.
+  void ShowNote(const QString& text, double seconds);
+  QString LevelName() const;
+  // The death beat: the game held while the player falls away over the frame.
+  void StartDeathBeat();
+  void DeathBeatTick();
+  void EndDeathBeat();
   void Queue(MenuCommand command);
   void LoadLevel();
+  // Why the level file of the command line was not played, in a message box.
+  void ShowStartFailure();
   void SetPauseReason(PauseReason reason, bool on);
   void WatchMenu(QMenu* menu);
   void ShowSettings();
 
   Rules rules;
+  std::string startFailure;  // why the command line's level file was refused; empty when it was not
   World world;
   std::vector<MenuCommand> commands;  // given since the last frame
+  std::vector<QString> levelFiles;    // the file name of each custom level, by index
   Screen drawing;  // the view and what it is drawn from
   ArrowKeys keys;
   sound::Sound sound{"brindlemark"};
@@ -89,6 +105,14 @@ class GameWindow : public QMainWindow {
   QTimer frameTimer;
   int nextPauseMs;  // the pause before the next frame, kept across a pause of the game
   bool closed = false;
+  RunTally tally;
+  int shownLevel = -1;   // the level whose name was last shown on arrival
+  int shownCustom = kNoCustomLevel;
+  double noteUntil = -1;  // the game's clock when the note goes; negative: no note
+  QTimer beatTimer;
+  double beatStart = -1;  // the clock's unstopped seconds when the beat began; negative: no beat
+  QImage beatPicture;     // the stunned player, upside down on a clear ground
+  QPointF beatAt;         // where the player died, view pixels
   unsigned pauseReasons = 0;
 };
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-StoppableClock::StoppableClock(std::function<double()> source) : source_(std::move(source)), origin_(source_()) {}
+StoppableClock::StoppableClock(std::function<double()> source) : source_(std::move(source)), start_(source_()), origin_(start_) {}
 
 double StoppableClock::Seconds() const { return stopped_ ? stoppedAt_ : source_() - origin_; }
 

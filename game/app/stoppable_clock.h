@@ -13,12 +13,16 @@ class StoppableClock {
   explicit StoppableClock(std::function<double()> source);
 
   double Seconds() const;
+  // The source's seconds since the start, stops ignored: for what moves while
+  // the game is held.
+  double Unstopped() const { return source_() - start_; }
   void Stop();
   void Start();
   bool Stopped() const { return stopped_; }
 
  private:
   std::function<double()> source_;
+  double start_;          // the source's first reading
   double origin_;         // the source's reading at 0
   double stoppedAt_ = 0;  // the reading while stopped
   bool stopped_ = false;

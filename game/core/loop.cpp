@@ -31,7 +31,7 @@ World NewWorld(const Rules& r, int level, int custom) {
 }
 
 void Initialise(World& w, const Rules& r) {
-  w.lives = 2;
+  w.lives = kStartLives;
   w.lastSprite = -1;
   w.Sprites.assign(1, Sprite{});
   Reset(w, r, false);

@@ -29,5 +29,7 @@ inline std::int16_t Probe(double whole) {
 // The two constants the game keeps in single precision.
 inline constexpr float kJumpSpeed = 5.1f;
 inline constexpr float kChaserDeadZone = 0.1f;
+// The killed player's hop, times kJumpSpeed.
+inline constexpr double kPlayerHop = -1.5;
 
 }  // namespace game

@@ -13,7 +13,6 @@ constexpr double kLeftBound = -10;   // tiles; a sprite further out is killed
 constexpr double kRightMargin = 40;  // tiles beyond the last column
 constexpr double kStunnedTime = 1;   // seconds before a killed sprite hops
 constexpr double kFallingTime = 3;   // seconds a sprite falls away before it is removed
-constexpr double kPlayerHop = -1.5;  // times jumpSpeed
 constexpr double kOtherHop = -0.5;
 
 }  // namespace
@@ -129,6 +128,12 @@ void LoadLevelCommand(World& w, const Rules& r, int custom) {
   PlaceLevel(w, r, r.customLevels[static_cast<std::size_t>(custom)]);
   w.currentLevel = 1;
   w.customLevel = custom;
+  // The loaded level is played: no old text over it, and after Game Over a
+  // fresh start rather than a player who cannot move.
+  w.pane = Pane::kCleared;
+  if (w.lives <= 0) w.lives = kStartLives;
+  w.gameOverShown = false;
+  w.frozen = false;
 }
 
 void NewGameCommand(World& w, const Rules& r) {

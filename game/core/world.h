@@ -48,6 +48,8 @@ inline constexpr int kViewRows = 10;
 // Where the player starts every level, in tiles.
 inline constexpr float kStartCol = 3;
 inline constexpr float kStartRow = 3;
+// The lives of a new game.
+inline constexpr std::int16_t kStartLives = 2;
 // The exit: the player walks out from this many tiles before the last column.
 inline constexpr int kExitMargin = 8;
 

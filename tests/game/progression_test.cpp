@@ -241,5 +241,51 @@ TEST_F(MenuLoad, LoadLevelReplacesTheWorldAndKeepsTheRest) {
   EXPECT_EQ(game.g.mapMaxCol, 25);
 }
 
+// A load from the welcome level or after Game Over plays the loaded level:
+// no old text over it, and a player who moves.
+struct LoadCase {
+  const char* name;
+  const char* before;  // the keys before the load
+  int builtin;         // -1: the pit level
+  Pane paneBefore;
+  int livesAfter;
+};
+
+class LoadPlays : public MenuLoad, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadPlays, ClearsThePaneAndLetsThePlayerMove) {
+  const LoadCase& c = GetParam();
+  Game game(std::string(c.before) + ",!load=" + path_ + ",R*40");
+  if (c.builtin < 0)
+    game.StartCustom(kPit);
+  else
+    game.StartBuiltin(c.builtin);
+  Pane before = game.g.pane;
+  const int loaded = c.builtin < 0 ? 1 : 0;  // the file's index among the custom levels
+  for (int frames = 0; game.g.customLevel != loaded && frames < 2000; ++frames) {
+    before = game.g.pane;
+    game.Run(1);
+  }
+  ASSERT_EQ(game.g.customLevel, loaded) << "the level was never loaded";
+  EXPECT_EQ(before, c.paneBefore);  // the text was there up to the load
+  EXPECT_EQ(game.g.pane, Pane::kCleared);
+  EXPECT_EQ(game.g.lives, c.livesAfter);
+  EXPECT_FALSE(game.g.gameOverShown);
+  EXPECT_FALSE(game.g.frozen);
+  game.Run(40);
+  EXPECT_GT(game.Player().x, kStartCol + 2);  // walked right
+  EXPECT_EQ(game.g.pane, Pane::kCleared);
+  // A death on the loaded level after Game Over costs a life again, as in a new game.
+  if (c.builtin < 0) {
+    Lose(game.g);
+    EXPECT_EQ(game.g.lives, kStartLives - 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadPlays,
+                         ::testing::Values(LoadCase{"FromTheWelcomeLevel", "R*5", 0, Pane::kWelcome, 2},
+                                           LoadCase{"AfterGameOver", "-*600", -1, Pane::kGameOver, 2}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace game::testing

@@ -23,6 +23,8 @@ class GameWindowProbe {
   }
 
   const World& world() const { return window_.world; }
+  // For a test to place the player where a scene begins, between frames.
+  World& changeWorld() { return window_.world; }
   const Rules& rules() const { return window_.rules; }
   const QImage& view() const { return window_.drawing.view.image; }
   FrameView& frameView() { return *window_.view; }
@@ -39,6 +41,16 @@ class GameWindowProbe {
   void PadButtons(const pad::PadPoll& pad) { window_.PadButtons(pad); }
   // What hides the mouse pointer in full screen.
   QTimer& PointerTimer() { return window_.view->pointerTimer_; }
+  // The note and the victory line over the view; null when none.
+  const QImage& Note() const { return window_.view->note_; }
+  const QImage& VictoryLine() const { return window_.view->victoryLine_; }
+  // The death beat: a tick of its timer, whether it runs, and the falling
+  // player as the view shows it (null when none).
+  void BeatTick() { window_.DeathBeatTick(); }
+  bool InDeathBeat() const { return window_.beatStart >= 0; }
+  const QImage& Falling() const { return window_.view->falling_; }
+  QPointF FallingAt() const { return window_.view->fallingAt_; }
+  bool ShowsPaused() const { return window_.view->paused_; }
   // The game's clock as the frames read it.
   float Clock() const { return static_cast<float>(window_.clock.Seconds()); }
   // From now on the game's clock reads `seconds` (counted from its value now).

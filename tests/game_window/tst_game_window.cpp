@@ -67,6 +67,13 @@ QStringList Texts(const QList<QAction*>& actions) {
   return texts;
 }
 
+// The part of a shown view (or of the frame scaled to it) below the notes at
+// its top, `zoom` device pixels to the view pixel.
+QImage BelowNotes(const QImage& shown, int zoom) {
+  constexpr int kNotesHeight = 24;
+  return shown.copy(0, kNotesHeight * zoom, shown.width(), shown.height() - kNotesHeight * zoom);
+}
+
 // The zoom checked in the View menu.
 int ZoomShown(GameWindowProbe& probe) {
   const std::vector<QAction*>& zooms = probe.viewMenu().zooms;
@@ -148,7 +155,7 @@ class GameWindowTest : public QObject {
     QCOMPARE(Texts(form->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
     const QList<QAction*> items = probe.menu().menu->actions();
     QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "", "&New Game", "&Restart Level", "",
-                                        "&Pause", "Pause &When Inactive", "&Sound", "&Volume"}));
+                                        "&Pause", "Pause &When Inactive", "&Sound", "&Volume", "", "&Quit"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QVERIFY(!items[0]->isChecked());
     QVERIFY(!probe.menu().pause->isChecked());
@@ -323,7 +330,9 @@ class GameWindowTest : public QObject {
     QVERIFY(probe.FrameDue());  // the first frame waits for the start delay
     double now = 0;
     probe.UseClockSource([&] { return now; });
-    for (int i = 0; started && i < (gameOver ? 400 : 3) && !probe.world().gameOverShown; ++i, now += 0.1) probe.Tick();
+    // A death holds the frames for its beat, whose own timer ends it.
+    for (int i = 0; started && i < (gameOver ? 400 : 3) && !probe.world().gameOverShown; ++i, now += 0.1)
+      probe.InDeathBeat() ? probe.BeatTick() : probe.Tick();
     QCOMPARE(probe.world().gameOverShown, gameOver);
     if (paused) form.SetPaused(true);
     bool chooserSeen = false;
@@ -406,7 +415,10 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().mapMaxCol, 25);  // level 0
 
     probe.RunFrames(1);
+    auto startBox = AnswerMessageBox();
     QVERIFY(ShowActive(form.get()));
+    QTRY_VERIFY(startBox->seen);
+    QVERIFY2(startBox->text.contains("not a regular file"), qPrintable(startBox->text));
     const Played old = PlayedOf(probe.world());
     auto chooser = AnswerFileDialog(pipe);
     auto box = AnswerMessageBox();
@@ -419,12 +431,33 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().mapMaxCol, old.mapMaxCol);
   }
 
-  void commandLineFailureStartsLevelZeroAndSaysWhyOnStandardError() {
+  void commandLineFailureStartsLevelZeroAndSaysWhyInTheWindowAndOnStandardError_data() {
+    QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("absent") << QByteArray() << "no such.lxt";
+    QTest::newRow("undecodable") << kUndecodable << "no such.lxt";
+  }
+  void commandLineFailureStartsLevelZeroAndSaysWhyInTheWindowAndOnStandardError() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
-    auto form = StartedWindow(folder.filePath("no such.lxt").toStdString());
-    QCOMPARE(GameWindowProbe(*form).world().currentLevel, 0);
-    QCOMPARE(GameWindowProbe(*form).world().customLevel, game::kNoCustomLevel);
-    QCOMPARE(GameWindowProbe(*form).world().mapMaxCol, 25);  // level 0
+    const QString path = folder.filePath("no such.lxt");
+    if (!bytes.isEmpty()) WriteFile(path, bytes);
+    auto form = StartedWindow(path.toStdString());
+    GameWindowProbe probe(*form);
+    QCOMPARE(probe.world().currentLevel, 0);
+    QCOMPARE(probe.world().customLevel, game::kNoCustomLevel);
+    QCOMPARE(probe.world().mapMaxCol, 25);  // level 0
+    // The box shows over the window once the window shows; the game waits for it.
+    bool held = false;
+    connect(form.get(), &GameWindow::PausedChanged, [&](bool paused) { held = held || paused; });
+    auto box = AnswerMessageBox();
+    QVERIFY(ShowActive(form.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(box->seen, 10000);
+    QVERIFY2(box->text.contains(reason), qPrintable(box->text));
+    QVERIFY(held);
+    QVERIFY(!form->IsPaused());
+    if (!bytes.isEmpty()) return;
 
     // The program joins its arguments with single spaces into one path.
     QProcess game;
@@ -449,6 +482,7 @@ class GameWindowTest : public QObject {
     QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << "Zoom &Out";
     QTest::newRow("F11") << int(Qt::Key_F11) << int(Qt::NoModifier) << "&Full Screen";
     QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << "&Full Screen";
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << int(Qt::ControlModifier) << "&Quit";
   }
   void shortcutsRunTheirMenuItems() {
     QFETCH(int, key);
@@ -470,6 +504,163 @@ class GameWindowTest : public QObject {
     QCOMPARE(triggered, 1);
   }
 
+  void quitClosesTheWindowAndNoFrameRunsAfter() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    probe.Tick();
+    QVERIFY(probe.FrameDue());
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!probe.FrameDue());
+  }
+
+  // The level's name on arrival for 2 s of the game's clock, held by a pause.
+  void levelNameShowsOnArrivalForTwoGameSeconds() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("my level.lxt");
+    WriteFile(path, kFallLevel);
+    auto form = StartedWindow(path.toStdString());
+    GameWindowProbe probe(*form);
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    probe.RunFrames(1);
+    QCOMPARE(probe.Note(), game::MakeLabel("my level.lxt"));
+    now = 1.9;
+    probe.RunFrames(1);
+    QVERIFY(!probe.Note().isNull());
+    form->SetPaused(true);
+    now = 30;  // a pause stops the game's clock: the name stays
+    form->SetPaused(false);
+    probe.RunFrames(1);
+    QVERIFY(!probe.Note().isNull());
+    now = 30.2;
+    probe.RunFrames(1);
+    QVERIFY(probe.Note().isNull());
+    // A death starts the same level again: no name. The next level is named.
+    for (int i = 0; i < 500 && probe.world().lives == 2; ++i) {
+      now += 0.04;
+      probe.RunFrames(1);
+    }
+    QCOMPARE(probe.world().lives, 1);
+    probe.RunFrames(2);
+    QVERIFY(probe.Note().isNull());
+    game::World& w = probe.changeWorld();
+    w.Sprites[0].x = w.mapMaxCol;
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().currentLevel, 2);
+    QCOMPARE(probe.Note(), game::MakeLabel("my level.lxt"));
+  }
+
+  // A lost life holds the game, its clock stopped, while the stunned player
+  // hops and falls out of the view; then the frames go on. A key ends it early.
+  void deathHoldsTheGameWhileThePlayerFallsAway_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("to its end") << false;
+    QTest::newRow("cut by a key") << true;
+  }
+  void deathHoldsTheGameWhileThePlayerFallsAway() {
+    QFETCH(bool, byKey);
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("fall.lxt"), kFallLevel);
+    auto form = StartedWindow(folder.filePath("fall.lxt").toStdString());
+    GameWindowProbe probe(*form);
+    QVERIFY(ShowActive(form.get()));
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    probe.Tick();
+    for (int i = 0; i < 200 && !probe.InDeathBeat(); ++i, now += 0.04) probe.Tick();
+    QVERIFY(probe.InDeathBeat());
+    QCOMPARE(probe.world().lives, 1);
+    QVERIFY(!probe.FrameDue());
+    QVERIFY(!probe.Falling().isNull());
+    const QPointF died = probe.FallingAt();
+    const float held = probe.Clock();
+    const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    now += 0.15;  // near the top of the hop
+    probe.BeatTick();
+    QVERIFY(probe.FallingAt().y() < died.y());
+    QCOMPARE(probe.FallingAt().x(), died.x());
+    QCOMPARE(probe.Clock(), held);
+    // Drawn at show time over the held frame, which stays as it was; no "Paused".
+    const QImage hop = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(hop != shown);
+    QVERIFY(!probe.ShowsPaused());
+    if (byKey) {
+      QTest::keyClick(form.get(), Qt::Key_Space);
+    } else {
+      now += 0.5;
+      probe.BeatTick();
+      QVERIFY(probe.FallingAt().y() > died.y() + 5 * 20);  // falling fast
+      QVERIFY(probe.InDeathBeat());
+      now += 0.3;  // 0.95 s in
+      probe.BeatTick();
+    }
+    QVERIFY(!probe.InDeathBeat());
+    QVERIFY(probe.Falling().isNull());
+    QVERIFY(probe.FrameDue());
+    QCOMPARE(probe.Clock(), held);  // the game's clock goes on from where it stood
+    now += 0.04;
+    probe.Tick();
+    QCOMPARE(probe.world().Sprites[0].x, 3.0f);  // the level again
+  }
+
+  void commandsLeaveAShortNote_data() {
+    QTest::addColumn<QString>("note");
+    QTest::newRow("sound off") << "Sound off";
+    QTest::newRow("zoom") << "1\u00d7";
+    QTest::newRow("infinite lives") << "Infinite lives";
+  }
+  void commandsLeaveAShortNote() {
+    QFETCH(QString, note);
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    probe.RunFrames(1);
+    QVERIFY(probe.Note().isNull());  // level 0 has its welcome instead
+    if (note.startsWith("Sound")) probe.soundItems().sound->trigger();
+    if (note.startsWith("Infinite")) probe.menu().infiniteLivesAction->trigger();
+    if (note.endsWith(QChar(0xd7))) form->SetZoom(1);
+    QCOMPARE(probe.Note(), game::MakeLabel(note));
+    now = 1.4;
+    probe.RunFrames(1);
+    QVERIFY(!probe.Note().isNull());
+    now = 1.6;
+    probe.RunFrames(1);
+    QVERIFY(probe.Note().isNull());
+  }
+
+  // The victory line: the run's time on the game's clock and the lives it lost;
+  // a new game takes it away and counts afresh.
+  void victoryShowsTheRunsTimeAndLivesLost() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    probe.RunFrames(1);
+    form->RestartLevel();  // one life
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().lives, 1);
+    now = 125.5;
+    game::World& w = probe.changeWorld();
+    w.currentLevel = game::kBuiltinLevels - 1;
+    w.Sprites[0].x = w.mapMaxCol;
+    probe.RunFrames(1);
+    QVERIFY(probe.world().congratulationsShown);
+    QCOMPARE(probe.VictoryLine(), game::MakeLabel(QString::fromUtf8("2:05 \u00b7 lives lost: 1 \u00b7 F2: play again")));
+    const QImage withLine = probe.frameView().grab().toImage();
+    form->StartNewGame();
+    probe.RunFrames(1);
+    QVERIFY(probe.VictoryLine().isNull());
+    QVERIFY(probe.frameView().grab().toImage() != withLine);
+    now = 131;
+    w.currentLevel = game::kBuiltinLevels - 1;
+    w.Sprites[0].x = w.mapMaxCol;
+    probe.RunFrames(1);
+    QCOMPARE(probe.VictoryLine(), game::MakeLabel(QString::fromUtf8("0:05 \u00b7 lives lost: 0 \u00b7 F2: play again")));
+  }
+
   void zoomResizesTheWindowAndShowsWholeSquares() {
     auto form = StartedWindow();
     GameWindowProbe probe(*form);
@@ -483,7 +674,9 @@ class GameWindowTest : public QObject {
       QTRY_COMPARE(form->centralWidget()->size(), QSize(320 * zoom, 200 * zoom));
       const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
       QCOMPARE(shown.size(), QSize(320 * zoom, 200 * zoom));
-      QCOMPARE(shown, probe.view().scaled(320 * zoom, 200 * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+      // The zoom's note stays over the top for a moment.
+      QCOMPARE(BelowNotes(shown, zoom),
+               BelowNotes(probe.view().scaled(320 * zoom, 200 * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation), zoom));
     }
   }
 
@@ -502,7 +695,8 @@ class GameWindowTest : public QObject {
     const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int zoom = std::min(area.width() / 320, area.height() / 200);
     const QRect at((area.width() - 320 * zoom) / 2, (area.height() - 200 * zoom) / 2, 320 * zoom, 200 * zoom);
-    QCOMPARE(shown.copy(at), probe.view().scaled(at.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QCOMPARE(BelowNotes(shown.copy(at), zoom),
+             BelowNotes(probe.view().scaled(at.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), zoom));
     for (const QPoint corner : {QPoint(0, 0), QPoint(area.width() - 1, area.height() - 1)})
       QCOMPARE(shown.pixel(corner), qRgb(0, 0, 0));
 
@@ -588,9 +782,11 @@ class GameWindowTest : public QObject {
     const QImage paused = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(probe.view(), frame);
     const int zoom = ZoomShown(probe);
-    const QRect middle(120 * zoom, 90 * zoom, 80 * zoom, 20 * zoom);
-    QVERIFY(paused.copy(middle) != playing.copy(middle));
-    QCOMPARE(paused.copy(0, 0, 320 * zoom, 60 * zoom), playing.copy(0, 0, 320 * zoom, 60 * zoom));
+    // In the top third, clear of the player and the message pane at the middle.
+    const QRect top(100 * zoom, 25 * zoom, 120 * zoom, 16 * zoom);
+    const QRect below(0, 67 * zoom, 320 * zoom, 133 * zoom);
+    QVERIFY(paused.copy(top) != playing.copy(top));
+    QCOMPARE(paused.copy(below), playing.copy(below));
     form->SetPaused(false);
     QCOMPARE(probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32), playing);
   }
@@ -709,7 +905,8 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().lives, 1);
     QCOMPARE(probe.world().Sprites[0].y, 3.0f);
     const QImage playing = probe.frameView().grab().toImage();
-    for (int i = 0; i < 400 && !probe.world().gameOverShown; ++i, now += 0.1) probe.RunFrames(1);
+    for (int i = 0; i < 400 && !probe.world().gameOverShown; ++i, now += 0.1)
+      probe.InDeathBeat() ? probe.BeatTick() : probe.RunFrames(1);
     QVERIFY(probe.world().gameOverShown);
     probe.RunFrames(1);
     const QImage frame = probe.view().copy();
@@ -727,7 +924,8 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().mapMaxCol, 25);
     probe.RunFrames(1);
     const QImage again = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(again, probe.view().scaled(again.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    QCOMPARE(BelowNotes(again, zoom),
+             BelowNotes(probe.view().scaled(again.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), zoom));
   }
 
   void padStartPausesAndBackStartsANewGame() {

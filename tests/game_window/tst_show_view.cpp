@@ -88,7 +88,7 @@ class ShowViewTest : public QObject {
     const QImage view = Pattern();
     const game::ViewLabels labels = game::MakeViewLabels();
     QVERIFY(labels.paused.width() > 20 && labels.paused.width() < 320);
-    QVERIFY(labels.newGameHint.width() > labels.paused.width());
+    QVERIFY(labels.paused.width() > labels.newGameHint.width());  // "Paused · P to go on" is the longer
     QImage device(640, 400, QImage::Format_RGB32);
     const QImage before = view.copy();
     {

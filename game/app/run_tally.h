@@ -1,0 +1,21 @@
+// What the victory scene tells of a run: its time on the game's clock and the
+// lives it lost.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+struct RunTally {
+  double start = 0;  // the game's clock when the run began, seconds
+  int livesLost = 0;
+};
+
+void StartRun(RunTally& tally, double clock);
+// After a frame: the lives before and after it, and whether the player died in
+// it (a death with infinite lives costs no life but counts).
+void CountFrame(RunTally& tally, int livesBefore, int livesAfter, bool died);
+// "2:05 · lives lost: 1 · F2: play again", in UTF-8.
+std::string VictoryLine(const RunTally& tally, double clock);
+
+}  // namespace game
