@@ -92,7 +92,7 @@ TEST(FileTextTest, BackupNamesHoldNoPathCharacters) {
 std::vector<BackupEntry> Backups(const std::string& level, int count, std::uint64_t bytes, int firstMinute = 0) {
   std::vector<BackupEntry> out;
   for (int i = 0; i < count; ++i) {
-    char time[16];
+    char time[32];  // room for any two ints, so the compiler sees no truncation
     std::snprintf(time, sizeof time, "%02d:%02d:00", 10 + (firstMinute + i) / 60, (firstMinute + i) % 60);
     out.push_back({BackupFileName(level, "2026-12-13", time), bytes});
   }
