@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, StandingClock,
                                            Frozen{"past_whole_seconds", 16777216, 0.04}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-std::size_t PeakBytes() {
+[[maybe_unused]] std::size_t PeakBytes() {  // unused under the sanitizers
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
