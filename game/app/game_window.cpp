@@ -147,7 +147,7 @@ int GameWindow::RunOneFrame() {
   const FrameResult result = EndFrame(world, rules, input);
   commands.clear();
   ShowFeedback(result, input.clock, livesBefore, newRun);
-  if (std::find(result.events.begin(), result.events.end(), Event::kDeath) != result.events.end()) StartDeathBeat();
+  if (result.events.Has(Event::kDeath)) StartDeathBeat();
   view->ShowNewFrame();
   sound.Play(result.events);
   PadButtons(pad);
@@ -155,13 +155,12 @@ int GameWindow::RunOneFrame() {
 }
 
 void GameWindow::ShowFeedback(const FrameResult& result, double reading, int livesBefore, bool newRun) {
-  const auto happened = [&result](Event e) { return std::find(result.events.begin(), result.events.end(), e) != result.events.end(); };
   if (newRun) {
     StartRun(tally, reading);
     view->SetVictoryLine({});
   }
-  CountFrame(tally, livesBefore, world.lives, happened(Event::kDeath));
-  if (happened(Event::kVictory)) view->SetVictoryLine(QString::fromStdString(VictoryLine(tally, reading)));
+  CountFrame(tally, livesBefore, world.lives, result.events.Has(Event::kDeath));
+  if (result.events.Has(Event::kVictory)) view->SetVictoryLine(QString::fromStdString(VictoryLine(tally, reading)));
   if (world.currentLevel != shownLevel || world.customLevel != shownCustom) {
     shownLevel = world.currentLevel;
     shownCustom = world.customLevel;
@@ -179,12 +178,7 @@ void GameWindow::StartDeathBeat() {
   const Sprite& player = world.Sprites[0];
   const SpriteDef& def = rules.DefOf(player);
   const QImage& still = drawing.spritePics[player.facingRight == 1 ? def.picRightStill : def.picLeftStill];
-  beatPicture = still.convertToFormat(QImage::Format_ARGB32).mirrored(false, true);
-  for (int y = 0; y < beatPicture.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(beatPicture.scanLine(y));
-    for (int x = 0; x < beatPicture.width(); ++x)
-      if (row[x] == pictures::kColourKey) row[x] = qRgba(0, 0, 0, 0);
-  }
+  beatPicture = pictures::Keyed(still).mirrored(false, true);
   beatAt = QPointF((double(player.x) - double(world.cameraX)) * kCellPixels,
                    (double(player.y) - double(world.cameraY)) * kCellPixels);
   World held = world;

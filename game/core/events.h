@@ -34,9 +34,12 @@ class FrameEvents {
  public:
   void Clear() { count_ = 0; }
   void Add(Event e) {
+    if (!Has(e)) list_[count_++] = e;
+  }
+  bool Has(Event e) const {
     for (int i = 0; i < count_; ++i)
-      if (list_[i] == e) return;
-    list_[count_++] = e;
+      if (list_[i] == e) return true;
+    return false;
   }
   int size() const { return count_; }
   Event operator[](int i) const { return list_[i]; }

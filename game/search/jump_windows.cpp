@@ -105,7 +105,7 @@ RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script) {
   const int finished = game.g.levelsFinished;
   for (std::size_t f = 0; f < route.keys.size(); ++f) {
     if (Step(game, route.keys[f])) route.lifeLost = true;
-    if (std::find(game.g.loop.events.begin(), game.g.loop.events.end(), Event::kJump) != game.g.loop.events.end())
+    if (game.g.loop.events.Has(Event::kJump))
       route.takeoffs.push_back(static_cast<std::int64_t>(f));
     route.path.push_back({game.g.Player().x, game.g.Player().y});
   }
