@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -288,6 +289,26 @@ class EditorSelectTest : public QObject {
     QCOMPARE(Row(ed.Doc(), 5), QString("...31......."));  // the crate at 4,5 is outside
     QVERIFY(Status(ed).endsWith("| 1 cell"));
     QCOMPARE(UndoCaption(ed), QString("&Undo Replace Tile"));
+  }
+
+  // In the text box the editing keys edit the text: the level and its
+  // selection are left alone.
+  void textBoxKeepsItsOwnEditingKeys() {
+    SelectEditor ed;
+    QVERIFY(ed.Show());
+    ed.Key(Qt::Key_S);
+    ed.Drag(At(1, 4), At(4, 7));
+    const std::string before = ed.Level();
+    auto* box = ed.Find<QPlainTextEdit>("levelText");
+    box->setFocus();
+    QTest::keyClicks(box, "shelf");
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("shelf"));
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->toPlainText(), QString());
+    QCOMPARE(ed.Level(), before);
+    QCOMPARE(ed.Selection(), (editor::Area{1, 4, 4, 4}));
   }
 
   // Every command on the selection is one step named for it; undo gives
