@@ -186,6 +186,7 @@ void Gestures::Release(Cell cell, Qt::MouseButton button) {
 }
 
 void Gestures::End() {
+  note.clear();  // it spoke of the last command; a drag ended early may leave its own
   if (const std::unique_ptr<Gesture> ending = std::move(active)) ending->End();
   TellOutline();
 }
@@ -277,7 +278,6 @@ std::string Gestures::StatusNote() const {
 
 bool Gestures::Selected() {
   End();
-  note.clear();
   if (!ClipToLevel(host.doc, host.view.selection).Empty()) return true;
   note = "Nothing selected";
   host.draw();

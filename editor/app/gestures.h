@@ -55,7 +55,7 @@ class Gestures {
   // Returns whether the view was drawn.
   bool Move(Cell cell);
   void Release(Cell cell, Qt::MouseButton button);
-  // Ends the gesture under way, if any.
+  // Ends the gesture under way, if any, and forgets the last command's note.
   void End();
   bool Active() const { return active != nullptr; }
 

@@ -229,9 +229,11 @@ class EditorSelectTest : public QObject {
     ed.Key(Qt::Key_H);
     QCOMPARE(ed.ViewState().floating->piece.cells, (std::vector<std::uint8_t>{5, 3, 1}));
     QCOMPARE(QString::fromStdString(ed.Level()), QString::fromLatin1(LevelString(59, 9)));  // not placed yet
+    QVERIFY(Status(ed).endsWith("| Click to place the piece, Escape to drop it"));
     ed.Key(Qt::Key_Escape);
     QVERIFY(!ed.ViewState().floating);
     QVERIFY(!ed.marching);
+    QVERIFY(Status(ed).endsWith("| Paint Sky"));  // nothing selected, the hint gone
     ed.Key(Qt::Key_Right);  // nothing floats: the arrow scrolls
     QCOMPARE(ed.Find<QScrollBar>("horizontalScroll")->value(), 1);
   }
