@@ -11,16 +11,15 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
-#include "game/gamepad/gamepad.h"
 #include "game/sound/synth.h"
 #include "game/view/render.h"
 #include "web/web_keys.h"
