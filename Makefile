@@ -96,7 +96,7 @@ web-serve: web
 
 # The page in headless Chromium against lxt's frames of the same key script.
 web-check: web lxt
-	tests/web/browser_frames.sh $(BUILD)/tools/lxt/lxt $(WEB_BUILD)
+	python3 tests/web/browser_frames.py $(BUILD)/tools/lxt/lxt $(WEB_BUILD) tests
 
 lxt: configure-app
 	cmake --build $(BUILD) --target lxt
