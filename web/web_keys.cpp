@@ -55,7 +55,10 @@ void WebKeys::Release(const char* code) {
   if (i >= 0) held_[std::size_t(i)] = false;
 }
 
-void WebKeys::ReleaseAll() { held_ = {}; }
+void WebKeys::ReleaseAll() {
+  held_ = {};
+  wentDown_ = {};
+}
 
 game::Keys WebKeys::Poll() {
   std::array<bool, 4> on = wentDown_;

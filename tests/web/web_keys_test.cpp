@@ -30,11 +30,13 @@ TEST(WebKeys, EachKeyIsHeldOnItsOwn) {
   EXPECT_TRUE(Same(keys.Poll(), {}));
 }
 
-TEST(WebKeys, LosingTheFocusLetsGoButKeepsATap) {
+// As on the desktop: the releases go elsewhere, so nothing counts as held
+// or as gone down.
+TEST(WebKeys, LosingTheFocusLetsGoOfEverything) {
   web::WebKeys keys;
   keys.Press("KeyA");
+  keys.Press("ArrowUp");
   keys.ReleaseAll();
-  EXPECT_TRUE(Same(keys.Poll(), {true, false, false, false}));
   EXPECT_TRUE(Same(keys.Poll(), {}));
 }
 
