@@ -66,7 +66,6 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   const int count = w.lastSprite + 1;
   if (grid.first.size() < Size(grid.cols * grid.rows)) {
     grid.first.resize(Size(grid.cols * grid.rows), -1);
-    grid.last.resize(grid.first.size());
   }
   grid.filled.reserve(Size(count));
   grid.cellOf.resize(Size(count));
@@ -94,10 +93,7 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
     if (c < 0) continue;
     int& head = grid.first[Size(c)];
     ContactGrid::Filed& filed = grid.filed[Size(i)];
-    if (head < 0) {
-      grid.filled.push_back(c);
-      grid.last[Size(c)] = i;
-    }
+    if (head < 0) grid.filled.push_back(c);
     const bool repeated = head >= 0 && Repeats(r, w.Sprites[Size(i)], w.Sprites[Size(head)]);
     filed.next = head;
     filed.afterRepeats = repeated ? grid.filed[Size(head)].afterRepeats : head;
@@ -113,26 +109,18 @@ NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self) {
   q.col1 = FarCell(q.box.farX, grid.cols);
   q.row0 = std::max(NearCell(q.box.y, grid.rows) - grid.reachY, 0);
   q.row1 = FarCell(q.box.farY, grid.rows);
-  // Each cell is in order, so the whole is when every cell starts above the
-  // last slot of the cells before it.
-  q.inSlotOrder = true;
-  int last = -1;
-  for (int row = q.row0; row <= q.row1 && q.inSlotOrder; ++row) {
-    for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
-      const int k = grid.first[Size(c)];
-      if (k < 0) continue;
-      if (k < last) q.inSlotOrder = false;
-      last = grid.last[Size(c)];
-    }
-  }
   return q;
 }
 
 std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) {
   int* const first = grid.near.data();
   int* next = first;  // every sprite is filed once, so at most all of them
-  ForEachOverlapping(grid, q, [&next](const ContactGrid::Filed& o) { *next++ = o.slot; });
-  std::sort(first, next);
+  bool sorted = true;
+  ForEachOverlapping(grid, q, [first, &next, &sorted](const ContactGrid::Filed& o) {
+    if (next != first && next[-1] > o.slot) sorted = false;
+    *next++ = o.slot;
+  });
+  if (!sorted) std::sort(first, next);
   return {first, next};
 }
 
