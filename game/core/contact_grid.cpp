@@ -7,6 +7,8 @@
 #include "game/core/contact_grid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstddef>
 
 namespace game {
@@ -41,6 +43,26 @@ bool Repeats(const Rules& r, const Sprite& a, const Sprite& b) {
 int GridCols(const World& w) { return w.mapMaxCol + 3; }
 int GridRows(const World& w) { return w.mapMaxRow + 3; }
 
+// Works out where sprite i is filed, into its place and its filed rectangle.
+void Place(const Sprite& o, int i, ContactGrid& grid) {
+  const Box box = BoxOf(o);
+  const float landed = LandedY(o);
+  const int col = NearCell(box.x, grid.cols);
+  // One row up as well: sprites standing on one floor, some of which would
+  // land a row up by rounding, then share a row and stay in slot order.
+  const int row = std::max(std::min(NearCell(box.y, grid.rows) - 1, NearCell(landed, grid.rows)), 0);
+  const int lastRow = std::max(FarCell(box.farY, grid.rows), FarCell(FarEdge(landed, o.height), grid.rows));
+  grid.places[Size(i)] = {o.x, o.y, o.width, o.height, row * grid.cols + col, FarCell(box.farX, grid.cols) - col,
+                          lastRow - row, true};
+  grid.filed[Size(i)] = {box, CentreOf(o), i, -1, -1};
+}
+
+// Whether the sprite's rectangle is, to the bit, the one its place was worked out from.
+bool StaysPut(const ContactGrid::Place& p, const Sprite& o) {
+  const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  return p.known && same(p.x, o.x) && same(p.y, o.y) && same(p.width, o.width) && same(p.height, o.height);
+}
+
 }  // namespace
 
 ContactGrid& ThreadContactGrid() {
@@ -60,8 +82,13 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   for (const int c : grid.filled) grid.first[Size(c)] = -1;
   grid.filled.clear();
   grid.skipRepeats = true;
-  grid.cols = byCell ? GridCols(w) : 1;
-  grid.rows = byCell ? GridRows(w) : 1;
+  const int cols = byCell ? GridCols(w) : 1;
+  const int rows = byCell ? GridRows(w) : 1;
+  if (cols != grid.cols || rows != grid.rows) {
+    for (ContactGrid::Place& p : grid.places) p.known = false;
+    grid.cols = cols;
+    grid.rows = rows;
+  }
   grid.reachX = grid.reachY = 0;
   const int count = w.lastSprite + 1;
   if (grid.first.size() < Size(grid.cols * grid.rows)) {
@@ -70,22 +97,17 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   grid.filled.reserve(Size(count));
   grid.cellOf.resize(Size(count));
   grid.filed.resize(Size(count));
+  grid.places.resize(Size(count), ContactGrid::Place{});
   grid.near.resize(Size(count));
   for (int i = 0; i < count; ++i) {
     const Sprite& o = w.Sprites[Size(i)];
     grid.cellOf[Size(i)] = -1;
     if (!Touchable(r, o)) continue;
-    const Box box = BoxOf(o);
-    const float landed = LandedY(o);
-    const int col = NearCell(box.x, grid.cols);
-    // One row up as well: sprites standing on one floor, some of which would
-    // land a row up by rounding, then share a row and stay in slot order.
-    const int row = std::max(std::min(NearCell(box.y, grid.rows) - 1, NearCell(landed, grid.rows)), 0);
-    const int lastRow = std::max(FarCell(box.farY, grid.rows), FarCell(FarEdge(landed, o.height), grid.rows));
-    grid.reachX = std::max(grid.reachX, FarCell(box.farX, grid.cols) - col);
-    grid.reachY = std::max(grid.reachY, lastRow - row);
-    grid.cellOf[Size(i)] = row * grid.cols + col;
-    grid.filed[Size(i)] = {box, CentreOf(o), i, -1, -1};
+    if (!StaysPut(grid.places[Size(i)], o)) Place(o, i, grid);
+    const ContactGrid::Place& p = grid.places[Size(i)];
+    grid.reachX = std::max(grid.reachX, p.spanX);
+    grid.reachY = std::max(grid.reachY, p.spanY);
+    grid.cellOf[Size(i)] = p.cell;
   }
   // Chained from the last slot back, so that each chain runs in ascending slots.
   for (int i = count - 1; i >= 0; --i) {
@@ -127,6 +149,7 @@ std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) 
 void NoteLanded(ContactGrid& grid, const Sprite& s, int slot) {
   if (grid.cellOf[Size(slot)] < 0) return;
   grid.skipRepeats = false;
+  grid.places[Size(slot)].known = false;
   grid.filed[Size(slot)].box = BoxOf(s);
   grid.filed[Size(slot)].centre = CentreOf(s);
 }

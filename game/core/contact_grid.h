@@ -70,6 +70,15 @@ struct ContactGrid {
   std::vector<int> first;    // per cell: its lowest filed slot, -1 when empty
   std::vector<int> filled;   // the cells that hold a sprite, to empty them again
   std::vector<Filed> filed;  // per slot, meaningful where the slot is filed
+  // Per slot, where its rectangle was filed last: most sprites stay put from
+  // one frame to the next, and then box, centre and cell are kept as they are.
+  struct Place {
+    float x, y, width, height;
+    int cell;
+    int spanX, spanY;  // the columns and rows it reaches beyond its cell
+    bool known;        // false until filed, and after landing moved its box
+  };
+  std::vector<Place> places;
   std::vector<int> cellOf;   // per slot: the cell it is filed in, -1 when not filed
   std::vector<int> near;     // one query's answer, as slots
 };
