@@ -48,9 +48,9 @@ void Place(const Sprite& o, int i, ContactGrid& grid) {
   const Box box = BoxOf(o);
   const float landed = LandedY(o);
   const int col = NearCell(box.x, grid.cols);
-  // One row up as well: sprites standing on one floor, some of which would
-  // land a row up by rounding, then share a row and stay in slot order.
-  const int row = std::max(std::min(NearCell(box.y, grid.rows) - 1, NearCell(landed, grid.rows)), 0);
+  // A row above the higher of where it is and where it would land, so that
+  // a sprite reaching another's bottom row is filed above that row.
+  const int row = std::max(std::min(NearCell(box.y, grid.rows), NearCell(landed, grid.rows)) - 1, 0);
   const int lastRow = std::max(FarCell(box.farY, grid.rows), FarCell(FarEdge(landed, o.height), grid.rows));
   grid.places[Size(i)] = {o.x, o.y, o.width, o.height, row * grid.cols + col, FarCell(box.farX, grid.cols) - col,
                           lastRow - row, true};
@@ -99,6 +99,8 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   grid.filed.resize(Size(count));
   grid.places.resize(Size(count), ContactGrid::Place{});
   grid.near.resize(Size(count));
+  grid.merged.resize(2 * Size(count));
+  grid.runs.resize(Size(count) + 1);
   for (int i = 0; i < count; ++i) {
     const Sprite& o = w.Sprites[Size(i)];
     grid.cellOf[Size(i)] = -1;
@@ -130,20 +132,31 @@ NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self) {
   q.col0 = std::max(NearCell(q.box.x, grid.cols) - grid.reachX, 0);
   q.col1 = FarCell(q.box.farX, grid.cols);
   q.row0 = std::max(NearCell(q.box.y, grid.rows) - grid.reachY, 0);
-  q.row1 = FarCell(q.box.farY, grid.rows);
+  q.row1 = std::max(FarCell(q.box.farY, grid.rows) - 1, 0);  // nothing filed in its bottom row reaches it
   return q;
 }
 
 std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) {
   int* const first = grid.near.data();
   int* next = first;  // every sprite is filed once, so at most all of them
-  bool sorted = true;
-  ForEachOverlapping(grid, q, [first, &next, &sorted](const ContactGrid::Filed& o) {
-    if (next != first && next[-1] > o.slot) sorted = false;
+  int* const runs = grid.runs.data();
+  int* nextRun = runs;
+  ForEachOverlapping(grid, q, [first, &next, &nextRun](const ContactGrid::Filed& o) {
+    if (next != first && next[-1] > o.slot) *nextRun++ = static_cast<int>(next - first);
     *next++ = o.slot;
   });
-  if (!sorted) std::sort(first, next);
-  return {first, next};
+  *nextRun = static_cast<int>(next - first);
+  // Each run after the first is merged with what the runs before it gave,
+  // into each half of `merged` in turn.
+  const int* sorted = first;
+  int* room = grid.merged.data();
+  int* other = room + grid.near.size();
+  for (const int* run = runs; run != nextRun; ++run) {
+    std::merge(sorted, sorted + run[0], first + run[0], first + run[1], room);
+    sorted = room;
+    std::swap(room, other);
+  }
+  return {sorted, static_cast<std::size_t>(next - first)};
 }
 
 void NoteLanded(ContactGrid& grid, const Sprite& s, int slot) {

@@ -81,6 +81,8 @@ struct ContactGrid {
   std::vector<Place> places;
   std::vector<int> cellOf;   // per slot: the cell it is filed in, -1 when not filed
   std::vector<int> near;     // one query's answer, as slots
+  std::vector<int> merged;   // two halves to merge its ascending runs in
+  std::vector<int> runs;     // where each of those runs after the first starts in `near`, then its end
 };
 
 // The grid of this thread, shared by every state it runs: scratch, never copied.
@@ -123,7 +125,8 @@ void ForEachOverlapping(const ContactGrid& grid, const NearbyQuery& q, F&& f) {
 }
 
 // The slots of the sprites ForEachOverlapping gives, in ascending order.
-// Cells are chained in ascending slots, so they mostly come sorted already.
+// Cells are chained in ascending slots, so they come as a few ascending runs,
+// mostly one, merged in turn.
 std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q);
 
 // Calls touch(filed) for each touchable sprite other than `self` that
