@@ -54,15 +54,17 @@ bool CheckTileProbes(World& w, const Rules& r, Sprite& s) {
   return true;
 }
 
-// What touching o does to s; sc and oc are their middles. Always inlined: in
-// a crowd a call per contact costs a fifth of the frame.
-[[gnu::always_inline]] inline void TouchSprite(World& w, const Rules& r, Sprite& s, Centre sc, Sprite& o, Centre oc) {
+// What touching o does to s; sc and oc are their middles, and the side o
+// blocks s on goes into `contacts`, s's own or one gathered for them. Always
+// inlined: in a crowd a call per contact costs a fifth of the frame.
+[[gnu::always_inline]] inline void TouchSprite(World& w, const Rules& r, Sprite& s, std::uint8_t& contacts, Centre sc,
+                                               Sprite& o, Centre oc) {
   const SpriteDef& od = r.DefOf(o);
   if (Has(od.touchFlags, kTouchBlocks)) {
     if (std::fabs(Single(double(sc.y) - double(oc.y))) > std::fabs(Single(double(sc.x) - double(oc.x))))
-      s.contacts |= sc.y > oc.y ? kContactAbove : kContactBelow;
+      contacts |= sc.y > oc.y ? kContactAbove : kContactBelow;
     else
-      s.contacts |= sc.x > oc.x ? kContactLeft : kContactRight;
+      contacts |= sc.x > oc.x ? kContactLeft : kContactRight;
   }
   if (Has(od.touchFlags, kTouchHurtsAny)) HurtSprite(w, s);
   if (Has(od.touchFlags, kTouchHurtsPlayer) && s.def == kPlayer) HurtSprite(w, s);
@@ -80,11 +82,15 @@ void FindNearbyCollisions(World& w, const Rules& r, ContactGrid& grid, int sprit
   // The grid answers with touchable sprites that overlap s. Of their fields
   // only `alive` can change during physics: an extra life taken by a sprite
   // before this one.
+  // Its contacts are gathered apart: touches write other sprites, and s's own
+  // field would be read back after each.
   const Centre sc = CentreOf(s);
+  std::uint8_t contacts = s.contacts;
   ForEachNearby(w, grid, spriteID, [&](const ContactGrid::Filed& near) {
     Sprite& o = w.Sprites[near.slot];
-    if (o.alive) TouchSprite(w, r, s, sc, o, near.centre);
+    if (o.alive) TouchSprite(w, r, s, contacts, sc, o, near.centre);
   });
+  s.contacts = contacts;
 }
 
 }  // namespace
@@ -136,7 +142,7 @@ void FindSpriteCollisions(World& w, const Rules& r, int spriteID) {
 void CheckTileContact(World& w, const Rules& r, Sprite& s, int col, int row) { TouchCell(w, r, s, col, row); }
 
 void CheckSpriteContact(World& w, const Rules& r, Sprite& s, Sprite& o) {
-  if (Touchable(r, o) && Overlaps(BoxOf(s), BoxOf(o))) TouchSprite(w, r, s, CentreOf(s), o, CentreOf(o));
+  if (Touchable(r, o) && Overlaps(BoxOf(s), BoxOf(o))) TouchSprite(w, r, s, s.contacts, CentreOf(s), o, CentreOf(o));
 }
 
 void HurtSprite(World& w, Sprite& s) {
