@@ -18,7 +18,8 @@ constexpr int kLabelPixels = 11;
 constexpr int kLabelMargin = 3;
 constexpr int kPausedRow = kViewHeight / 6;  // the top third: the player stays near the middle
 constexpr int kNoteRow = 12;  // above the pause label, the top third clear of the player
-constexpr int kHintRow = 172;  // under the message pane, where the lives row is empty after Game Over
+constexpr int kHintRow = 172;
+constexpr int kTimerRow = 8;   // the top right corner  // under the message pane, where the lives row is empty after Game Over
 constexpr int kPointerHideMs = 2000;
 
 Extent DeviceExtent(const QWidget& w) {
@@ -68,8 +69,9 @@ QImage* PlainTarget(QPainter& p) {
 }
 
 // label, centred across the view placed at `at`, its middle at view row `row`.
-void DrawLabel(QPainter& p, const ViewPlacement& at, const QImage& label, int row) {
-  const int x = at.x + (kViewWidth - label.width()) / 2 * at.zoom;
+// Centred at `row`; with `right`, against the view's right edge instead.
+void DrawLabel(QPainter& p, const ViewPlacement& at, const QImage& label, int row, bool right = false) {
+  const int x = at.x + (right ? kViewWidth - label.width() : (kViewWidth - label.width()) / 2) * at.zoom;
   const int y = at.y + (row - label.height() / 2) * at.zoom;
   p.drawImage(QRect(x, y, label.width() * at.zoom, label.height() * at.zoom), label);
 }
@@ -161,6 +163,18 @@ void FrameView::SetVictoryLine(const QString& text) {
   update();
 }
 
+void FrameView::SetTimer(const QString& text) {
+  if (text == timerText_) return;  // most frames: the shown tenth stays
+  timerText_ = text;
+  timer_ = text.isEmpty() ? QImage() : MakeLabel(text);
+  update();
+}
+
+void FrameView::SetContinueHint(const QString& text) {
+  continueHint_ = text.isEmpty() ? QImage() : MakeLabel(text);
+  update();
+}
+
 void FrameView::SetFalling(const QImage& picture, QPointF at) {
   falling_ = picture;
   fallingAt_ = at;
@@ -188,6 +202,9 @@ void FrameView::paintEvent(QPaintEvent*) {
     p.drawImage(QRectF(topLeft, QSizeF(falling_.size() * at.zoom)), falling_);
     p.restore();
   }
+  if (!timer_.isNull()) DrawLabel(p, at, timer_, kTimerRow, true);
+  if (!continueHint_.isNull() && g_.currentLevel == 0 && g_.pane == Pane::kWelcome && !paused_)
+    DrawLabel(p, at, continueHint_, kHintRow);
   if (!note_.isNull()) DrawLabel(p, at, note_, kNoteRow);
   if (!victoryLine_.isNull() && g_.congratulationsShown && !paused_) DrawLabel(p, at, victoryLine_, kHintRow);
 }

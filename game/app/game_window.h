@@ -18,6 +18,7 @@
 #include "game/app/death_beat.h"
 #include "game/app/run_tally.h"
 #include "game/app/help_menu.h"
+#include "game/app/progress.h"
 #include "game/app/sound_menu.h"
 #include "game/app/stoppable_clock.h"
 #include "game/app/view_menu.h"
@@ -44,6 +45,8 @@ class GameWindow : public QMainWindow {
   bool IsPaused() const { return pauseReasons != 0; }
   void StartNewGame();
   void RestartLevel();
+  // Continue: the furthest level reached of the levels being played.
+  void ContinueGame();
   void SetZoom(int zoom);
   void SetFullScreen(bool on);
 
@@ -79,6 +82,12 @@ class GameWindow : public QMainWindow {
   void EndDeathBeat();
   void Queue(MenuCommand command);
   void LoadLevel();
+  // Progress: the level reached and a finished level's time kept, its line shown.
+  void KeepProgress(const FrameStart& start);
+  void ChooseLevel();
+  void PlayFolder();
+  void ShowTimer(bool on);
+  void ShowContinueHint();
   // Why the level file of the command line was not played, in a message box.
   void ShowStartFailure();
   void SetPauseReason(PauseReason reason, bool on);
@@ -87,9 +96,11 @@ class GameWindow : public QMainWindow {
 
   Rules rules;
   std::string startFailure;  // why the command line's level file was refused; empty when it was not
+  SourceNames sourceNames;   // the path of each custom level and folder, by index
   World world;
   std::vector<MenuCommand> commands;  // given since the last frame
   std::vector<QString> levelFiles;    // the file name of each custom level, by index
+  Progress progress;
   Screen drawing;  // the view and what it is drawn from
   ArrowKeys keys;
   sound::Sound sound{"brindlemark"};
