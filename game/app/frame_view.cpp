@@ -19,7 +19,8 @@ constexpr int kLabelMargin = 3;
 constexpr int kPausedRow = kViewHeight / 6;  // the top third: the player stays near the middle
 constexpr int kNoteRow = 12;  // above the pause label, the top third clear of the player
 constexpr int kHintRow = 172;
-constexpr int kTimerRow = 8;   // the top right corner  // under the message pane, where the lives row is empty after Game Over
+constexpr int kTimerRow = 8;   // the top right corner
+constexpr int kFinishRow = 30;  // under the note, which names the next level at the same time  // under the message pane, where the lives row is empty after Game Over
 constexpr int kPointerHideMs = 2000;
 
 Extent DeviceExtent(const QWidget& w) {
@@ -170,6 +171,11 @@ void FrameView::SetTimer(const QString& text) {
   update();
 }
 
+void FrameView::SetFinishLine(const QString& text) {
+  finishLine_ = text.isEmpty() ? QImage() : MakeLabel(text);
+  update();
+}
+
 void FrameView::SetContinueHint(const QString& text) {
   continueHint_ = text.isEmpty() ? QImage() : MakeLabel(text);
   update();
@@ -206,6 +212,7 @@ void FrameView::paintEvent(QPaintEvent*) {
   if (!continueHint_.isNull() && g_.currentLevel == 0 && g_.pane == Pane::kWelcome && !paused_)
     DrawLabel(p, at, continueHint_, kHintRow);
   if (!note_.isNull()) DrawLabel(p, at, note_, kNoteRow);
+  if (!finishLine_.isNull()) DrawLabel(p, at, finishLine_, kFinishRow);
   if (!victoryLine_.isNull() && g_.congratulationsShown && !paused_) DrawLabel(p, at, victoryLine_, kHintRow);
 }
 

@@ -44,6 +44,8 @@ class FrameView : public QWidget {
   void SetNote(const QString& text);
   // The level's time at the top right; an empty text takes it away.
   void SetTimer(const QString& text);
+  // A finished level's time, under the note; an empty text takes it away.
+  void SetFinishLine(const QString& text);
   // The line under the welcome text while the welcome level is played.
   void SetContinueHint(const QString& text);
   // The line under the victory text while the victory scene lasts.
@@ -68,6 +70,7 @@ class FrameView : public QWidget {
   QImage timer_;        // null: none
   QString timerText_;
   QImage continueHint_;  // null: none
+  QImage finishLine_;    // null: none
   QImage falling_;
   QPointF fallingAt_;
   int zoom_ = 1;

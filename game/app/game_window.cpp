@@ -214,6 +214,10 @@ void GameWindow::ShowFeedback(const FrameResult& result, double reading, int liv
   }
   const bool timed = settings.showTimer && world.currentLevel < VictoryPassage(world, rules);
   view->SetTimer(timed ? QString::fromStdString(SecondsText(LevelTime(world))) : QString());
+  if (finishUntil >= 0 && reading >= finishUntil) {
+    view->SetFinishLine({});
+    finishUntil = -1;
+  }
   if (noteUntil >= 0 && reading >= noteUntil) {
     view->SetNote({});
     noteUntil = -1;
@@ -289,7 +293,10 @@ void GameWindow::LoadLevel() {
 
 void GameWindow::KeepProgress(const FrameStart& start) {
   const FrameRecord record = RecordFrame(progress, SourceName(sourceNames, world.Source()), start, world, rules);
-  if (record.finished) ShowNote(QString::fromStdString(FinishLine(*record.finished)), kLevelNameSeconds);
+  if (record.finished) {
+    view->SetFinishLine(QString::fromStdString(FinishLine(*record.finished)));
+    finishUntil = clock.Seconds() + kLevelNameSeconds;
+  }
   if (!record.changed) return;
   appkit::SettingsFile file = OpenGameSettings();
   WriteProgress(file, progress);

@@ -154,14 +154,15 @@ class GameWindowTest : public QObject {
     QVERIFY(!(form->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     QCOMPARE(Texts(form->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
     const QList<QAction*> items = probe.menu().menu->actions();
-    QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "", "&New Game", "&Restart Level", "",
-                                        "&Pause", "Pause &When Inactive", "&Sound", "&Volume", "", "&Quit"}));
+    QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "Play Level &Folder...", "",
+                                        "&New Game", "&Restart Level", "&Continue", "&Levels...", "", "&Pause",
+                                        "Pause &When Inactive", "&Sound", "&Volume", "", "&Quit"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QVERIFY(!items[0]->isChecked());
     QVERIFY(!probe.menu().pause->isChecked());
     QVERIFY(probe.menu().pauseWhenInactive->isChecked());
     QCOMPARE(Texts(probe.viewMenu().menu->actions()),
-             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "&Full Screen"}));
+             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "Show &Timer", "&Full Screen"}));
     QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 
