@@ -35,6 +35,7 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   menu.pause->setCheckable(true);
   menu.pauseWhenInactive = menu.menu->addAction(QStringLiteral("Pause &When Inactive"));
   menu.pauseWhenInactive->setCheckable(true);
+  menu.controls = menu.menu->addAction(QStringLiteral("Con&trols..."));
   return menu;
 }
 

@@ -22,12 +22,13 @@ struct GameMenu {
   QAction* playFolder = nullptr;
   QAction* pause = nullptr;              // checkable: the player's pause
   QAction* pauseWhenInactive = nullptr;  // checkable
+  QAction* controls = nullptr;
   QAction* quit = nullptr;
 };
 
 // "&Game" with "&Infinite Lives", "L&oad Level..." (Ctrl+O), "Play Level
 // &Folder...", "&New Game" (F2), "&Restart Level" (Ctrl+R), "&Continue" (C),
-// "&Levels...", "&Pause" (P) and "Pause &When Inactive".
+// "&Levels...", "&Pause" (P), "Pause &When Inactive" and "Con&trols...".
 GameMenu BuildGameMenu(QMainWindow* window);
 // "&Quit" (Ctrl+Q) at the menu's end, after the items others add.
 void AddQuitItem(GameMenu& menu);

@@ -20,6 +20,8 @@
 #include "assets/pictures.h"
 #include "game/core/game.h"
 #include "game/core/level_files.h"
+#include "game/app/controls_dialog.h"
+#include "game/app/controls_settings.h"
 #include "game/app/levels_dialog.h"
 #include "game/app/progress_settings.h"
 
@@ -137,12 +139,15 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   for (std::size_t i = 0; i < viewMenu.zooms.size(); ++i)
     connect(viewMenu.zooms[i], &QAction::triggered, this, [this, i] { SetZoom(static_cast<int>(i) + 1); });
   connect(viewMenu.fullScreen, &QAction::triggered, this, &GameWindow::SetFullScreen);
-  connect(helpMenu.controls, &QAction::triggered, this, [this] { ShowControls(this); });
+  connect(helpMenu.controls, &QAction::triggered, this, [this] { ShowControls(this, controls); });
   connect(helpMenu.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   soundMenu = AddSoundMenu(gameMenu.menu, sound);
   connect(soundMenu.sound, &QAction::triggered, this,
           [this](bool on) { ShowNote(on ? QStringLiteral("Sound on") : QStringLiteral("Sound off"), kNoteSeconds); });
+  controls = ReadControls(OpenGameSettings());
+  ApplyControls();
+  connect(gameMenu.controls, &QAction::triggered, this, &GameWindow::ChangeControls);
   AddQuitItem(gameMenu);
   connect(gameMenu.quit, &QAction::triggered, this, &QWidget::close);
 
@@ -181,7 +186,7 @@ void GameWindow::OnFrameTimer() {
 
 int GameWindow::RunOneFrame() {
   const pad::PadPoll pad = pads.Poll();
-  const FrameInput input{static_cast<float>(clock.Seconds()), pad::Combine(keys.Poll(), pad.keys), commands};
+  const FrameInput input{static_cast<float>(clock.Seconds()), pad::Combine(keys.Poll(), PadKeys(controls, pad.stick, pad.buttons)), commands};
   const FrameStart start{world.currentLevel, world.levelsFinished};
   MoveFrame(world, rules, input);
   DrawFrame(drawing, world, rules);
@@ -268,8 +273,47 @@ QString GameWindow::LevelName() const {
 }
 
 void GameWindow::PadButtons(const pad::PadPoll& pad) {
-  if (pad.start) TogglePause();
-  if (pad.back) StartNewGame();
+  for (int action = 0; action < kActionCount; ++action)
+    if (QAction* item = CommandItem(action); item && PadPressed(controls, action, pad.wentDown)) item->trigger();
+}
+
+// The menu item an action that is no steering key runs.
+QAction* GameWindow::CommandItem(int action) const {
+  switch (action) {
+    case kPauseAction: return gameMenu.pause;
+    case kNewGameAction: return gameMenu.newGame;
+    case kRestartAction: return gameMenu.restartLevel;
+    case kFullScreenAction: return viewMenu.fullScreen;
+    case kSoundAction: return soundMenu.sound;
+    default: return nullptr;
+  }
+}
+
+// The steering keys and the menu items' shortcuts follow the controls.
+void GameWindow::ApplyControls() {
+  keys.Bind(controls);
+  for (int action = 0; action < kActionCount; ++action) {
+    QAction* item = CommandItem(action);
+    if (!item) continue;
+    QList<QKeySequence> shortcuts;
+    for (int slot = 0; slot < kKeySlots; ++slot) {
+      const int key = controls.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)];
+      if (key != kUnbound) shortcuts << QKeySequence(QKeyCombination::fromCombined(key));
+    }
+    item->setShortcuts(shortcuts);
+  }
+}
+
+void GameWindow::ChangeControls() {
+  SetPauseReason(kDialogOpen, true);
+  ControlsDialog dialog(this, controls, [this] { return pads.Poll().wentDown; });
+  const bool accepted = dialog.exec() == QDialog::Accepted && !closed;
+  SetPauseReason(kDialogOpen, false);
+  if (!accepted) return;
+  controls = dialog.controls();
+  ApplyControls();
+  appkit::SettingsFile file = OpenGameSettings();
+  WriteControls(file, controls);
 }
 
 void GameWindow::Queue(MenuCommand command) { commands.push_back(command); }
@@ -455,7 +499,7 @@ void GameWindow::ShowSettings() {
 // a change of what is held.
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) EndDeathBeat();  // any key skips the rest of the beat
-  if (Steers(event->key())) {
+  if (keys.Steers(event->key())) {
     if (!event->isAutoRepeat()) keys.Press(event->key());
   } else if (event->key() == Qt::Key_Escape && settings.fullScreen) {
     SetFullScreen(false);
@@ -465,7 +509,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
-  if (Steers(event->key())) {
+  if (keys.Steers(event->key())) {
     if (!event->isAutoRepeat()) keys.Release(event->key());
   } else {
     QMainWindow::keyReleaseEvent(event);

@@ -68,8 +68,11 @@ class GameWindow : public QMainWindow {
   // Polls the keys, runs one frame, draws it, shows it and plays its sounds;
   // the pause the frame asks for.
   int RunOneFrame();
-  // A pad's Start pauses or goes on; its Back starts a new game.
+  // A pad button bound to an action that is a menu item runs it.
   void PadButtons(const pad::PadPoll& pad);
+  QAction* CommandItem(int action) const;
+  void ApplyControls();
+  void ChangeControls();
   // What the window tells after a frame: the level's name on arrival, the
   // victory line, and the end of a note whose time is up.
   void ShowFeedback(const FrameResult& result, double reading, int livesBefore, bool newRun);
@@ -102,6 +105,7 @@ class GameWindow : public QMainWindow {
   std::vector<QString> levelFiles;    // the file name of each custom level, by index
   Progress progress;
   Screen drawing;  // the view and what it is drawn from
+  Controls controls;
   ArrowKeys keys;
   sound::Sound sound{"brindlemark"};
   pad::Gamepads pads{"brindlemark"};
