@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,18 @@ void InsideDialog(const QString& name, std::function<void(QDialog*)> act, int po
       act(dialog);
     else if (pollsLeft > 0)
       InsideDialog(name, act, pollsLeft - 1);
+  });
+}
+
+// Keeps the text of the next message box and closes it, once it shows.
+void AnswerBox(std::shared_ptr<QString> said, int pollsLeft = 500) {
+  QTimer::singleShot(10, [=] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      *said = box->text();
+      box->accept();
+    } else if (pollsLeft > 0) {
+      AnswerBox(said, pollsLeft - 1);
+    }
   });
 }
 
@@ -204,6 +217,35 @@ class ProgressTest : public QObject {
     game.probe.menu().levels->trigger();
     game.Frames(1);
     QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
+  }
+
+  // A folder on the command line: its files in name order, one that cannot
+  // be played named in a box and skipped; the folder's progress its own.
+  void aFolderOnTheCommandLinePlaysItsFilesInOrder() {
+    QTemporaryDir levels;
+    const QByteArray field = Field();
+    WriteFile(levels.filePath("b.lxt"), field + "\r\n");
+    WriteFile(levels.filePath("a.lxt"), field + "\r\n");
+    WriteFile(levels.filePath("a2-broken.lxt"), "!!");
+    auto said = std::make_shared<QString>();
+    AnswerBox(said);
+    Played game(levels.path().toStdString());
+    QCoreApplication::processEvents();  // the box over the window, answered from inside its loop
+    QVERIFY2(said->contains("a2-broken.lxt"), qPrintable(*said));
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(1));
+    QCOMPARE(game.probe.world().folder, 0);
+    QTest::keyPress(game.form.get(), Qt::Key_Right);
+    game.UntilLevelChanges();
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
+    game.UntilLevelChanges();
+    QVERIFY(game.probe.world().congratulationsShown);  // two levels, then the victory
+    const game::Progress kept = game::ReadProgress(game::OpenGameSettings());
+    const game::SourceProgress* folder =
+        game::FindProgress(kept, QFileInfo(levels.path()).absoluteFilePath().toStdString());
+    QVERIFY(folder);
+    QCOMPARE(folder->furthest, 2);
+    QCOMPARE(folder->best.size(), std::size_t(2));
+    QVERIFY(!game::FindProgress(kept, game::kBuiltinSource));
   }
 
   void damagedProgressKeepsWhatIsSound_data() {
