@@ -165,7 +165,6 @@ void FrameView::SetVictoryLine(const QString& text) {
 }
 
 void FrameView::SetTimer(const QString& text) {
-  if (text == timerText_) return;  // most frames: the shown tenth stays
   timerText_ = text;
   timer_ = text.isEmpty() ? QImage() : MakeLabel(text);
   update();

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -217,8 +218,13 @@ void GameWindow::ShowFeedback(const FrameResult& result, double reading, int liv
     shownCustom = world.customLevel;
     if (shownLevel > 0 && shownLevel < VictoryPassage(world, rules)) ShowNote(LevelName(), kLevelNameSeconds);
   }
+  // The label is made again only when the shown tenth changes.
   const bool timed = settings.showTimer && world.currentLevel < VictoryPassage(world, rules);
-  view->SetTimer(timed ? QString::fromStdString(SecondsText(LevelTime(world))) : QString());
+  const long tenths = timed ? std::lround(LevelTime(world) * 10) : -1;
+  if (tenths != timerTenths) {
+    timerTenths = tenths;
+    view->SetTimer(timed ? QString::fromStdString(SecondsText(double(tenths) / 10)) : QString());
+  }
   if (finishUntil >= 0 && reading >= finishUntil) {
     view->SetFinishLine({});
     finishUntil = -1;

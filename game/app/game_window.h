@@ -125,6 +125,7 @@ class GameWindow : public QMainWindow {
   int shownCustom = kNoCustomLevel;
   double noteUntil = -1;  // the game's clock when the note goes; negative: no note
   double finishUntil = -1;  // the same for a finished level's time
+  long timerTenths = -1;    // the level's time shown, tenths of a second; negative: none
   QTimer beatTimer;
   double beatStart = -1;  // the clock's unstopped seconds when the beat began; negative: no beat
   QImage beatPicture;     // the stunned player, upside down on a clear ground

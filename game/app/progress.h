@@ -55,7 +55,7 @@ struct SourceNames {
   std::vector<std::string> customs;  // by index into Rules::customLevels
   std::vector<std::string> folders;  // by index into Rules::folders
 };
-std::string SourceName(const SourceNames& names, LevelSource source);
+const std::string& SourceName(const SourceNames& names, LevelSource source);
 
 // The world as a frame found it, and what the frame changed in the progress.
 struct FrameStart {
