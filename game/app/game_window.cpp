@@ -357,7 +357,8 @@ void GameWindow::KeepProgress(const FrameStart& start) {
 void GameWindow::ShowContinueHint() {
   const SourceProgress* builtin = FindProgress(progress, kBuiltinSource);
   view->SetContinueHint(builtin && builtin->furthest > 0
-                            ? QStringLiteral("C: continue at level %1").arg(builtin->furthest)
+                            ? QStringLiteral("C: continue at level %1")
+                                  .arg(std::min(builtin->furthest, LastLevel(rules, LevelSource{})))
                             : QString());
 }
 
@@ -375,7 +376,8 @@ void GameWindow::ChooseLevel() {
   const LevelSource source = world.Source();
   SetPauseReason(kDialogOpen, true);
   const std::optional<int> level =
-      AskLevel(this, FindProgress(progress, SourceName(sourceNames, source)), std::max(FirstLevel(source), 1));
+      AskLevel(this, FindProgress(progress, SourceName(sourceNames, source)), std::max(FirstLevel(source), 1),
+               LastLevel(rules, source));
   SetPauseReason(kDialogOpen, false);
   if (!level || closed) return;
   SetPaused(false);

@@ -9,9 +9,9 @@
 
 namespace game {
 
-std::vector<std::string> LevelLines(const SourceProgress* progress, int first) {
+std::vector<std::string> LevelLines(const SourceProgress* progress, int first, int last) {
   std::vector<std::string> lines;
-  const int furthest = progress ? std::max(progress->furthest, first) : first;
+  const int furthest = std::min(progress ? std::max(progress->furthest, first) : first, last);
   for (int level = first; level <= furthest; ++level) {
     std::string line = "Level " + std::to_string(level);
     const auto best = progress ? progress->best.find(level) : std::map<int, double>::const_iterator();
@@ -21,13 +21,13 @@ std::vector<std::string> LevelLines(const SourceProgress* progress, int first) {
   return lines;
 }
 
-std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first) {
+std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first, int last) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("levelsDialog"));
   dialog.setWindowTitle(QStringLiteral("Levels"));
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("levelList"));
-  for (const std::string& line : LevelLines(progress, first)) list->addItem(QString::fromStdString(line));
+  for (const std::string& line : LevelLines(progress, first, last)) list->addItem(QString::fromStdString(line));
   list->setCurrentRow(list->count() - 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Play"));

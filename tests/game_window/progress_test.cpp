@@ -57,11 +57,15 @@ TEST(Progress, TheFurthestLevelOnlyMovesOnAndEachSourceKeepsItsOwn) {
   EXPECT_EQ(FindProgress(p, kBuiltinSource)->furthest, 2);
   EXPECT_EQ(FindProgress(p, "/levels/a.lxt")->furthest, 1);
   EXPECT_EQ(FindProgress(p, "/levels"), nullptr);
-  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1), (std::vector<std::string>{"Level 1", "Level 2"}));
+  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3), (std::vector<std::string>{"Level 1", "Level 2"}));
   (void)FinishLevel(p, kBuiltinSource, 1, 9.25, true);
-  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1),
+  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3),
             (std::vector<std::string>{"Level 1    best 9.2 s", "Level 2"}));
-  EXPECT_EQ(LevelLines(nullptr, 1), (std::vector<std::string>{"Level 1"}));
+  EXPECT_EQ(LevelLines(nullptr, 1, 3), (std::vector<std::string>{"Level 1"}));
+  // Progress beyond the source's last level (a folder that lost files, a
+  // damaged file) lists no level that is not there.
+  (void)ReachLevel(p, kBuiltinSource, 60);
+  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3).size(), 3u);
 }
 
 TEST(Progress, TheLeastRecentlyPlayedSourceIsForgottenFirst) {
