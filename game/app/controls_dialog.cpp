@@ -57,7 +57,8 @@ ControlsDialog::ControlsDialog(QWidget* owner, const Controls& current, std::fun
   QPushButton* clear = buttons->addButton(QStringLiteral("C&lear"), QDialogButtonBox::ActionRole);
   QPushButton* reset = buttons->addButton(QStringLiteral("&Reset to Defaults"), QDialogButtonBox::ResetRole);
   reset->setObjectName(QStringLiteral("resetButton"));
-  for (QPushButton* b : {clear, reset, buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)})
+  for (QPushButton* b :
+       {clear, reset, buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)})
     b->setAutoDefault(false);  // Return is a key to bind, not a button press
   connect(clear, &QPushButton::clicked, this, &ControlsDialog::ClearSelected);
   connect(reset, &QPushButton::clicked, this, &ControlsDialog::ResetToDefaults);
@@ -98,8 +99,8 @@ void ControlsDialog::Capture(int action, int slot) {
     padTimer_.stop();
   }
   table_->setCurrentCell(action, slot);
-  message_->setText(slot == kPadSlot ? QStringLiteral("Press a pad button for %1 (Escape: keep it).").arg(ActionName(action))
-                                     : QStringLiteral("Press a key for %1 (Escape: keep it).").arg(ActionName(action)));
+  const QString what = slot == kPadSlot ? QStringLiteral("a pad button") : QStringLiteral("a key");
+  message_->setText(QStringLiteral("Press %1 for %2 (Escape: keep it).").arg(what, ActionName(action)));
   Show();
 }
 

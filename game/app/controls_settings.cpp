@@ -56,8 +56,9 @@ void WriteControls(appkit::SettingsFile& s, const Controls& c) {
       const int value = c.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)];
       QString text = QStringLiteral("none");
       if (value != kUnbound)
-        text = slot == kPadSlot ? QString::number(value)
-                                : QKeySequence(QKeyCombination::fromCombined(value)).toString(QKeySequence::PortableText);
+        text = slot == kPadSlot
+                   ? QString::number(value)
+                   : QKeySequence(QKeyCombination::fromCombined(value)).toString(QKeySequence::PortableText);
       values.insert(Key(action, slot), text);
     }
   s.setValues(values);

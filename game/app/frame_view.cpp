@@ -18,9 +18,9 @@ constexpr int kLabelPixels = 11;
 constexpr int kLabelMargin = 3;
 constexpr int kPausedRow = kViewHeight / 6;  // the top third: the player stays near the middle
 constexpr int kNoteRow = 12;  // above the pause label, the top third clear of the player
-constexpr int kHintRow = 172;
-constexpr int kTimerRow = 8;   // the top right corner
-constexpr int kFinishRow = 30;  // under the note, which names the next level at the same time  // under the message pane, where the lives row is empty after Game Over
+constexpr int kHintRow = 172;  // under the message pane, where the lives row is empty after Game Over
+constexpr int kTimerRow = 8;    // the top right corner
+constexpr int kFinishRow = 30;  // under the note, which names the next level at the same time
 constexpr int kPointerHideMs = 2000;
 
 Extent DeviceExtent(const QWidget& w) {
@@ -69,8 +69,8 @@ QImage* PlainTarget(QPainter& p) {
   return plain && p.deviceTransform().type() <= QTransform::TxTranslate ? image : nullptr;
 }
 
-// label, centred across the view placed at `at`, its middle at view row `row`.
-// Centred at `row`; with `right`, against the view's right edge instead.
+// label, centred across the view placed at `at` (with `right`, against its
+// right edge), its middle at view row `row`.
 void DrawLabel(QPainter& p, const ViewPlacement& at, const QImage& label, int row, bool right = false) {
   const int x = at.x + (right ? kViewWidth - label.width() : (kViewWidth - label.width()) / 2) * at.zoom;
   const int y = at.y + (row - label.height() / 2) * at.zoom;

@@ -53,7 +53,8 @@ std::string Absolute(const std::string& path) {
 void NameFolder(SourceNames& names, const Rules& rules, const FolderLevels& added, const std::string& path) {
   names.customs.resize(rules.customLevels.size());
   const std::vector<int>& levels = rules.folders[static_cast<std::size_t>(added.folder)];
-  for (std::size_t i = 0; i < levels.size(); ++i) names.customs[static_cast<std::size_t>(levels[i])] = Absolute(added.files[i]);
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    names.customs[static_cast<std::size_t>(levels[i])] = Absolute(added.files[i]);
   names.folders.resize(rules.folders.size());
   names.folders[static_cast<std::size_t>(added.folder)] = Absolute(path);
 }
@@ -187,7 +188,8 @@ void GameWindow::OnFrameTimer() {
 
 int GameWindow::RunOneFrame() {
   const pad::PadPoll pad = pads.Poll();
-  const FrameInput input{static_cast<float>(clock.Seconds()), pad::Combine(keys.Poll(), PadKeys(controls, pad.stick, pad.buttons)), commands};
+  const Keys steering = pad::Combine(keys.Poll(), PadKeys(controls, pad.stick, pad.buttons));
+  const FrameInput input{static_cast<float>(clock.Seconds()), steering, commands};
   const FrameStart start{world.currentLevel, world.levelsFinished};
   MoveFrame(world, rules, input);
   DrawFrame(drawing, world, rules);

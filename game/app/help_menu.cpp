@@ -43,8 +43,11 @@ QString ControlsText(const Controls& controls) {
   for (int action = 0; action < kActionCount; ++action) {
     QStringList bound;
     for (int slot = 0; slot < kSlots; ++slot) {
-      const QString name = SlotText(slot, controls.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)]);
-      if (!name.isEmpty()) bound << (slot == kPadSlot ? QStringLiteral("pad ") + name : QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
+      const QString name =
+          SlotText(slot, controls.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)]);
+      if (name.isEmpty()) continue;
+      bound << (slot == kPadSlot ? QStringLiteral("pad ") + name
+                                 : QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
     }
     text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
                 .arg(bound.isEmpty() ? QStringLiteral("(none)") : bound.join(QStringLiteral(", ")),

@@ -196,8 +196,9 @@ class ControlsTest : public QObject {
     QTest::addColumn<int>("jump1");
     QTest::addColumn<int>("jumpPad");
     QTest::addColumn<int>("pause0");
-    QTest::newRow("sound") << QByteArray("[controls]\njump\\key1=J\njump\\pad=3\npause\\key1=Ctrl+P\n") << int(Qt::Key_J)
-                           << int(Qt::Key_Space) << 3 << QKeyCombination(Qt::ControlModifier, Qt::Key_P).toCombined();
+    const int ctrlP = QKeyCombination(Qt::ControlModifier, Qt::Key_P).toCombined();
+    QTest::newRow("sound") << QByteArray("[controls]\njump\\key1=J\njump\\pad=3\npause\\key1=Ctrl+P\n")
+                           << int(Qt::Key_J) << int(Qt::Key_Space) << 3 << ctrlP;
     QTest::newRow("unknown keys") << QByteArray("[controls]\nfly\\key1=F\njump\\key9=K\njump\\key1=J\n")
                                   << int(Qt::Key_J) << int(Qt::Key_Space) << 0 << int(Qt::Key_P);
     QTest::newRow("a steering key with a modifier") << QByteArray("[controls]\njump\\key1=Ctrl+J\n") << int(Qt::Key_Up)
