@@ -7,9 +7,9 @@
 #include "game/core/contact_grid.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstddef>
+#include <cstring>
 
 namespace game {
 
@@ -59,7 +59,8 @@ void Place(const Sprite& o, int i, ContactGrid& grid) {
 
 // Whether the sprite's rectangle is, to the bit, the one its place was worked out from.
 bool StaysPut(const ContactGrid::Place& p, const Sprite& o) {
-  const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  // memcmp, not std::bit_cast: the browser build's library lacks the latter.
+  const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
   return p.known && same(p.x, o.x) && same(p.y, o.y) && same(p.width, o.width) && same(p.height, o.height);
 }
 
