@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,18 @@ struct Sprite {
   std::int16_t child = -1;
 };
 
+inline constexpr int kNoCustomLevel = -1;
+
+// A start chosen for the level a game begins on (a play-test from a cell):
+// that level is built, and rebuilt at every restart, with the player on
+// this cell; every other level starts him at kStartCol, kStartRow.
+struct ChosenStart {
+  std::int16_t level = 0;             // currentLevel while it plays
+  int customLevel = kNoCustomLevel;   // and its customLevel
+  float col = kStartCol;
+  float row = kStartRow;
+};
+
 struct Rules {
   std::array<TileDef, kTileValues> TileDefs{};
   std::array<SpriteDef, kSpriteTypes> SpriteDefs{};
@@ -107,11 +120,10 @@ struct Rules {
   // Each level the game was given to play, in the order given; a world
   // plays one of them by its index.
   std::vector<level::Decoded> customLevels;
+  std::optional<ChosenStart> chosenStart;
 
   const SpriteDef& DefOf(const Sprite& s) const { return SpriteDefs[s.def]; }
 };
-
-inline constexpr int kNoCustomLevel = -1;
 
 // What the message pane holds. Drawing a frame on level 0 prints the welcome
 // into it, where it stays until something else replaces it.
