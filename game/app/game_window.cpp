@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "assets/pictures.h"
 #include "game/core/game.h"
@@ -35,28 +36,37 @@ QElapsedTimer Started() {
   return timer;
 }
 
-// The level file named on the command line (all arguments joined by single
-// spaces). On a failure the game starts at level 0, one line on standard
-// error says why, and `failure` keeps the reason for the window.
-World StartWorld(Rules& rules, const std::string& commandLine, std::string& failure) {
-  if (commandLine.empty()) return NewWorld(rules, 0);
-  const level::Result<int> added = AddLevelFile(rules, commandLine);
-  if (!added.ok()) {
-    failure = added.reason();
-    std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+// The level file named on the command line, then the launch's start and
+// keys. On a failure the game starts at level 0 (or at the level's own
+// start), one line on standard error says why, and `failure` keeps the
+// reason for the window.
+World StartWorld(Rules& rules, const std::string& commandLine, const Launch& launch, std::string& failure,
+                 double& handOverAt) {
+  int custom = kNoCustomLevel;
+  if (!commandLine.empty()) {
+    const level::Result<int> added = AddLevelFile(rules, commandLine);
+    if (added.ok()) custom = added.value();
+    else failure = added.reason();
   }
-  return NewWorld(rules, 0, added.ok() ? added.value() : kNoCustomLevel);
+  level::Result<LaunchedWorld> launched = LaunchWorld(rules, custom, launch);
+  if (!launched.ok()) {
+    failure = launched.reason();
+    launched = LaunchWorld(rules, custom, Launch{});
+  }
+  if (!failure.empty()) std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+  handOverAt = launched.value().clock;
+  return std::move(launched.value().world);
 }
 
 QString FileName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
 }  // namespace
 
-GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
+GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const Launch& launch)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       rules(MakeRules()),
-      world(StartWorld(rules, commandLine, startFailure)),
+      world(StartWorld(rules, commandLine, launch, startFailure, handOverAt)),
       drawing(MakeScreen()),
       sinceStart(Started()),
       clock([this] { return double(sinceStart.nsecsElapsed()) / 1.0e9; }),
@@ -131,6 +141,9 @@ void GameWindow::ShowStartFailure() {
 }
 
 void GameWindow::OnFrameTimer() {
+  // The launch's keys ran on a virtual clock: the game's clock goes on from
+  // its reading at the first frame of the player's own.
+  if (handOverAt > 0) clock.GoOnFrom(std::exchange(handOverAt, 0));
   nextPauseMs = RunOneFrame();
   if (!closed && !IsPaused()) frameTimer.start(nextPauseMs);
 }

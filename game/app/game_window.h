@@ -19,6 +19,7 @@
 #include "game/app/run_tally.h"
 #include "game/app/help_menu.h"
 #include "game/app/sound_menu.h"
+#include "game/app/launch.h"
 #include "game/app/stoppable_clock.h"
 #include "game/app/view_menu.h"
 #include "game/core/frame.h"
@@ -33,8 +34,9 @@ class GameWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // commandLine: the path of a level file, or empty.
-  explicit GameWindow(const std::string& commandLine, QWidget* parent = nullptr);
+  // commandLine: the path of a level file, or empty; launch: a chosen start
+  // and keys played before the player takes over.
+  explicit GameWindow(const std::string& commandLine, QWidget* parent = nullptr, const Launch& launch = {});
 
   // The player's pause (P, Game > Pause). While the game is paused for any
   // reason (this, a menu or the level chooser open, the window inactive) no
@@ -87,6 +89,7 @@ class GameWindow : public QMainWindow {
 
   Rules rules;
   std::string startFailure;  // why the command line's level file was refused; empty when it was not
+  double handOverAt = 0;     // the virtual clock's reading after the launch's keys; 0: none played
   World world;
   std::vector<MenuCommand> commands;  // given since the last frame
   std::vector<QString> levelFiles;    // the file name of each custom level, by index
