@@ -90,7 +90,7 @@ void CheckPanel::ShowResult() {
 void CheckPanel::DrawOver(QImage& view, const ViewState& state) {
   levelCheck.Notice();
   if (actions.overlay->isChecked() && levelCheck.result())
-    DrawCheckOverlay(view, *levelCheck.result(), levelCheck.stale(), state);
+    DrawCheckOverlay(view, *levelCheck.result(), levelCheck.stale(), state, overlayCache);
 }
 
 void CheckPanel::PointAt(std::optional<Cell> cell, QWidget* view, QPoint global) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "editor/app/check_overlay.h"
 #include "editor/app/draw.h"
 #include "editor/app/files.h"
 #include "editor/app/level_check.h"
@@ -62,6 +63,7 @@ class CheckPanel : public QObject {
   LevelCheck levelCheck;
   CheckMenus actions{};
   QLabel* text;
+  OverlayCache overlayCache;
   std::optional<Cell> pointer;  // the cell under the pointer, in the grid
 };
 
