@@ -40,7 +40,8 @@ void DrawReach(QPainter& p, const game::LevelReport& report, const Mapping& m, Q
 }
 
 constexpr std::size_t kRunPoints = 32;
-constexpr int kTrailBlock = 4;  // pixels: a sprite's trail marks each block of the view once
+constexpr int kTrailBlock = 4;
+constexpr float kLeap = 3;  // cells between two frames that no move covers  // pixels: a sprite's trail marks each block of the view once
 
 // A sprite that patrols the same floor for the whole route passes each
 // place many times: its trail keeps each eighth of a cell once.
@@ -107,13 +108,18 @@ void DrawRuns(QPainter& p, OverlayCache& cache, const Mapping& m, QRectF shownCe
       }
       continue;
     }
+    p.setPen(QPen(kRouteColour, 2.5));
     line.clear();
     for (std::size_t i = 0; i < run.count; ++i) {
       // The player's centre: half a cell right of and below his position.
       const QPointF at = m.At(run.first[i].x + 0.5, run.first[i].y + 0.5);
+      // The level finished in the last frame puts him on the next level's start: no line to it.
+      if (i > 0 && std::abs(run.first[i].x - run.first[i - 1].x) + std::abs(run.first[i].y - run.first[i - 1].y) > kLeap) {
+        p.drawPolyline(line);
+        line.clear();
+      }
       if (line.isEmpty() || i + 1 == run.count || (at - line.back()).manhattanLength() >= 2) line.append(at);
     }
-    p.setPen(QPen(kRouteColour, 2.5));
     p.drawPolyline(line);
   }
 }
@@ -179,7 +185,7 @@ std::optional<game::Trap> TrapAt(const game::LevelReport& report, Cell cell) {
 }
 
 QString TrapTip(const game::Trap& trap, double step) {
-  return QStringLiteral("Stuck for good here, %1 s of play from the start. Right-click: Play to Here")
+  return QStringLiteral("Stuck for good here, %1 s of play from the start. Level > Play to Here plays to it")
       .arg(double(trap.frames) * step, 0, 'f', 1);
 }
 

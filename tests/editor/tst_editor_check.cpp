@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 
 #include "editor/app/check_panel.h"
 #include "editor/app/window_settings.h"
@@ -180,6 +181,31 @@ class EditorCheckTest : public QObject {
     QCOMPARE(ed.launches.size(), 1);
     QCOMPARE(ed.launches[0].mid(0, 2), QStringList({"--start", "17,4"}));
     QCOMPARE(ReadAll(ed.launches[0].value(2)), QByteArray::fromStdString(ed.Level()) + "\r\n");
+  }
+
+  void aTrapIsMarkedAndPlayToHereReplaysItsKeys() {
+    // A shaft the player drops into and cannot climb out of.
+    CheckedEditor ed("030012Z8Z8Z8Z8Z8Z8X8L38Q3L48Z4C48Z4C48Z4C48Z4U4 ");
+    QVERIFY(ed.Show());
+    const QString game = ed.folder.filePath("brindlemark");
+    WriteAll(game, "#!/bin/sh\n");
+    QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!Action(ed, "playToHereAction")->isEnabled());
+    ed.Settle();
+    QTRY_VERIFY_WITH_TIMEOUT(ed.Finished(), kCheckCeilingMs);
+    QVERIFY2(CheckText(ed).endsWith("; 1 place where a player is stuck for good"), qPrintable(CheckText(ed)));
+    const game::Trap trap = Check(ed).result()->report.traps.at(0);
+    const QPoint mark = CellCentre(trap.col, trap.row) + QPoint(-kCell / 2 + 1, 0);  // on its red frame
+    const QRgb red = ed.View()->Image().pixel(mark);
+    QVERIFY2(qRed(red) > 180 && qGreen(red) < 80 && qBlue(red) < 80, qPrintable(QString::number(red, 16)));
+
+    editor_test::Mouse{ed.window.get(), ed.View()}.Move(CellCentre(trap.col, trap.row));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith("Stuck for good here"), qPrintable(QToolTip::text()));
+    QVERIFY(Action(ed, "playToHereAction")->isEnabled());
+    Action(ed, "playToHereAction")->trigger();
+    QCOMPARE(ed.launches.size(), 1);
+    QCOMPARE(ed.launches[0].mid(0, 2), QStringList({"--keys", QString::fromStdString(trap.script)}));
   }
 
   void closingDuringACheckNeitherHangsNorCrashes() {
