@@ -5,6 +5,7 @@
 // with its repaint.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QScrollBar>
 #include <QTest>
 #include <chrono>
@@ -14,9 +15,11 @@
 
 #include "editor/document/tools.h"
 #include "editor/app/check_overlay.h"
+#include "editor/app/check_panel.h"
 #include "editor/app/draw.h"
 #include "editor/app/editor_window.h"
 #include "editor/app/view.h"
+#include "game/core/levels.h"
 
 namespace {
 
@@ -206,11 +209,59 @@ void BM_DragEventWithOverlay(benchmark::State& state) {
   state.counters["worst_ms"] = worst * 1e3;
 }
 
+// The view scrolled across built-in level 3 in the window while a check of
+// it runs on the other threads, its earlier result drawn faded: the work of
+// each scroll step and its repaint, which never waits for the search.
+void BM_ScrollWhileChecking(benchmark::State& state) {
+  QTemporaryDir folder;
+  editor::EditorEnvironment env;
+  env.dataFolder = folder.path();
+  env.programFolder = folder.path();
+  env.clock = [] { return 0.0f; };
+  env.settingsFile = folder.filePath("settings.ini");
+  env.afterQuiet = [](std::function<void()>) {};  // checks start from F7 alone
+  editor::EditorWindow window(env);
+  const QString path = folder.filePath("level3.lxt");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("no level file");
+  file.write(QByteArray::fromStdString(game::BuiltinLevel(3)));
+  file.close();
+  window.OpenPath(path);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return state.SkipWithError("no window");
+  auto* check = window.findChild<QAction*>("checkLevelAction");
+  auto* panel = window.findChild<editor::CheckPanel*>();
+  check->trigger();
+  if (!QTest::qWaitFor([&] { return panel->check().phase() == editor::LevelCheck::Phase::kDone; }, 600000))
+    return state.SkipWithError("the first check did not end");
+  auto* view = window.findChild<editor::LevelView*>("levelView");
+  const QPoint origin = view->mapTo(&window, view->contentsRect().topLeft());
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, origin + QPoint(10, 10));  // one cell: stale
+  check->trigger();  // and checked again while the view scrolls
+  auto* bar = window.findChild<QScrollBar*>("horizontalScroll");
+  double worst = 0;
+  int over8ms = 0;
+  int checking = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + 1);
+    view->repaint();
+    const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+    worst = std::max(worst, spent);
+    over8ms += spent > 0.008;
+    checking += panel->check().phase() == editor::LevelCheck::Phase::kChecking;
+  }
+  state.counters["worst_ms"] = worst * 1e3;
+  state.counters["events_over_8ms"] = over8ms;
+  state.counters["while_checking"] = checking;
+}
+
 BENCHMARK(BM_ClearView);
 BENCHMARK(BM_DrawFullView1000Sprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawLongLevelAtQuarter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragEventDocument)->Arg(100)->Arg(25)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragEventWithOverlay)->Args({100, 0})->Args({25, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragEventWindow)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_ScrollWhileChecking)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
