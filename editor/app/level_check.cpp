@@ -119,7 +119,8 @@ void LevelCheck::CheckNow() {
     limits.states = kCheckStates;
     limits.memoryBytes = kCheckMemoryBytes;
     limits.cancel = &job->cancel;
-    limits.threads = std::max(1, QThread::idealThreadCount());
+    // One core stays the window's: drawing never queues behind the search.
+    limits.threads = std::max(1, QThread::idealThreadCount() - 1);
     int told = -1;
     auto result = std::make_shared<CheckResult>();
     result->report = game::MakeReport(start, limits, game::kTrapHorizon, [&](const game::ReportProgress& progress) {
