@@ -90,6 +90,7 @@ World StartWorld(Rules& rules, const std::string& commandLine, SourceNames& name
   }
   names.customs.assign(1, Absolute(commandLine));
   return NewWorld(rules, 0, added.value());
+}
 
 // The command line's world, then the launch's start and keys on it: a start
 // outside the level is said as any failure, and the level starts as it would.
