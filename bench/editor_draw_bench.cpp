@@ -5,16 +5,21 @@
 // with its repaint.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QScrollBar>
 #include <QTest>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <random>
 
 #include "editor/document/tools.h"
+#include "editor/app/check_overlay.h"
+#include "editor/app/check_panel.h"
 #include "editor/app/draw.h"
 #include "editor/app/editor_window.h"
 #include "editor/app/view.h"
+#include "game/core/levels.h"
 
 namespace {
 
@@ -148,10 +153,115 @@ void BM_DragEventWindow(benchmark::State& state) {
   state.counters["worst_cpu_ms"] = worstProcessor * 1e3;
 }
 
+// A check's findings on a 998 x 32 level, more than any real one: every
+// floor cell stood on, a route of 20 000 frames across with 400 takeoffs,
+// 60 traps, 150 other sprites along 20 000 frames: drops falling and
+// gremlins patrolling.
+editor::CheckResult BusyResult() {
+  editor::CheckResult result;
+  game::LevelReport& report = result.report;
+  report.finishable = game::Finishable::kYes;
+  report.hasRoute = true;
+  for (int row = 0; row < 32; row += 2)
+    for (int col = 0; col < 998; ++col) report.reach.emplace_back(col, row);
+  constexpr int kFrames = 20000;
+  for (int frame = 0; frame < kFrames; ++frame)
+    report.path.push_back({float(frame) * 998 / kFrames, float(10 + 4 * std::sin(frame / 20.0))});
+  for (int jump = 0; jump < 400; ++jump) report.jumps.push_back({jump * 50, 0, 0, -(jump % 12), jump % 15});
+  for (int trap = 0; trap < 60; ++trap) report.traps.push_back({trap * 16, 20, 100, "R"});
+  result.sprites.resize(150);
+  for (std::size_t i = 0; i < result.sprites.size(); ++i) {
+    result.sprites[i].def = std::uint8_t(i % 2 == 0 ? game::kDrop : game::kSmartGremlin);
+    result.sprites[i].flights.emplace_back();
+    for (int frame = 0; frame < kFrames; frame += 1)
+      result.sprites[i].flights.back().push_back(
+          i % 2 == 0 ? game::RoutePoint{float(double(i) * 6.5), float(frame % 30)}  // a drop falling again and again
+                     : game::RoutePoint{float(double(i) * 6.5 + std::sin(frame / 30.0) * 3), 20});  // a patrol
+  }
+  return result;
+}
+
+// One event of the same drag with the check's overlay drawn over the view,
+// fresh or faded.
+void BM_DragEventWithOverlay(benchmark::State& state) {
+  editor::Document doc = Level(998, 32, 0);
+  const editor::CheckResult result = BusyResult();
+  QImage view(editor::kViewWidth, editor::kViewHeight, QImage::Format_RGB32);
+  const editor::ViewPictures pics = editor::MakeViewPictures(editor::EditorArt());
+  editor::DrawCache cache;
+  editor::ViewState viewState;
+  viewState.zoom = int(state.range(0));
+  const bool stale = state.range(1) != 0;
+  editor::OverlayCache overlayCache;
+  editor::DrawCheckOverlay(view, result, stale, viewState, overlayCache);  // indexed once per result, as the window does
+  editor::Cell from{0, 5};
+  double worst = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const editor::Cell to{(from.col + 8) % 998, from.row % 2 == 0 ? 5 : 6};
+    editor::PaintLine(doc, {false, 3}, from, to);
+    viewState.scrollX = float(std::max(0, to.col - 20));
+    editor::Draw(view, doc, pics, cache, viewState);
+    editor::DrawCheckOverlay(view, result, stale, viewState, overlayCache);
+    from = to;
+    worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  state.counters["worst_ms"] = worst * 1e3;
+}
+
+// The view scrolled across built-in level 3 in the window while a check of
+// it runs on the other threads, its earlier result drawn faded: the work of
+// each scroll step and its repaint, which never waits for the search.
+void BM_ScrollWhileChecking(benchmark::State& state) {
+  QTemporaryDir folder;
+  editor::EditorEnvironment env;
+  env.dataFolder = folder.path();
+  env.programFolder = folder.path();
+  env.clock = [] { return 0.0f; };
+  env.settingsFile = folder.filePath("settings.ini");
+  env.afterQuiet = [](std::function<void()>) {};  // checks start from F7 alone
+  editor::EditorWindow window(env);
+  const QString path = folder.filePath("level3.lxt");
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("no level file");
+  file.write(QByteArray::fromStdString(game::BuiltinLevel(3)));
+  file.close();
+  window.OpenPath(path);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return state.SkipWithError("no window");
+  auto* check = window.findChild<QAction*>("checkLevelAction");
+  auto* panel = window.findChild<editor::CheckPanel*>();
+  check->trigger();
+  if (!QTest::qWaitFor([&] { return panel->check().phase() == editor::LevelCheck::Phase::kDone; }, 600000))
+    return state.SkipWithError("the first check did not end");
+  auto* view = window.findChild<editor::LevelView*>("levelView");
+  const QPoint origin = view->mapTo(&window, view->contentsRect().topLeft());
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, origin + QPoint(10, 10));  // one cell: stale
+  check->trigger();  // and checked again while the view scrolls
+  auto* bar = window.findChild<QScrollBar*>("horizontalScroll");
+  double worst = 0;
+  int over8ms = 0;
+  int checking = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + 1);
+    view->repaint();
+    const double spent = std::chrono::duration<double>(Clock::now() - start).count();
+    worst = std::max(worst, spent);
+    over8ms += spent > 0.008;
+    checking += panel->check().phase() == editor::LevelCheck::Phase::kChecking;
+  }
+  state.counters["worst_ms"] = worst * 1e3;
+  state.counters["events_over_8ms"] = over8ms;
+  state.counters["while_checking"] = checking;
+}
+
 BENCHMARK(BM_ClearView);
 BENCHMARK(BM_DrawFullView1000Sprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawLongLevelAtQuarter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragEventDocument)->Arg(100)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragEventWithOverlay)->Args({100, 0})->Args({25, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragEventWindow)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_ScrollWhileChecking)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

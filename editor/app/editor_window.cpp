@@ -70,6 +70,11 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   zoomText->setObjectName(QStringLiteral("zoomText"));
   statusBar()->addWidget(statusText, 1);
   statusBar()->addPermanentWidget(zoomText);
+  checkPanel = new CheckPanel(this, doc, env, [this](const QStringList& options) {
+    ShowIfFailed("Play", PlayTest(doc, env.programFolder, playFolder, env.launch, options));
+  });
+  statusBar()->addWidget(checkPanel->status());
+  connect(checkPanel, &CheckPanel::redraw, this, &EditorWindow::Draw);
   Wire();
   WireTools();
   WireSelection();
@@ -109,6 +114,7 @@ void EditorWindow::Wire() {
   connect(controls.view, &LevelView::resized, this, &EditorWindow::Draw);
   connect(controls.view, &LevelView::left, this, [this] {
     pointerAt.reset();
+    checkPanel->PointAt(std::nullopt, controls.view, {});
     ShowStatus();
   });
   connect(controls.horizontalScroll, &QScrollBar::valueChanged, this, [this](int v) {
@@ -210,6 +216,7 @@ void EditorWindow::Draw() {
   viewState.scrollX = float(controls.horizontalScroll->value());
   viewState.scrollY = float(controls.verticalScroll->value());
   editor::Draw(controls.view->Image(), doc, viewPictures, drawCache, viewState);
+  if (checkPanel) checkPanel->DrawOver(controls.view->Image(), viewState);
   controls.cameraText->setText(CameraText(viewState.scrollX, viewState.scrollY));
   controls.view->update();
   ShowStatus();
@@ -265,6 +272,10 @@ void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::Ke
 
 void EditorWindow::MoveHandler(QPointF position) {
   pointerAt = position;
+  const Cell cell = CellAt(position);
+  const bool inGrid = doc.HasGrid() && cell.col >= 0 && cell.row >= 0 && cell.col <= doc.mapMaxCol && cell.row <= doc.mapMaxRow;
+  checkPanel->PointAt(inGrid ? std::optional(cell) : std::nullopt, controls.view,
+                      controls.view->mapToGlobal(position.toPoint()));
   if (zoomAnchor && zoomAnchor->first != position) zoomAnchor.reset();
   if (!gestures.Move(CellAt(position))) ShowStatus();
 }

@@ -12,6 +12,7 @@
 #include "editor/document/editing.h"
 #include "editor/document/history.h"
 #include "editor/document/tools.h"
+#include "editor/app/check_panel.h"
 #include "editor/app/draw.h"
 #include "editor/app/files.h"
 #include "editor/app/gestures.h"
@@ -117,6 +118,7 @@ class EditorWindow : public QMainWindow {
   RecoveryFile recovery;
   QTemporaryDir playFolder;
   WindowSettings shownSettings;  // as the window came up
+  CheckPanel* checkPanel = nullptr;  // borrows the document
   Gestures gestures;  // last: it borrows the document, the history and the view
 };
 

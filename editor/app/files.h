@@ -26,6 +26,9 @@ struct EditorEnvironment {
   // Calls tick every recovery interval from now on; empty: a timer of the
   // window's own.
   std::function<void(std::function<void()> tick)> everyRecoveryInterval;
+  // Calls fire once the level has been left alone for the check's quiet
+  // period, a new call replacing the one waiting; empty: a timer of the check's own.
+  std::function<void(std::function<void()> fire)> afterQuiet;
   // Told when the selection's outline starts (true) or stops (false)
   // marching; empty: a timer of the window's own steps it.
   std::function<void(bool)> marching;

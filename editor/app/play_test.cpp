@@ -23,7 +23,7 @@ QString FindGame(const QString& programFolder) {
 }
 
 level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTemporaryDir& folder,
-                         const Launcher& launch) {
+                         const Launcher& launch, const QStringList& options) {
   if (!doc.HasGrid()) return level::Fail("There is no level to play yet.");
   const level::Result<std::string> written = MakeString(doc);
   const level::Result<> playable = written.ok() ? CheckPlayable(written.value()) : level::Fail(written.reason());
@@ -40,7 +40,8 @@ level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTem
                                     ? WriteWholeFile(level, QByteArray::fromStdString(written.value()) + kLineEnd)
                                     : level::Fail(folder.errorString().toStdString());
   if (!wrote.ok()) return level::Fail("The level could not be written for the game: " + wrote.reason());
-  const bool started = launch ? launch(game, {level}) : QProcess::startDetached(game, {level});
+  const QStringList arguments = options + QStringList{level};
+  const bool started = launch ? launch(game, arguments) : QProcess::startDetached(game, arguments);
   if (!started) return level::Fail(QStringLiteral("The game %1 did not start.").arg(game).toStdString());
   return level::Done{};
 }

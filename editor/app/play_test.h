@@ -20,10 +20,11 @@ using Launcher = std::function<bool(const QString& program, const QStringList& a
 // editor's; empty when there is none.
 QString FindGame(const QString& programFolder);
 
-// Writes the level into folder and starts the game on it; or says why not:
-// there is no level, it cannot be written, the game's reader refuses it, the
-// game is missing or does not start.
+// Writes the level into folder and starts the game on it, with the game's
+// options (a start cell, keys to play first) before the level; or says why
+// not: there is no level, it cannot be written, the game's reader refuses
+// it, the game is missing or does not start.
 level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTemporaryDir& folder,
-                         const Launcher& launch);
+                         const Launcher& launch, const QStringList& options = {});
 
 }  // namespace editor

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "assets/pictures.h"
 #include "game/core/game.h"
@@ -91,15 +92,31 @@ World StartWorld(Rules& rules, const std::string& commandLine, SourceNames& name
   return NewWorld(rules, 0, added.value());
 }
 
+// The command line's world, then the launch's start and keys on it: a start
+// outside the level is said as any failure, and the level starts as it would.
+World LaunchedStart(Rules& rules, const std::string& commandLine, const Launch& launch, SourceNames& names,
+                    std::string& failure, double& handOverAt) {
+  World world = StartWorld(rules, commandLine, names, failure);
+  if (!launch.start && launch.keys.runs.empty()) return world;
+  level::Result<LaunchedWorld> launched = LaunchWorld(rules, world.customLevel, launch);
+  if (!launched.ok()) {
+    failure = launched.reason();
+    std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+    return world;
+  }
+  handOverAt = launched.value().clock;
+  return std::move(launched.value().world);
+}
+
 QString FileName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
 }  // namespace
 
-GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
+GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const Launch& launch)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       rules(MakeRules()),
-      world(StartWorld(rules, commandLine, sourceNames, startFailure)),
+      world(LaunchedStart(rules, commandLine, launch, sourceNames, startFailure, handOverAt)),
       drawingImage(FrameImage(drawing)),
       sinceStart(Started()),
       clock([this] { return double(sinceStart.nsecsElapsed()) / 1.0e9; }),
@@ -184,6 +201,9 @@ void GameWindow::ShowStartFailure() {
 }
 
 void GameWindow::OnFrameTimer() {
+  // The launch's keys ran on a virtual clock: the game's clock goes on from
+  // its reading at the first frame of the player's own.
+  if (handOverAt > 0) clock.GoOnFrom(std::exchange(handOverAt, 0));
   nextPauseMs = RunOneFrame();
   if (!closed && !IsPaused()) frameTimer.start(nextPauseMs);
 }

@@ -20,6 +20,7 @@
 #include "game/app/help_menu.h"
 #include "game/app/progress.h"
 #include "game/app/sound_menu.h"
+#include "game/app/launch.h"
 #include "game/app/stoppable_clock.h"
 #include "game/app/view_menu.h"
 #include "game/core/frame.h"
@@ -35,8 +36,9 @@ class GameWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // commandLine: the path of a level file, or empty.
-  explicit GameWindow(const std::string& commandLine, QWidget* parent = nullptr);
+  // commandLine: the path of a level file, or empty; launch: a chosen start
+  // and keys played before the player takes over.
+  explicit GameWindow(const std::string& commandLine, QWidget* parent = nullptr, const Launch& launch = {});
 
   // The player's pause (P, Game > Pause). While the game is paused for any
   // reason (this, a menu or the level chooser open, the window inactive) no
@@ -100,6 +102,7 @@ class GameWindow : public QMainWindow {
 
   Rules rules;
   std::string startFailure;  // why the command line's level file was refused; empty when it was not
+  double handOverAt = 0;     // the virtual clock's reading after the launch's keys; 0: none played
   SourceNames sourceNames;   // the path of each custom level and folder, by index
   World world;
   std::vector<MenuCommand> commands;  // given since the last frame

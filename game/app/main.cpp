@@ -1,21 +1,24 @@
 // Brindlemark, the game.
 #include <QApplication>
-#include <string>
+#include <cstdio>
 
-#include "appkit/command_line.h"
 #include "assets/icons.h"
 #include "version/version_option.h"
 #include "game/app/game_window.h"
 
 int main(int argc, char* argv[]) {
   if (version::PrintIfAsked(argc, argv, "brindlemark")) return 0;
-  const std::string path = appkit::LevelPath(argc, argv);
+  const level::Result<game::GameCommandLine> line = game::ReadGameCommandLine(argc, argv);
+  if (!line.ok()) {
+    std::fprintf(stderr, "brindlemark: %s\n", line.reason().c_str());
+    return 2;
+  }
   int toolkitArgc = 1;  // Qt sees the program's name only: "-reverse" is a file here, not Qt's option
   QApplication app(toolkitArgc, argv);
   QApplication::setOrganizationName(QStringLiteral("Brindlemark"));  // where QSettings keeps the settings
   QApplication::setApplicationName(QStringLiteral("Brindlemark"));
   icons::SetForApplication(icons::Program::kGame);
-  game::GameWindow window(path);
+  game::GameWindow window(line.value().levelPath, nullptr, line.value().launch);
   window.show();
   return app.exec();  // ends when the window closes
 }

@@ -8,6 +8,11 @@ StoppableClock::StoppableClock(std::function<double()> source) : source_(std::mo
 
 double StoppableClock::Seconds() const { return stopped_ ? stoppedAt_ : source_() - origin_; }
 
+void StoppableClock::GoOnFrom(double seconds) {
+  origin_ = source_() - seconds;
+  stoppedAt_ = seconds;
+}
+
 void StoppableClock::Stop() {
   if (stopped_) return;
   stoppedAt_ = Seconds();

@@ -16,6 +16,9 @@ class StoppableClock {
   // The source's seconds since the start, stops ignored: for what moves while
   // the game is held.
   double Unstopped() const { return source_() - start_; }
+  // Reads `seconds` now and goes on from there: a game handed over from a
+  // virtual clock keeps its time stamps.
+  void GoOnFrom(double seconds);
   void Stop();
   void Start();
   bool Stopped() const { return stopped_; }

@@ -30,8 +30,10 @@ std::size_t CountSprites(const std::vector<level::Record>& records);
 // decoded, or whose sprites would not fit the 16-bit sprite counter, changes
 // nothing and says why.
 level::Result<> LoadMap(World& w, const Rules& r, std::string_view map);
-// Replaces the world by a level already decoded and found playable.
-void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded);
+// Replaces the world by a level already decoded and found playable, the
+// player on the given start cell.
+void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded, float startCol = kStartCol,
+                float startRow = kStartRow);
 // The world a level string gives with fresh rules: the definitions, then
 // LoadMap.
 level::Result<> BuildWorld(World& w, Rules& r, std::string_view map);

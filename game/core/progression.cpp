@@ -1,5 +1,6 @@
 // Deaths, lives and the order of levels: falling out, losing all health and
 // walking off the right-hand end, and the commands of the game menu.
+#include "game/core/chosen_start.h"
 #include "game/core/game.h"
 #include "game/core/numbers.h"
 
@@ -58,7 +59,8 @@ void Reset(World& w, const Rules& r, bool nextLevel) {
   if (w.currentLevel >= passage) {
     if (w.currentLevel == passage) {
       w.currentLevel = static_cast<std::int16_t>(passage + 1);
-      PlaceLevel(w, r, r.builtinLevels[kVictoryPassage]);
+      const ChosenStart start = StartOf(w, r);
+      PlaceLevel(w, r, r.builtinLevels[kVictoryPassage], start.col, start.row);
     }
     FinalWin(w);
     return;
@@ -66,8 +68,11 @@ void Reset(World& w, const Rules& r, bool nextLevel) {
   w.cameraX = w.cameraY = w.cameraTargetX = w.cameraTargetY = 0;
   if (w.folder != kNoFolder)
     w.customLevel = r.folders[static_cast<std::size_t>(w.folder)][static_cast<std::size_t>(w.currentLevel - 1)];
-  PlaceLevel(w, r, w.customLevel == kNoCustomLevel ? r.builtinLevels[static_cast<std::size_t>(w.currentLevel)]
-                                                    : r.customLevels[static_cast<std::size_t>(w.customLevel)]);
+  const ChosenStart start = StartOf(w, r);
+  PlaceLevel(w, r,
+             w.customLevel == kNoCustomLevel ? r.builtinLevels[static_cast<std::size_t>(w.currentLevel)]
+                                             : r.customLevels[static_cast<std::size_t>(w.customLevel)],
+             start.col, start.row);
   w.frozen = false;
 }
 

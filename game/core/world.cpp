@@ -104,12 +104,12 @@ level::Result<> CheckPlayable(const level::Decoded& decoded) {
 
 }  // namespace
 
-void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded) {
+void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded, float startCol, float startRow) {
   w.mapMaxCol = static_cast<std::int16_t>(decoded.width - 1);
   w.mapMaxRow = static_cast<std::int16_t>(decoded.height - 1);
   w.MapCells = decoded.cells;
   w.lastSprite = -1;
-  CreateSprite(w, r, kPlayer, kStartCol, kStartRow);
+  CreateSprite(w, r, kPlayer, startCol, startRow);
   // Every sprite made so far is alive, so the first free slot is the next one.
   for (const level::Record& rec : decoded.records) CreateSpriteFrom(w, r, w.lastSprite + 1, rec.def, rec.x, rec.y);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,18 @@ struct Sprite {
   std::int16_t child = -1;
 };
 
+inline constexpr int kNoCustomLevel = -1;
+
+// A start chosen for the level a game begins on (a play-test from a cell):
+// that level is built, and rebuilt at every restart, with the player on
+// this cell; every other level starts him at kStartCol, kStartRow.
+struct ChosenStart {
+  std::int16_t level = 0;             // currentLevel while it plays
+  int customLevel = kNoCustomLevel;   // and its customLevel
+  float col = kStartCol;
+  float row = kStartRow;
+};
+
 struct Rules {
   std::array<TileDef, kTileValues> TileDefs{};
   std::array<SpriteDef, kSpriteTypes> SpriteDefs{};
@@ -110,11 +123,11 @@ struct Rules {
   // Each level folder the game was given: the indices in customLevels of
   // its levels, in name order, played as levels 1, 2, ...
   std::vector<std::vector<int>> folders;
+  std::optional<ChosenStart> chosenStart;
 
   const SpriteDef& DefOf(const Sprite& s) const { return SpriteDefs[s.def]; }
 };
 
-inline constexpr int kNoCustomLevel = -1;
 inline constexpr int kNoFolder = -1;
 // The most levels a folder gives; the rest of its files are left out.
 inline constexpr int kMostFolderLevels = 99;

@@ -30,6 +30,8 @@ struct JumpWindow {
   int window() const { return latest - earliest + 1; }
 };
 inline constexpr int kWindowReach = 60;
+// How far ahead a trap is looked beyond: no way out within this many frames.
+inline constexpr int kTrapHorizon = 1500;
 
 struct RoutePoint {
   float x = 0;

@@ -47,6 +47,17 @@ out=$("$lxt" run --keys "!load=$tmp/absent.lxt" --frames 1 2>"$tmp/err"); expect
 has "!load absent" "$out" '"level":0,'
 [ "$(wc -l <"$tmp/err")" = 1 ] || { echo "FAIL !load absent: want one line on standard error"; fail=1; }
 
+# A chosen start: the first frame finds the player on the cell; a cell
+# outside the level or a malformed one is bad usage with the reason.
+out=$("$lxt" run --start 10,2 --frames 1 --trace); expect "--start" 0 $?
+has "--start" "$out" '"sprites":\[\[true,0,10,2[,.]'
+out=$("$lxt" run --builtin 2 --start 0,0 --frames 1 --trace); has "--start 0,0" "$out" '"sprites":\[\[true,0,0,0[,.]'
+out=$("$lxt" run --level "$tmp/level.lxt" --start 5,1 --frames 1 --trace); has "--start --level" "$out" '"level":1,.*"sprites":\[\[true,0,5,1[,.]'
+for start in 26,0 0,11 3 3,x -1,2 "3,3,3" ""; do
+  "$lxt" run --start "$start" --frames 1 >/dev/null 2>"$tmp/err"; expect "--start $start" 2 $?
+  grep -q "start" "$tmp/err" || { echo "FAIL --start $start: no reason given"; fail=1; }
+done
+
 # Bad usage.
 for args in "--builtin 1 --level $tmp/level.lxt" "--step -1" "--clock -0.5" "--frames 0" "--frames x" \
             "--builtin 5" "--keys R,,L" "--keys X" "--keys R*0" "--keys @$tmp/absent.txt" "extra"; do

@@ -16,6 +16,7 @@
 
 #include "commands.h"
 #include "frame_pictures.h"
+#include "game/core/chosen_start.h"
 #include "game/core/game.h"
 #include "game/core/headless.h"
 #include "game/core/level_files.h"
@@ -70,6 +71,7 @@ struct RunOptions {
   bool trace = false;
   bool events = false;
   std::optional<QString> png;  // folder for the frames as pictures
+  std::optional<game::ChosenStart> start;
 };
 
 // The script text: given inline, or read from FILE when written @FILE.
@@ -118,6 +120,11 @@ level::Result<RunOptions> ReadOptions(const QCommandLineParser& parser) {
     if (parser.value("png").isEmpty()) return level::Fail("--png needs a folder");
     options.png = parser.value("png");
   }
+  if (parser.isSet("start")) {
+    const level::Result<game::ChosenStart> cell = game::ReadStartCell(parser.value("start").toStdString());
+    if (!cell.ok()) return level::Fail(cell.reason());
+    options.start = cell.value();
+  }
   return options;
 }
 
@@ -130,7 +137,8 @@ void AddRunOptions(QCommandLineParser& parser) {
                      {"keys", "the keys held, frame by frame, or @FILE", "SCRIPT"},
                      {"trace", "one JSON line per frame"},
                      {"events", "one JSON line per frame: what happened in it"},
-                     {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"}});
+                     {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"},
+                     {"start", "the player starts the first level on this cell", "COL,ROW"}});
 }
 
 // pause: the pause after this frame's adjustment, which reads the clock
@@ -224,6 +232,10 @@ int Run(const QStringList& args) {
       custom = added.value();
     else
       Report(added.reason());  // the game starts at level 0 as if no file was named
+  }
+  if (options.start) {
+    const level::Result<> chosen = game::ChooseStart(rules, options.builtin.value_or(0), custom, *options.start);
+    if (!chosen.ok()) return BadUsage(chosen.reason());
   }
   game::World g = game::NewWorld(rules, options.builtin.value_or(0), custom);
   game::VirtualClock clock{options.clock, options.step};

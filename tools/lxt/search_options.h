@@ -6,12 +6,13 @@
 
 #include <string>
 
+#include "game/search/report.h"
 #include "game/search/search.h"
 #include "level/result.h"
 
 namespace lxt {
 
-inline constexpr int kHorizon = 1500;
+inline constexpr int kHorizon = game::kTrapHorizon;
 inline constexpr int kInterrupted = 130;  // as a shell reports a program ended by SIGINT
 inline constexpr int kNotCovered = 3;
 

@@ -1,0 +1,97 @@
+// Check Level after a one-cell edit: seconds from the end of the quiet
+// period to the verdict on screen, on a 100 x 20 level with floors, gaps,
+// ledges and enemies, through the editor's own check (worker thread,
+// queued result).
+#include <benchmark/benchmark.h>
+
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+
+#include <sys/resource.h>
+
+#include "editor/app/level_check.h"
+
+namespace {
+
+editor::Document Walk100x20() {
+  editor::Document doc;
+  editor::DefineTiles(doc);
+  editor::MakeEmptyLevel(doc, 100, 20);
+  for (int col = 0; col < 100; ++col)
+    if (col % 15 < 13) doc.Cell(col, 18) = 3;  // a floor with a gap of two every fifteen cells
+  for (int col = 20; col < 80; col += 12)
+    for (int i = 0; i < 4; ++i) doc.Cell(col + i, 14) = 4;  // ledges
+  for (int col = 10; col < 95; col += 17) editor::CreateSprite(doc, col % 2 == 0 ? 4 : 3, std::int16_t(col), 16);
+  return doc;
+}
+
+void BM_VerdictAfterOneCellEdit(benchmark::State& state) {
+  editor::Document doc = Walk100x20();
+  std::function<void()> settle;
+  editor::LevelCheck check(doc, [&](std::function<void()> fire) { settle = std::move(fire); });
+  QEventLoop loop;
+  QObject::connect(&check, &editor::LevelCheck::changed, &loop, [&] {
+    if (check.phase() == editor::LevelCheck::Phase::kDone && !check.stale()) loop.quit();
+  });
+  check.CheckNow();
+  loop.exec();  // the first verdict, before the edits
+  std::int64_t states = 0;
+  bool finishable = true;
+  int col = 30;
+  double worst = 0;
+  for (auto _ : state) {
+    doc.Cell(col, 17) = doc.Cell(col, 17) == editor::kEmptyCell ? 3 : editor::kEmptyCell;  // one block on the floor
+    check.Notice();
+    const auto start = std::chrono::steady_clock::now();
+    std::exchange(settle, {})();  // the quiet period is over
+    loop.exec();
+    worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    states = check.result()->report.states;
+    finishable = finishable && check.result()->report.finishable == game::Finishable::kYes;
+  }
+  state.counters["states"] = double(states);
+  state.counters["worst_s"] = worst;
+  state.counters["finishable"] = finishable;
+}
+
+// The largest level there is, open and full of ways: a floor of ledges and
+// gaps over 999 x 32 cells with enemies and drops. Run it alone: its
+// counter is the peak memory of the whole process.
+editor::Document Wide999x32() {
+  editor::Document doc;
+  editor::DefineTiles(doc);
+  editor::MakeEmptyLevel(doc, 999, 32);
+  for (int col = 0; col < 999; ++col) {
+    if (col % 11 < 9) doc.Cell(col, 30) = 3;
+    if (col % 7 < 3) doc.Cell(col, 10 + (col / 7) % 15) = 4;
+  }
+  for (int col = 12; col < 990; col += 9)
+    editor::CreateSprite(doc, std::int16_t(1 + col % 4), std::int16_t(col), std::int16_t(8 + col % 20));
+  return doc;
+}
+
+void BM_CheckOfTheLargestLevel(benchmark::State& state) {
+  const editor::Document doc = Wide999x32();
+  editor::LevelCheck check(doc, [](std::function<void()>) {});
+  QEventLoop loop;
+  QObject::connect(&check, &editor::LevelCheck::changed, &loop, [&] {
+    if (check.phase() != editor::LevelCheck::Phase::kChecking) loop.quit();
+  });
+  for (auto _ : state) {
+    check.CheckNow();
+    loop.exec();
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+  state.counters["states"] = double(check.result()->report.states);
+  state.counters["covered"] = check.result()->report.covered;
+  state.counters["stopped"] = double(check.result()->report.stopped);
+  state.SetLabel(check.Text());
+}
+
+BENCHMARK(BM_CheckOfTheLargestLevel)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_VerdictAfterOneCellEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+
+}  // namespace

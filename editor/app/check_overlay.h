@@ -1,0 +1,50 @@
+// What a check found, drawn over the view: the cells a player can stand on
+// faintly tinted, the other sprites' paths while the route is played, the
+// route with a dot at each takeoff and its window in frames beside it, and
+// the traps as red marks. A result of an earlier level is drawn faded; a
+// level the search could not decide gets no route.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "editor/app/draw.h"
+#include "editor/app/level_check.h"
+#include "editor/document/tools.h"
+
+namespace editor {
+
+// A takeoff's window colour runs from red at this many frames or fewer ...
+inline constexpr int kTightWindow = 4;
+// ... to green at this many or more.
+inline constexpr int kEasyWindow = 20;
+
+// A run of consecutive points of one path, with its bounds in cells: a
+// redraw skips the runs outside the view without looking at their points.
+struct PathRun {
+  const game::RoutePoint* first = nullptr;
+  std::size_t count = 0;
+  float left = 0, right = 0, top = 0, bottom = 0;
+  int sprite = -1;  // the other sprite's type id; -1: the player's route
+};
+
+// Made once per result and kept between redraws.
+struct OverlayCache {
+  const CheckResult* indexed = nullptr;
+  std::vector<PathRun> runs;
+  std::vector<game::RoutePoint> trails;  // the other sprites' points, each place once per sprite
+  std::vector<std::uint8_t> marked;  // blocks of the view a sprite's trail has marked in this redraw
+};
+
+void DrawCheckOverlay(QImage& view, const CheckResult& result, bool stale, const ViewState& state,
+                      OverlayCache& cache);
+
+// The trap on a cell, if any.
+std::optional<game::Trap> TrapAt(const game::LevelReport& report, Cell cell);
+// A trap's tooltip: how long the keys take to reach it.
+QString TrapTip(const game::Trap& trap, double step);
+
+}  // namespace editor

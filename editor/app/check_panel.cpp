@@ -1,0 +1,122 @@
+#include "editor/app/check_panel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolTip>
+
+#include "appkit/settings_file.h"
+#include "editor/app/check_overlay.h"
+#include "editor/app/window_settings.h"
+
+namespace editor {
+
+namespace {
+
+const QString kWhileEditingKey = QStringLiteral("check/whileEditing");
+const QString kOverlayKey = QStringLiteral("check/overlay");
+
+QMenu* FoundMenu(QMainWindow* window, const char* name, const char* title) {
+  if (auto* menu = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name))) return menu;
+  QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(title));
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+QAction* Item(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {},
+              std::optional<bool> checked = std::nullopt) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(key);
+  if (checked) {
+    action->setCheckable(true);
+    action->setChecked(*checked);
+  }
+  return action;
+}
+
+bool Kept(const appkit::SettingsFile& settings, const QString& key) {
+  const QVariant value = settings.value(key);
+  return value.isValid() ? value.toBool() : true;
+}
+
+}  // namespace
+
+CheckPanel::CheckPanel(QMainWindow* window, const Document& document, const EditorEnvironment& env,
+                       std::function<void(const QStringList&)> playTest)
+    : QObject(window),
+      doc(document),
+      settingsFile(env.settingsFile),
+      play(std::move(playTest)),
+      levelCheck(document, env.afterQuiet, this),
+      text(new QLabel(window)) {
+  text->setObjectName(QStringLiteral("checkText"));
+  const appkit::SettingsFile settings = EditorSettings(settingsFile);
+  QMenu* level = FoundMenu(window, "levelMenu", "&Level");
+  level->addSeparator();
+  actions.checkLevel = Item(level, "checkLevelAction", QStringLiteral("&Check Level"), QKeySequence(Qt::Key_F7));
+  actions.whileEditing = Item(level, "checkWhileEditingAction", QStringLiteral("Check &While Editing"), {},
+                              Kept(settings, kWhileEditingKey));
+  actions.playFromHere = Item(level, "playFromHereAction", QStringLiteral("Play &From Here"), QKeySequence(Qt::Key_F6));
+  actions.playToHere = Item(level, "playToHereAction", QStringLiteral("Play to &Here"));
+  QMenu* view = FoundMenu(window, "viewMenu", "&View");
+  actions.overlay = Item(view, "checkOverlayAction", QStringLiteral("&Check Overlay"), QKeySequence(Qt::Key_C),
+                         Kept(settings, kOverlayKey));
+  levelCheck.SetWhileEditing(actions.whileEditing->isChecked());
+
+  connect(actions.checkLevel, &QAction::triggered, &levelCheck, &LevelCheck::CheckNow);
+  connect(actions.whileEditing, &QAction::toggled, this, [this](bool on) {
+    EditorSettings(settingsFile).setValue(kWhileEditingKey, on);
+    levelCheck.SetWhileEditing(on);
+  });
+  connect(actions.overlay, &QAction::toggled, this, [this](bool on) {
+    EditorSettings(settingsFile).setValue(kOverlayKey, on);
+    emit redraw();
+  });
+  connect(actions.playFromHere, &QAction::triggered, this, &CheckPanel::PlayFromHere);
+  connect(actions.playToHere, &QAction::triggered, this, &CheckPanel::PlayToHere);
+  connect(&levelCheck, &LevelCheck::changed, this, &CheckPanel::ShowResult);
+}
+
+void CheckPanel::ShowResult() {
+  text->setText(QString::fromStdString(levelCheck.Text()));
+  const bool current = levelCheck.result() && !levelCheck.stale();
+  actions.playToHere->setEnabled(current && !levelCheck.result()->report.traps.empty());
+  if (actions.overlay->isChecked()) emit redraw();
+}
+
+void CheckPanel::DrawOver(QImage& view, const ViewState& state) {
+  levelCheck.Notice();
+  if (actions.overlay->isChecked() && levelCheck.result())
+    DrawCheckOverlay(view, *levelCheck.result(), levelCheck.stale(), state, overlayCache);
+}
+
+void CheckPanel::PointAt(std::optional<Cell> cell, QWidget* view, QPoint global) {
+  pointer = cell;
+  const CheckResult* result = levelCheck.result();
+  const std::optional<game::Trap> trap =
+      cell && result && actions.overlay->isChecked() ? TrapAt(result->report, *cell) : std::nullopt;
+  if (trap)
+    QToolTip::showText(global, TrapTip(*trap, LevelCheck::Step()), view);
+  else
+    QToolTip::hideText();
+}
+
+void CheckPanel::PlayFromHere() {
+  if (!pointer) return text->setText(QStringLiteral("Play From Here: point at a cell of the level first"));
+  play({QStringLiteral("--start"), QStringLiteral("%1,%2").arg(pointer->col).arg(pointer->row)});
+}
+
+// The trap under the pointer, else the first: its keys replayed, then the
+// player's own.
+void CheckPanel::PlayToHere() {
+  const CheckResult* result = levelCheck.result();
+  if (!result || levelCheck.stale() || result->report.traps.empty()) return;
+  const std::optional<game::Trap> under = pointer ? TrapAt(result->report, *pointer) : std::nullopt;
+  const game::Trap& trap = under ? *under : result->report.traps.front();
+  play(trap.script.empty() ? QStringList() : QStringList{QStringLiteral("--keys"), QString::fromStdString(trap.script)});
+}
+
+}  // namespace editor

@@ -1,0 +1,70 @@
+// Everything of Check Level in the window: the Level menu's Check Level
+// (F7), Check While Editing, Play From Here (F6) and Play to Here, View's
+// Check Overlay (C), the verdict in the status bar and the overlay over the
+// view. The window lends it the document and calls it after each redraw.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "editor/app/check_overlay.h"
+#include "editor/app/draw.h"
+#include "editor/app/files.h"
+#include "editor/app/level_check.h"
+#include "editor/document/tools.h"
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QWidget;
+
+namespace editor {
+
+struct CheckMenus {
+  QAction* checkLevel;
+  QAction* whileEditing;  // checkable, kept in the settings
+  QAction* overlay;       // checkable, kept in the settings
+  QAction* playFromHere;
+  QAction* playToHere;
+};
+
+class CheckPanel : public QObject {
+  Q_OBJECT
+
+ public:
+  // play: a play-test of the level with these game options before it.
+  CheckPanel(QMainWindow* window, const Document& doc, const EditorEnvironment& env,
+             std::function<void(const QStringList& options)> play);
+
+  // After every redraw of the view: an edit is noticed, the overlay drawn.
+  void DrawOver(QImage& view, const ViewState& state);
+  // The pointer over the view, on a cell or outside the grid: a trap's tip.
+  void PointAt(std::optional<Cell> cell, QWidget* view, QPoint global);
+
+  LevelCheck& check() { return levelCheck; }
+  const CheckMenus& menus() const { return actions; }
+  QLabel* status() const { return text; }
+
+ signals:
+  // The overlay changed: the view is to be drawn again.
+  void redraw();
+
+ private:
+  void PlayFromHere();
+  void PlayToHere();
+  void ShowResult();
+
+  const Document& doc;
+  QString settingsFile;
+  std::function<void(const QStringList&)> play;
+  LevelCheck levelCheck;
+  CheckMenus actions{};
+  QLabel* text;
+  OverlayCache overlayCache;
+  std::optional<Cell> pointer;  // the cell under the pointer, in the grid
+};
+
+}  // namespace editor

@@ -1,0 +1,168 @@
+#include "editor/app/level_check.h"
+
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+#include "editor/app/check_text.h"
+#include "editor/app/game_check.h"
+
+namespace editor {
+
+// One search, shared by the GUI thread and the worker: the worker reports
+// to `owner` only while the owner lives, under the lock the owner's
+// destructor takes to let go.
+struct CheckJob {
+  std::mutex lock;
+  LevelCheck* owner = nullptr;
+  std::atomic<bool> cancel{false};
+};
+
+namespace {
+
+bool SameSprites(const std::vector<EditorSprite>& a, const std::vector<EditorSprite>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const EditorSprite& x, const EditorSprite& y) {
+    return x.alive == y.alive && x.x == y.x && x.y == y.y && x.def == y.def;
+  });
+}
+
+// Runs call(owner) on the owner's thread while the owner lives.
+template <typename Call>
+void Tell(CheckJob& job, Call call) {
+  const std::lock_guard hold(job.lock);
+  if (LevelCheck* owner = job.owner)
+    QMetaObject::invokeMethod(owner, [owner, call = std::move(call)] { call(owner); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+LevelCheck::LevelCheck(const Document& document, QuietTimer quietTimer, QObject* parent)
+    : QObject(parent), doc(document), quiet(std::move(quietTimer)) {
+  ownTimer.setSingleShot(true);
+  ownTimer.setInterval(kQuietMs);
+  connect(&ownTimer, &QTimer::timeout, this, &LevelCheck::CheckNow);
+}
+
+LevelCheck::~LevelCheck() { Cancel(); }
+
+double LevelCheck::Step() { return game::SearchStart{}.step; }
+
+bool LevelCheck::SameAsSeen() const {
+  return doc.mapMaxCol == seenMaxCol && doc.mapMaxRow == seenMaxRow && doc.MapCells == seenCells &&
+         SameSprites(doc.Sprites, seenSprites);
+}
+
+void LevelCheck::Notice() {
+  if (SameAsSeen()) return;
+  seenMaxCol = doc.mapMaxCol;
+  seenMaxRow = doc.mapMaxRow;
+  seenCells = doc.MapCells;
+  seenSprites = doc.Sprites;
+  Cancel();
+  stale_ = result_ != nullptr;
+  if (phase_ == Phase::kChecking || phase_ == Phase::kRefused) phase_ = result_ ? Phase::kDone : Phase::kNone;
+  if (whileEditing && doc.HasGrid()) {
+    if (quiet)
+      quiet([this] { CheckNow(); });
+    else
+      ownTimer.start();
+  }
+  emit changed();
+}
+
+void LevelCheck::SetWhileEditing(bool on) {
+  whileEditing = on;
+  if (!on) ownTimer.stop();
+  if (on && (stale_ || phase_ == Phase::kNone)) CheckNow();
+}
+
+void LevelCheck::Cancel() {
+  if (!running) return;
+  {
+    const std::lock_guard hold(running->lock);
+    running->owner = nullptr;
+  }
+  running->cancel = true;
+  running.reset();
+}
+
+void LevelCheck::CheckNow() {
+  ownTimer.stop();
+  Cancel();
+  ++generation;
+  if (!doc.HasGrid()) {
+    phase_ = Phase::kNone;
+    emit changed();
+    return;
+  }
+  // What the game would refuse is said at once, with no search.
+  const level::Result<std::string> written = MakeString(doc);
+  const level::Result<> playable = written.ok() ? CheckPlayable(written.value()) : level::Fail(written.reason());
+  if (!playable.ok()) {
+    phase_ = Phase::kRefused;
+    refusal = playable.reason();
+    emit changed();
+    return;
+  }
+  phase_ = Phase::kChecking;
+  percent_ = 0;
+  runningLevel = written.value();
+  running = std::make_shared<CheckJob>();
+  running->owner = this;
+  QThreadPool::globalInstance()->start([job = running, level = runningLevel, id = generation] {
+    game::SearchStart start;
+    start.customLevel = level;
+    game::SearchLimits limits;
+    limits.seconds = kCheckSeconds;
+    limits.states = kCheckStates;
+    limits.memoryBytes = kCheckMemoryBytes;
+    limits.cancel = &job->cancel;
+    // One core stays the window's: drawing never queues behind the search.
+    limits.threads = std::max(1, QThread::idealThreadCount() - 1);
+    int told = -1;
+    auto result = std::make_shared<CheckResult>();
+    result->report = game::MakeReport(start, limits, game::kTrapHorizon, [&](const game::ReportProgress& progress) {
+      const int percent = CheckPercent(progress);
+      if (percent == told) return;
+      told = percent;
+      Tell(*job, [id, percent](LevelCheck* owner) { owner->Progress(id, percent); });
+    });
+    if (result->report.hasRoute && !job->cancel)
+      result->sprites = SpritesAlongRoute(start, result->report.routeScript,
+                                          static_cast<std::int64_t>(result->report.path.size()));
+    Tell(*job, [id, done = std::shared_ptr<const CheckResult>(std::move(result))](LevelCheck* owner) {
+      owner->Finished(id, done);
+    });
+  });
+  emit changed();
+}
+
+void LevelCheck::Progress(std::uint64_t id, int percent) {
+  if (id != generation || phase_ != Phase::kChecking) return;
+  percent_ = percent;
+  emit changed();
+}
+
+void LevelCheck::Finished(std::uint64_t id, std::shared_ptr<const CheckResult> result) {
+  if (id != generation) return;
+  running.reset();
+  result_ = std::move(result);
+  checkedLevel_ = runningLevel;
+  stale_ = false;
+  phase_ = Phase::kDone;
+  emit changed();
+}
+
+std::string LevelCheck::Text() const {
+  switch (phase_) {
+    case Phase::kNone: return {};
+    case Phase::kRefused: return "Cannot be checked: " + refusal;
+    case Phase::kChecking: return ProgressText(percent_);
+    case Phase::kDone: return (stale_ ? "Changed since checked. " : "") + VerdictText(result_->report, Step());
+  }
+  return {};
+}
+
+}  // namespace editor
