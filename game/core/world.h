@@ -107,6 +107,7 @@ struct Rules {
   // Each level the game was given to play, in the order given; a world
   // plays one of them by its index.
   std::vector<level::Decoded> customLevels;
+  std::vector<std::string> customTexts;  // each one's level string as given, for replays
 
   const SpriteDef& DefOf(const Sprite& s) const { return SpriteDefs[s.def]; }
 };
@@ -130,6 +131,7 @@ struct FrameLoop {
   double lastSecond = 0;     // a whole clock second; double so that any clock reading fits
   FrameEvents events;        // what happened in the current frame, for the sounds
   Pane paneBefore = Pane::kCleared;  // the pane as the current frame found it
+  std::uint32_t levelsPlaced = 0;    // a new value: a level was (re)started, an attempt begins
 };
 
 struct World {
