@@ -101,6 +101,8 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   soundMenu = AddSoundMenu(gameMenu.menu, sound);
   connect(soundMenu.sound, &QAction::triggered, this,
           [this](bool on) { ShowNote(on ? QStringLiteral("Sound on") : QStringLiteral("Sound off"), kNoteSeconds); });
+  replayMenu = AddReplayMenu(gameMenu.menu, viewMenu.menu);
+  ConnectReplayMenu();
   AddQuitItem(gameMenu);
   connect(gameMenu.quit, &QAction::triggered, this, &QWidget::close);
 
@@ -112,6 +114,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setFocus();
 
+  recorder.Begin(world);
   frameTimer.setSingleShot(true);
   frameTimer.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer, &QTimer::timeout, this, &GameWindow::OnFrameTimer);
@@ -137,21 +140,28 @@ void GameWindow::OnFrameTimer() {
 
 int GameWindow::RunOneFrame() {
   const pad::PadPoll pad = pads.Poll();
-  const FrameInput input{static_cast<float>(clock.Seconds()), pad::Combine(keys.Poll(), pad.keys), commands};
+  const Keys held = pad::Combine(keys.Poll(), pad.keys);
+  if (watching && PackKeys(held) != 0) TakeOver();
+  const double seconds = clock.Seconds();
+  const FrameInput input = watching ? ReplayInput(watching->replay, watching->next, watchedCommands)
+                                    : FrameInput{static_cast<float>(seconds + readingOffset), held, commands};
+  const LevelPlayed before{world.currentLevel, world.customLevel, world.levelsFinished};
   MoveFrame(world, rules, input);
   DrawFrame(drawing, world, rules);
+  FollowGhost(input.clock);
   const int livesBefore = world.lives;
   const bool newRun = std::any_of(commands.begin(), commands.end(), [this](const MenuCommand& c) {
     return c.kind == MenuCommand::kNewGame || (c.kind == MenuCommand::kLoadLevel && world.gameOverShown);
   });
   const FrameResult result = EndFrame(world, rules, input);
+  if (!watching) RecordFrame(input, before);
   commands.clear();
-  ShowFeedback(result, input.clock, livesBefore, newRun);
+  ShowFeedback(result, static_cast<float>(seconds), livesBefore, newRun);
   if (result.events.Has(Event::kDeath)) StartDeathBeat();
   view->ShowNewFrame();
   sound.Play(result.events);
   PadButtons(pad);
-  return result.pauseMs;
+  return watching ? WatchedPause() : result.pauseMs;
 }
 
 void GameWindow::ShowFeedback(const FrameResult& result, double reading, int livesBefore, bool newRun) {
@@ -220,7 +230,10 @@ void GameWindow::PadButtons(const pad::PadPoll& pad) {
   if (pad.back) StartNewGame();
 }
 
-void GameWindow::Queue(MenuCommand command) { commands.push_back(command); }
+void GameWindow::Queue(MenuCommand command) {
+  if (watching) TakeOver();
+  commands.push_back(command);
+}
 
 // The chooser holds the game's clock while it is open; a file that cannot
 // be read or decoded changes nothing, and a message box says why.
@@ -328,6 +341,7 @@ void GameWindow::ShowSettings() {
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) EndDeathBeat();  // any key skips the rest of the beat
   if (Steers(event->key())) {
+    if (watching && !event->isAutoRepeat()) TakeOver();
     if (!event->isAutoRepeat()) keys.Press(event->key());
   } else if (event->key() == Qt::Key_Escape && settings.fullScreen) {
     SetFullScreen(false);
@@ -366,6 +380,120 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   for (QDialog* dialog : findChildren<QDialog*>())
     if (dialog->isVisible()) dialog->reject();
   event->accept();
+}
+
+void GameWindow::ConnectReplayMenu() {
+  connect(replayMenu.saveReplay, &QAction::triggered, this, [this] { SaveReplay(false); });
+  connect(replayMenu.saveRun, &QAction::triggered, this, [this] { SaveReplay(true); });
+  connect(replayMenu.watchReplay, &QAction::triggered, this, &GameWindow::WatchReplay);
+  connect(replayMenu.showBestRun, &QAction::toggled, this, [this] { LoadGhost(); });
+}
+
+// A finish is kept as the level's best run when it beats the one kept. An
+// attempt taken over from a replay may have begun on another level: only an
+// attempt that began on the finished level counts.
+void GameWindow::RecordFrame(const FrameInput& input, const LevelPlayed& before) {
+  recorder.Record(input, world);
+  if (world.levelsFinished == before.finished) return;
+  const Replay done = recorder.LastAttempt(rules, input.clock);
+  const std::string* text = before.custom == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(before.custom)];
+  const bool sameLevel = done.start.level == before.level &&
+                         (text ? done.start.custom != kNoCustomLevel && done.levels[std::size_t(done.start.custom)] == *text
+                               : done.start.custom == kNoCustomLevel);
+  if (sameLevel && KeepIfBest(BestRunPath(before.level, text), done)) ShowNote(QStringLiteral("Best run"), kNoteSeconds);
+}
+
+void GameWindow::SaveReplay(bool wholeRun) {
+  const float reading = static_cast<float>(clock.Seconds() + readingOffset);
+  const Replay replay = watching    ? watching->replay
+                        : wholeRun  ? recorder.WholeRun(rules, reading)
+                                    : recorder.LastAttempt(rules, reading);
+  if (replay.frames.empty()) {
+    QMessageBox::information(this, QStringLiteral("Save Replay"), QStringLiteral("Nothing has been played yet."));
+    return;
+  }
+  SetPauseReason(kDialogOpen, true);
+  const QString path = AskReplayFile(this, true);
+  const level::Result<> saved = path.isEmpty() ? level::Result<>(level::Done{}) : SaveReplayFile(path, replay);
+  if (!closed && !saved.ok())
+    QMessageBox::warning(this, QStringLiteral("Save Replay"),
+                         QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(saved.reason())));
+  SetPauseReason(kDialogOpen, false);
+}
+
+// A file that is no replay, or whose levels cannot be played, changes nothing.
+void GameWindow::WatchReplay() {
+  SetPauseReason(kDialogOpen, true);
+  const QString path = AskReplayFile(this, false);
+  level::Result<Replay> replay = path.isEmpty() ? level::Result<Replay>(level::Fail({})) : OpenReplayFile(path);
+  if (!closed && !path.isEmpty() && !replay.ok())
+    QMessageBox::warning(this, QStringLiteral("Watch Replay"), QString::fromStdString(replay.reason()));
+  SetPauseReason(kDialogOpen, false);
+  if (replay.ok()) StartWatching(std::move(replay.value()), QFileInfo(path).fileName());
+}
+
+// The replay's game replaces the one played; its readings are its own.
+void GameWindow::StartWatching(Replay replay, const QString& name) {
+  level::Result<ReplayGame> game = StartReplay(replay);
+  if (!game.ok()) return;
+  rules = std::move(game.value().rules);
+  world = std::move(game.value().world);
+  levelFiles.assign(rules.customLevels.size(), name);
+  commands.clear();
+  watching = Watching{std::move(replay), 0};
+  EndDeathBeat();
+  SetPaused(false);
+  ShowNote(QStringLiteral("Replay: a key takes over"), kLevelNameSeconds);
+}
+
+// The time between the watched frames, shortened by the speed; at the end
+// the player takes over, paused.
+int GameWindow::WatchedPause() {
+  const Replay& replay = watching->replay;
+  const std::size_t k = watching->next++;
+  if (watching->next == replay.frames.size()) {
+    TakeOver();
+    SetPaused(true);
+    return nextPauseMs;
+  }
+  int speed = 1;
+  for (std::size_t i = 0; i < kReplaySpeeds.size(); ++i)
+    if (replayMenu.speeds[i]->isChecked()) speed = kReplaySpeeds[i];
+  const double ms = (double(ReadingAfter(replay, k)) - double(replay.frames[k].clock)) * 1000 / speed;
+  return static_cast<int>(std::clamp(std::nearbyint(ms), 0.0, double(INT32_MAX)));
+}
+
+// The frames watched so far become the run recorded, and the clock goes on
+// from the replay's time.
+void GameWindow::TakeOver() {
+  const Watching& w = *watching;
+  recorder.Adopt(w.replay, w.next, world);
+  const float next = w.next < w.replay.frames.size() ? w.replay.frames[w.next].clock : w.replay.end;
+  readingOffset = double(next) - clock.Seconds();
+  watching.reset();
+}
+
+// A new attempt begins with this frame when a level was placed since the last.
+void GameWindow::FollowGhost(float reading) {
+  if (world.loop.levelsPlaced != ghostPlaced) {
+    ghostPlaced = world.loop.levelsPlaced;
+    attemptBegan = reading;
+    LoadGhost();
+  }
+  const GhostFrame* at = GhostAt(ghost, double(reading) - double(attemptBegan));
+  if (!at || !at->alive) return view->SetGhost({}, {});
+  view->SetGhost(ghostLooks[at->facingRight ? 1 : 0], QPointF((double(at->x) - double(world.cameraX)) * kCellPixels,
+                                                 (double(at->y) - double(world.cameraY)) * kCellPixels));
+}
+
+void GameWindow::LoadGhost() {
+  ghost.clear();
+  if (!replayMenu.showBestRun->isChecked()) return view->SetGhost({}, {});
+  const std::string* text =
+      world.customLevel == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(world.customLevel)];
+  if (const std::optional<Replay> best = LoadBestRun(BestRunPath(world.currentLevel, text))) ghost = GhostOf(*best);
+  const SpriteDef& def = rules.SpriteDefs[kPlayer];
+  ghostLooks = {pictures::Keyed(drawing.spritePics[def.picLeftStill]), pictures::Keyed(drawing.spritePics[def.picRightStill])};
 }
 
 }  // namespace game

@@ -140,6 +140,7 @@ void NewGameCommand(World& w, const Rules& r) {
   World fresh = NewWorld(r, 0);
   fresh.infiniteLives = w.infiniteLives;
   fresh.loop = w.loop;
+  ++fresh.loop.levelsPlaced;  // the welcome level is placed anew
   w = std::move(fresh);
 }
 

@@ -75,6 +75,16 @@ void ReplayRecorder::Record(const FrameInput& in, const World& after) {
     BeginAttempt(after);
 }
 
+void ReplayRecorder::Adopt(const Replay& replay, std::size_t frames, const World& w) {
+  frames = std::min(frames, replay.frames.size());
+  frames_.assign(replay.frames.begin(), replay.frames.begin() + static_cast<std::ptrdiff_t>(frames));
+  commands_.clear();
+  for (const ReplayCommand& c : replay.commands)
+    if (c.frame < frames) commands_.push_back(c);
+  attempts_.assign(1, {0, 0, replay.start});
+  placed_ = w.loop.levelsPlaced;
+}
+
 Replay ReplayRecorder::LastAttempt(const Rules& r, float next) const {
   // An attempt that has not run a frame yet gives way to the one before it.
   auto a = attempts_.rbegin();

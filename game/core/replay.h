@@ -75,6 +75,10 @@ class ReplayRecorder {
   void Begin(const World& w);
   // After EndFrame: the frame's input and the world it left.
   void Record(const FrameInput& in, const World& after);
+  // Carries on from the first `frames` frames of a replay being watched, w
+  // being the world they led to: the run so far is the replay's. The
+  // replay's levels are the rules' first custom levels, as StartReplay makes them.
+  void Adopt(const Replay& replay, std::size_t frames, const World& w);
   bool empty() const { return frames_.empty(); }
   // The attempt in progress, or the whole run since it began; `next` is the
   // reading of the frame that would follow. Custom levels come from r.

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "support/answer_file_dialog.h"
+#include "answer_message_box.h"
 #include "game/app/game_window.h"
 #include "game_window_probe.h"
 #include "view_checks.h"
@@ -80,33 +81,6 @@ int ZoomShown(GameWindowProbe& probe) {
   for (std::size_t i = 0; i < zooms.size(); ++i)
     if (zooms[i]->isChecked()) return static_cast<int>(i) + 1;
   return 0;
-}
-
-struct SeenMessage {
-  bool seen = false;
-  QString text;
-  QString details;
-};
-
-void PollMessageBox(std::weak_ptr<SeenMessage> record, int pollsLeft) {
-  QTimer::singleShot(10, [=] {
-    auto seen = record.lock();
-    if (!seen) return;
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      *seen = {true, box->text(), box->detailedText()};
-      box->button(QMessageBox::Ok)->click();
-    } else if (pollsLeft > 0) {
-      PollMessageBox(record, pollsLeft - 1);
-    }
-  });
-}
-
-// Presses OK in the next message box, from inside its loop, while the test
-// keeps the record.
-std::shared_ptr<SeenMessage> AnswerMessageBox() {
-  auto seen = std::make_shared<SeenMessage>();
-  PollMessageBox(seen, 500);
-  return seen;
 }
 
 // What a failed or cancelled load must leave as it was.
