@@ -18,10 +18,10 @@ namespace game {
 ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
   ReplayMenu m;
   gameMenu->addSeparator();
-  m.saveReplay = gameMenu->addAction(QStringLiteral("Save &Replay..."));
-  m.saveRun = gameMenu->addAction(QStringLiteral("Save &Whole Run..."));
-  m.watchReplay = gameMenu->addAction(QStringLiteral("&Watch Replay..."));
-  QMenu* speed = gameMenu->addMenu(QStringLiteral("Replay &Speed"));
+  m.saveReplay = gameMenu->addAction(QStringLiteral("S&ave Replay..."));
+  m.saveRun = gameMenu->addAction(QStringLiteral("Save W&hole Run..."));
+  m.watchReplay = gameMenu->addAction(QStringLiteral("Wa&tch Replay..."));
+  QMenu* speed = gameMenu->addMenu(QStringLiteral("Replay Spee&d"));
   auto* group = new QActionGroup(speed);
   for (std::size_t i = 0; i < kReplaySpeeds.size(); ++i) {
     const int times = kReplaySpeeds[i];

@@ -27,8 +27,8 @@ struct ReplayMenu {
   QAction* showBestRun = nullptr;  // checkable
 };
 
-// Game: "Save &Replay...", "Save &Whole Run...", "&Watch Replay..." and its
-// "Replay &Speed" (normal, 2x, 4x); View: "Show &Best Run".
+// Game: "S&ave Replay...", "Save W&hole Run...", "Wa&tch Replay..." and its
+// "Replay Spee&d" (normal, 2x, 4x); View: "Show &Best Run".
 ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu);
 
 // The chooser for a replay file; empty when cancelled.

@@ -129,13 +129,14 @@ class GameWindowTest : public QObject {
     QCOMPARE(Texts(form->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
     const QList<QAction*> items = probe.menu().menu->actions();
     QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "", "&New Game", "&Restart Level", "",
-                                        "&Pause", "Pause &When Inactive", "&Sound", "&Volume", "", "&Quit"}));
+                                        "&Pause", "Pause &When Inactive", "&Sound", "&Volume", "", "S&ave Replay...",
+                                        "Save W&hole Run...", "Wa&tch Replay...", "Replay Spee&d", "", "&Quit"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QVERIFY(!items[0]->isChecked());
     QVERIFY(!probe.menu().pause->isChecked());
     QVERIFY(probe.menu().pauseWhenInactive->isChecked());
     QCOMPARE(Texts(probe.viewMenu().menu->actions()),
-             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "&Full Screen"}));
+             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "&Full Screen", "", "Show &Best Run"}));
     QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 
