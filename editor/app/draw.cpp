@@ -20,6 +20,7 @@ const QRgb kOutsideColour = qRgb(112, 124, 140);  // beyond the level's edge
 const QRgb kBorderColour = qRgb(160, 0, 0);
 const QRgb kGridColour = qRgb(120, 150, 190);
 const QRgb kRectangleColour = qRgb(255, 255, 0);
+const QRgb kMarchLightColour = qRgb(255, 255, 255);  // between the outline's dark dashes
 constexpr int kEmptyPicture = 8;
 // The two fixed lines enclose this many cells from the view's corner.
 constexpr int kFixedLineCols = 10;
@@ -177,6 +178,72 @@ void DrawPileBadges(QImage& view, const std::vector<std::uint16_t>& counts, int 
   }
 }
 
+// The tiles of the area's cells in view, valueAt giving each one's value.
+template <typename ValueAt>
+void DrawCells(const Canvas& canvas, const DrawCache& cache, Area area, int sx, int sy, ValueAt valueAt) {
+  const int cell = cache.cellPixels;
+  const int lastCol = std::min(area.col + area.width - 1, sx + canvas.width / cell);
+  const int lastRow = std::min(area.row + area.height - 1, sy + canvas.height / cell);
+  for (int r = std::max(area.row, sy); r <= lastRow; ++r)
+    for (int c = std::max(area.col, sx); c <= lastCol; ++c) {
+      const std::uint8_t value = valueAt(c, r);
+      CopyOpaque(canvas, cache.cells[value < cache.tilePictures.size() ? value : kEmptyPicture], (c - sx) * cell,
+                 (r - sy) * cell);
+    }
+}
+
+// A sprite with its top-left corner at x, y pixels of the view.
+void DrawSprite(const Canvas& canvas, const DrawCache& cache, std::uint8_t def, double x, double y) {
+  const int cell = cache.cellPixels;
+  if (def >= cache.sprites.size() || x >= canvas.width || y >= canvas.height || x <= -cell || y <= -cell) return;
+  CopyRuns(canvas, cache.sprites[def], cache.spriteRuns[def], int(x), int(y));
+}
+
+// The floating piece as it would land: cut at the level's edges.
+void DrawFloating(const Canvas& canvas, const Document& doc, const DrawCache& cache, const FloatingPiece& floating,
+                  int sx, int sy) {
+  const Cell at = floating.at;
+  const Area landing = ClipToLevel(doc, {at.col, at.row, floating.piece.width, floating.piece.height});
+  DrawCells(canvas, cache, landing, sx, sy, [&](int c, int r) { return floating.piece.Cell(c - at.col, r - at.row); });
+  for (const PieceSprite& s : floating.piece.sprites)
+    if (landing.Holds(at.col + s.col, at.row + s.row))
+      DrawSprite(canvas, cache, s.def, double(at.col + s.col - sx) * cache.cellPixels,
+                 double(at.row + s.row - sy) * cache.cellPixels);
+}
+
+Area FloatingArea(const ViewState& state) {
+  if (!state.floating) return {};
+  return {state.floating->at.col, state.floating->at.row, state.floating->piece.width, state.floating->piece.height};
+}
+
+QRect InPixels(Area area, int sx, int sy, int cell) {
+  return QRect((area.col - sx) * cell, (area.row - sy) * cell, area.width * cell, area.height * cell);
+}
+
+// Dark and light dashes along the rectangle's edge, clockwise from its
+// top-left corner; the phase moves them along. Only the part in view is
+// walked, so a whole long level costs no more than the view's edge.
+void DrawMarching(const Canvas& canvas, const QRect& r, int phase) {
+  const auto put = [&](int x, int y, long along) {
+    if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height) return;
+    canvas.Row(y)[x] = ((along + 2 * kMarchDash - phase) / kMarchDash) % 2 ? kMarchLightColour : kLineColour;
+  };
+  const long w = r.width();
+  const long h = r.height();
+  const int x0 = std::max(r.left(), 0);
+  const int x1 = std::min(r.right(), canvas.width - 1);
+  const int y0 = std::max(r.top(), 0);
+  const int y1 = std::min(r.bottom(), canvas.height - 1);
+  for (int x = x0; x <= x1; ++x) {
+    put(x, r.top(), x - r.left());
+    put(x, r.bottom(), w + h + (r.right() - x));
+  }
+  for (int y = y0; y <= y1; ++y) {
+    put(r.right(), y, w + (y - r.top()));
+    put(r.left(), y, 2 * w + h + (r.bottom() - y));
+  }
+}
+
 void DrawHint(QImage& view) {
   QPainter p(&view);
   QFont font;
@@ -226,14 +293,7 @@ void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache
   }
   const Canvas canvas(view);
   if (doc.HasGrid()) {
-    const int lastCol = std::min(int(doc.mapMaxCol), sx + canvas.width / cell);
-    const int lastRow = std::min(int(doc.mapMaxRow), sy + canvas.height / cell);
-    for (int r = sy; r <= lastRow; ++r)
-      for (int c = sx; c <= lastCol; ++c) {
-        const std::uint8_t value = doc.Cell(c, r);
-        CopyOpaque(canvas, cache.cells[value < doc.TilePictures.size() ? value : kEmptyPicture], (c - sx) * cell,
-                   (r - sy) * cell);
-      }
+    DrawCells(canvas, cache, WholeLevel(doc), sx, sy, [&](int c, int r) { return doc.Cell(c, r); });
     // Beyond the level, and its border just outside the last column and row.
     const int right = (doc.mapMaxCol + 1 - sx) * cell;
     const int bottom = (doc.mapMaxRow + 1 - sy) * cell;
@@ -243,22 +303,20 @@ void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache
     FillPixels(canvas, QRect(0, bottom, right + 1, 1), kBorderColour);
   }
 
-  for (const EditorSprite& s : doc.Sprites) {
-    if (!s.alive || s.def >= cache.sprites.size()) continue;
-    const double x = (double(s.x) - sx) * cell;
-    const double y = (double(s.y) - sy) * cell;
-    if (x >= canvas.width || y >= canvas.height || x <= -cell || y <= -cell) continue;
-    CopyRuns(canvas, cache.sprites[s.def], cache.spriteRuns[s.def], int(x), int(y));
-  }
+  for (const EditorSprite& s : doc.Sprites)
+    if (s.alive) DrawSprite(canvas, cache, s.def, (double(s.x) - sx) * cell, (double(s.y) - sy) * cell);
   if (state.zoom >= kBadgeZoom) {
     const int cols = (canvas.width + cell - 1) / cell;
     CountPiles(cache.pileCounts, doc, sx, sy, cols, (canvas.height + cell - 1) / cell);
     DrawPileBadges(view, cache.pileCounts, cols, cell);
   }
 
+  if (state.floating) DrawFloating(canvas, doc, cache, *state.floating, sx, sy);
+  for (const Area& outlined : {state.selection, FloatingArea(state)})
+    if (!outlined.Empty()) DrawMarching(canvas, InPixels(outlined, sx, sy, cell), state.marchPhase);
   if (state.rectangle) {  // a black line inside a yellow one shows on sky and on tiles
-    const QRect outer((state.rectangle->left() - sx) * cell, (state.rectangle->top() - sy) * cell,
-                      state.rectangle->width() * cell, state.rectangle->height() * cell);
+    const QRect outer = InPixels({state.rectangle->left(), state.rectangle->top(), state.rectangle->width(),
+                                  state.rectangle->height()}, sx, sy, cell);
     for (auto [r, colour] : {std::pair{outer, kRectangleColour}, std::pair{outer.adjusted(1, 1, -1, -1), kLineColour}})
       for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
                                 QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})

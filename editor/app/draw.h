@@ -11,6 +11,7 @@
 
 #include "assets/pictures.h"
 #include "editor/document/document.h"
+#include "editor/document/selection.h"
 #include "editor/document/view_geometry.h"
 
 namespace editor {
@@ -33,14 +34,29 @@ ViewPictures MakeViewPictures(const pictures::EditorPictures& keyed);
 inline constexpr int kViewWidth = 848;
 inline constexpr int kViewHeight = 600;
 
-// How the level is shown: whole-cell scroll, zoom, the grid, and the
-// rectangle a Shift+drag would fill (in cells).
+// A pasted piece under the pointer, its top-left corner on a cell; the
+// level is not changed until it is placed.
+struct FloatingPiece {
+  Piece piece;
+  Cell at;
+};
+
+// The marching outline's dashes: this many pixels dark, as many light; the
+// phase runs through twice that.
+inline constexpr int kMarchDash = 4;
+
+// How the level is shown: whole-cell scroll, zoom, the grid, the rectangle
+// a Shift+drag would fill (in cells), the selection and a floating piece,
+// both outlined with dashes that march by phase.
 struct ViewState {
   float scrollX = 0;
   float scrollY = 0;
   int zoom = kNormalZoom;
   bool grid = false;
   std::optional<QRect> rectangle;
+  Area selection;  // empty: none
+  std::optional<FloatingPiece> floating;
+  int marchPhase = 0;
 };
 
 // The opaque pixels of one row of a sprite picture, left to right.

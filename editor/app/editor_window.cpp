@@ -54,11 +54,13 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
                            [this](std::optional<ToolState> picked) {
                              if (picked) ChooseTool(picked->placingSprites, picked->selection);
                              if (toolState.filling) ToggleFill(false);
-                           }}) {
+                           },
+                           [this](bool on) { ShowOutlineMarching(on); }}) {
   setAcceptDrops(true);
   menu = BuildFileMenu(this);
   editMenu = BuildEditMenu(this);
   tools = BuildToolMenus(this);
+  selectMenu = BuildSelectMenu(this);
   controls = BuildControls(this, palette);
   statusText = new QLabel(this);
   statusText->setObjectName(QStringLiteral("statusText"));
@@ -68,6 +70,7 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   statusBar()->addPermanentWidget(zoomText);
   Wire();
   WireTools();
+  WireSelection();
   RestoreWindowSettings();
   ShowNewLevelSize(kNewLevelSize);
 
@@ -155,8 +158,14 @@ void EditorWindow::WireTools() {
   connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), 1); });
   connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), -1); });
   for (const ScrollKey& key : tools.scrollKeys)
-    connect(key.action, &QAction::triggered, this, [bar = key.vertical ? controls.verticalScroll : controls.horizontalScroll,
-                                                     step = key.step] { bar->triggerAction(step); });
+    connect(key.action, &QAction::triggered, this, [this, key] {
+      // The arrows nudge a floating piece, when there is one, a cell.
+      const int by = key.step == QAbstractSlider::SliderSingleStepAdd   ? 1
+                     : key.step == QAbstractSlider::SliderSingleStepSub ? -1
+                                                                        : 0;
+      if (by != 0 && gestures.Nudge(key.vertical ? Cell{0, by} : Cell{by, 0})) return;
+      (key.vertical ? controls.verticalScroll : controls.horizontalScroll)->triggerAction(key.step);
+    });
   connect(tools.grid, &QAction::toggled, this, [this](bool on) {
     viewState.grid = on;
     Draw();
@@ -187,7 +196,7 @@ void EditorWindow::Draw() {
 void EditorWindow::ShowStatus() {
   // The cell under a still pointer changes with the scroll and the zoom.
   const std::optional<Cell> pointer = pointerAt ? std::optional(CellAt(*pointerAt)) : std::nullopt;
-  statusText->setText(QString::fromStdString(StatusText(doc, toolState, pointer)));
+  statusText->setText(QString::fromStdString(StatusText(doc, toolState, pointer) + gestures.StatusNote()));
   zoomText->setText(QStringLiteral("%1%").arg(viewState.zoom));
 }
 
@@ -210,12 +219,14 @@ void EditorWindow::ShowState() {
 }
 
 void EditorWindow::MarkTool() {
-  for (QAbstractButton* b : controls.tiles->buttons())
-    b->setChecked(!toolState.placingSprites && toolState.selection == controls.tiles->id(b));
+  const bool tiles = !toolState.selecting && !toolState.placingSprites;
+  const bool sprites = !toolState.selecting && toolState.placingSprites;
+  for (QAbstractButton* b : controls.tiles->buttons()) b->setChecked(tiles && toolState.selection == controls.tiles->id(b));
   for (QAbstractButton* b : controls.spritePics->buttons())
-    b->setChecked(toolState.placingSprites && toolState.selection == controls.spritePics->id(b));
-  controls.eraseTilesButton->setChecked(!toolState.placingSprites && toolState.selection == kEraser);
-  controls.eraseSpritesButton->setChecked(toolState.placingSprites && toolState.selection == kEraser);
+    b->setChecked(sprites && toolState.selection == controls.spritePics->id(b));
+  controls.eraseTilesButton->setChecked(tiles && toolState.selection == kEraser);
+  controls.eraseSpritesButton->setChecked(sprites && toolState.selection == kEraser);
+  controls.selectButton->setChecked(toolState.selecting);
   tools.floodFill->setChecked(toolState.filling);
   ShowStatus();
 }
@@ -280,7 +291,7 @@ void EditorWindow::ChooseTool(bool placingSprites, int selection) {
 }
 
 void EditorWindow::ToggleFill(bool on) {
-  if (on && toolState.placingSprites) toolState = ToolState{false, lastTile, false};
+  if (on && (toolState.placingSprites || toolState.selecting)) toolState = ToolState{false, lastTile, false};
   toolState.filling = on;
   MarkTool();
 }

@@ -22,6 +22,7 @@
 #include "editor/app/window_settings.h"
 
 class QLabel;
+class QTimer;
 
 namespace editor {
 
@@ -46,6 +47,13 @@ class EditorWindow : public QMainWindow {
 
   void Wire();
   void WireTools();
+  void WireSelection();
+  void ChooseSelectTool();
+  // The outline's dashes move on by a pixel.
+  void StepMarch();
+  void ShowOutlineMarching(bool on);
+  // Where a paste floats: the pointer's cell, else the view's corner.
+  Cell PasteCell() const;
   void Draw();
   void ShowStatus();
   void ShowState();
@@ -91,6 +99,8 @@ class EditorWindow : public QMainWindow {
   FileMenu menu;
   EditMenu editMenu;
   ToolMenus tools;
+  SelectMenu selectMenu;
+  QTimer* marchTimer = nullptr;  // none while the environment steps the march
   QLabel* statusText;
   QLabel* zoomText;
 

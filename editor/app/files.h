@@ -27,6 +27,9 @@ struct EditorEnvironment {
   // Calls tick every recovery interval from now on; empty: a timer of the
   // window's own.
   std::function<void(std::function<void()> tick)> everyRecoveryInterval;
+  // Told when the selection's outline starts (true) or stops (false)
+  // marching; empty: a timer of the window's own steps it.
+  std::function<void(bool)> marching;
 };
 
 struct FileState {

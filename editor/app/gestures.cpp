@@ -3,6 +3,9 @@
 #include <QRect>
 #include <utility>
 
+#include "editor/document/piece_text.h"
+#include "editor/document/status_text.h"
+
 namespace editor {
 
 namespace {
@@ -69,20 +72,109 @@ class Rectangle : public Gesture {
   bool released = false;
 };
 
+std::string DroppedText(int sprites) {
+  return std::to_string(sprites) + (sprites == 1 ? " sprite" : " sprites") + " outside the level dropped";
+}
+
+// A drag with the select tool: the rectangle from the press to the pointer
+// becomes the selection, or is added to it (with Shift).
+class SelectDrag : public Gesture {
+ public:
+  SelectDrag(GestureHost& lent, Cell cell, bool adding)
+      : host(lent), kept(adding ? host.view.selection : Area{}), from(cell) {
+    Select(cell);
+  }
+  bool Move(Cell cell) override {
+    if (cell == last) return false;
+    Select(cell);
+    return true;
+  }
+  void Release(Cell) override {}
+  void End() override {}
+
+ private:
+  void Select(Cell cell) {
+    last = cell;
+    host.view.selection = Cover(kept, ClipToLevel(host.doc, AreaBetween(from, cell)));
+    host.draw();
+  }
+
+  GestureHost& host;
+  Area kept;
+  Cell from;
+  Cell last;
+};
+
+// A drag from inside the selection moves its tiles and sprites, one "Move"
+// step. Each pointer cell moves them afresh from the level as the press
+// found it, so what they pass over is left as it was.
+class MoveDrag : public Gesture {
+ public:
+  MoveDrag(GestureHost& lent, std::string& lentNote, Cell cell)
+      : host(lent), note(lentNote), area(ClipToLevel(host.doc, host.view.selection)), from(cell), last(cell),
+        before(host.doc) {
+    BeginStep(host.history, host.doc, "Move");
+  }
+  bool Move(Cell cell) override {
+    if (cell == last) return false;
+    last = cell;
+    host.doc = before;  // same sizes: no allocation
+    const Cell to{area.col + cell.col - from.col, area.row + cell.row - from.row};
+    dropped = MoveArea(host.doc, area, to).spritesDropped;
+    host.view.selection = ClipToLevel(host.doc, {to.col, to.row, area.width, area.height});
+    host.draw();
+    return true;
+  }
+  void Release(Cell) override {}
+  void End() override {
+    EndStep(host.history, host.doc);
+    if (dropped > 0) note = DroppedText(dropped);
+    host.draw();
+    host.showState();
+  }
+
+ private:
+  GestureHost& host;
+  std::string& note;
+  Area area;
+  Cell from;
+  Cell last;
+  Document before;
+  int dropped = 0;
+};
+
 }  // namespace
 
 void Gestures::Press(Cell cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
   if (button == Qt::RightButton) return host.pick(PickAt(host.doc, cell));
   if (button != Qt::LeftButton || active) return;
-  if (modifiers & Qt::ShiftModifier)
+  note.clear();
+  if (host.view.floating)
+    Place();
+  else if (host.tool.selecting && !(modifiers & Qt::ShiftModifier) && host.view.selection.Holds(cell.col, cell.row))
+    active = std::make_unique<MoveDrag>(host, note, cell);
+  else if (host.tool.selecting)
+    active = std::make_unique<SelectDrag>(host, cell, modifiers & Qt::ShiftModifier);
+  else if (modifiers & Qt::ShiftModifier)
     active = std::make_unique<Rectangle>(host, *this, cell);
   else if (host.tool.filling && !host.tool.placingSprites)
     RunStep("Fill", [&] { FloodFill(host.doc, cell, static_cast<std::uint8_t>(host.tool.selection)); });
   else
     active = std::make_unique<Stroke>(host, cell);
+  TellOutline();
 }
 
-bool Gestures::Move(Cell cell) { return active && active->Move(cell); }
+bool Gestures::Move(Cell cell) {
+  if (active) {
+    const bool drawn = active->Move(cell);
+    TellOutline();
+    return drawn;
+  }
+  if (!host.view.floating || host.view.floating->at == cell) return false;
+  host.view.floating->at = cell;
+  host.draw();
+  return true;
+}
 
 void Gestures::Release(Cell cell, Qt::MouseButton button) {
   if (button != Qt::LeftButton || !active) return;
@@ -90,10 +182,13 @@ void Gestures::Release(Cell cell, Qt::MouseButton button) {
   const std::unique_ptr<Gesture> ending = std::move(active);
   ending->Release(cell);
   ending->End();
+  TellOutline();
 }
 
 void Gestures::End() {
+  note.clear();  // it spoke of the last command; a drag ended early may leave its own
   if (const std::unique_ptr<Gesture> ending = std::move(active)) ending->End();
+  TellOutline();
 }
 
 void Gestures::RunStep(const char* name, const std::function<void()>& change) {
@@ -103,6 +198,112 @@ void Gestures::RunStep(const char* name, const std::function<void()>& change) {
   EndStep(host.history, host.doc);
   host.draw();
   host.showState();
+}
+
+void Gestures::SelectAll() {
+  End();
+  host.view.selection = WholeLevel(host.doc);
+  ShowOutline();
+}
+
+void Gestures::Escape() {
+  End();
+  if (host.view.floating)
+    host.view.floating.reset();
+  else
+    host.view.selection = {};
+  ShowOutline();
+}
+
+std::optional<std::string> Gestures::Copy() {
+  if (!Selected()) return std::nullopt;
+  // A piece in the level always has a cell, so it always has a text.
+  return PieceText(CopyArea(host.doc, host.view.selection)).value();
+}
+
+std::optional<std::string> Gestures::Cut() {
+  std::optional<std::string> text = Copy();
+  if (text) RunStep("Cut", [&] { DeleteArea(host.doc, host.view.selection); });
+  return text;
+}
+
+void Gestures::Delete() {
+  if (Selected()) RunStep("Delete", [&] { DeleteArea(host.doc, host.view.selection); });
+}
+
+void Gestures::Paste(std::string_view text, Cell at) {
+  End();
+  level::Result<Piece> piece = ReadPiece(text);
+  if (!piece.ok()) {
+    note = "Nothing pasted: " + piece.reason();
+    host.draw();
+    return;
+  }
+  note = "Click to place the piece, Escape to drop it";
+  host.view.floating = FloatingPiece{std::move(piece.value()), at};
+  ShowOutline();
+}
+
+bool Gestures::Nudge(Cell by) {
+  if (!host.view.floating) return false;
+  host.view.floating->at.col += by.col;
+  host.view.floating->at.row += by.row;
+  host.draw();
+  return true;
+}
+
+void Gestures::Flip() {
+  if (host.view.floating) {
+    FlipPiece(host.view.floating->piece);
+    host.draw();
+  } else if (Selected()) {
+    RunStep("Flip", [&] { FlipArea(host.doc, host.view.selection); });
+  }
+}
+
+void Gestures::Replace(std::uint8_t from, std::uint8_t to, bool wholeLevel) {
+  int changed = 0;
+  const Area area = wholeLevel ? WholeLevel(host.doc) : host.view.selection;
+  RunStep("Replace Tile", [&] { changed = ReplaceTile(host.doc, area, from, to); });
+  note = std::to_string(changed) + (changed == 1 ? " cell" : " cells");
+  host.draw();
+}
+
+std::string Gestures::StatusNote() const {
+  std::string text;
+  for (const std::string& part : {SelectionText(host.doc, host.view.selection), note})
+    if (!part.empty()) text += " | " + part;
+  return text;
+}
+
+bool Gestures::Selected() {
+  End();
+  if (!ClipToLevel(host.doc, host.view.selection).Empty()) return true;
+  note = "Nothing selected";
+  host.draw();
+  return false;
+}
+
+void Gestures::ShowOutline() {
+  host.draw();
+  TellOutline();
+}
+
+void Gestures::TellOutline() {
+  const bool shown = HasSelection() || host.view.floating;
+  if (shown == outlineShown) return;
+  outlineShown = shown;
+  host.outlined(shown);
+}
+
+void Gestures::Place() {
+  const FloatingPiece floating = std::move(*host.view.floating);
+  host.view.floating.reset();
+  Placed placed;
+  RunStep("Paste", [&] { placed = PastePiece(host.doc, floating.piece, floating.at); });
+  host.view.selection = placed.area;
+  if (placed.spritesDropped > 0) note = DroppedText(placed.spritesDropped);
+  ShowOutline();
 }
 
 }  // namespace editor

@@ -202,6 +202,10 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   c.levelText->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
   c.levelText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   c.copyButton = Button(area, "copyButton", "Copy ->", {32, 688, 57, 25}, kBottom);
+  c.selectButton = Button(area, "selectButton", "Select", {876, 316, 53, 23}, kRight);
+  c.selectButton->setToolTip(QStringLiteral("Select, move and copy a rectangle (S)"));
+  c.selectButton->setCheckable(true);
+  c.selectButton->setFocusPolicy(Qt::NoFocus);
   return c;
 }
 
@@ -286,6 +290,22 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
   }
   QMenu* levelMenu = Menu(window, "levelMenu", "&Level");
   m.play = MenuItem(levelMenu, "playAction", "&Play", {QKeySequence(Qt::Key_F5)});
+  return m;
+}
+
+SelectMenu BuildSelectMenu(QMainWindow* window) {
+  QMenu* edit = Menu(window, "editMenu", "&Edit");
+  if (!edit->isEmpty()) edit->addSeparator();
+  SelectMenu m{};
+  m.selectTool = MenuItem(edit, "selectToolAction", "Se&lect Tool", {QKeySequence(Qt::Key_S)});
+  m.selectAll = MenuItem(edit, "selectAllAction", "Select &All", {QKeySequence(Qt::CTRL | Qt::Key_A)});
+  m.selectNone = MenuItem(edit, "selectNoneAction", "Select &None", {QKeySequence(Qt::Key_Escape)});
+  m.cut = MenuItem(edit, "cutAction", "Cu&t", {QKeySequence(Qt::CTRL | Qt::Key_X)});
+  m.copy = MenuItem(edit, "copyAction", "&Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)});
+  m.paste = MenuItem(edit, "pasteAction", "&Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)});
+  m.deleteAction = MenuItem(edit, "deleteAction", "&Delete", {QKeySequence(Qt::Key_Delete)});
+  m.flip = MenuItem(edit, "flipAction", "Flip &Horizontal", {QKeySequence(Qt::Key_H)});
+  m.replaceTile = MenuItem(edit, "replaceTileAction", "Replace T&ile\u2026", {QKeySequence(Qt::CTRL | Qt::Key_H)});
   return m;
 }
 

@@ -53,6 +53,7 @@ struct Controls {
   QLineEdit* heightBox;
   QPlainTextEdit* levelText;
   QPushButton* copyButton;
+  QPushButton* selectButton;  // the select tool
 };
 
 struct FileMenu {
@@ -92,6 +93,19 @@ struct ToolMenus {
   std::array<ScrollKey, 8> scrollKeys;
 };
 
+// The selection's commands, in the Edit menu.
+struct SelectMenu {
+  QAction* selectTool;  // S
+  QAction* selectAll;
+  QAction* selectNone;  // Escape: drops a floating piece first
+  QAction* cut;
+  QAction* copy;
+  QAction* paste;
+  QAction* deleteAction;
+  QAction* flip;
+  QAction* replaceTile;
+};
+
 // The controls' places and sizes were drawn for an 11-pixel font.
 void UseCaptionFont(QWidget* area);
 // Makes a label at its final size; a caption that does not fit on its one
@@ -108,5 +122,6 @@ FileMenu BuildFileMenu(QMainWindow* window);
 EditMenu BuildEditMenu(QMainWindow* window);
 // Adds to the Edit menu when it is there already.
 ToolMenus BuildToolMenus(QMainWindow* window);
+SelectMenu BuildSelectMenu(QMainWindow* window);
 
 }  // namespace editor

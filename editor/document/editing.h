@@ -18,6 +18,9 @@ struct ToolState {
   bool placingSprites = false;
   std::int16_t selection = 0;
   bool filling = false;
+  // The select tool: a drag selects a rectangle or moves the selection; the
+  // palettes' choice waits until a palette is used again.
+  bool selecting = false;
 };
 
 // The column (or row) under a pixel of the view: the pixel rounded, divided by

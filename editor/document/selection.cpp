@@ -69,6 +69,14 @@ Area ClipToLevel(const Document& doc, Area area) {
   return {col, row, right - col, bottom - row};
 }
 
+Area Cover(Area a, Area b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  const int col = std::min(a.col, b.col);
+  const int row = std::min(a.row, b.row);
+  return {col, row, std::max(a.col + a.width, b.col + b.width) - col, std::max(a.row + a.height, b.row + b.height) - row};
+}
+
 Piece CopyArea(const Document& doc, Area area) {
   const Area inside = ClipToLevel(doc, area);
   Piece piece{inside.width, inside.height, {}, {}};

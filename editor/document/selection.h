@@ -31,6 +31,8 @@ Area AreaBetween(Cell corner1, Cell corner2);
 Area WholeLevel(const Document& doc);
 // The part of the area inside the grid.
 Area ClipToLevel(const Document& doc, Area area);
+// The smallest area holding both; an empty one adds nothing.
+Area Cover(Area a, Area b);
 
 struct PieceSprite {
   std::uint8_t def = 0;

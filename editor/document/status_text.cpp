@@ -27,9 +27,16 @@ std::string SpriteName(int type) {
 }
 
 std::string ToolText(const ToolState& tool) {
+  if (tool.selecting) return "Select";
   if (tool.placingSprites) return tool.selection == kEraser ? "Erase sprites" : "Place " + SpriteName(tool.selection);
   if (tool.filling) return "Fill with " + TileName(tool.selection);
   return tool.selection == kEraser ? "Erase tiles" : "Paint " + TileName(tool.selection);
+}
+
+std::string SelectionText(const Document& doc, Area selection) {
+  const Area inside = ClipToLevel(doc, selection);
+  if (inside.Empty()) return {};
+  return "Selection " + std::to_string(inside.width) + " x " + std::to_string(inside.height);
 }
 
 std::string StatusText(const Document& doc, const ToolState& tool, std::optional<Cell> pointer) {

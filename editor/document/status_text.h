@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/document/selection.h"
 #include "editor/document/tools.h"
 
 namespace editor {
@@ -16,6 +17,10 @@ std::string SpriteName(int type);
 // What a click does with this tool: "Paint Grass", "Erase sprites",
 // "Fill with Crate".
 std::string ToolText(const ToolState& tool);
+
+// "Selection 12 x 4" for the part of the area inside the level; empty when
+// none of it is.
+std::string SelectionText(const Document& doc, Area selection);
 
 // "Cell 12, 4: Grass, 2 sprites | Level 51 x 21 | Paint Grass". Without a cell
 // under the pointer (or outside the level) the first part is left out;

@@ -253,9 +253,22 @@ TEST(StatusTextTest, NamesTheCellItsContentTheLevelAndTheTool) {
       {Cell{3, 3}, {false, 1, true}, "Cell 3, 3: Empty, 1 sprite | Level 5 x 4 | Fill with Crate"},
       {Cell{5, 0}, {true, kEraser}, "Level 5 x 4 | Erase sprites"},
       {std::nullopt, {false, kEraser}, "Level 5 x 4 | Erase tiles"},
+      {std::nullopt, {true, 3, false, true}, "Level 5 x 4 | Select"},
   };
   for (const Case& c : cases) EXPECT_EQ(StatusText(doc, c.tool, c.pointer), c.text);
   EXPECT_EQ(StatusText(Document{}, {}, Cell{0, 0}), "No level: File > New or File > Open to begin");
+}
+
+TEST(StatusTextTest, SelectionTextGivesThePartInsideTheLevel) {
+  const Document doc = FromPicture("...../...../...../...../");
+  struct Case { Area selection; std::string text; };
+  const Case cases[] = {
+      {{1, 1, 3, 2}, "Selection 3 x 2"},
+      {{-2, 2, 4, 9}, "Selection 2 x 2"},  // cut at the level's edges
+      {{5, 0, 2, 2}, ""},                  // beside the level
+      {{}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SelectionText(doc, c.selection), c.text);
 }
 
 }  // namespace

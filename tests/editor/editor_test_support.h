@@ -27,6 +27,7 @@ struct WindowProbe {
   static QString fileName(const EditorWindow& w) { return w.FileName(); }
   static const ViewState& view(const EditorWindow& w) { return w.viewState; }
   static void waitForRecovery(EditorWindow& w) { w.recovery.Wait(); }
+  static void stepMarch(EditorWindow& w) { w.StepMarch(); }
 };
 
 }  // namespace editor

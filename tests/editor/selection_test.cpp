@@ -167,6 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
                  2, {"222345", "123450", "234501", "444444"}, "0:0@3,3 1:4@1,1 3:1@2,1 4:5@4,2"}),
     [](const testing::TestParamInfo<EditCase>& c) { return std::string(c.param.name); });
 
+TEST(Selection, CoverHoldsBothAreas) {
+  struct Case { Area a; Area b; Area cover; };
+  const Case cases[] = {
+      {{0, 0, 2, 2}, {3, 1, 1, 4}, {0, 0, 4, 5}},
+      {{3, 1, 1, 4}, {0, 0, 2, 2}, {0, 0, 4, 5}},  // either order
+      {{1, 1, 4, 4}, {2, 2, 1, 1}, {1, 1, 4, 4}},  // one inside the other
+      {{}, {2, 3, 1, 2}, {2, 3, 1, 2}},            // an empty one adds nothing
+      {{2, 3, 1, 2}, {5, 5, 0, 3}, {2, 3, 1, 2}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Cover(c.a, c.b), c.cover);
+}
+
 TEST(Selection, CopyTakesEverySpriteInTheAreaButNeverTheMarker) {
   const Document doc = Small();
   const Piece whole = CopyArea(doc, WholeLevel(doc));

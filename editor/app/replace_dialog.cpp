@@ -1,0 +1,55 @@
+#include "editor/app/replace_dialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QRadioButton>
+
+#include "editor/document/editing.h"
+#include "editor/document/status_text.h"
+
+namespace editor {
+
+namespace {
+
+// Every tile value a level can hold, then Empty.
+constexpr std::uint8_t kTileChoices[] = {0, 1, 2, 3, 4, 5, 6, 7, kEmptyCell};
+
+QComboBox* TileBox(QWidget* parent, const char* name, int chosen) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  for (std::uint8_t value : kTileChoices) box->addItem(QString::fromStdString(TileName(value)), int(value));
+  box->setCurrentIndex(chosen);
+  return box;
+}
+
+}  // namespace
+
+std::optional<ReplaceChoice> AskReplaceTile(QWidget* owner, bool hasSelection) {
+  QDialog dialog(owner);
+  dialog.setObjectName(QStringLiteral("replaceTileDialog"));
+  dialog.setWindowTitle(QStringLiteral("Replace Tile"));
+  auto* form = new QFormLayout(&dialog);
+  QComboBox* fromBox = TileBox(&dialog, "fromTileBox", 0);
+  QComboBox* toBox = TileBox(&dialog, "toTileBox", int(std::size(kTileChoices)) - 1);
+  form->addRow(QStringLiteral("Replace"), fromBox);
+  form->addRow(QStringLiteral("with"), toBox);
+  auto* inSelection = new QRadioButton(QStringLiteral("In the selection"), &dialog);
+  inSelection->setObjectName(QStringLiteral("inSelectionButton"));
+  auto* wholeLevel = new QRadioButton(QStringLiteral("In the whole level"), &dialog);
+  wholeLevel->setObjectName(QStringLiteral("wholeLevelButton"));
+  inSelection->setEnabled(hasSelection);
+  (hasSelection ? inSelection : wholeLevel)->setChecked(true);
+  form->addRow(inSelection);
+  form->addRow(wholeLevel);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return ReplaceChoice{std::uint8_t(fromBox->currentData().toInt()), std::uint8_t(toBox->currentData().toInt()),
+                       wholeLevel->isChecked()};
+}
+
+}  // namespace editor
