@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/core/game.h"
+#include "game/core/ghost.h"
 #include "game/core/numbers.h"
 #include "game/core/replay.h"
 
@@ -237,6 +238,31 @@ TEST(ReplayRecorder, AnHourOfPlayStaysSmallAndGrowsByDoubling) {
   }
   EXPECT_LT(held, 10u << 20);
   EXPECT_LE(growths, 24);
+}
+
+// The ghost of a recorded walk is the walk's player, frame by frame, found by
+// the time since the attempt began.
+TEST(Ghost, FollowsTheRecordedPlayerByTheTimeSinceTheAttemptBegan) {
+  Session s;
+  for (int f = 0; f < 60; ++f) s.Frame({false, f % 9 == 0, true, false});
+  const Replay walk = s.recorder.LastAttempt(s.rules, s.Next());
+  const std::vector<GhostFrame> ghost = GhostOf(walk);
+  ASSERT_EQ(ghost.size(), s.worlds.size());
+  const double began = s.clocks.front();
+  for (std::size_t k = 0; k < ghost.size(); ++k) {
+    EXPECT_EQ(ghost[k].x, s.worlds[k].Player().x) << k;
+    EXPECT_EQ(ghost[k].y, s.worlds[k].Player().y) << k;
+    EXPECT_EQ(ghost[k].elapsed, double(s.clocks[k]) - began) << k;
+  }
+  EXPECT_EQ(AttemptSeconds(walk), double(s.clocks.back()) - began);
+  // At a frame's moment that frame; between two the earlier; none before the
+  // first moment or once the run is over.
+  EXPECT_EQ(GhostAt(ghost, 0), &ghost[0]);
+  EXPECT_EQ(GhostAt(ghost, ghost[7].elapsed), &ghost[7]);
+  EXPECT_EQ(GhostAt(ghost, (ghost[7].elapsed + ghost[8].elapsed) / 2), &ghost[7]);
+  EXPECT_EQ(GhostAt(ghost, -0.001), nullptr);
+  EXPECT_EQ(GhostAt(ghost, ghost.back().elapsed + 1), nullptr);
+  EXPECT_TRUE(GhostOf(Replay{}).empty());
 }
 
 }  // namespace
