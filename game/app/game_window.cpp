@@ -443,7 +443,7 @@ void GameWindow::StartWatching(Replay replay, const QString& name) {
   watching = Watching{std::move(replay), 0};
   EndDeathBeat();
   SetPaused(false);
-  ShowNote(QStringLiteral("Replay: a key takes over"), kLevelNameSeconds);
+  ShowNote(QStringLiteral("Replay: an arrow key takes over"), kLevelNameSeconds);
 }
 
 // The time between the watched frames, shortened by the speed; at the end
