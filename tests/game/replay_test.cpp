@@ -130,7 +130,7 @@ TEST(Replay, EveryAttemptAndTheWholeRunPlayAgainFrameByFrame) {
 // Level strings of any bytes survive the text form, which stays one line each.
 TEST(Replay, LevelStringsOfAnyBytesReadBack) {
   Replay r;
-  r.levels = {kFallLevel, std::string("a b\\c\r\x80\x01\xff\"!x", 14), ""};
+  r.levels = {kFallLevel, std::string("a b\\c\r\x80\x01\xff\"!x\0y", 14), ""};
   r.start.custom = 0;
   r.start.level = 1;
   r.frames = {{1000.5f, kKeyLeft | kKeyDown}, {1e-7f, 0}, {3.4028235e38f, 15}};
