@@ -389,18 +389,25 @@ void GameWindow::ConnectReplayMenu() {
   connect(replayMenu.showBestRun, &QAction::toggled, this, [this] { LoadGhost(); });
 }
 
-// A finish is kept as the level's best run when it beats the one kept. An
-// attempt taken over from a replay may have begun on another level: only an
-// attempt that began on the finished level counts.
 void GameWindow::RecordFrame(const FrameInput& input, const LevelPlayed& before) {
+  if (finishedLevel) KeepBestRun(input.clock);  // the attempt after the finish has no frame yet
   recorder.Record(input, world);
-  if (world.levelsFinished == before.finished) return;
-  const Replay done = recorder.LastAttempt(rules, input.clock);
-  const std::string* text = before.custom == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(before.custom)];
-  const bool sameLevel = done.start.level == before.level &&
+  if (world.levelsFinished != before.finished) finishedLevel = before;
+}
+
+// A finish is kept as the level's best run when it beats the one kept, once
+// the next frame's reading ends it. An attempt taken over from a replay may
+// have begun on another level: only an attempt that began on the finished
+// level counts.
+void GameWindow::KeepBestRun(float next) {
+  const LevelPlayed level = *finishedLevel;
+  finishedLevel.reset();
+  const Replay done = recorder.LastAttempt(rules, next);
+  const std::string* text = level.custom == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(level.custom)];
+  const bool sameLevel = done.start.level == level.level &&
                          (text ? done.start.custom != kNoCustomLevel && done.levels[std::size_t(done.start.custom)] == *text
                                : done.start.custom == kNoCustomLevel);
-  if (sameLevel && KeepIfBest(BestRunPath(before.level, text), done)) ShowNote(QStringLiteral("Best run"), kNoteSeconds);
+  if (sameLevel && KeepIfBest(BestRunPath(level.level, text), done)) ShowNote(QStringLiteral("Best run"), kNoteSeconds);
 }
 
 void GameWindow::SaveReplay(bool wholeRun) {
@@ -441,6 +448,7 @@ void GameWindow::StartWatching(Replay replay, const QString& name) {
   levelFiles.assign(rules.customLevels.size(), name);
   commands.clear();
   watching = Watching{std::move(replay), 0};
+  finishedLevel.reset();
   EndDeathBeat();
   SetPaused(false);
   ShowNote(QStringLiteral("Replay: an arrow key takes over"), kLevelNameSeconds);

@@ -97,6 +97,7 @@ class GameWindow : public QMainWindow {
     int finished = 0;  // levelsFinished
   };
   void RecordFrame(const FrameInput& input, const LevelPlayed& before);
+  void KeepBestRun(float next);
   void SaveReplay(bool wholeRun);
   void WatchReplay();
   void StartWatching(Replay replay, const QString& name);
@@ -143,6 +144,7 @@ class GameWindow : public QMainWindow {
     std::size_t next = 0;  // the frame to play next
   };
   std::optional<Watching> watching;
+  std::optional<LevelPlayed> finishedLevel;  // finished in the last frame: kept as best run once the next frame reads
   std::vector<MenuCommand> watchedCommands;  // the watched frame's commands
   double readingOffset = 0;  // the world's readings less the clock's: a replay taken over goes on from its time
   std::vector<GhostFrame> ghost;

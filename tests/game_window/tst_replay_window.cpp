@@ -240,8 +240,13 @@ class ReplayWindowTest : public QObject {
       t += 0.04;
     }
     QCOMPARE(probe.world().levelsFinished, 1);
+    probe.RunFrames(1);  // the finished attempt ends at this frame's reading
     const QString kept = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("best-level-0.lxr");
     QVERIFY(QFile::exists(kept));
+    QProcess lxt;
+    lxt.start(QStringLiteral(LXT_PATH), {"run", "--replay", kept});
+    QVERIFY(lxt.waitForFinished(-1));
+    QVERIFY2(lxt.readAllStandardOutput().contains("\"levelsFinished\":1}"), "the kept run finishes level 0");
     QTest::keyRelease(form.get(), Qt::Key_Right);
     probe.menu().newGame->trigger();
     probe.replayMenu().showBestRun->trigger();
