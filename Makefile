@@ -21,6 +21,14 @@ TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool 
                   desktop-file-utils appstream libxml2-utils shared-mime-info \
                   dpkg-dev file groff-base
 FUZZ_PACKAGES  := clang libclang-rt-14-dev
+# The browser page, and the browser that tests it.
+WEB_PACKAGES   := emscripten chromium python3
+WEB_BUILD      := build-web
+EMSCRIPTEN_BUILD := build-emscripten
+# Debian's emscripten runs on the system's node, which finds its modules here.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+PREPARED       := $(abspath $(BUILD))/game/view/prepared_pictures.cpp
+WEB_PORT       ?= 8320
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 
 # $(call apt_install,PACKAGES): installs those not yet installed.
@@ -35,7 +43,7 @@ define apt_install
 	fi
 endef
 
-.PHONY: all deps deps-app deps-fuzz configure configure-app build check play edit lxt bench fuzz clean install uninstall package
+.PHONY: all deps deps-app deps-fuzz deps-web web web-serve web-check configure configure-app build check play edit lxt bench fuzz clean install uninstall package
 
 all: build
 
@@ -47,6 +55,9 @@ deps-app:
 
 deps-fuzz:
 	$(call apt_install,$(BUILD_PACKAGES) $(FUZZ_PACKAGES))
+
+deps-web:
+	$(call apt_install,$(WEB_PACKAGES))
 
 # The tests are configured every time: a folder first set up by `make play`
 # has them switched off.
@@ -64,9 +75,28 @@ check: build
 	cd $(BUILD) && ctest -j$(JOBS) --output-on-failure --timeout 600
 	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DWITH_QT=OFF \
 	  $(if $(CI),-DWERROR=ON) -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)"
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DPREPARED_PICTURES=$(PREPARED)
 	cmake --build $(ASAN_BUILD)
 	cd $(ASAN_BUILD) && ctest -j$(JOBS) --output-on-failure --timeout 600
+	$(MAKE) web-check
+
+# The game in a browser: $(WEB_BUILD)/ holds index.html, brindlemark.js and
+# brindlemark.wasm, all a static host needs. The pictures are prepared by the
+# desktop build.
+web: configure-app deps-web
+	cmake --build $(BUILD) --target gamedraw
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(EMSCRIPTEN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	  -DWITH_QT=OFF -DWITH_TESTS=OFF $(if $(CI),-DWERROR=ON) -DPREPARED_PICTURES=$(PREPARED) \
+	  -DWEB_OUTPUT=$(abspath $(WEB_BUILD))
+	$(EMSCRIPTEN_ENV) cmake --build $(EMSCRIPTEN_BUILD)
+
+web-serve: web
+	@echo "Brindlemark at http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
+
+# The page in headless Chromium against lxt's frames of the same key script.
+web-check: web lxt
+	python3 tests/web/browser_frames.py $(BUILD)/tools/lxt/lxt $(WEB_BUILD) tests
 
 lxt: configure-app
 	cmake --build $(BUILD) --target lxt
@@ -132,4 +162,4 @@ fuzz: deps-fuzz
 	  -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ $(FUZZ_BUILD)/corpus/replay_fuzz fuzz/replays
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench $(WEB_BUILD) $(EMSCRIPTEN_BUILD)

@@ -5,10 +5,9 @@
 #include <QImage>
 #include <array>
 
-namespace pictures {
+#include "assets/colours.h"
 
-inline constexpr QRgb kColourKey = qRgb(255, 0, 255);
-inline constexpr QRgb kSkyColour = qRgb(185, 220, 255);   // the views' background
+namespace pictures {
 
 struct GamePictures { std::array<QImage, 6> tiles; std::array<QImage, 11> spritePics; };
 // The editor's sprite palette, indexed by sprite type id: 0,1,3,4,5 are game pictures 0,4,6,6,10; index 2 is a null QImage.

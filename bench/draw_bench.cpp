@@ -1,13 +1,13 @@
 // Drawing one frame of the game's view against the frame budget of 40 ms:
 // the crowded victory scene with its text over the dots, and the welcome
-// level, whose text is printed afresh every frame.
+// level, whose pane drifts with the camera.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
-#include "game/view/pane.h"
 #include "game/view/render.h"
 
 namespace {
@@ -19,12 +19,12 @@ void DrawLevel(benchmark::State& state, int level) {
   game::ScriptPlayer script;
   for (int i = 0; i < 50; ++i) game::RunScriptedFrame(g, rules, clock, script);  // the camera settled, the sprites moving
   g.lives = 3;
-  game::Screen screen = game::MakeScreen();
+  const auto frame = std::make_unique<game::Frame>();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    game::DrawFrame(screen, g, rules);
+    game::DrawFrame(*frame, g, rules);
     g.loop.now = static_cast<float>(double(g.loop.now) + 0.04);
-    benchmark::DoNotOptimize(screen.view.image.constBits());
+    benchmark::DoNotOptimize(frame->pixels.data());
   }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   int visible = 0;

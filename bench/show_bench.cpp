@@ -7,12 +7,14 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <atomic>
+#include <memory>
 #include <cstdlib>
 #include <new>
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
 #include "game/app/frame_view.h"
+#include "game/view/frame_image.h"
 #include "game/view/render.h"
 
 namespace {
@@ -38,9 +40,9 @@ QImage VictoryView() {
   game::VirtualClock clock{1000, 0.04};
   game::ScriptPlayer script;
   for (int i = 0; i < 50; ++i) game::RunScriptedFrame(g, rules, clock, script);
-  game::Screen screen = game::MakeScreen();
-  game::DrawFrame(screen, g, rules);
-  return screen.view.image;
+  const auto frame = std::make_unique<game::Frame>();
+  game::DrawFrame(*frame, g, rules);
+  return game::FrameImage(*frame).copy();
 }
 
 // viewOnly: the window repaints only the view for a new frame, not the bars.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "editor/document/status_text.h"
 #include "editor/document/view_geometry.h"
 #include "editor/app/level_guard.h"
+#include "editor/app/play_link.h"
 #include "editor/app/play_test.h"
 #include "editor/document/level_size.h"
 #include "editor/app/size_dialog.h"
@@ -172,6 +174,26 @@ void EditorWindow::WireTools() {
   });
   connect(tools.play, &QAction::triggered, this,
           [this] { ShowIfFailed("Play", PlayTest(doc, env.programFolder, playFolder, env.launch)); });
+  connect(tools.copyPlayLink, &QAction::triggered, this, &EditorWindow::CopyPlayLink);
+}
+
+// The page's address is asked for once and kept in the settings.
+void EditorWindow::CopyPlayLink() {
+  const level::Result<std::string> written = MakeString(doc);
+  if (!written.ok())
+    return ShowFailure("Copy Play Link", "This level cannot be written as a level string: " + written.reason());
+  appkit::SettingsFile settings = EditorSettings(env.settingsFile);
+  QString page = KeptPlayPage(settings);
+  if (page.isEmpty()) {
+    bool given = false;
+    page = QInputDialog::getText(this, QStringLiteral("Copy Play Link"),
+                                 QStringLiteral("The address of Brindlemark's web page (asked once):"),
+                                 QLineEdit::Normal, QString::fromLatin1(kLocalPlayPage), &given)
+               .trimmed();
+    if (!given || page.isEmpty()) return;
+    KeepPlayPage(settings, page);
+  }
+  CopyToClipboard(PlayLink(page, written.value()));
 }
 
 void EditorWindow::Draw() {

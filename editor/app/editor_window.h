@@ -69,6 +69,7 @@ class EditorWindow : public QMainWindow {
   void RunNewLevel();
   void ShowNewLevelSize(LevelSize size);
   void RunLevelSize();
+  void CopyPlayLink();
   bool Save(bool askForName);
   bool WriteLevel(bool askForName);
   void ImportString();

@@ -290,6 +290,7 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
   }
   QMenu* levelMenu = Menu(window, "levelMenu", "&Level");
   m.play = MenuItem(levelMenu, "playAction", "&Play", {QKeySequence(Qt::Key_F5)});
+  m.copyPlayLink = MenuItem(levelMenu, "copyPlayLinkAction", "Copy Play &Link");
   return m;
 }
 

@@ -86,6 +86,7 @@ struct ToolMenus {
   QAction* zoomOut;
   QAction* grid;  // checkable
   QAction* play;
+  QAction* copyPlayLink;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5
   QAction* eraser;                   // X: the eraser of the palette in use
   // The arrows a cell, Page Up and Down a screen, Home and End to the

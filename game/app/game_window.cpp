@@ -18,6 +18,7 @@
 #include "assets/pictures.h"
 #include "game/core/game.h"
 #include "game/core/level_files.h"
+#include "game/view/prepared.h"
 
 namespace game {
 
@@ -57,11 +58,12 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       rules(MakeRules()),
       world(StartWorld(rules, commandLine, startFailure)),
-      drawing(MakeScreen()),
+      drawingImage(FrameImage(drawing)),
       sinceStart(Started()),
       clock([this] { return double(sinceStart.nsecsElapsed()) / 1.0e9; }),
-      view(new FrameView(this, drawing.view.image, world)),
+      view(new FrameView(this, drawingImage, world)),
       nextPauseMs(kStartDelayMs) {
+  drawing.pixels.fill(pictures::kSkyColour);  // until the first frame
   setWindowTitle(QStringLiteral("Brindlemark"));
   if (world.customLevel != kNoCustomLevel) levelFiles.assign(1, FileName(commandLine));
   setCentralWidget(view);
@@ -187,8 +189,8 @@ void GameWindow::ShowFeedback(const FrameResult& result, double reading, int liv
 void GameWindow::StartDeathBeat() {
   const Sprite& player = world.Sprites[0];
   const SpriteDef& def = rules.DefOf(player);
-  const QImage& still = drawing.spritePics[player.facingRight == 1 ? def.picRightStill : def.picLeftStill];
-  beatPicture = pictures::Keyed(still).mirrored(false, true);
+  const Picture& still = prepared::kSprites[player.facingRight == 1 ? def.picRightStill : def.picLeftStill];
+  beatPicture = pictures::Keyed(PictureImage(still)).mirrored(false, true);
   beatAt = QPointF((double(player.x) - double(world.cameraX)) * kCellPixels,
                    (double(player.y) - double(world.cameraY)) * kCellPixels);
   World held = world;

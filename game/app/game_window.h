@@ -30,6 +30,7 @@
 #include "game/core/world.h"
 #include "game/gamepad/gamepad.h"
 #include "game/sound/sound.h"
+#include "game/view/frame_image.h"
 #include "game/view/render.h"
 
 namespace game {
@@ -113,7 +114,8 @@ class GameWindow : public QMainWindow {
   World world;
   std::vector<MenuCommand> commands;  // given since the last frame
   std::vector<QString> levelFiles;    // the file name of each custom level, by index
-  Screen drawing;  // the view and what it is drawn from
+  Frame drawing;      // the view
+  QImage drawingImage;  // over drawing, for showing it
   ArrowKeys keys;
   sound::Sound sound{"brindlemark"};
   pad::Gamepads pads{"brindlemark"};

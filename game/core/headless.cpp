@@ -24,7 +24,8 @@ std::span<const ScriptCommand> ScriptPlayer::MenuAt(std::int64_t frame) const {
   const std::vector<ScriptCommand>& menu = script_.menu;  // in frame order
   const auto first = std::partition_point(menu.begin(), menu.end(), [&](const ScriptCommand& c) { return c.frame < frame; });
   const auto last = std::partition_point(first, menu.end(), [&](const ScriptCommand& c) { return c.frame <= frame; });
-  return {first, last};
+  // Pointer and count: the browser build's library has no span from two iterators.
+  return {menu.data() + (first - menu.begin()), static_cast<std::size_t>(last - first)};
 }
 
 FrameResult RunScriptedFrame(World& w, const Rules& r, VirtualClock& clock, ScriptPlayer& script,

@@ -26,7 +26,7 @@ class GameWindowProbe {
   // For a test to place the player where a scene begins, between frames.
   World& changeWorld() { return window_.world; }
   const Rules& rules() const { return window_.rules; }
-  const QImage& view() const { return window_.drawing.view.image; }
+  const QImage& view() const { return window_.drawingImage; }
   FrameView& frameView() { return *window_.view; }
   const GameMenu& menu() const { return window_.gameMenu; }
   const ViewMenu& viewMenu() const { return window_.viewMenu; }

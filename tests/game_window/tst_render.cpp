@@ -1,12 +1,17 @@
 // The game's drawing, driven with hand-made states: where tiles, sprites, the
 // lives row and the message pane land in the 320 x 200 view, and that no
 // pixel of the colour key or of a blended text edge ever reaches it.
+#include <QPainter>
 #include <QTest>
 #include <limits>
+#include <memory>
 
+#include "assets/fonts.h"
 #include "game/core/levels.h"
-#include "game/view/pane.h"
+#include "game/view/frame_image.h"
+#include "game/view/prepared.h"
 #include "game/view/render.h"
+#include "game/view/text_image.h"
 #include "view_checks.h"
 
 using namespace view_checks;
@@ -17,11 +22,31 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 
 QImage Draw(const game::World& g, float clock = 0) {
-  game::Screen screen = game::MakeScreen();
+  const auto frame = std::make_unique<game::Frame>();
   game::World at = g;
   at.loop.now = clock;
-  game::DrawFrame(screen, at, TheRules());
-  return screen.view.image;
+  game::DrawFrame(*frame, at, TheRules());
+  return game::FrameImage(*frame).copy();
+}
+
+// The whole message pane as the game shows it: the colour key wherever the
+// prepared text leaves the pane alone. Placed by QPainter, not the game's code.
+QImage PaneImage(game::Pane pane) {
+  QImage image(game::prepared::kPaneWidth, game::prepared::kPaneHeight, QImage::Format_RGB32);
+  image.fill(pictures::kColourKey);
+  const game::prepared::Placed& text = game::prepared::kPanes[std::size_t(pane)];
+  QPainter(&image).drawImage(QPoint(text.x, text.y), pictures::Keyed(game::PictureImage(text.picture)));
+  return image;
+}
+
+// The width of a text in the pane's font, measured by Qt.
+int PaneTextWidth(const QString& text) {
+  const game::TextImage measure = game::MakeTextImage(1, 1, kBlack, fonts::Sans(11, true), kWhite);
+  return game::TextWidth(measure, text);
+}
+
+int PaneLineHeight() {
+  return game::TextHeight(game::MakeTextImage(1, 1, kBlack, fonts::Sans(11, true), kWhite));
 }
 
 QImage Picture(int spritePic) { return pictures::LoadGamePictures(false).spritePics[spritePic]; }
@@ -242,13 +267,12 @@ class RenderTest : public QObject {
     g.cameraX = camX;
     g.cameraY = camY;
     const QImage view = Draw(g);
-    game::TextImage pane = game::MakePane();
-    game::DrawPane(pane, game::Pane::kWelcome);
+    const QImage pane = PaneImage(game::Pane::kWelcome);
     QImage expected(view.size(), view.format());
     expected.fill(pictures::kSkyColour);
-    game::DrawKeyed(expected, corner, pane.image);
+    QPainter(&expected).drawImage(corner, pictures::Keyed(pane));
     QVERIFY(view == expected);
-    QVERIFY(Bounds(pane.image, kWhite).width() > 80);  // there was text to place
+    QVERIFY(Bounds(pane, kWhite).width() > 80);  // there was text to place
   }
 
   void paneSitsInTheMiddleOnOtherLevels() {
@@ -257,13 +281,10 @@ class RenderTest : public QObject {
     g.currentLevel = 2;
     g.cameraX = 3.3f;
     g.cameraY = 1.2f;
-    game::Screen screen = game::MakeScreen();
-    game::DrawFrame(screen, g, TheRules());
-    const QImage behind = screen.view.image;  // a cleared pane adds nothing
+    const QImage behind = Draw(g);  // a cleared pane adds nothing
     g.pane = game::Pane::kGameOver;
-    game::DrawFrame(screen, g, TheRules());
-    const QImage& view = screen.view.image;
-    const QImage& pane = screen.pane.image;
+    const QImage view = Draw(g);
+    const QImage pane = PaneImage(game::Pane::kGameOver);
     for (int y = 0; y < game::kViewHeight; ++y)
       for (int x = 0; x < game::kViewWidth; ++x) {
         const QPoint inPane(x - 80, y - 40);
@@ -273,40 +294,52 @@ class RenderTest : public QObject {
     QVERIFY(behind != view);
   }
 
-  void fillPaneDotsEveryEvenPixel() {
-    game::TextImage pane = game::MakePane();
-    game::FillPane(pane);
-    for (int y = 0; y < game::kPaneHeight; ++y)
-      for (int x = 0; x < game::kPaneWidth; ++x)
-        QCOMPARE(pane.image.pixel(x, y), (x + y) % 2 == 0 ? kBlack : pictures::kColourKey);
+  // Away from the texts, the dimming panes are black on every pixel whose
+  // column and row add up to an even number and leave the rest alone.
+  void dimmingPanesDotEveryEvenPixel_data() {
+    QTest::addColumn<int>("pane");
+    QTest::newRow("game over") << int(game::Pane::kGameOver);
+    QTest::newRow("victory") << int(game::Pane::kVictory);
+  }
+  void dimmingPanesDotEveryEvenPixel() {
+    QFETCH(int, pane);
+    const QImage image = PaneImage(game::Pane(pane));
+    QCOMPARE(image.size(), QSize(game::prepared::kPaneWidth, game::prepared::kPaneHeight));
+    const QRect text = Bounds(image, kWhite).adjusted(-1, -1, 1, 1);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (!text.contains(x, y) && y != 5)  // row 5: the victory's line
+          QCOMPARE(image.pixel(x, y), (x + y) % 2 == 0 ? kBlack : pictures::kColourKey);
+  }
+
+  void clearedPaneDrawsNothing() {
+    const game::prepared::Placed& cleared = game::prepared::kPanes[std::size_t(game::Pane::kCleared)];
+    QCOMPARE(cleared.picture.width * cleared.picture.height, 0);
   }
 
   void gameOverIsCentredOverDots() {
-    game::TextImage pane = game::MakePane();
-    game::DrawPane(pane, game::Pane::kWelcome);
-    game::DrawPane(pane, game::Pane::kGameOver);  // cleared first
-    const QRect text = Bounds(pane.image, kWhite);
+    const QImage pane = PaneImage(game::Pane::kGameOver);
+    const QRect text = Bounds(pane, kWhite);
     QVERIFY(text.width() > 40);
-    QVERIFY(qAbs(text.left() - (game::kPaneWidth - 1 - text.right())) <= 2);
-    QVERIFY(qAbs(text.top() + text.bottom() - game::kPaneHeight) <= 6);
-    QCOMPARE(pane.image.pixel(0, 0), kBlack);
-    QCOMPARE(pane.image.pixel(1, 0), pictures::kColourKey);
+    QVERIFY(qAbs(text.left() - (game::prepared::kPaneWidth - 1 - text.right())) <= 2);
+    QVERIFY(qAbs(text.top() + text.bottom() - game::prepared::kPaneHeight) <= 6);
+    QCOMPARE(pane.pixel(0, 0), kBlack);
+    QCOMPARE(pane.pixel(1, 0), pictures::kColourKey);
   }
 
   void victoryTextHasItsLineAndIndents() {
-    game::TextImage pane = game::MakePane();
-    game::DrawPane(pane, game::Pane::kVictory);
-    const int a = (game::kPaneWidth - game::TextWidth(pane, "Congratulations ")) / 2;
-    const int b = (game::kPaneWidth - game::TextWidth(pane, "Congratulations")) / 2;
+    const QImage pane = PaneImage(game::Pane::kVictory);
+    const int a = (game::prepared::kPaneWidth - PaneTextWidth("Congratulations ")) / 2;
+    const int b = (game::prepared::kPaneWidth - PaneTextWidth("Congratulations")) / 2;
     QVERIFY(a < b);
-    for (int x = a; x <= b; ++x) QCOMPARE(pane.image.pixel(x, 5), kBlack);  // also where no dot falls
-    const QList<QPoint> bands = Bands(pane.image, kWhite);
+    for (int x = a; x <= b; ++x) QCOMPARE(pane.pixel(x, 5), kBlack);  // also where no dot falls
+    const QList<QPoint> bands = Bands(pane, kWhite);
     QCOMPARE(bands.size(), 7);
     QVERIFY(bands[0].x() >= b && bands[0].x() <= b + 2);
-    for (int i = 1; i < 7; ++i) QCOMPARE(bands[i].y() - bands[i - 1].y(), game::TextHeight(pane));
+    for (int i = 1; i < 7; ++i) QCOMPARE(bands[i].y() - bands[i - 1].y(), PaneLineHeight());
     for (int i = 1; i < 6; ++i) QVERIFY(bands[i].x() > 5 && bands[i].x() < 20);  // four spaces in
     QVERIFY(bands[6].x() > bands[1].x() + 5);                                    // eight spaces in
-    QVERIFY(Bounds(pane.image, kWhite).right() < game::kPaneWidth - 1);          // nothing cut off
+    QVERIFY(Bounds(pane, kWhite).right() < game::prepared::kPaneWidth - 1);      // nothing cut off
   }
 
   void noColourKeyOrBlendedPixelReachesTheView_data() {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <cstdint>
+#include <memory>
 
 #include "game/core/world.h"
+#include "game/view/frame_image.h"
 #include "game/view/render.h"
 #include "level/result.h"
 
@@ -21,7 +24,9 @@ class FramePictures {
   level::Result<> Save(const game::World& w, const game::Rules& r, std::int64_t frame);
 
  private:
-  game::Screen screen_;
+  std::unique_ptr<game::Frame> frame_;
+  QImage image_;  // over frame_
+
   QDir folder_;
 };
 
