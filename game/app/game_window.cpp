@@ -503,7 +503,8 @@ void GameWindow::LoadGhost() {
       world.customLevel == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(world.customLevel)];
   if (const std::optional<Replay> best = LoadBestRun(BestRunPath(world.currentLevel, text))) ghost = GhostOf(*best);
   const SpriteDef& def = rules.SpriteDefs[kPlayer];
-  ghostLooks = {pictures::Keyed(drawing.spritePics[def.picLeftStill]), pictures::Keyed(drawing.spritePics[def.picRightStill])};
+  ghostLooks = {pictures::Keyed(PictureImage(prepared::kSprites[def.picLeftStill])),
+                pictures::Keyed(PictureImage(prepared::kSprites[def.picRightStill]))};
 }
 
 }  // namespace game

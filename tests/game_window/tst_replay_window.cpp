@@ -22,6 +22,8 @@
 #include "answer_message_box.h"
 #include "game/app/game_window.h"
 #include "game/core/replay.h"
+#include "game/view/frame_image.h"
+#include "game/view/render.h"
 #include "game_window_probe.h"
 #include "support/answer_file_dialog.h"
 
@@ -259,10 +261,9 @@ class ReplayWindowTest : public QObject {
     const double playerAt = (double(probe.world().Sprites[0].x) - double(probe.world().cameraX)) * game::kCellPixels;
     QVERIFY2(probe.GhostAt().x() > playerAt + game::kCellPixels, qPrintable(QString::number(probe.GhostAt().x())));
     // The frame itself holds no ghost: it is drawn over the view at show time.
-    game::World alone = probe.world();
-    game::Screen screen = game::MakeScreen();
-    game::DrawFrame(screen, alone, probe.rules());
-    QCOMPARE(screen.view.image, probe.view());
+    auto alone = std::make_unique<game::Frame>();
+    game::DrawFrame(*alone, probe.world(), probe.rules());
+    QCOMPARE(game::FrameImage(*alone), probe.view());
     if (qEnvironmentVariableIsSet("REPLAY_SHOTS")) form->grab().save(qEnvironmentVariable("REPLAY_SHOTS") + "/ghost.png");
     probe.replayMenu().showBestRun->trigger();
     QVERIFY(probe.Ghost().isNull());
