@@ -1,32 +1,39 @@
 // The keys that steer the player as the game polls them once per frame: the
-// arrows, A and D to walk, W and Space to jump. A direction counts as pressed
-// when one of its keys is held now or went down since the previous poll, so
-// a tap between two frames is not lost.
+// keys bound to walking left and right and to jumping. A direction counts as
+// pressed when one of its keys is held now or went down since the previous
+// poll, so a tap between two frames is not lost.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "game/app/controls.h"
 #include "game/core/frame.h"
 
 namespace game {
 
-enum class Arrow { kLeft, kUp, kRight, kDown };
+enum class Arrow { kLeft, kUp, kRight };
 
 struct SteeringKey {
-  int qtKey;
-  Arrow arrow;
+  int qtKey = kUnbound;
+  Arrow arrow = Arrow::kLeft;
 };
 
-// Every key that steers, with the direction it gives.
-extern const std::array<SteeringKey, 8> kSteeringKeys;
+inline constexpr std::size_t kSteeringSlots = 3 * kKeySlots;
 
-bool Steers(int qtKey);
+// The steering keys of the controls, kUnbound where a slot has none.
+std::array<SteeringKey, kSteeringSlots> SteeringKeys(const Controls& c);
 
 class ArrowKeys {
  public:
+  explicit ArrowKeys(const Controls& c = DefaultControls()) { Bind(c); }
+
+  // New bindings: nothing counts as held until pressed again.
+  void Bind(const Controls& c);
+  bool Steers(int qtKey) const;
   // A key went down or came up; keys that steer nothing are ignored. Each
-  // key is held on its own: releasing W leaves Up held while the Up arrow is.
+  // key is held on its own: releasing Space leaves Up held while the Up arrow is.
   void Press(int qtKey);
   void Release(int qtKey);
   // Focus lost: the releases will go elsewhere, so nothing counts as held.
@@ -34,8 +41,16 @@ class ArrowKeys {
   Keys Poll();
 
  private:
-  std::array<bool, kSteeringKeys.size()> held_{};
-  std::array<bool, 4> wentDown_{};
+  std::size_t RowOf(int qtKey) const;
+
+  std::array<SteeringKey, kSteeringSlots> table_{};
+  std::array<bool, kSteeringSlots> held_{};
+  std::array<bool, 3> wentDown_{};
 };
+
+// The keys the pad gives: the stick walks, and the buttons bound to walking and jumping.
+Keys PadKeys(const Controls& c, Keys stick, std::uint32_t buttons);
+// Whether the pad button bound to `action` is among `buttons`.
+bool PadPressed(const Controls& c, int action, std::uint32_t buttons);
 
 }  // namespace game

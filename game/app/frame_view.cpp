@@ -19,6 +19,8 @@ constexpr int kLabelMargin = 3;
 constexpr int kPausedRow = kViewHeight / 6;  // the top third: the player stays near the middle
 constexpr int kNoteRow = 12;  // above the pause label, the top third clear of the player
 constexpr int kHintRow = 172;  // under the message pane, where the lives row is empty after Game Over
+constexpr int kTimerRow = 8;    // the top right corner
+constexpr int kFinishRow = 30;  // under the note, which names the next level at the same time
 constexpr int kPointerHideMs = 2000;
 
 Extent DeviceExtent(const QWidget& w) {
@@ -67,9 +69,10 @@ QImage* PlainTarget(QPainter& p) {
   return plain && p.deviceTransform().type() <= QTransform::TxTranslate ? image : nullptr;
 }
 
-// label, centred across the view placed at `at`, its middle at view row `row`.
-void DrawLabel(QPainter& p, const ViewPlacement& at, const QImage& label, int row) {
-  const int x = at.x + (kViewWidth - label.width()) / 2 * at.zoom;
+// label, centred across the view placed at `at` (with `right`, against its
+// right edge), its middle at view row `row`.
+void DrawLabel(QPainter& p, const ViewPlacement& at, const QImage& label, int row, bool right = false) {
+  const int x = at.x + (right ? kViewWidth - label.width() : (kViewWidth - label.width()) / 2) * at.zoom;
   const int y = at.y + (row - label.height() / 2) * at.zoom;
   p.drawImage(QRect(x, y, label.width() * at.zoom, label.height() * at.zoom), label);
 }
@@ -161,6 +164,22 @@ void FrameView::SetVictoryLine(const QString& text) {
   update();
 }
 
+void FrameView::SetTimer(const QString& text) {
+  timerText_ = text;
+  timer_ = text.isEmpty() ? QImage() : MakeLabel(text);
+  update();
+}
+
+void FrameView::SetFinishLine(const QString& text) {
+  finishLine_ = text.isEmpty() ? QImage() : MakeLabel(text);
+  update();
+}
+
+void FrameView::SetContinueHint(const QString& text) {
+  continueHint_ = text.isEmpty() ? QImage() : MakeLabel(text);
+  update();
+}
+
 void FrameView::SetFalling(const QImage& picture, QPointF at) {
   falling_ = picture;
   fallingAt_ = at;
@@ -202,7 +221,11 @@ void FrameView::paintEvent(QPaintEvent*) {
   const ViewPlacement at = PlaceView(kView, area, filling_ ? 0 : zoom_);
   DrawPicture(p, at, ghost_, ghostAt_, kGhostOpacity);
   DrawPicture(p, at, falling_, fallingAt_, 1);
+  if (!timer_.isNull()) DrawLabel(p, at, timer_, kTimerRow, true);
+  if (!continueHint_.isNull() && g_.currentLevel == 0 && g_.pane == Pane::kWelcome && !paused_)
+    DrawLabel(p, at, continueHint_, kHintRow);
   if (!note_.isNull()) DrawLabel(p, at, note_, kNoteRow);
+  if (!finishLine_.isNull()) DrawLabel(p, at, finishLine_, kFinishRow);
   if (!victoryLine_.isNull() && g_.congratulationsShown && !paused_) DrawLabel(p, at, victoryLine_, kHintRow);
 }
 

@@ -42,6 +42,12 @@ class FrameView : public QWidget {
   void SetPaused(bool paused);
   // A short note near the top of the view; an empty text takes it away.
   void SetNote(const QString& text);
+  // The level's time at the top right; an empty text takes it away.
+  void SetTimer(const QString& text);
+  // A finished level's time, under the note; an empty text takes it away.
+  void SetFinishLine(const QString& text);
+  // The line under the welcome text while the welcome level is played.
+  void SetContinueHint(const QString& text);
   // The line under the victory text while the victory scene lasts.
   void SetVictoryLine(const QString& text);
   // The falling player of the death beat, its top left at `at` in view
@@ -64,6 +70,10 @@ class FrameView : public QWidget {
   ViewLabels labels_;
   QImage note_;         // null: none
   QImage victoryLine_;  // null: none
+  QImage timer_;        // null: none
+  QString timerText_;
+  QImage continueHint_;  // null: none
+  QImage finishLine_;    // null: none
   static void DrawPicture(QPainter& p, const ViewPlacement& at, const QImage& picture, QPointF where, double opacity);
 
   QImage falling_;

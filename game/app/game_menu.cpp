@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,17 +20,22 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   menu.loadLevelAction = menu.menu->addAction(QStringLiteral("L&oad Level..."));
   menu.loadLevelAction->setObjectName(QStringLiteral("loadLevelAction"));
   menu.loadLevelAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  menu.playFolder = menu.menu->addAction(QStringLiteral("Play Level &Folder..."));
   menu.menu->addSeparator();
   menu.newGame = menu.menu->addAction(QStringLiteral("&New Game"));
   menu.newGame->setShortcut(QKeySequence(Qt::Key_F2));
   menu.restartLevel = menu.menu->addAction(QStringLiteral("&Restart Level"));
   menu.restartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  menu.continueGame = menu.menu->addAction(QStringLiteral("&Continue"));
+  menu.continueGame->setShortcut(QKeySequence(Qt::Key_C));
+  menu.levels = menu.menu->addAction(QStringLiteral("&Levels..."));
   menu.menu->addSeparator();
   menu.pause = menu.menu->addAction(QStringLiteral("&Pause"));
   menu.pause->setShortcut(QKeySequence(Qt::Key_P));
   menu.pause->setCheckable(true);
   menu.pauseWhenInactive = menu.menu->addAction(QStringLiteral("Pause &When Inactive"));
   menu.pauseWhenInactive->setCheckable(true);
+  menu.controls = menu.menu->addAction(QStringLiteral("Con&trols..."));
   return menu;
 }
 
@@ -43,6 +49,11 @@ void MarkInfiniteLives(QAction* infiniteLivesAction) {
   infiniteLivesAction->setCheckable(true);
   infiniteLivesAction->setChecked(true);
   infiniteLivesAction->setEnabled(false);
+}
+
+std::string AskLevelFolder(QWidget* owner) {
+  const QString path = QFileDialog::getExistingDirectory(owner, QStringLiteral("Play Level Folder"));
+  return QFile::encodeName(path).toStdString();
 }
 
 std::string AskLevelFile(QWidget* owner) {

@@ -17,13 +17,18 @@ struct GameMenu {
   QAction* loadLevelAction = nullptr;
   QAction* newGame = nullptr;
   QAction* restartLevel = nullptr;
+  QAction* continueGame = nullptr;
+  QAction* levels = nullptr;
+  QAction* playFolder = nullptr;
   QAction* pause = nullptr;              // checkable: the player's pause
   QAction* pauseWhenInactive = nullptr;  // checkable
+  QAction* controls = nullptr;
   QAction* quit = nullptr;
 };
 
-// "&Game" with "&Infinite Lives", "L&oad Level..." (Ctrl+O), "&New Game"
-// (F2), "&Restart Level" (Ctrl+R), "&Pause" (P) and "Pause &When Inactive".
+// "&Game" with "&Infinite Lives", "L&oad Level..." (Ctrl+O), "Play Level
+// &Folder...", "&New Game" (F2), "&Restart Level" (Ctrl+R), "&Continue" (C),
+// "&Levels...", "&Pause" (P), "Pause &When Inactive" and "Con&trols...".
 GameMenu BuildGameMenu(QMainWindow* window);
 // "&Quit" (Ctrl+Q) at the menu's end, after the items others add.
 void AddQuitItem(GameMenu& menu);
@@ -33,5 +38,7 @@ void AddQuitItem(GameMenu& menu);
 void MarkInfiniteLives(QAction* infiniteLivesAction);
 // The file chooser of Load Level; its answer, empty when cancelled.
 std::string AskLevelFile(QWidget* owner);
+// The folder chooser of Play Level Folder; its answer, empty when cancelled.
+std::string AskLevelFolder(QWidget* owner);
 
 }  // namespace game

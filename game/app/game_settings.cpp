@@ -25,13 +25,15 @@ GameSettings LoadGameSettings(int mostZoom) {
   if (ok && zoom >= 1 && zoom <= mostZoom) settings.zoom = zoom;
   settings.fullScreen = BoolOr(s, QStringLiteral("view/fullScreen"), settings.fullScreen);
   settings.pauseWhenInactive = BoolOr(s, QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive);
+  settings.showTimer = BoolOr(s, QStringLiteral("view/showTimer"), settings.showTimer);
   return settings;
 }
 
 void SaveGameSettings(const GameSettings& settings) {
   OpenGameSettings().setValues({{QStringLiteral("view/zoom"), settings.zoom},
                                 {QStringLiteral("view/fullScreen"), settings.fullScreen},
-                                {QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive}});
+                                {QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive},
+                                {QStringLiteral("view/showTimer"), settings.showTimer}});
 }
 
 QString GameSettingsFile() { return appkit::UserSettingsPath(QStringLiteral("brindlemark")); }

@@ -12,6 +12,7 @@ struct GameSettings {
   int zoom = 0;  // 0: not chosen yet, the window picks the default
   bool fullScreen = false;
   bool pauseWhenInactive = true;
+  bool showTimer = false;
 };
 
 // Zooms above mostZoom are taken as not chosen.

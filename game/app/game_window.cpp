@@ -13,12 +13,19 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "assets/pictures.h"
 #include "game/core/game.h"
 #include "game/core/level_files.h"
 #include "game/view/prepared.h"
+#include "game/app/controls_dialog.h"
+#include "game/app/controls_settings.h"
+#include "game/app/levels_dialog.h"
+#include "game/app/progress_settings.h"
 
 namespace game {
 
@@ -36,17 +43,52 @@ QElapsedTimer Started() {
   return timer;
 }
 
-// The level file named on the command line (all arguments joined by single
-// spaces). On a failure the game starts at level 0, one line on standard
-// error says why, and `failure` keeps the reason for the window.
-World StartWorld(Rules& rules, const std::string& commandLine, std::string& failure) {
+// Progress is kept by the path however the file was named.
+std::string Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+// The path of each level a folder gave, by its index among the custom levels.
+void NameFolder(SourceNames& names, const Rules& rules, const FolderLevels& added, const std::string& path) {
+  names.customs.resize(rules.customLevels.size());
+  const std::vector<int>& levels = rules.folders[static_cast<std::size_t>(added.folder)];
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    names.customs[static_cast<std::size_t>(levels[i])] = Absolute(added.files[i]);
+  names.folders.resize(rules.folders.size());
+  names.folders[static_cast<std::size_t>(added.folder)] = Absolute(path);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+// The level file or folder named on the command line (all arguments joined
+// by single spaces). On a failure the game starts at level 0, one line on
+// standard error says why, and `failure` keeps the reason for the window; a
+// folder's files that were skipped are said the same way.
+World StartWorld(Rules& rules, const std::string& commandLine, SourceNames& names, std::string& failure) {
   if (commandLine.empty()) return NewWorld(rules, 0);
+  std::error_code error;
+  if (std::filesystem::is_directory(commandLine, error)) {
+    const level::Result<FolderLevels> added = AddLevelFolder(rules, commandLine);
+    failure = added.ok() ? JoinLines(added.value().skipped) : added.reason();
+    if (!failure.empty()) std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+    if (!added.ok()) return NewWorld(rules, 0);
+    NameFolder(names, rules, added.value(), commandLine);
+    return NewWorld(rules, LevelSource{kNoCustomLevel, added.value().folder}, 1);
+  }
   const level::Result<int> added = AddLevelFile(rules, commandLine);
   if (!added.ok()) {
     failure = added.reason();
     std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+    return NewWorld(rules, 0);
   }
-  return NewWorld(rules, 0, added.ok() ? added.value() : kNoCustomLevel);
+  names.customs.assign(1, Absolute(commandLine));
+  return NewWorld(rules, 0, added.value());
 }
 
 QString FileName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
@@ -57,7 +99,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
       rules(MakeRules()),
-      world(StartWorld(rules, commandLine, startFailure)),
+      world(StartWorld(rules, commandLine, sourceNames, startFailure)),
       drawingImage(FrameImage(drawing)),
       sinceStart(Started()),
       clock([this] { return double(sinceStart.nsecsElapsed()) / 1.0e9; }),
@@ -65,7 +107,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
       nextPauseMs(kStartDelayMs) {
   drawing.pixels.fill(pictures::kSkyColour);  // until the first frame
   setWindowTitle(QStringLiteral("Brindlemark"));
-  if (world.customLevel != kNoCustomLevel) levelFiles.assign(1, FileName(commandLine));
+  for (const std::string& path : sourceNames.customs) levelFiles.push_back(FileName(path));
   setCentralWidget(view);
 
   // The zooms the screen has room for, the menu bar counted.
@@ -86,6 +128,10 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   connect(gameMenu.loadLevelAction, &QAction::triggered, this, &GameWindow::LoadLevel);
   connect(gameMenu.newGame, &QAction::triggered, this, &GameWindow::StartNewGame);
   connect(gameMenu.restartLevel, &QAction::triggered, this, &GameWindow::RestartLevel);
+  connect(gameMenu.continueGame, &QAction::triggered, this, &GameWindow::ContinueGame);
+  connect(gameMenu.levels, &QAction::triggered, this, &GameWindow::ChooseLevel);
+  connect(gameMenu.playFolder, &QAction::triggered, this, &GameWindow::PlayFolder);
+  connect(viewMenu.showTimer, &QAction::triggered, this, &GameWindow::ShowTimer);
   connect(gameMenu.pause, &QAction::triggered, this, &GameWindow::SetPaused);
   connect(gameMenu.pauseWhenInactive, &QAction::triggered, this, [this](bool on) {
     settings.pauseWhenInactive = on;
@@ -97,7 +143,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
   for (std::size_t i = 0; i < viewMenu.zooms.size(); ++i)
     connect(viewMenu.zooms[i], &QAction::triggered, this, [this, i] { SetZoom(static_cast<int>(i) + 1); });
   connect(viewMenu.fullScreen, &QAction::triggered, this, &GameWindow::SetFullScreen);
-  connect(helpMenu.controls, &QAction::triggered, this, [this] { ShowControls(this); });
+  connect(helpMenu.controls, &QAction::triggered, this, [this] { ShowControls(this, controls); });
   connect(helpMenu.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   soundMenu = AddSoundMenu(gameMenu.menu, sound);
@@ -105,9 +151,14 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent)
           [this](bool on) { ShowNote(on ? QStringLiteral("Sound on") : QStringLiteral("Sound off"), kNoteSeconds); });
   replayMenu = AddReplayMenu(gameMenu.menu, viewMenu.menu);
   ConnectReplayMenu();
+  controls = ReadControls(OpenGameSettings());
+  ApplyControls();
+  connect(gameMenu.controls, &QAction::triggered, this, &GameWindow::ChangeControls);
   AddQuitItem(gameMenu);
   connect(gameMenu.quit, &QAction::triggered, this, &QWidget::close);
 
+  progress = ReadProgress(OpenGameSettings());
+  ShowContinueHint();
   settings = LoadGameSettings(static_cast<int>(viewMenu.zooms.size()));
   if (settings.zoom == 0) settings.zoom = DefaultZoom(kView, chrome, available, dpr);
   ShowSettings();
@@ -142,12 +193,13 @@ void GameWindow::OnFrameTimer() {
 
 int GameWindow::RunOneFrame() {
   const pad::PadPoll pad = pads.Poll();
-  const Keys held = pad::Combine(keys.Poll(), pad.keys);
+  const Keys held = pad::Combine(keys.Poll(), PadKeys(controls, pad.stick, pad.buttons));
   if (watching && PackKeys(held) != 0) TakeOver();
   const double seconds = clock.Seconds();
   const FrameInput input = watching ? ReplayInput(watching->replay, watching->next, watchedCommands)
                                     : FrameInput{static_cast<float>(seconds + readingOffset), held, commands};
   const LevelPlayed before{world.currentLevel, world.customLevel, world.levelsFinished};
+  const FrameStart start{world.currentLevel, world.levelsFinished};
   MoveFrame(world, rules, input);
   DrawFrame(drawing, world, rules);
   FollowGhost(input.clock);
@@ -159,6 +211,7 @@ int GameWindow::RunOneFrame() {
   if (!watching) RecordFrame(input, before);
   commands.clear();
   ShowFeedback(result, static_cast<float>(seconds), livesBefore, newRun);
+  if (!watching) KeepProgress(start);  // a replay watched is no play of the player's
   if (result.events.Has(Event::kDeath)) StartDeathBeat();
   view->ShowNewFrame();
   sound.Play(result.events);
@@ -176,7 +229,18 @@ void GameWindow::ShowFeedback(const FrameResult& result, double reading, int liv
   if (world.currentLevel != shownLevel || world.customLevel != shownCustom) {
     shownLevel = world.currentLevel;
     shownCustom = world.customLevel;
-    if (shownLevel > 0 && shownLevel < kVictoryPassage) ShowNote(LevelName(), kLevelNameSeconds);
+    if (shownLevel > 0 && shownLevel < VictoryPassage(world, rules)) ShowNote(LevelName(), kLevelNameSeconds);
+  }
+  // The label is made again only when the shown tenth changes.
+  const bool timed = settings.showTimer && world.currentLevel < VictoryPassage(world, rules);
+  const long tenths = timed ? std::lround(LevelTime(world) * 10) : -1;
+  if (tenths != timerTenths) {
+    timerTenths = tenths;
+    view->SetTimer(timed ? QString::fromStdString(SecondsText(double(tenths) / 10)) : QString());
+  }
+  if (finishUntil >= 0 && reading >= finishUntil) {
+    view->SetFinishLine({});
+    finishUntil = -1;
   }
   if (noteUntil >= 0 && reading >= noteUntil) {
     view->SetNote({});
@@ -228,8 +292,47 @@ QString GameWindow::LevelName() const {
 }
 
 void GameWindow::PadButtons(const pad::PadPoll& pad) {
-  if (pad.start) TogglePause();
-  if (pad.back) StartNewGame();
+  for (int action = 0; action < kActionCount; ++action)
+    if (QAction* item = CommandItem(action); item && PadPressed(controls, action, pad.wentDown)) item->trigger();
+}
+
+// The menu item an action that is no steering key runs.
+QAction* GameWindow::CommandItem(int action) const {
+  switch (action) {
+    case kPauseAction: return gameMenu.pause;
+    case kNewGameAction: return gameMenu.newGame;
+    case kRestartAction: return gameMenu.restartLevel;
+    case kFullScreenAction: return viewMenu.fullScreen;
+    case kSoundAction: return soundMenu.sound;
+    default: return nullptr;
+  }
+}
+
+// The steering keys and the menu items' shortcuts follow the controls.
+void GameWindow::ApplyControls() {
+  keys.Bind(controls);
+  for (int action = 0; action < kActionCount; ++action) {
+    QAction* item = CommandItem(action);
+    if (!item) continue;
+    QList<QKeySequence> shortcuts;
+    for (int slot = 0; slot < kKeySlots; ++slot) {
+      const int key = controls.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)];
+      if (key != kUnbound) shortcuts << QKeySequence(QKeyCombination::fromCombined(key));
+    }
+    item->setShortcuts(shortcuts);
+  }
+}
+
+void GameWindow::ChangeControls() {
+  SetPauseReason(kDialogOpen, true);
+  ControlsDialog dialog(this, controls, [this] { return pads.Poll().wentDown; });
+  const bool accepted = dialog.exec() == QDialog::Accepted && !closed;
+  SetPauseReason(kDialogOpen, false);
+  if (!accepted) return;
+  controls = dialog.controls();
+  ApplyControls();
+  appkit::SettingsFile file = OpenGameSettings();
+  WriteControls(file, controls);
 }
 
 void GameWindow::Queue(MenuCommand command) {
@@ -249,7 +352,84 @@ void GameWindow::LoadLevel() {
   if (!command.ok() || !command.value()) return;
   levelFiles.resize(rules.customLevels.size());
   levelFiles[static_cast<std::size_t>(command.value()->level)] = FileName(answer);
+  sourceNames.customs.resize(rules.customLevels.size());
+  sourceNames.customs[static_cast<std::size_t>(command.value()->level)] = Absolute(answer);
   Queue(*command.value());
+}
+
+void GameWindow::KeepProgress(const FrameStart& start) {
+  const FrameRecord record = game::RecordFrame(progress, SourceName(sourceNames, world.Source()), start, world, rules);
+  if (record.finished) {
+    view->SetFinishLine(QString::fromStdString(FinishLine(*record.finished)));
+    finishUntil = clock.Seconds() + kLevelNameSeconds;
+  }
+  if (!record.changed) return;
+  appkit::SettingsFile file = OpenGameSettings();
+  WriteProgress(file, progress);
+  ShowContinueHint();
+}
+
+// The welcome level says where Continue goes, when the built-in set has progress.
+void GameWindow::ShowContinueHint() {
+  const SourceProgress* builtin = FindProgress(progress, kBuiltinSource);
+  view->SetContinueHint(builtin && builtin->furthest > 0
+                            ? QStringLiteral("C: continue at level %1")
+                                  .arg(std::min(builtin->furthest, LastLevel(rules, LevelSource{})))
+                            : QString());
+}
+
+void GameWindow::ContinueGame() {
+  SetPaused(false);
+  const LevelSource source = world.Source();
+  const SourceProgress* reached = FindProgress(progress, SourceName(sourceNames, source));
+  MenuCommand command{MenuCommand::kStartLevel};
+  command.source = source;
+  command.number = reached ? reached->furthest : FirstLevel(source);
+  Queue(command);
+}
+
+void GameWindow::ChooseLevel() {
+  const LevelSource source = world.Source();
+  SetPauseReason(kDialogOpen, true);
+  const std::optional<int> level =
+      AskLevel(this, FindProgress(progress, SourceName(sourceNames, source)), std::max(FirstLevel(source), 1),
+               LastLevel(rules, source));
+  SetPauseReason(kDialogOpen, false);
+  if (!level || closed) return;
+  SetPaused(false);
+  MenuCommand command{MenuCommand::kStartLevel};
+  command.source = source;
+  command.number = *level;
+  Queue(command);
+}
+
+// The folder's levels from the first; files that could not be played are
+// named in a message box, and a folder with none changes nothing.
+void GameWindow::PlayFolder() {
+  SetPauseReason(kDialogOpen, true);
+  const std::string path = AskLevelFolder(this);
+  if (path.empty() || closed) return SetPauseReason(kDialogOpen, false);
+  const level::Result<FolderLevels> added = AddLevelFolder(rules, path);
+  const std::string failure = added.ok() ? JoinLines(added.value().skipped) : added.reason();
+  if (!failure.empty())
+    QMessageBox::warning(this, QStringLiteral("Play Level Folder"), QString::fromStdString(failure));
+  SetPauseReason(kDialogOpen, false);
+  if (!added.ok()) return;
+  NameFolder(sourceNames, rules, added.value(), path);
+  levelFiles.resize(rules.customLevels.size());
+  for (int level : rules.folders[static_cast<std::size_t>(added.value().folder)])
+    levelFiles[static_cast<std::size_t>(level)] = FileName(sourceNames.customs[static_cast<std::size_t>(level)]);
+  SetPaused(false);
+  MenuCommand command{MenuCommand::kStartLevel};
+  command.source.folder = added.value().folder;
+  command.number = 1;
+  Queue(command);
+}
+
+void GameWindow::ShowTimer(bool on) {
+  settings.showTimer = on;
+  ShowSettings();
+  SaveGameSettings(settings);
 }
 
 void GameWindow::SetPaused(bool paused) { SetPauseReason(kByPlayer, paused); }
@@ -323,6 +503,7 @@ void GameWindow::ShowSettings() {
   viewMenu.zoomIn->setEnabled(settings.zoom < most);
   viewMenu.zoomOut->setEnabled(settings.zoom > 1);
   viewMenu.fullScreen->setChecked(settings.fullScreen);
+  viewMenu.showTimer->setChecked(settings.showTimer);
   gameMenu.pauseWhenInactive->setChecked(settings.pauseWhenInactive);
   view->SetZoom(settings.zoom);
   view->SetFilling(settings.fullScreen);
@@ -342,7 +523,7 @@ void GameWindow::ShowSettings() {
 // a change of what is held.
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) EndDeathBeat();  // any key skips the rest of the beat
-  if (Steers(event->key())) {
+  if (keys.Steers(event->key())) {
     if (watching && !event->isAutoRepeat()) TakeOver();
     if (!event->isAutoRepeat()) keys.Press(event->key());
   } else if (event->key() == Qt::Key_Escape && settings.fullScreen) {
@@ -353,7 +534,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
-  if (Steers(event->key())) {
+  if (keys.Steers(event->key())) {
     if (!event->isAutoRepeat()) keys.Release(event->key());
   } else {
     QMainWindow::keyReleaseEvent(event);

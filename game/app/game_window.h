@@ -21,6 +21,7 @@
 #include "game/app/run_tally.h"
 #include "game/app/help_menu.h"
 #include "game/app/replay_menu.h"
+#include "game/app/progress.h"
 #include "game/app/sound_menu.h"
 #include "game/app/stoppable_clock.h"
 #include "game/app/view_menu.h"
@@ -50,6 +51,8 @@ class GameWindow : public QMainWindow {
   bool IsPaused() const { return pauseReasons != 0; }
   void StartNewGame();
   void RestartLevel();
+  // Continue: the furthest level reached of the levels being played.
+  void ContinueGame();
   void SetZoom(int zoom);
   void SetFullScreen(bool on);
 
@@ -71,8 +74,11 @@ class GameWindow : public QMainWindow {
   // Polls the keys, runs one frame, draws it, shows it and plays its sounds;
   // the pause the frame asks for.
   int RunOneFrame();
-  // A pad's Start pauses or goes on; its Back starts a new game.
+  // A pad button bound to an action that is a menu item runs it.
   void PadButtons(const pad::PadPoll& pad);
+  QAction* CommandItem(int action) const;
+  void ApplyControls();
+  void ChangeControls();
   // What the window tells after a frame: the level's name on arrival, the
   // victory line, and the end of a note whose time is up.
   void ShowFeedback(const FrameResult& result, double reading, int livesBefore, bool newRun);
@@ -85,6 +91,12 @@ class GameWindow : public QMainWindow {
   void EndDeathBeat();
   void Queue(MenuCommand command);
   void LoadLevel();
+  // Progress: the level reached and a finished level's time kept, its line shown.
+  void KeepProgress(const FrameStart& start);
+  void ChooseLevel();
+  void PlayFolder();
+  void ShowTimer(bool on);
+  void ShowContinueHint();
   // Why the level file of the command line was not played, in a message box.
   void ShowStartFailure();
   void SetPauseReason(PauseReason reason, bool on);
@@ -111,11 +123,14 @@ class GameWindow : public QMainWindow {
 
   Rules rules;
   std::string startFailure;  // why the command line's level file was refused; empty when it was not
+  SourceNames sourceNames;   // the path of each custom level and folder, by index
   World world;
   std::vector<MenuCommand> commands;  // given since the last frame
   std::vector<QString> levelFiles;    // the file name of each custom level, by index
-  Frame drawing;      // the view
+  Progress progress;
+  Frame drawing;        // the view
   QImage drawingImage;  // over drawing, for showing it
+  Controls controls;
   ArrowKeys keys;
   sound::Sound sound{"brindlemark"};
   pad::Gamepads pads{"brindlemark"};
@@ -134,6 +149,8 @@ class GameWindow : public QMainWindow {
   int shownLevel = -1;   // the level whose name was last shown on arrival
   int shownCustom = kNoCustomLevel;
   double noteUntil = -1;  // the game's clock when the note goes; negative: no note
+  double finishUntil = -1;  // the same for a finished level's time
+  long timerTenths = -1;    // the level's time shown, tenths of a second; negative: none
   QTimer beatTimer;
   double beatStart = -1;  // the clock's unstopped seconds when the beat began; negative: no beat
   QImage beatPicture;     // the stunned player, upside down on a clear ground

@@ -7,28 +7,26 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "game/app/controls_settings.h"
 #include "version/version.h"
 
 namespace game {
 
 namespace {
 
-const char* const kControls =
-    "<table cellspacing='4'>"
-    "<tr><td><b>Left</b> or <b>A</b></td><td>walk left</td></tr>"
-    "<tr><td><b>Right</b> or <b>D</b></td><td>walk right</td></tr>"
-    "<tr><td><b>Up</b>, <b>W</b> or <b>Space</b></td><td>jump</td></tr>"
-    "<tr><td><b>P</b></td><td>pause and go on</td></tr>"
-    "<tr><td><b>F2</b></td><td>new game</td></tr>"
-    "<tr><td><b>Ctrl+R</b></td><td>restart the level (costs a life)</td></tr>"
+// What each action does, as the help says it.
+const std::array<const char*, kActionCount> kDoes = {"walk left", "walk right", "jump", "pause and go on",
+                                                     "new game", "restart the level (costs a life)",
+                                                     "full screen", "sound on or off"};
+
+const char* const kFixedControls =
+    "<tr><td>Left stick</td><td>walk</td></tr>"
+    "<tr><td><b>C</b></td><td>continue at the furthest level reached</td></tr>"
+    "<tr><td><b>T</b></td><td>show the level's time</td></tr>"
     "<tr><td><b>Ctrl+O</b></td><td>load a level file</td></tr>"
-    "<tr><td><b>M</b></td><td>sound on or off</td></tr>"
-    "<tr><td>Controller</td><td>D-pad or left stick walk; A, B or D-pad up jump; Start pauses; Back starts a new game</td></tr>"
     "<tr><td><b>Ctrl++</b>, <b>Ctrl+-</b></td><td>zoom in and out</td></tr>"
-    "<tr><td><b>F11</b> or <b>Alt+Enter</b></td><td>full screen</td></tr>"
     "<tr><td><b>Escape</b></td><td>leave full screen</td></tr>"
-    "<tr><td><b>Alt</b></td><td>the menus</td></tr>"
-    "</table>";
+    "<tr><td><b>Alt</b></td><td>the menus</td></tr>";
 
 }  // namespace
 
@@ -40,9 +38,27 @@ HelpMenu BuildHelpMenu(QMainWindow* window) {
   return menu;
 }
 
-void ShowControls(QWidget* owner) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Controls"), QString::fromLatin1(kControls), QMessageBox::Ok,
-                  owner);
+QString ControlsText(const Controls& controls) {
+  QString text = QStringLiteral("<table cellspacing='4'>");
+  for (int action = 0; action < kActionCount; ++action) {
+    QStringList bound;
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const QString name =
+          SlotText(slot, controls.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)]);
+      if (name.isEmpty()) continue;
+      bound << (slot == kPadSlot ? QStringLiteral("pad ") + name
+                                 : QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
+    }
+    text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                .arg(bound.isEmpty() ? QStringLiteral("(none)") : bound.join(QStringLiteral(", ")),
+                     QLatin1String(kDoes[static_cast<std::size_t>(action)]));
+  }
+  return text + QLatin1String(kFixedControls) +
+         QStringLiteral("</table><p>Game &gt; Controls... changes the keys and pad buttons.</p>");
+}
+
+void ShowControls(QWidget* owner, const Controls& controls) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Controls"), ControlsText(controls), QMessageBox::Ok, owner);
   box.exec();
 }
 

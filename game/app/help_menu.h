@@ -1,6 +1,10 @@
 // The help menu: the keys and what they do, and what the game is.
 #pragma once
 
+#include <QString>
+
+#include "game/app/controls.h"
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -18,7 +22,9 @@ struct HelpMenu {
 HelpMenu BuildHelpMenu(QMainWindow* window);
 
 // Modal: while one is open no frame runs.
-void ShowControls(QWidget* owner);
+// The controls list the bindings in force.
+QString ControlsText(const Controls& controls);
+void ShowControls(QWidget* owner, const Controls& controls);
 void ShowAbout(QWidget* owner);
 
 }  // namespace game

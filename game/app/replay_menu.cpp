@@ -20,7 +20,7 @@ ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
   gameMenu->addSeparator();
   m.saveReplay = gameMenu->addAction(QStringLiteral("S&ave Replay..."));
   m.saveRun = gameMenu->addAction(QStringLiteral("Save W&hole Run..."));
-  m.watchReplay = gameMenu->addAction(QStringLiteral("Wa&tch Replay..."));
+  m.watchReplay = gameMenu->addAction(QStringLiteral("Watch R&eplay..."));
   QMenu* speed = gameMenu->addMenu(QStringLiteral("Replay Spee&d"));
   auto* group = new QActionGroup(speed);
   for (std::size_t i = 0; i < kReplaySpeeds.size(); ++i) {

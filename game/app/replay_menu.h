@@ -27,7 +27,7 @@ struct ReplayMenu {
   QAction* showBestRun = nullptr;  // checkable
 };
 
-// Game: "S&ave Replay...", "Save W&hole Run...", "Wa&tch Replay..." and its
+// Game: "S&ave Replay...", "Save W&hole Run...", "Watch R&eplay..." and its
 // "Replay Spee&d" (normal, 2x, 4x); View: "Show &Best Run".
 ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu);
 

@@ -24,6 +24,9 @@ ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
     menu.zooms.push_back(item);
   }
   menu.menu->addSeparator();
+  menu.showTimer = menu.menu->addAction(QStringLiteral("Show &Timer"));
+  menu.showTimer->setCheckable(true);
+  menu.showTimer->setShortcut(QKeySequence(Qt::Key_T));
   menu.fullScreen = menu.menu->addAction(QStringLiteral("&Full Screen"));
   menu.fullScreen->setCheckable(true);
   menu.fullScreen->setShortcuts(

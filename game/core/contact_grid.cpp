@@ -7,6 +7,8 @@
 #include "game/core/contact_grid.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstddef>
 
 namespace game {
@@ -41,6 +43,26 @@ bool Repeats(const Rules& r, const Sprite& a, const Sprite& b) {
 int GridCols(const World& w) { return w.mapMaxCol + 3; }
 int GridRows(const World& w) { return w.mapMaxRow + 3; }
 
+// Works out where sprite i is filed, into its place and its filed rectangle.
+void Place(const Sprite& o, int i, ContactGrid& grid) {
+  const Box box = BoxOf(o);
+  const float landed = LandedY(o);
+  const int col = NearCell(box.x, grid.cols);
+  // A row above the higher of where it is and where it would land, so that
+  // a sprite reaching another's bottom row is filed above that row.
+  const int row = std::max(std::min(NearCell(box.y, grid.rows), NearCell(landed, grid.rows)) - 1, 0);
+  const int lastRow = std::max(FarCell(box.farY, grid.rows), FarCell(FarEdge(landed, o.height), grid.rows));
+  grid.places[Size(i)] = {o.x, o.y, o.width, o.height, row * grid.cols + col, FarCell(box.farX, grid.cols) - col,
+                          lastRow - row, true};
+  grid.filed[Size(i)] = {box, CentreOf(o), i, -1, -1};
+}
+
+// Whether the sprite's rectangle is, to the bit, the one its place was worked out from.
+bool StaysPut(const ContactGrid::Place& p, const Sprite& o) {
+  const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+  return p.known && same(p.x, o.x) && same(p.y, o.y) && same(p.width, o.width) && same(p.height, o.height);
+}
+
 }  // namespace
 
 ContactGrid& ThreadContactGrid() {
@@ -60,33 +82,34 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   for (const int c : grid.filled) grid.first[Size(c)] = -1;
   grid.filled.clear();
   grid.skipRepeats = true;
-  grid.cols = byCell ? GridCols(w) : 1;
-  grid.rows = byCell ? GridRows(w) : 1;
+  const int cols = byCell ? GridCols(w) : 1;
+  const int rows = byCell ? GridRows(w) : 1;
+  if (cols != grid.cols || rows != grid.rows) {
+    for (ContactGrid::Place& p : grid.places) p.known = false;
+    grid.cols = cols;
+    grid.rows = rows;
+  }
   grid.reachX = grid.reachY = 0;
   const int count = w.lastSprite + 1;
   if (grid.first.size() < Size(grid.cols * grid.rows)) {
     grid.first.resize(Size(grid.cols * grid.rows), -1);
-    grid.last.resize(grid.first.size());
   }
   grid.filled.reserve(Size(count));
   grid.cellOf.resize(Size(count));
   grid.filed.resize(Size(count));
+  grid.places.resize(Size(count), ContactGrid::Place{});
   grid.near.resize(Size(count));
+  grid.merged.resize(2 * Size(count));
+  grid.runs.resize(Size(count) + 1);
   for (int i = 0; i < count; ++i) {
     const Sprite& o = w.Sprites[Size(i)];
     grid.cellOf[Size(i)] = -1;
     if (!Touchable(r, o)) continue;
-    const Box box = BoxOf(o);
-    const float landed = LandedY(o);
-    const int col = NearCell(box.x, grid.cols);
-    // One row up as well: sprites standing on one floor, some of which would
-    // land a row up by rounding, then share a row and stay in slot order.
-    const int row = std::max(std::min(NearCell(box.y, grid.rows) - 1, NearCell(landed, grid.rows)), 0);
-    const int lastRow = std::max(FarCell(box.farY, grid.rows), FarCell(FarEdge(landed, o.height), grid.rows));
-    grid.reachX = std::max(grid.reachX, FarCell(box.farX, grid.cols) - col);
-    grid.reachY = std::max(grid.reachY, lastRow - row);
-    grid.cellOf[Size(i)] = row * grid.cols + col;
-    grid.filed[Size(i)] = {box, CentreOf(o), i, -1, -1};
+    if (!StaysPut(grid.places[Size(i)], o)) Place(o, i, grid);
+    const ContactGrid::Place& p = grid.places[Size(i)];
+    grid.reachX = std::max(grid.reachX, p.spanX);
+    grid.reachY = std::max(grid.reachY, p.spanY);
+    grid.cellOf[Size(i)] = p.cell;
   }
   // Chained from the last slot back, so that each chain runs in ascending slots.
   for (int i = count - 1; i >= 0; --i) {
@@ -94,10 +117,7 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
     if (c < 0) continue;
     int& head = grid.first[Size(c)];
     ContactGrid::Filed& filed = grid.filed[Size(i)];
-    if (head < 0) {
-      grid.filled.push_back(c);
-      grid.last[Size(c)] = i;
-    }
+    if (head < 0) grid.filled.push_back(c);
     const bool repeated = head >= 0 && Repeats(r, w.Sprites[Size(i)], w.Sprites[Size(head)]);
     filed.next = head;
     filed.afterRepeats = repeated ? grid.filed[Size(head)].afterRepeats : head;
@@ -112,33 +132,37 @@ NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self) {
   q.col0 = std::max(NearCell(q.box.x, grid.cols) - grid.reachX, 0);
   q.col1 = FarCell(q.box.farX, grid.cols);
   q.row0 = std::max(NearCell(q.box.y, grid.rows) - grid.reachY, 0);
-  q.row1 = FarCell(q.box.farY, grid.rows);
-  // Each cell is in order, so the whole is when every cell starts above the
-  // last slot of the cells before it.
-  q.inSlotOrder = true;
-  int last = -1;
-  for (int row = q.row0; row <= q.row1 && q.inSlotOrder; ++row) {
-    for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
-      const int k = grid.first[Size(c)];
-      if (k < 0) continue;
-      if (k < last) q.inSlotOrder = false;
-      last = grid.last[Size(c)];
-    }
-  }
+  q.row1 = std::max(FarCell(q.box.farY, grid.rows) - 1, 0);  // nothing filed in its bottom row reaches it
   return q;
 }
 
 std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) {
   int* const first = grid.near.data();
   int* next = first;  // every sprite is filed once, so at most all of them
-  ForEachOverlapping(grid, q, [&next](const ContactGrid::Filed& o) { *next++ = o.slot; });
-  std::sort(first, next);
-  return {first, next};
+  int* const runs = grid.runs.data();
+  int* nextRun = runs;
+  ForEachOverlapping(grid, q, [first, &next, &nextRun](const ContactGrid::Filed& o) {
+    if (next != first && next[-1] > o.slot) *nextRun++ = static_cast<int>(next - first);
+    *next++ = o.slot;
+  });
+  *nextRun = static_cast<int>(next - first);
+  // Each run after the first is merged with what the runs before it gave,
+  // into each half of `merged` in turn.
+  const int* sorted = first;
+  int* room = grid.merged.data();
+  int* other = room + grid.near.size();
+  for (const int* run = runs; run != nextRun; ++run) {
+    std::merge(sorted, sorted + run[0], first + run[0], first + run[1], room);
+    sorted = room;
+    std::swap(room, other);
+  }
+  return {sorted, static_cast<std::size_t>(next - first)};
 }
 
 void NoteLanded(ContactGrid& grid, const Sprite& s, int slot) {
   if (grid.cellOf[Size(slot)] < 0) return;
   grid.skipRepeats = false;
+  grid.places[Size(slot)].known = false;
   grid.filed[Size(slot)].box = BoxOf(s);
   grid.filed[Size(slot)].centre = CentreOf(s);
 }

@@ -68,11 +68,21 @@ struct ContactGrid {
   // counts once. Until a filed sprite moves, by landing.
   bool skipRepeats = false;
   std::vector<int> first;    // per cell: its lowest filed slot, -1 when empty
-  std::vector<int> last;     // per cell: its highest filed slot, where it is not empty
   std::vector<int> filled;   // the cells that hold a sprite, to empty them again
   std::vector<Filed> filed;  // per slot, meaningful where the slot is filed
+  // Per slot, where its rectangle was filed last: most sprites stay put from
+  // one frame to the next, and then box, centre and cell are kept as they are.
+  struct Place {
+    float x, y, width, height;
+    int cell;
+    int spanX, spanY;  // the columns and rows it reaches beyond its cell
+    bool known;        // false until filed, and after landing moved its box
+  };
+  std::vector<Place> places;
   std::vector<int> cellOf;   // per slot: the cell it is filed in, -1 when not filed
   std::vector<int> near;     // one query's answer, as slots
+  std::vector<int> merged;   // two halves to merge its ascending runs in
+  std::vector<int> runs;     // where each of those runs after the first starts in `near`, then its end
 };
 
 // The grid of this thread, shared by every state it runs: scratch, never copied.
@@ -91,7 +101,6 @@ struct NearbyQuery {
   Box box;  // of the sprite asking
   int self;
   int col0, col1, row0, row1;
-  bool inSlotOrder;  // whether its cells, row by row, give their sprites in ascending slots
 };
 
 NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self);
@@ -115,20 +124,17 @@ void ForEachOverlapping(const ContactGrid& grid, const NearbyQuery& q, F&& f) {
   }
 }
 
-// The slots of the sprites ForEachOverlapping gives, sorted.
+// The slots of the sprites ForEachOverlapping gives, in ascending order.
+// Cells are chained in ascending slots, so they come as a few ascending runs,
+// mostly one, merged in turn.
 std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q);
 
 // Calls touch(filed) for each touchable sprite other than `self` that
-// overlaps it now, in ascending slots. The slots of a crowd are mostly filed
-// in order, and then nothing is gathered or sorted.
+// overlaps it now, in ascending slots.
 template <class Touch>
 void ForEachNearby(const World& w, ContactGrid& grid, int self, Touch&& touch) {
-  const NearbyQuery q = QueryNearby(w, grid, self);
-  if (q.inSlotOrder) {
-    ForEachOverlapping(grid, q, touch);
-    return;
-  }
-  for (const int slot : SortedOverlapping(grid, q)) touch(grid.filed[static_cast<std::size_t>(slot)]);
+  for (const int slot : SortedOverlapping(grid, QueryNearby(w, grid, self)))
+    touch(grid.filed[static_cast<std::size_t>(slot)]);
 }
 
 // Called when a sprite has landed since filing: its filed rectangle follows.

@@ -23,9 +23,12 @@ struct Keys {
 
 // A command of the game menu, run in the frame after it was given.
 struct MenuCommand {
-  enum Kind : std::uint8_t { kInfiniteLives, kLoadLevel, kNewGame, kRestartLevel };
+  enum Kind : std::uint8_t { kInfiniteLives, kLoadLevel, kNewGame, kRestartLevel, kStartLevel };
   Kind kind = kInfiniteLives;
   int level = kNoCustomLevel;  // Load Level: the index of the level in Rules::customLevels
+  // Start Level: which level of which source.
+  LevelSource source{};
+  int number = 0;
 };
 
 struct FrameInput {

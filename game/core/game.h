@@ -43,6 +43,8 @@ level::Result<int> AddCustomLevel(Rules& r, std::string_view text);
 // The world at start-up, on built-in level `level` (kVictoryPassage goes on
 // to the victory level), or on custom level `custom` as level 1.
 World NewWorld(const Rules& r, int level, int custom = kNoCustomLevel);
+// The world at level `number` of `source`, with the lives of a new game.
+World NewWorld(const Rules& r, LevelSource source, int number);
 void Initialise(World& w, const Rules& r);
 
 // movement.cpp: keys, movement and camera.
@@ -72,6 +74,16 @@ void Reset(World& w, const Rules& r, bool nextLevel);
 void FinalWin(World& w);
 void DoChecks(World& w, const Rules& r);
 void DeathSequence(World& w, const Rules& r, int spriteID);
+// The level after the last of the world's source: 4 for the built-in set and
+// a custom level, N + 1 for a folder of N levels. Reaching it is the victory.
+std::int16_t VictoryPassage(const World& w, const Rules& r);
+// How long the level's current try has lasted, seconds of the game's clock.
+inline double LevelTime(const World& w) { return double(w.loop.now) - double(w.levelStart); }
+// The levels of a source a game can start on: first and last.
+int FirstLevel(LevelSource source);
+int LastLevel(const Rules& r, LevelSource source);
+// Whether the source names levels the rules hold.
+bool HasSource(const Rules& r, LevelSource source);
 
 // The game menu. Infinite Lives cannot be undone. Load Level plays custom
 // level `custom` (already added to the rules) as level 1.
@@ -84,5 +96,11 @@ void NewGameCommand(World& w, const Rules& r);
 // The last life is lost as falling out loses it, so Game Over follows. Does
 // nothing while the player is dying, walking out, or past the last level.
 void RestartLevelCommand(World& w, const Rules& r);
+// Continue, a level chosen from those reached, a level folder: level
+// `number` of `source` from its beginning with the lives of a new game; only
+// Infinite Lives and the frame loop carry over. A source the rules do not
+// hold changes nothing; a number outside the source's levels is taken as
+// the nearest one it has.
+void StartLevelCommand(World& w, const Rules& r, LevelSource source, int number);
 
 }  // namespace game

@@ -3,6 +3,11 @@
 #include "game/core/game.h"
 #include "level/level_file.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
 namespace game {
 
 level::Result<int> AddLevelFile(Rules& r, const std::string& path) {
@@ -18,6 +23,53 @@ level::Result<std::optional<MenuCommand>> LoadLevelAnswer(Rules& r, const std::s
   const level::Result<int> added = AddLevelFile(r, answer);
   if (!added.ok()) return level::Fail(added.reason());
   return std::optional<MenuCommand>(MenuCommand{MenuCommand::kLoadLevel, added.value()});
+}
+
+namespace {
+
+bool IsLevelFileName(const std::string& name) {
+  constexpr std::string_view kExtension = ".lxt";
+  if (name.size() <= kExtension.size()) return false;
+  return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+}  // namespace
+
+level::Result<FolderLevels> AddLevelFolder(Rules& r, const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(fs::path(path), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (IsLevelFileName(name)) names.push_back(name);
+  }
+  if (error) return level::Fail(path + ": " + error.message());
+  std::sort(names.begin(), names.end());
+  FolderLevels added;
+  std::vector<int> levels;
+  for (const std::string& name : names) {
+    const std::string file = (fs::path(path) / name).string();
+    if (levels.size() == static_cast<std::size_t>(kMostFolderLevels)) {
+      added.skipped.push_back(file + ": a folder plays at most " + std::to_string(kMostFolderLevels) + " levels");
+      continue;
+    }
+    const level::Result<int> level = AddLevelFile(r, file);
+    if (!level.ok()) {
+      added.skipped.push_back(level.reason());
+      continue;
+    }
+    levels.push_back(level.value());
+    added.files.push_back(file);
+  }
+  if (levels.empty()) {
+    std::string reason = path + ": no level file in the folder could be played";
+    for (const std::string& why : added.skipped) reason += "; " + why;
+    return level::Fail(reason);
+  }
+  r.folders.push_back(std::move(levels));
+  added.folder = static_cast<int>(r.folders.size()) - 1;
+  return added;
 }
 
 }  // namespace game

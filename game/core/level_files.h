@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/frame.h"
 #include "game/core/world.h"
@@ -20,5 +21,18 @@ level::Result<int> AddLevelFile(Rules& r, const std::string& path);
 // character is a cancel and gives no command; otherwise the command that
 // plays the file's level, or why there is none.
 level::Result<std::optional<MenuCommand>> LoadLevelAnswer(Rules& r, const std::string& answer);
+
+// A level folder added to the levels the game can play.
+struct FolderLevels {
+  int folder = kNoFolder;              // index into Rules::folders
+  std::vector<std::string> files;      // the path of each of its levels, in play order
+  std::vector<std::string> skipped;    // why each file left out was, naming the file
+};
+
+// The folder's .lxt files in name order, each added as AddLevelFile adds it;
+// a file that cannot be read or decoded is skipped and said in `skipped`.
+// A folder that cannot be listed, or that gives no level, adds no folder
+// and says why.
+level::Result<FolderLevels> AddLevelFolder(Rules& r, const std::string& path);
 
 }  // namespace game

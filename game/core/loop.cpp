@@ -17,15 +17,21 @@ void RunMenuCommand(World& w, const Rules& r, const MenuCommand& command) {
     case MenuCommand::kLoadLevel: LoadLevelCommand(w, r, command.level); break;
     case MenuCommand::kNewGame: NewGameCommand(w, r); break;
     case MenuCommand::kRestartLevel: RestartLevelCommand(w, r); break;
+    case MenuCommand::kStartLevel: StartLevelCommand(w, r, command.source, command.number); break;
   }
 }
 
 }  // namespace
 
 World NewWorld(const Rules& r, int level, int custom) {
+  return NewWorld(r, LevelSource{custom, kNoFolder}, custom == kNoCustomLevel ? level : 1);
+}
+
+World NewWorld(const Rules& r, LevelSource source, int number) {
   World w;
-  w.currentLevel = static_cast<std::int16_t>(custom == kNoCustomLevel ? level : 1);
-  w.customLevel = custom;
+  w.currentLevel = static_cast<std::int16_t>(number);
+  w.customLevel = source.custom;
+  w.folder = source.folder;
   Initialise(w, r);
   return w;
 }
@@ -53,10 +59,12 @@ void AdjustPause(FrameLoop& loop, float reading) {
 void MoveFrame(World& w, const Rules& r, const FrameInput& in) {
   FrameLoop& loop = w.loop;
   // This frame's reading is the first after the previous frame's pause.
-  if (loop.frame == 0)
+  if (loop.frame == 0) {
     loop.lastReading = in.clock;
-  else
+    w.levelStart = in.clock;
+  } else {
     AdjustPause(loop, in.clock);
+  }
   loop.now = in.clock;
   loop.events.Clear();
   loop.paneBefore = w.pane;

@@ -26,6 +26,29 @@ inline std::int16_t Probe(double whole) {
   return static_cast<std::int16_t>(whole);
 }
 
+// Int(v) for v in [INT16_MIN, INT16_MAX): a truncation, one down below zero.
+inline int WholeBelow(double v) {
+  const int t = static_cast<int>(v);
+  return t > v ? t - 1 : t;
+}
+
+// Probe(Int(v)) and Probe(Round(v)), worked out on integers: the probes of
+// every sprite in every frame take them, and std::nearbyint is a library
+// call where the instruction set lacks a rounding instruction. Outside the
+// probe range, NaN included, Probe pins v itself to the same end.
+inline std::int16_t ProbeInt(double v) {
+  if (!(v >= INT16_MIN && v < INT16_MAX)) return Probe(v);
+  return static_cast<std::int16_t>(WholeBelow(v));
+}
+
+inline std::int16_t ProbeRound(double v) {
+  if (!(v >= INT16_MIN && v < INT16_MAX)) return Probe(v);
+  const int below = WholeBelow(v);
+  const double half = below + 0.5;
+  const bool up = v > half || (v == half && (below & 1) != 0);
+  return static_cast<std::int16_t>(up ? below + 1 : below);
+}
+
 // The two constants the game keeps in single precision.
 inline constexpr float kJumpSpeed = 5.1f;
 inline constexpr float kChaserDeadZone = 0.1f;

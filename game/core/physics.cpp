@@ -14,29 +14,57 @@ constexpr double kHurtProtection = 2.5;  // seconds a hit sprite cannot be hurt 
 
 bool Has(std::uint8_t flags, std::uint8_t bit) { return (flags & bit) != 0; }
 
+// Whether touching cell (col, row) stops s, and how; a spring launches it.
+// Always inlined: four probes of every colliding sprite run it each frame.
+[[gnu::always_inline]] inline void TouchCell(World& w, const Rules& r, Sprite& s, int col, int row) {
+  if (col < 0 || row < 0) return;
+  if (col > w.mapMaxCol || row > w.mapMaxRow) return;
+  const std::uint8_t cell = w.Cell(col, row);
+  if (cell == level::kEmptyCell) return;
+  const std::uint8_t flags = r.TileDefs[cell].flags;
+  if (!Has(flags, kSolid)) return;
+  const double dy = row - double(s.y);
+  const double dx = col - double(s.x);
+  if (Single(std::fabs(dy)) > Single(std::fabs(dx))) {
+    s.contacts |= Single(dy) > 0 ? kContactBelow : kContactAbove;
+    if (Has(flags, kSpringy)) {
+      // A launch touches the spring for a few frames more; rising faster
+      // than a jump means it is the same launch.
+      if (double(s.vy) > -double(kJumpSpeed)) w.loop.events.Add(Event::kSpring);
+      // Met from above or from below alike; clearing "above" lets the sprite rise.
+      s.vy = Single(-2.0 * double(kJumpSpeed));
+      s.contacts &= static_cast<std::uint8_t>(~kContactAbove);
+    }
+  } else {
+    s.contacts |= Single(dx) > 0 ? kContactRight : kContactLeft;
+  }
+}
+
 // The four cell probes of a sprite, when its type collides at all.
 bool CheckTileProbes(World& w, const Rules& r, Sprite& s) {
   if (r.DefOf(s).collides == 0) return false;
   const double x = s.x;
   const double y = s.y;
-  const std::int16_t row = Probe(Round(y));
-  const std::int16_t col = Probe(Round(x));
-  CheckTileContact(w, r, s, Probe(Int(x + double(s.width))), row);   // right
-  CheckTileContact(w, r, s, Probe(Int(x)), row);                      // left
-  CheckTileContact(w, r, s, col, Probe(Int(y + double(s.height))));  // bottom
-  CheckTileContact(w, r, s, col, Probe(Int(y)));                      // top
+  const std::int16_t row = ProbeRound(y);
+  const std::int16_t col = ProbeRound(x);
+  TouchCell(w, r, s, ProbeInt(x + double(s.width)), row);   // right
+  TouchCell(w, r, s, ProbeInt(x), row);                      // left
+  TouchCell(w, r, s, col, ProbeInt(y + double(s.height)));  // bottom
+  TouchCell(w, r, s, col, ProbeInt(y));                      // top
   return true;
 }
 
-// What touching o does to s; sc and oc are their middles. Always inlined: in
-// a crowd a call per contact costs a fifth of the frame.
-[[gnu::always_inline]] inline void TouchSprite(World& w, const Rules& r, Sprite& s, Centre sc, Sprite& o, Centre oc) {
+// What touching o does to s; sc and oc are their middles, and the side o
+// blocks s on goes into `contacts`, s's own or one gathered for them. Always
+// inlined: in a crowd a call per contact costs a fifth of the frame.
+[[gnu::always_inline]] inline void TouchSprite(World& w, const Rules& r, Sprite& s, std::uint8_t& contacts, Centre sc,
+                                               Sprite& o, Centre oc) {
   const SpriteDef& od = r.DefOf(o);
   if (Has(od.touchFlags, kTouchBlocks)) {
     if (std::fabs(Single(double(sc.y) - double(oc.y))) > std::fabs(Single(double(sc.x) - double(oc.x))))
-      s.contacts |= sc.y > oc.y ? kContactAbove : kContactBelow;
+      contacts |= sc.y > oc.y ? kContactAbove : kContactBelow;
     else
-      s.contacts |= sc.x > oc.x ? kContactLeft : kContactRight;
+      contacts |= sc.x > oc.x ? kContactLeft : kContactRight;
   }
   if (Has(od.touchFlags, kTouchHurtsAny)) HurtSprite(w, s);
   if (Has(od.touchFlags, kTouchHurtsPlayer) && s.def == kPlayer) HurtSprite(w, s);
@@ -54,11 +82,15 @@ void FindNearbyCollisions(World& w, const Rules& r, ContactGrid& grid, int sprit
   // The grid answers with touchable sprites that overlap s. Of their fields
   // only `alive` can change during physics: an extra life taken by a sprite
   // before this one.
+  // Its contacts are gathered apart: touches write other sprites, and s's own
+  // field would be read back after each.
   const Centre sc = CentreOf(s);
+  std::uint8_t contacts = s.contacts;
   ForEachNearby(w, grid, spriteID, [&](const ContactGrid::Filed& near) {
     Sprite& o = w.Sprites[near.slot];
-    if (o.alive) TouchSprite(w, r, s, sc, o, near.centre);
+    if (o.alive) TouchSprite(w, r, s, contacts, sc, o, near.centre);
   });
+  s.contacts = contacts;
 }
 
 }  // namespace
@@ -107,32 +139,10 @@ void FindSpriteCollisions(World& w, const Rules& r, int spriteID) {
     if (i != spriteID) CheckSpriteContact(w, r, s, w.Sprites[i]);
 }
 
-void CheckTileContact(World& w, const Rules& r, Sprite& s, int col, int row) {
-  if (col < 0 || row < 0) return;
-  if (col > w.mapMaxCol || row > w.mapMaxRow) return;
-  const std::uint8_t cell = w.Cell(col, row);
-  if (cell == level::kEmptyCell) return;
-  const std::uint8_t flags = r.TileDefs[cell].flags;
-  if (!Has(flags, kSolid)) return;
-  const double dy = row - double(s.y);
-  const double dx = col - double(s.x);
-  if (Single(std::fabs(dy)) > Single(std::fabs(dx))) {
-    s.contacts |= Single(dy) > 0 ? kContactBelow : kContactAbove;
-    if (Has(flags, kSpringy)) {
-      // A launch touches the spring for a few frames more; rising faster
-      // than a jump means it is the same launch.
-      if (double(s.vy) > -double(kJumpSpeed)) w.loop.events.Add(Event::kSpring);
-      // Met from above or from below alike; clearing "above" lets the sprite rise.
-      s.vy = Single(-2.0 * double(kJumpSpeed));
-      s.contacts &= static_cast<std::uint8_t>(~kContactAbove);
-    }
-  } else {
-    s.contacts |= Single(dx) > 0 ? kContactRight : kContactLeft;
-  }
-}
+void CheckTileContact(World& w, const Rules& r, Sprite& s, int col, int row) { TouchCell(w, r, s, col, row); }
 
 void CheckSpriteContact(World& w, const Rules& r, Sprite& s, Sprite& o) {
-  if (Touchable(r, o) && Overlaps(BoxOf(s), BoxOf(o))) TouchSprite(w, r, s, CentreOf(s), o, CentreOf(o));
+  if (Touchable(r, o) && Overlaps(BoxOf(s), BoxOf(o))) TouchSprite(w, r, s, s.contacts, CentreOf(s), o, CentreOf(o));
 }
 
 void HurtSprite(World& w, Sprite& s) {

@@ -3,6 +3,7 @@
 #include "game/core/game.h"
 #include "game/core/numbers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -47,22 +48,49 @@ void Win(World& w, const Rules& r) {
 
 void Reset(World& w, const Rules& r, bool nextLevel) {
   w.pane = Pane::kCleared;
-  if (w.currentLevel < kVictoryPassage && nextLevel) {
+  const std::int16_t passage = VictoryPassage(w, r);
+  if (w.currentLevel < passage && nextLevel) {
     ++w.currentLevel;
     ++w.levelsFinished;
+    w.finishedIn = Single(double(w.loop.now) - double(w.levelStart));
   }
-  if (w.currentLevel >= kVictoryPassage) {
-    if (w.currentLevel == kVictoryPassage) {
-      w.currentLevel = kVictoryLevel;
+  w.levelStart = w.loop.now;
+  if (w.currentLevel >= passage) {
+    if (w.currentLevel == passage) {
+      w.currentLevel = static_cast<std::int16_t>(passage + 1);
       PlaceLevel(w, r, r.builtinLevels[kVictoryPassage]);
     }
     FinalWin(w);
     return;
   }
   w.cameraX = w.cameraY = w.cameraTargetX = w.cameraTargetY = 0;
+  if (w.folder != kNoFolder)
+    w.customLevel = r.folders[static_cast<std::size_t>(w.folder)][static_cast<std::size_t>(w.currentLevel - 1)];
   PlaceLevel(w, r, w.customLevel == kNoCustomLevel ? r.builtinLevels[static_cast<std::size_t>(w.currentLevel)]
                                                     : r.customLevels[static_cast<std::size_t>(w.customLevel)]);
   w.frozen = false;
+}
+
+std::int16_t VictoryPassage(const World& w, const Rules& r) {
+  if (w.folder == kNoFolder) return kVictoryPassage;
+  return static_cast<std::int16_t>(r.folders[static_cast<std::size_t>(w.folder)].size() + 1);
+}
+
+int FirstLevel(LevelSource source) {
+  return source.folder == kNoFolder && source.custom == kNoCustomLevel ? 0 : 1;
+}
+
+int LastLevel(const Rules& r, LevelSource source) {
+  if (source.folder == kNoFolder) return kVictoryPassage - 1;
+  return static_cast<int>(r.folders[static_cast<std::size_t>(source.folder)].size());
+}
+
+bool HasSource(const Rules& r, LevelSource source) {
+  if (source.folder != kNoFolder)
+    return source.folder >= 0 && static_cast<std::size_t>(source.folder) < r.folders.size() &&
+           !r.folders[static_cast<std::size_t>(source.folder)].empty();
+  return source.custom == kNoCustomLevel ||
+         (source.custom >= 0 && static_cast<std::size_t>(source.custom) < r.customLevels.size());
 }
 
 void FinalWin(World& w) {
@@ -128,6 +156,8 @@ void LoadLevelCommand(World& w, const Rules& r, int custom) {
   PlaceLevel(w, r, r.customLevels[static_cast<std::size_t>(custom)]);
   w.currentLevel = 1;
   w.customLevel = custom;
+  w.folder = kNoFolder;
+  w.levelStart = w.loop.now;
   // The loaded level is played: no old text over it, and after Game Over a
   // fresh start rather than a player who cannot move.
   w.pane = Pane::kCleared;
@@ -136,16 +166,20 @@ void LoadLevelCommand(World& w, const Rules& r, int custom) {
   w.frozen = false;
 }
 
-void NewGameCommand(World& w, const Rules& r) {
-  World fresh = NewWorld(r, 0);
+void NewGameCommand(World& w, const Rules& r) { StartLevelCommand(w, r, LevelSource{}, 0); }
+
+void StartLevelCommand(World& w, const Rules& r, LevelSource source, int number) {
+  if (!HasSource(r, source)) return;
+  World fresh = NewWorld(r, source, std::clamp(number, FirstLevel(source), LastLevel(r, source)));
   fresh.infiniteLives = w.infiniteLives;
   fresh.loop = w.loop;
-  ++fresh.loop.levelsPlaced;  // the welcome level is placed anew
+  ++fresh.loop.levelsPlaced;  // the level is placed anew
+  fresh.levelStart = w.loop.now;
   w = std::move(fresh);
 }
 
 void RestartLevelCommand(World& w, const Rules& r) {
-  if (w.frozen || w.Player().deathStage != kNormal || w.currentLevel >= kVictoryPassage) return;
+  if (w.frozen || w.Player().deathStage != kNormal || w.currentLevel >= VictoryPassage(w, r)) return;
   if (!w.infiniteLives && w.lives <= 1) return Lose(w);
   if (!w.infiniteLives) w.lives = static_cast<std::int16_t>(w.lives - 1);
   Reset(w, r, false);

@@ -108,11 +108,24 @@ struct Rules {
   // plays one of them by its index.
   std::vector<level::Decoded> customLevels;
   std::vector<std::string> customTexts;  // each one's level string as given, for replays
+  // Each level folder the game was given: the indices in customLevels of
+  // its levels, in name order, played as levels 1, 2, ...
+  std::vector<std::vector<int>> folders;
 
   const SpriteDef& DefOf(const Sprite& s) const { return SpriteDefs[s.def]; }
 };
 
 inline constexpr int kNoCustomLevel = -1;
+inline constexpr int kNoFolder = -1;
+// The most levels a folder gives; the rest of its files are left out.
+inline constexpr int kMostFolderLevels = 99;
+
+// Where a game's levels come from: the built-in set (levels 0 to 3), one
+// custom level played as levels 1 to 3, or a folder's levels 1 to N.
+struct LevelSource {
+  int custom = kNoCustomLevel;  // index into Rules::customLevels
+  int folder = kNoFolder;       // index into Rules::folders; wins over custom
+};
 
 // What the message pane holds. Drawing a frame on level 0 prints the welcome
 // into it, where it stays until something else replaces it.
@@ -144,6 +157,7 @@ struct World {
 
   // Progression.
   int customLevel = kNoCustomLevel;  // index into Rules::customLevels
+  int folder = kNoFolder;            // index into Rules::folders; it picks customLevel for each level
   std::int16_t currentLevel = 0;
   std::int16_t lives = 0;
   bool infiniteLives = false;
@@ -152,6 +166,10 @@ struct World {
   bool congratulationsShown = false;
   int levelsFinished = 0;  // Reset calls that moved on to a higher level
   Pane pane = Pane::kCleared;
+  // The game's time: the clock reading the level's current try began at,
+  // and how long the last level finished took, seconds.
+  float levelStart = 0;
+  float finishedIn = 0;
 
   // Camera, tiles.
   float cameraX = 0;
@@ -167,6 +185,9 @@ struct World {
   }
   Sprite& Player() { return Sprites[0]; }
   const Sprite& Player() const { return Sprites[0]; }
+  LevelSource Source() const {
+    return folder != kNoFolder ? LevelSource{kNoCustomLevel, folder} : LevelSource{customLevel, kNoFolder};
+  }
 };
 
 }  // namespace game

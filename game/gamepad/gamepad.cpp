@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kLean = static_cast<int>(kDeadZone * SDL_JOYSTICK_AXIS_MAX);
 
-bool IsJump(int button) {
-  return button == SDL_CONTROLLER_BUTTON_A || button == SDL_CONTROLLER_BUTTON_B ||
-         button == SDL_CONTROLLER_BUTTON_DPAD_UP;
-}
-
 }  // namespace
 
 Keys Combine(const Keys& a, const Keys& b) {
@@ -55,19 +50,13 @@ void Gamepads::Handle(const SDL_Event& event) {
         SDL_GameControllerClose(c);
       }
       break;
-    case SDL_CONTROLLERBUTTONDOWN: {
-      const int b = event.cbutton.button;
-      wentDown_.keys.up |= IsJump(b);
-      wentDown_.keys.left |= b == SDL_CONTROLLER_BUTTON_DPAD_LEFT;
-      wentDown_.keys.right |= b == SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
-      wentDown_.start |= b == SDL_CONTROLLER_BUTTON_START;
-      wentDown_.back |= b == SDL_CONTROLLER_BUTTON_BACK;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (event.cbutton.button < 32) wentDown_.wentDown |= 1u << event.cbutton.button;
       break;
-    }
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
-        wentDown_.keys.left |= event.caxis.value < -kLean;
-        wentDown_.keys.right |= event.caxis.value > kLean;
+        wentDown_.stick.left |= event.caxis.value < -kLean;
+        wentDown_.stick.right |= event.caxis.value > kLean;
       }
       break;
     default:
@@ -75,14 +64,14 @@ void Gamepads::Handle(const SDL_Event& event) {
   }
 }
 
-Keys Gamepads::Held() const {
-  Keys held;
+PadPoll Gamepads::Held() const {
+  PadPoll held;
   for (SDL_GameController* c : open_) {
-    const auto down = [c](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; };
     const int x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);
-    held.left |= down(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -kLean;
-    held.right |= down(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > kLean;
-    held.up |= down(SDL_CONTROLLER_BUTTON_A) || down(SDL_CONTROLLER_BUTTON_B) || down(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    held.stick.left |= x < -kLean;
+    held.stick.right |= x > kLean;
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX && b < 32; ++b)
+      if (SDL_GameControllerGetButton(c, static_cast<SDL_GameControllerButton>(b)) != 0) held.buttons |= 1u << b;
   }
   return held;
 }
@@ -91,8 +80,8 @@ PadPoll Gamepads::Poll() {
   if (!ready_) return {};
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event);
-  PadPoll result = wentDown_;
-  result.keys = Combine(result.keys, Held());
+  const PadPoll held = Held();
+  PadPoll result{Combine(wentDown_.stick, held.stick), wentDown_.wentDown | held.buttons, wentDown_.wentDown};
   wentDown_ = {};
   return result;
 }

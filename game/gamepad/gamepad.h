@@ -1,10 +1,11 @@
-// Game controllers through SDL's game-controller API: the D-pad and the left
-// stick walk, A, B and D-pad up jump; Start and Back are reported for the
-// window to act on. Controllers may come and go while the game runs. As with
-// the keyboard, a button counts as pressed in a poll when it is held now or
-// went down since the previous poll.
+// Game controllers through SDL's game-controller API: the left stick's lean
+// and the buttons, by SDL's numbers, for the window to give their actions.
+// Controllers may come and go while the game runs. As with the keyboard, a
+// button counts as pressed in a poll when it is held now or went down since
+// the previous poll.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@ namespace game::pad {
 inline constexpr double kDeadZone = 0.3;
 
 struct PadPoll {
-  Keys keys;
-  bool start = false;  // went down since the previous poll
-  bool back = false;
+  Keys stick;                 // the left stick's lean, left or right
+  std::uint32_t buttons = 0;   // bit b: button b held now or went down since the previous poll
+  std::uint32_t wentDown = 0;  // bit b: button b went down since the previous poll
 };
 
 class Gamepads {
@@ -38,7 +39,7 @@ class Gamepads {
 
  private:
   void Handle(const SDL_Event& event);
-  Keys Held() const;
+  PadPoll Held() const;
 
   bool ready_ = false;
   std::vector<_SDL_GameController*> open_;

@@ -1,9 +1,15 @@
 // Values to the last bit over a run with an uneven clock (1000 s, steps of
 // 0.04 s): walking, the camera, a launched drop and a falling patroller,
-// against values worked out independently of this code.
+// against values worked out independently of this code. And the probes'
+// integer shortcuts against the library's floor and nearbyint.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "game/core/numbers.h"
 #include "support/scenario.h"
@@ -88,6 +94,63 @@ TEST(Arithmetic, ProbesPinEveryValueOutsideSixteenBitsNotANumberIncluded) {
       {std::numeric_limits<double>::quiet_NaN(), INT16_MIN},
   };
   for (const auto& c : kCases) EXPECT_EQ(Probe(c.value), c.cell) << c.value;
+}
+
+
+// The probes' integer shortcuts against the library's floor and nearbyint in
+// the rounding mode the game runs in, on every kind of value a probe meets:
+// floats, sums of two floats (not always a float) and any double.
+class ProbeShortcuts : public ::testing::Test {
+ protected:
+  static void Check(double v) {
+    ASSERT_EQ(ProbeInt(v), Probe(std::floor(v))) << std::hexfloat << v;
+    ASSERT_EQ(ProbeRound(v), Probe(std::nearbyint(v))) << std::hexfloat << v;
+  }
+  static void CheckAround(double v) {
+    double below = v;
+    double above = v;
+    for (int i = 0; i < 3; ++i) {
+      below = std::nextafter(below, -kInf);
+      above = std::nextafter(above, kInf);
+      Check(below);
+      Check(above);
+    }
+    Check(v);
+    const auto single = static_cast<float>(v);
+    Check(std::nextafter(single, -std::numeric_limits<float>::infinity()));
+    Check(std::nextafter(single, std::numeric_limits<float>::infinity()));
+  }
+  static constexpr double kInf = std::numeric_limits<double>::infinity();
+};
+
+TEST_F(ProbeShortcuts, EdgesOfTheRangeAndValuesThatAreNotNumbers) {
+  ASSERT_EQ(std::fegetround(), FE_TONEAREST);
+  const double kEdges[] = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, INT16_MAX, INT16_MAX + 0.5, INT16_MAX + 1.0,
+                           INT16_MIN, INT16_MIN - 0.5, INT16_MIN + 0.5, INT16_MIN - 1.0, 0x1p31, -0x1p31, 0x1p52,
+                           -0x1p53, 1e300, -1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN(),
+                           std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min()};
+  for (const double v : kEdges) CheckAround(v);
+}
+
+TEST_F(ProbeShortcuts, EveryWholeAndHalfOfTheRangeAndTheirNeighbours) {
+  for (int n = INT16_MIN - 2; n <= INT16_MAX + 2; ++n) {
+    CheckAround(n);
+    CheckAround(n + 0.5);
+  }
+}
+
+TEST_F(ProbeShortcuts, FloatsAcrossEveryExponentAndSumsOfThem) {
+  // A prime stride visits every exponent and varied low bits.
+  for (std::uint64_t bits = 0; bits <= UINT32_MAX; bits += 4093) Check(std::bit_cast<float>(std::uint32_t(bits)));
+  std::mt19937_64 random(2026);
+  std::uniform_real_distribution<float> coordinate(-40000, 40000);
+  std::uniform_real_distribution<float> size(0, 4);
+  for (int i = 0; i < 1'000'000; ++i) {
+    const float x = coordinate(random);
+    Check(x);
+    Check(double(x) + double(size(random)));
+    Check(std::bit_cast<double>(random()));
+  }
 }
 
 }  // namespace

@@ -221,6 +221,30 @@ TEST(ContactGrid, AStackCountsOnceUntilOneOfItLands) {
   EXPECT_EQ(g.Sprites[3].contacts & kContactAbove, kContactAbove);
 }
 
+// The grid keeps where each sprite was filed while it stays put, so a landing
+// must let go of it: put back to the state before, the sprite is filed where
+// it stands again. The player, first in slot order, meets the gremlin before
+// it lands a second time.
+TEST(ContactGrid, AWorldPutBackToBeforeALandingIsFiledAfresh) {
+  RandomWorld world({"PutBack", 20, 12, 1, 2, 2, 2, 2, 1, kPlain, 1}, 1);
+  World& g = world.g;
+  g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
+  g.MapCells[static_cast<std::size_t>(9 * 20 + 2)] = 1;  // the gremlin's floor
+  g.Player().x = 2.6f;
+  g.Player().y = 9.3f;  // overlaps the gremlin where it is, not where it lands
+  CreateSprite(g, world.r, kDumbGremlin, 2, 8.5f);
+  g.Sprites[1].vy = 1;
+  const World before = g;
+  DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);
+  ASSERT_LT(g.Sprites[1].y, 8.5f);  // landed
+  g = before;
+  World every = before;
+  DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);
+  DoPhysics(every, world.r, 0.04f, SpritePairs::kEvery);
+  EXPECT_EQ(Difference(g, every), "");
+  EXPECT_NE(g.Player().contacts & (kContactAbove | kContactLeft), 0);
+}
+
 // The grid is scratch of its own: states copied for a search carry none of it,
 // and a world seen by the grid after another gets the same contacts.
 TEST(ContactGrid, WorldsTakingTurnsOnOneThreadAgree) {

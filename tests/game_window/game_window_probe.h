@@ -50,6 +50,11 @@ class GameWindowProbe {
   // The note and the victory line over the view; null when none.
   const QImage& Note() const { return window_.view->note_; }
   const QImage& VictoryLine() const { return window_.view->victoryLine_; }
+  // The level's time at the top right (empty: none) and the welcome level's
+  // continue hint (null: none).
+  const QString& TimerText() const { return window_.view->timerText_; }
+  const QImage& ContinueHint() const { return window_.view->continueHint_; }
+  const QImage& FinishLine() const { return window_.view->finishLine_; }
   // The death beat: a tick of its timer, whether it runs, and the falling
   // player as the view shows it (null when none).
   void BeatTick() { window_.DeathBeatTick(); }

@@ -128,15 +128,18 @@ class GameWindowTest : public QObject {
     QVERIFY(!(form->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     QCOMPARE(Texts(form->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
     const QList<QAction*> items = probe.menu().menu->actions();
-    QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "", "&New Game", "&Restart Level", "",
-                                        "&Pause", "Pause &When Inactive", "&Sound", "&Volume", "", "S&ave Replay...",
-                                        "Save W&hole Run...", "Wa&tch Replay...", "Replay Spee&d", "", "&Quit"}));
+    QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "Play Level &Folder...", "",
+                                        "&New Game", "&Restart Level", "&Continue", "&Levels...", "", "&Pause",
+                                        "Pause &When Inactive", "Con&trols...", "&Sound", "&Volume", "",
+                                        "S&ave Replay...", "Save W&hole Run...", "Watch R&eplay...",
+                                        "Replay Spee&d", "", "&Quit"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QVERIFY(!items[0]->isChecked());
     QVERIFY(!probe.menu().pause->isChecked());
     QVERIFY(probe.menu().pauseWhenInactive->isChecked());
     QCOMPARE(Texts(probe.viewMenu().menu->actions()),
-             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "&Full Screen", "", "Show &Best Run"}));
+             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "Show &Timer", "&Full Screen", "",
+                          "Show &Best Run"}));
     QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 
@@ -842,7 +845,7 @@ class GameWindowTest : public QObject {
     QTest::newRow("Down") << int(Qt::Key_Down) << 0.0f << false;
     QTest::newRow("A") << int(Qt::Key_A) << -4.0f << false;
     QTest::newRow("D") << int(Qt::Key_D) << 4.0f << false;
-    QTest::newRow("W") << int(Qt::Key_W) << 0.0f << true;
+    QTest::newRow("W (free unless bound)") << int(Qt::Key_W) << 0.0f << false;
     QTest::newRow("Space") << int(Qt::Key_Space) << 0.0f << true;
   }
   void everySteeringKeyThroughTheWindow() {
@@ -910,14 +913,18 @@ class GameWindowTest : public QObject {
     GameWindowProbe probe(*form);
     QVERIFY(ShowActive(form.get()));
     probe.RunFrames(1);
-    probe.PadButtons({{}, true, false});  // Start
+    constexpr std::uint32_t kStart = 1u << 6;
+    constexpr std::uint32_t kBack = 1u << 4;
+    probe.PadButtons({{}, kStart, kStart});
     QVERIFY(form->IsPaused());
-    probe.PadButtons({{}, true, false});
+    probe.PadButtons({{}, kStart, 0});  // held: no second press
+    QVERIFY(form->IsPaused());
+    probe.PadButtons({{}, kStart, kStart});
     QVERIFY(!form->IsPaused());
     QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
     probe.RunFrames(1);
     QCOMPARE(probe.world().lives, 1);
-    probe.PadButtons({{}, false, true});  // Back
+    probe.PadButtons({{}, kBack, kBack});
     probe.RunFrames(1);
     QCOMPARE(probe.world().lives, 2);
     QCOMPARE(probe.world().currentLevel, 0);
@@ -928,8 +935,8 @@ class GameWindowTest : public QObject {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QStringList>("says");
     QTest::newRow("Controls") << "&Controls..."
-                              << QStringList{"Left", "<b>A</b>", "Right", "<b>D</b>", "Up", "<b>W</b>", "Space",
-                                             "<b>P</b>", "F2", "Ctrl+R", "Ctrl+O", "F11", "Alt+Enter", "Escape"};
+                              << QStringList{"Left", "<b>A</b>", "Right", "<b>D</b>", "Up", "Space",
+                                             "<b>P</b>", "F2", "Ctrl+R", "Ctrl+O", "F11", "Alt+Return", "Escape"};
     QTest::newRow("About") << "&About Brindlemark..." << QStringList{"Brindlemark 0.9", "DejaVu", "licence"};
   }
   void helpMenuShowsTheControlsAndAbout() {

@@ -1,6 +1,6 @@
-// Game controllers, driven through SDL's virtual joystick: the mapping of
-// buttons and stick to the keys, the dead zone, "held now or went down since
-// the previous poll", Start and Back, and controllers plugged in and out.
+// Game controllers, driven through SDL's virtual joystick: the buttons and
+// the stick, the dead zone, "held now or went down since the previous poll",
+// and controllers plugged in and out.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -46,54 +46,42 @@ class VirtualPad {
   SDL_JoystickID index_ = -1;
 };
 
+// The stick's lean, then each button pressed by its number, "*" when it went
+// down since the previous poll.
 std::string Text(const PadPoll& p) {
   std::string s;
-  if (p.keys.left) s += 'L';
-  if (p.keys.up) s += 'U';
-  if (p.keys.right) s += 'R';
-  if (p.keys.down) s += 'D';
-  if (p.start) s += 'S';
-  if (p.back) s += 'B';
+  if (p.stick.left) s += 'L';
+  if (p.stick.right) s += 'R';
+  for (int b = 0; b < 32; ++b)
+    if (p.buttons & (1u << b)) s += "[" + std::to_string(b) + ((p.wentDown & (1u << b)) ? "*]" : "]");
   return s.empty() ? "-" : s;
 }
 
-struct ButtonCase {
-  const char* name;
-  SDL_GameControllerButton button;
-  const char* pressed;  // what a poll reports while it is held
-};
-
-class Buttons : public ::testing::TestWithParam<ButtonCase> {};
+class Buttons : public ::testing::TestWithParam<SDL_GameControllerButton> {};
 
 TEST_P(Buttons, HeldCountsAndATapBetweenPollsIsNotLost) {
-  const ButtonCase& c = GetParam();
+  const SDL_GameControllerButton button = GetParam();
+  const std::string held = "[" + std::to_string(int(button)) + "]";
+  const std::string wentDown = "[" + std::to_string(int(button)) + "*]";
   Gamepads pads("test");
   VirtualPad pad;
   pads.Poll();
   ASSERT_EQ(pads.Connected(), 1);
-  pad.Button(c.button, true);
-  EXPECT_EQ(Text(pads.Poll()), c.pressed);
-  const bool edge = c.button == SDL_CONTROLLER_BUTTON_START || c.button == SDL_CONTROLLER_BUTTON_BACK;
-  EXPECT_EQ(Text(pads.Poll()), edge ? "-" : c.pressed) << "still held";
-  pad.Button(c.button, false);
+  pad.Button(button, true);
+  EXPECT_EQ(Text(pads.Poll()), wentDown);
+  EXPECT_EQ(Text(pads.Poll()), held) << "still held";
+  pad.Button(button, false);
   EXPECT_EQ(Text(pads.Poll()), "-");
-  pad.Button(c.button, true);
-  pad.Button(c.button, false);
-  EXPECT_EQ(Text(pads.Poll()), c.pressed) << "a tap between two polls";
+  pad.Button(button, true);
+  pad.Button(button, false);
+  EXPECT_EQ(Text(pads.Poll()), wentDown) << "a tap between two polls";
   EXPECT_EQ(Text(pads.Poll()), "-");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Mapping, Buttons,
-    ::testing::Values(ButtonCase{"A", SDL_CONTROLLER_BUTTON_A, "U"}, ButtonCase{"B", SDL_CONTROLLER_BUTTON_B, "U"},
-                      ButtonCase{"DpadUp", SDL_CONTROLLER_BUTTON_DPAD_UP, "U"},
-                      ButtonCase{"DpadLeft", SDL_CONTROLLER_BUTTON_DPAD_LEFT, "L"},
-                      ButtonCase{"DpadRight", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "R"},
-                      ButtonCase{"DpadDownDoesNothing", SDL_CONTROLLER_BUTTON_DPAD_DOWN, "-"},
-                      ButtonCase{"XDoesNothing", SDL_CONTROLLER_BUTTON_X, "-"},
-                      ButtonCase{"Start", SDL_CONTROLLER_BUTTON_START, "S"},
-                      ButtonCase{"Back", SDL_CONTROLLER_BUTTON_BACK, "B"}),
-    [](const ::testing::TestParamInfo<ButtonCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachKind, Buttons,
+                         ::testing::Values(SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X,
+                                           SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                                           SDL_CONTROLLER_BUTTON_START, SDL_CONTROLLER_BUTTON_BACK));
 
 struct StickCase {
   double x;
@@ -135,17 +123,17 @@ TEST(Pads, PluggedInAndOutWhileRunningAndTwoCombine) {
   VirtualPad second;
   pads.Poll();
   EXPECT_EQ(pads.Connected(), 2);
-  first.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+  first.StickX(-1);
   second.Button(SDL_CONTROLLER_BUTTON_A, true);
-  EXPECT_EQ(Text(pads.Poll()), "LU");
-  first.Unplug();  // pulled out with Left held: Left ends
-  EXPECT_EQ(Text(pads.Poll()), "U");
+  EXPECT_EQ(Text(pads.Poll()), "L[0*]");
+  first.Unplug();  // pulled out leaning left: Left ends
+  EXPECT_EQ(Text(pads.Poll()), "[0]");
   EXPECT_EQ(pads.Connected(), 1);
   second.Unplug();
   EXPECT_EQ(Text(pads.Poll()), "-");
   EXPECT_EQ(pads.Connected(), 0);
   VirtualPad again;  // and plugged in again
-  again.Button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+  again.StickX(1);
   EXPECT_EQ(Text(pads.Poll()), "R");
   EXPECT_EQ(pads.Connected(), 1);
 }

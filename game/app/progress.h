@@ -1,0 +1,74 @@
+// What a player has reached, kept between runs: for each level source (the
+// built-in set, a level file or a folder) the furthest level reached and the
+// best time of each level finished. Plain C++; the settings file keeps it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/core/world.h"
+
+namespace game {
+
+// The name of the built-in set; a level file or folder is named by its path.
+inline constexpr const char* kBuiltinSource = "builtin";
+// The sources kept: the least recently played is forgotten first.
+inline constexpr std::size_t kMostSources = 20;
+// A best time is kept in seconds above 0 and below this.
+inline constexpr double kMostSeconds = 1e6;
+
+struct SourceProgress {
+  std::string source;
+  int furthest = 0;             // the furthest level reached
+  std::map<int, double> best;   // level: its best time, seconds
+};
+
+struct Progress {
+  std::vector<SourceProgress> sources;  // the most recently played first
+};
+
+const SourceProgress* FindProgress(const Progress& p, const std::string& source);
+// The source's entry, made the most recently played (and made when missing).
+SourceProgress& PlayedSource(Progress& p, const std::string& source);
+// Level `level` of `source` reached; whether the furthest level moved on.
+bool ReachLevel(Progress& p, const std::string& source, int level);
+
+// A level finished in `seconds`, and what is said of it.
+struct FinishedLevel {
+  int level = 0;
+  double seconds = 0;
+  std::optional<double> bestBefore;  // the best time before this one
+  bool kept = false;                 // this time is the new best
+  bool counted = true;               // false: played with infinite lives, no best kept
+};
+// Keeps the time as the level's best when it is one and the lives were counted.
+FinishedLevel FinishLevel(Progress& p, const std::string& source, int level, double seconds, bool counted);
+// "Level 2: 41.3 s (best 38.9 s)", "(new best)" or "(infinite lives: no best time)".
+std::string FinishLine(const FinishedLevel& f);
+// Seconds with one decimal: "41.3 s".
+std::string SecondsText(double seconds);
+
+// What each custom level and folder the game was given is called: its path.
+struct SourceNames {
+  std::vector<std::string> customs;  // by index into Rules::customLevels
+  std::vector<std::string> folders;  // by index into Rules::folders
+};
+const std::string& SourceName(const SourceNames& names, LevelSource source);
+
+// The world as a frame found it, and what the frame changed in the progress.
+struct FrameStart {
+  int level = 0;
+  int finished = 0;  // levelsFinished
+};
+struct FrameRecord {
+  std::optional<FinishedLevel> finished;
+  bool changed = false;  // something to keep was reached or bettered
+};
+// After a frame of `source`: the level now played is reached, and a level
+// finished in the frame has its time kept.
+FrameRecord RecordFrame(Progress& p, const std::string& source, const FrameStart& start, const World& w,
+                        const Rules& r);
+
+}  // namespace game

@@ -1,0 +1,302 @@
+// The window keeps the player's progress: the level's time at the top right,
+// the finished level's time said and its best kept across a restart, the
+// continue hint and Continue, the level list, and a damaged settings file.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "game/app/game_window.h"
+#include "game/app/progress_settings.h"
+#include "level/level_string.h"
+#include "game_window_probe.h"
+
+using game::GameWindow;
+using game::GameWindowProbe;
+
+namespace {
+
+// A floor across 30 columns: held right, the player walks out in about 3 s of frames.
+QByteArray Field() {
+  std::vector<std::uint8_t> cells(30 * 5, level::kEmptyCell);
+  for (std::size_t col = 0; col < 30; ++col) cells[4 * 30 + col] = 3;
+  const std::vector<level::EditorSprite> sprites = {{true, game::kStartCol, game::kStartRow, game::kPlayer}};
+  const level::Result<std::string> text = level::MakeString({29, 4, cells, sprites});
+  return text.ok() ? QByteArray::fromStdString(text.value()) : QByteArray();
+}
+constexpr double kStep = 1.0 / 32;
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// A window on `commandLine` whose frames the test runs on its own clock, one
+// step of kStep a frame.
+struct Played {
+  explicit Played(const std::string& commandLine)
+      : form(std::make_unique<GameWindow>(commandLine)), probe(*form) {
+    probe.menu().pauseWhenInactive->trigger();
+    probe.UseClockSource([this] { return seconds; });
+    probe.RunFrames(0);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      probe.RunFrames(1);
+      seconds += kStep;
+    }
+  }
+  // Frames until the level changes or the limit.
+  void UntilLevelChanges(int limit = 2000) {
+    const int level = probe.world().currentLevel;
+    for (int i = 0; i < limit && probe.world().currentLevel == level; ++i) Frames(1);
+  }
+  double seconds = 0;
+  std::unique_ptr<GameWindow> form;
+  GameWindowProbe probe;
+};
+
+// Calls `act` with the next modal dialog named `name`, from inside its loop.
+void InsideDialog(const QString& name, std::function<void(QDialog*)> act, int pollsLeft = 500) {
+  QTimer::singleShot(10, [=] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog && dialog->objectName() == name)
+      act(dialog);
+    else if (pollsLeft > 0)
+      InsideDialog(name, act, pollsLeft - 1);
+  });
+}
+
+// Keeps the text of the next message box and closes it, once it shows.
+void AnswerBox(std::shared_ptr<QString> said, int pollsLeft = 500) {
+  QTimer::singleShot(10, [=] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      *said = box->text();
+      box->accept();
+    } else if (pollsLeft > 0) {
+      AnswerBox(said, pollsLeft - 1);
+    }
+  });
+}
+
+}  // namespace
+
+class ProgressTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath("config")));
+    levelFile_ = folder_.filePath("field.lxt");
+    const QByteArray field = Field();
+    QVERIFY(!field.isEmpty());
+    WriteFile(levelFile_, field + "\r\n");
+  }
+  void init() { QFile::remove(game::GameSettingsFile()); }
+
+  void timerShowsTheLevelsTimeAndStandsStillWhilePaused() {
+    Played game(levelFile_.toStdString());
+    game.Frames(10);
+    QVERIFY(game.probe.TimerText().isEmpty());  // off until asked for
+    game.probe.viewMenu().showTimer->trigger();
+    game.Frames(1);
+    QCOMPARE(game.probe.TimerText(), QString("0.3 s"));  // 10 steps of 1/32 s
+    game.form->SetPaused(true);
+    game.seconds += 300;
+    game.form->SetPaused(false);
+    game.Frames(16);
+    QCOMPARE(game.probe.TimerText(), QString("0.8 s"));  // the pause not counted
+    // Kept for the next start.
+    Played next(levelFile_.toStdString());
+    QVERIFY(next.probe.viewMenu().showTimer->isChecked());
+    next.Frames(1);
+    QCOMPARE(next.probe.TimerText(), QString("0.0 s"));
+  }
+
+  void finishingSaysTheTimeAndKeepsTheBestAcrossARestart() {
+    double firstTime = 0;
+    {
+      Played game(levelFile_.toStdString());
+      QTest::keyPress(game.form.get(), Qt::Key_Right);
+      game.UntilLevelChanges();
+      QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
+      QVERIFY(!game.probe.FinishLine().isNull());
+      const game::Progress kept = game::ReadProgress(game::OpenGameSettings());
+      const game::SourceProgress* file = game::FindProgress(kept, levelFile_.toStdString());
+      QVERIFY(file);
+      QCOMPARE(file->furthest, 2);
+      QVERIFY(file->best.count(1));
+      firstTime = file->best.at(1);
+      QVERIFY(firstTime > 1 && firstTime < 60);
+      game.Frames(int(2 / kStep) + 1);
+      QVERIFY(game.probe.FinishLine().isNull());  // gone after 2 s of the game's clock
+    }
+    // A slower run keeps the first time; infinite lives keep none.
+    Played again(levelFile_.toStdString());
+    again.Frames(20);  // standing still first
+    QTest::keyPress(again.form.get(), Qt::Key_Right);
+    again.UntilLevelChanges();
+    const game::Progress kept = game::ReadProgress(game::OpenGameSettings());
+    QCOMPARE(game::FindProgress(kept, levelFile_.toStdString())->best.at(1), firstTime);
+    again.probe.menu().infiniteLivesAction->trigger();
+    // Level 2 of the file, finished with infinite lives.
+    again.UntilLevelChanges();
+    QCOMPARE(again.probe.world().currentLevel, std::int16_t(3));
+    const game::Progress after = game::ReadProgress(game::OpenGameSettings());
+    QCOMPARE(game::FindProgress(after, levelFile_.toStdString())->best.count(2), std::size_t(0));
+    QCOMPARE(game::FindProgress(after, levelFile_.toStdString())->furthest, 3);
+  }
+
+  void continueStartsTheFurthestLevelWithTwoLives() {
+    {
+      appkit::SettingsFile file = game::OpenGameSettings();
+      game::Progress p;
+      (void)game::ReachLevel(p, game::kBuiltinSource, 2);
+      game::WriteProgress(file, p);
+    }
+    Played game({});
+    game.Frames(2);
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(0));
+    QVERIFY(!game.probe.ContinueHint().isNull());
+    game.probe.changeWorld().lives = 9;
+    game.probe.menu().continueGame->trigger();
+    game.Frames(1);
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
+    QCOMPARE(game.probe.world().lives, std::int16_t(2));
+    // New Game is still the welcome level.
+    game.probe.menu().newGame->trigger();
+    game.Frames(1);
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(0));
+  }
+
+  void noContinueHintWithoutProgress() {
+    Played game({});
+    game.Frames(2);
+    QVERIFY(game.probe.ContinueHint().isNull());
+    game.probe.menu().continueGame->trigger();
+    game.Frames(1);
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(0));
+  }
+
+  void levelsListsTheLevelsReachedAndStartsTheChosenOne() {
+    {
+      appkit::SettingsFile file = game::OpenGameSettings();
+      game::Progress p;
+      (void)game::ReachLevel(p, game::kBuiltinSource, 3);
+      (void)game::FinishLevel(p, game::kBuiltinSource, 2, 38.94, true);
+      game::WriteProgress(file, p);
+    }
+    Played game({});
+    game.Frames(1);
+    QStringList lines;
+    InsideDialog("levelsDialog", [&](QDialog* dialog) {
+      auto* list = dialog->findChild<QListWidget*>("levelList");
+      for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+      list->setCurrentRow(1);
+      dialog->accept();
+    });
+    game.probe.menu().levels->trigger();
+    QCOMPARE(lines, (QStringList{"Level 1", "Level 2    best 38.9 s", "Level 3"}));
+    game.Frames(1);
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
+    QCOMPARE(game.probe.world().lives, std::int16_t(2));
+    // Cancelled: nothing changes.
+    InsideDialog("levelsDialog", [](QDialog* dialog) { dialog->reject(); });
+    game.probe.menu().levels->trigger();
+    game.Frames(1);
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
+  }
+
+  // A folder on the command line: its files in name order, one that cannot
+  // be played named in a box and skipped; the folder's progress its own.
+  void aFolderOnTheCommandLinePlaysItsFilesInOrder() {
+    QTemporaryDir levels;
+    const QByteArray field = Field();
+    WriteFile(levels.filePath("b.lxt"), field + "\r\n");
+    WriteFile(levels.filePath("a.lxt"), field + "\r\n");
+    WriteFile(levels.filePath("a2-broken.lxt"), "!!");
+    auto said = std::make_shared<QString>();
+    AnswerBox(said);
+    Played game(levels.path().toStdString());
+    QCoreApplication::processEvents();  // the box over the window, answered from inside its loop
+    QVERIFY2(said->contains("a2-broken.lxt"), qPrintable(*said));
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(1));
+    QCOMPARE(game.probe.world().folder, 0);
+    QTest::keyPress(game.form.get(), Qt::Key_Right);
+    game.UntilLevelChanges();
+    QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
+    game.UntilLevelChanges();
+    QVERIFY(game.probe.world().congratulationsShown);  // two levels, then the victory
+    const game::Progress kept = game::ReadProgress(game::OpenGameSettings());
+    const game::SourceProgress* folder =
+        game::FindProgress(kept, QFileInfo(levels.path()).absoluteFilePath().toStdString());
+    QVERIFY(folder);
+    QCOMPARE(folder->furthest, 2);
+    QCOMPARE(folder->best.size(), std::size_t(2));
+    QVERIFY(!game::FindProgress(kept, game::kBuiltinSource));
+  }
+
+  void damagedProgressKeepsWhatIsSound_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("furthest");  // of the built-in set; -1: no entry
+    QTest::addColumn<QString>("best");  // the built-in set's best times, as written again
+    QTest::addColumn<int>("zoom");      // the zoom kept beside it
+    const QByteArray good = "[view]\nzoom=1\n[progress]\n1\\source=builtin\n1\\furthest=2\n1\\best=1=12.5 2=30\n";
+    QTest::newRow("sound") << good << 2 << "1=12.5 2=30" << 1;
+    QTest::newRow("unknown keys") << good + "2\\colour=red\nnonsense=1\n[elsewhere]\nx=y\n" << 2 << "1=12.5 2=30"
+                                  << 1;
+    QTest::newRow("huge furthest") << QByteArray("[view]\nzoom=1\n[progress]\n1\\source=builtin\n"
+                                                 "1\\furthest=99999999999999999999\n1\\best=1=12.5\n")
+                                   << 0 << "1=12.5" << 1;
+    QTest::newRow("negative and huge times") << QByteArray("[view]\nzoom=1\n[progress]\n1\\source=builtin\n"
+                                                           "1\\furthest=3\n1\\best=1=-4 2=1e300 3=nan 4=inf 0=5 "
+                                                           "200=5 2=7.5 x=1 =\n")
+                                             << 3 << "2=7.5" << 1;
+    QTest::newRow("binary best") << QByteArray("[view]\nzoom=1\n[progress]\n1\\source=builtin\n1\\furthest=1\n"
+                                               "1\\best=\x01\xff\xfe=\x7f\n", 72)
+                                 << 1 << "" << 1;
+    QTest::newRow("empty source") << QByteArray("[view]\nzoom=1\n[progress]\n1\\source=\n1\\furthest=2\n") << -1
+                                  << "" << 1;
+    QTest::newRow("binary file") << QByteArray("\x00\xff\xfe\x01[progress\n1\\source=builtin\n", 30) << -1 << ""
+                                 << 0;
+  }
+  void damagedProgressKeepsWhatIsSound() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, furthest);
+    QFETCH(QString, best);
+    QFETCH(int, zoom);
+    QDir().mkpath(QFileInfo(game::GameSettingsFile()).path());
+    WriteFile(game::GameSettingsFile(), file);
+    const game::Progress p = game::ReadProgress(game::OpenGameSettings());
+    const game::SourceProgress* builtin = game::FindProgress(p, game::kBuiltinSource);
+    QCOMPARE(builtin ? builtin->furthest : -1, furthest);
+    QStringList pairs;
+    if (builtin)
+      for (const auto& [level, seconds] : builtin->best) pairs << QStringLiteral("%1=%2").arg(level).arg(seconds);
+    QCOMPARE(pairs.join(' '), best);
+    QCOMPARE(game::LoadGameSettings(8).zoom, zoom);
+    // The window starts on it, and writes back only what is sound.
+    Played game({});
+    game.Frames(1);
+    QCOMPARE(game.probe.ContinueHint().isNull(), furthest <= 0);
+  }
+
+ private:
+  QTemporaryDir folder_;
+  QString levelFile_;
+};
+
+QTEST_MAIN(ProgressTest)
+#include "tst_progress.moc"
