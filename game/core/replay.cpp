@@ -31,6 +31,7 @@ ReplayStart StartOf(const World& w) {
   ReplayStart s;
   s.level = w.currentLevel;
   s.custom = w.customLevel;
+  s.folder = w.folder;
   s.lives = w.lives;
   s.infiniteLives = w.infiniteLives;
   s.camera[0] = w.cameraX;
@@ -66,10 +67,11 @@ void ReplayRecorder::Record(const FrameInput& in, const World& after) {
   frames_.push_back({in.clock, PackKeys(in.keys)});
   bool newRun = false;
   for (const MenuCommand& c : in.menu) {
-    commands_.push_back({frame, c.kind, c.level});
-    newRun = newRun || c.kind == MenuCommand::kNewGame;
+    commands_.push_back({frame, c.kind, c.level, c.source, c.number});
+    newRun = newRun || c.kind == MenuCommand::kNewGame || c.kind == MenuCommand::kStartLevel;
   }
-  if (newRun)
+  // A start of a source the rules lack placed nothing: the run goes on.
+  if (newRun && after.loop.levelsPlaced != placed_)
     Begin(after);
   else if (after.loop.levelsPlaced != placed_)
     BeginAttempt(after);
@@ -107,13 +109,29 @@ Replay ReplayRecorder::From(const Attempt& a, const Rules& r, float next) const 
     replay.levels.push_back(r.customTexts[static_cast<std::size_t>(custom)]);
     return static_cast<int>(given.size() - 1);
   };
+  std::vector<int> givenFolders;  // the rules' index of each of replay.folders
+  auto folderOf = [&](int folder) {
+    if (folder == kNoFolder) return kNoFolder;
+    const auto found = std::find(givenFolders.begin(), givenFolders.end(), folder);
+    if (found != givenFolders.end()) return static_cast<int>(found - givenFolders.begin());
+    givenFolders.push_back(folder);
+    std::vector<int> levels;
+    for (int custom : r.folders[static_cast<std::size_t>(folder)]) levels.push_back(levelOf(custom));
+    replay.folders.push_back(std::move(levels));
+    return static_cast<int>(givenFolders.size() - 1);
+  };
   replay.start = a.start;
+  replay.start.folder = folderOf(a.start.folder);
   replay.start.custom = levelOf(a.start.custom);
   replay.frames.assign(frames_.begin() + static_cast<std::ptrdiff_t>(a.frame), frames_.end());
   for (std::size_t i = a.command; i < commands_.size(); ++i) {
     ReplayCommand c = commands_[i];
     c.frame = static_cast<std::uint32_t>(c.frame - a.frame);
     if (c.kind == MenuCommand::kLoadLevel) c.level = levelOf(c.level);
+    if (c.kind == MenuCommand::kStartLevel) {
+      c.source.folder = folderOf(c.source.folder);
+      c.source.custom = levelOf(c.source.custom);
+    }
     replay.commands.push_back(c);
   }
   replay.end = next;
@@ -129,11 +147,12 @@ std::size_t ReplayRecorder::Capacity() const {
 
 namespace {
 
-constexpr std::array<std::pair<MenuCommand::Kind, std::string_view>, 4> kCommandNames{{
+constexpr std::array<std::pair<MenuCommand::Kind, std::string_view>, 5> kCommandNames{{
     {MenuCommand::kInfiniteLives, "!lives"},
     {MenuCommand::kNewGame, "!new"},
     {MenuCommand::kRestartLevel, "!restart"},
     {MenuCommand::kLoadLevel, "!load"},
+    {MenuCommand::kStartLevel, "!start"},
 }};
 constexpr std::string_view kKeyLetters = "LURD";  // in the order of the key bits
 
@@ -160,6 +179,21 @@ void AppendLevel(std::string& out, std::string_view text) {
   }
 }
 
+// "custom LEVEL" or "folder LEVEL LEVEL ...": the source with its level
+// strings; nothing for the built-in levels.
+void AppendSource(std::string& out, const Replay& replay, LevelSource source) {
+  if (source.folder != kNoFolder) {
+    out += "folder";
+    for (int level : replay.folders[static_cast<std::size_t>(source.folder)]) {
+      out += ' ';
+      AppendLevel(out, replay.levels[static_cast<std::size_t>(level)]);
+    }
+  } else if (source.custom != kNoCustomLevel) {
+    out += "custom ";
+    AppendLevel(out, replay.levels[static_cast<std::size_t>(source.custom)]);
+  }
+}
+
 }  // namespace
 
 std::string WriteReplay(const Replay& replay) {
@@ -170,9 +204,9 @@ std::string WriteReplay(const Replay& replay) {
   AppendNumber(out, kReplayVersion);
   out += "\nlevel ";
   AppendNumber(out, s.level);
-  if (s.custom != kNoCustomLevel) {
-    out += "\ncustom ";
-    AppendLevel(out, replay.levels[static_cast<std::size_t>(s.custom)]);
+  if (s.custom != kNoCustomLevel || s.folder != kNoFolder) {
+    out += '\n';
+    AppendSource(out, replay, {s.custom, s.folder});
   }
   out += "\nlives ";
   AppendNumber(out, s.lives);
@@ -203,6 +237,12 @@ std::string WriteReplay(const Replay& replay) {
       if (c.kind == MenuCommand::kLoadLevel) {
         out += ' ';
         AppendLevel(out, replay.levels[static_cast<std::size_t>(c.level)]);
+      }
+      if (c.kind == MenuCommand::kStartLevel) {
+        out += ' ';
+        AppendNumber(out, c.number);
+        if (c.source.custom != kNoCustomLevel || c.source.folder != kNoFolder) out += ' ';
+        AppendSource(out, replay, c.source);
       }
       out += '\n';
     }
@@ -316,6 +356,36 @@ bool ReadKeys(std::string_view text, std::uint8_t& keys) {
   return true;
 }
 
+// "custom LEVEL" or "folder LEVEL LEVEL ...", its levels added to the
+// replay's. A folder's levels are separated by single spaces, none escaped.
+level::Result<LevelSource> ReadSource(const Lines& lines, std::string_view text, Replay& replay) {
+  const auto [word, rest] = Split(text);
+  if (word != "custom" && word != "folder") return lines.Fail("expected \"custom LEVEL\" or \"folder LEVEL...\"");
+  if (text.size() == word.size()) return lines.Fail("a source without a level");
+  std::vector<int> folder;
+  for (std::string_view left = rest;;) {
+    const std::size_t space = word == "custom" ? std::string_view::npos : left.find(' ');
+    std::optional<std::string> level = ReadLevel(left.substr(0, space));
+    if (!level) return lines.Fail("a damaged level string");
+    if (folder.size() == static_cast<std::size_t>(kMostFolderLevels))
+      return lines.Fail("a folder of more than " + std::to_string(kMostFolderLevels) + " levels");
+    replay.levels.push_back(std::move(*level));
+    folder.push_back(static_cast<int>(replay.levels.size() - 1));
+    if (space == std::string_view::npos) break;
+    left.remove_prefix(space + 1);
+  }
+  if (word == "custom") return LevelSource{folder.front(), kNoFolder};
+  replay.folders.push_back(std::move(folder));
+  return LevelSource{kNoCustomLevel, static_cast<int>(replay.folders.size() - 1)};
+}
+
+// The last level of a source a replay holds, as the game numbers them: the
+// built-in 0 to 3, a custom level's 1 to 3, a folder's 1 to N.
+int LastHeld(const Replay& replay, LevelSource source) {
+  return source.folder == kNoFolder ? kVictoryPassage - 1
+                                    : static_cast<int>(replay.folders[std::size_t(source.folder)].size());
+}
+
 // The lines of the start, each a keyword and its value, in this order.
 level::Result<> ReadStart(Lines& lines, Replay& replay) {
   ReplayStart& s = replay.start;
@@ -328,19 +398,23 @@ level::Result<> ReadStart(Lines& lines, Replay& replay) {
   };
   auto missing = [&](std::string_view form) { return lines.Fail("expected \"" + std::string(form) + "\""); };
   std::optional<std::string_view> value = expect("level");
-  if (!value || !ReadInteger(*value, s.level, std::int16_t{0}) || s.level > kVictoryLevel)
-    return missing("level 0-5");
-  value = expect("custom");
-  if (value) {
-    std::optional<std::string> text = ReadLevel(*value);
-    if (!text) return lines.Fail("a damaged level string");
-    replay.levels.push_back(std::move(*text));
-    s.custom = 0;
+  if (!value || !ReadInteger(*value, s.level, std::int16_t{0})) return missing("level N");
+  value = expect("lives");
+  if (const std::string_view word = Split(line).first; !value && (word == "custom" || word == "folder")) {
+    const level::Result<LevelSource> source = ReadSource(lines, line, replay);
+    if (!source.ok()) return level::Fail(source.reason());
+    s.custom = source.value().custom;
+    s.folder = source.value().folder;
     value = expect("lives");
-  } else if (Split(line).first == "lives") {
-    value = Split(line).second;
   }
   if (!value || !ReadInteger(*value, s.lives)) return missing("lives N");
+  // The level is one of the source's, or the passage or the victory after them.
+  if (s.level > LastHeld(replay, {s.custom, s.folder}) + 2 || (s.folder != kNoFolder && s.level == 0))
+    return lines.Fail("expected \"level N\" of the replay's levels");
+  if (s.folder != kNoFolder) {
+    const std::vector<int>& folder = replay.folders[static_cast<std::size_t>(s.folder)];
+    s.custom = folder[std::min(static_cast<std::size_t>(s.level), folder.size()) - 1];
+  }
   value = expect("infinite");
   if (!value || (*value != "yes" && *value != "no")) return missing("infinite yes|no");
   s.infiniteLives = *value == "yes";
@@ -369,6 +443,15 @@ level::Result<> ReadCommand(const Lines& lines, std::string_view line, Replay& r
       if (!text) return lines.Fail("a damaged level string");
       replay.levels.push_back(std::move(*text));
       c.level = static_cast<int>(replay.levels.size() - 1);
+    } else if (kind == MenuCommand::kStartLevel) {
+      const auto [number, source] = Split(rest);
+      if (!ReadInteger(number, c.number)) return lines.Fail("expected \"!start NUMBER [SOURCE]\"");
+      if (!source.empty()) {
+        const level::Result<LevelSource> read = ReadSource(lines, source, replay);
+        if (!read.ok()) return level::Fail(read.reason());
+        c.source = read.value();
+      }
+      if (c.number < FirstLevel(c.source) || c.number > LastHeld(replay, c.source)) return lines.Fail("a start of a level the source does not have");
     } else if (!rest.empty() || line.size() != word.size()) {
       return lines.Fail("\"" + std::string(name) + "\" takes nothing after it");
     }
@@ -425,17 +508,29 @@ level::Result<ReplayGame> StartReplay(const Replay& replay) {
     const level::Result<int> added = AddCustomLevel(game.rules, replay.levels[i]);
     if (!added.ok()) return level::Fail("the replay's level " + std::to_string(i + 1) + ": " + added.reason());
   }
-  const ReplayStart& s = replay.start;
   const auto levels = static_cast<int>(replay.levels.size());
-  const bool known = s.custom == kNoCustomLevel || (s.custom >= 0 && s.custom < levels);
-  if (!known || s.level < 0 || s.level > kVictoryLevel) return level::Fail("the replay starts on no level");
-  for (const ReplayCommand& c : replay.commands)
+  for (const std::vector<int>& folder : replay.folders) {
+    if (std::any_of(folder.begin(), folder.end(), [&](int level) { return level < 0 || level >= levels; }))
+      return level::Fail("the replay's folder holds a level the replay does not");
+    game.rules.folders.push_back(folder);
+  }
+  const ReplayStart& s = replay.start;
+  World& w = game.world;
+  w.customLevel = s.custom;
+  w.folder = s.folder;
+  if (!HasSource(game.rules, w.Source()) || (s.folder != kNoFolder && !HasSource(game.rules, {s.custom, kNoFolder})) ||
+      s.level < (s.folder == kNoFolder ? 0 : 1) || s.level > VictoryPassage(w, game.rules) + 1)
+    return level::Fail("the replay starts on no level");
+  for (const ReplayCommand& c : replay.commands) {
     if (c.kind == MenuCommand::kLoadLevel && (c.level < 0 || c.level >= levels))
       return level::Fail("the replay loads a level it does not hold");
-  World& w = game.world;
+    if (c.kind == MenuCommand::kStartLevel &&
+        (!HasSource(game.rules, c.source) || c.number < FirstLevel(c.source) ||
+         c.number > LastLevel(game.rules, c.source)))
+      return level::Fail("the replay starts a level it does not hold");
+  }
   // The victory level is reached through the passage, as the game reaches it.
-  w.currentLevel = std::min(s.level, kVictoryPassage);
-  w.customLevel = s.custom;
+  w.currentLevel = std::min(s.level, VictoryPassage(w, game.rules));
   Initialise(w, game.rules);
   w.lives = s.lives;
   w.infiniteLives = s.infiniteLives;
@@ -457,7 +552,7 @@ FrameInput ReplayInput(const Replay& replay, std::size_t k, std::vector<MenuComm
   const auto frame = static_cast<std::uint32_t>(k);
   const auto first = std::partition_point(replay.commands.begin(), replay.commands.end(),
                                           [&](const ReplayCommand& c) { return c.frame < frame; });
-  for (auto c = first; c != replay.commands.end() && c->frame == frame; ++c) menu.push_back({c->kind, c->level});
+  for (auto c = first; c != replay.commands.end() && c->frame == frame; ++c) menu.push_back({c->kind, c->level, c->source, c->number});
   const ReplayFrame& f = replay.frames[k];
   return {f.clock, UnpackKeys(f.keys), menu};
 }

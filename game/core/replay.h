@@ -26,6 +26,7 @@ inline constexpr std::size_t kMaxReplayBytes = 16u << 20;
 struct ReplayStart {
   std::int16_t level = 0;       // currentLevel
   int custom = kNoCustomLevel;  // index into Replay::levels
+  int folder = kNoFolder;       // index into Replay::folders; it picks custom
   std::int16_t lives = kStartLives;
   bool infiniteLives = false;
   float camera[4] = {};  // cameraX, cameraY, cameraTargetX, cameraTargetY: Load Level keeps them
@@ -53,11 +54,16 @@ struct ReplayCommand {
   std::uint32_t frame = 0;  // runs in this frame's event step
   MenuCommand::Kind kind = MenuCommand::kInfiniteLives;
   int level = kNoCustomLevel;  // Load Level: index into Replay::levels
+  // Start Level: the source (indices into Replay::levels and Replay::folders)
+  // and the level's number in it.
+  LevelSource source{};
+  int number = 0;
 };
 
 struct Replay {
   ReplayStart start;
   std::vector<std::string> levels;  // the custom level strings it plays, so the file stands alone
+  std::vector<std::vector<int>> folders;  // each level folder it plays: indices into levels
   std::vector<ReplayFrame> frames;
   std::vector<ReplayCommand> commands;  // in frame order
   float end = 0;  // the reading after the last frame's pause
@@ -77,11 +83,11 @@ class ReplayRecorder {
   void Record(const FrameInput& in, const World& after);
   // Carries on from the first `frames` frames of a replay being watched, w
   // being the world they led to: the run so far is the replay's. The
-  // replay's levels are the rules' first custom levels, as StartReplay makes them.
+  // replay's levels and folders are the rules' first, as StartReplay makes them.
   void Adopt(const Replay& replay, std::size_t frames, const World& w);
   bool empty() const { return frames_.empty(); }
   // The attempt in progress, or the whole run since it began; `next` is the
-  // reading of the frame that would follow. Custom levels come from r.
+  // reading of the frame that would follow. Levels and folders come from r.
   Replay LastAttempt(const Rules& r, float next) const;
   Replay WholeRun(const Rules& r, float next) const;
   // Bytes held, for the memory a long session takes.
@@ -91,20 +97,22 @@ class ReplayRecorder {
   struct Attempt {
     std::size_t frame = 0;    // its first frame in frames_
     std::size_t command = 0;  // its first command in commands_
-    ReplayStart start;        // custom: index into Rules::customLevels
+    ReplayStart start;        // custom, folder: indices into Rules
   };
   void BeginAttempt(const World& w);
   Replay From(const Attempt& a, const Rules& r, float next) const;
 
   std::vector<ReplayFrame> frames_;
-  std::vector<ReplayCommand> commands_;  // level: index into Rules::customLevels
+  std::vector<ReplayCommand> commands_;  // level, source: indices into Rules
   std::vector<Attempt> attempts_;
   std::uint32_t placed_ = 0;
 };
 
 // The replay as text: the magic and version, the start, a line per frame
-// ("CLOCK KEYS"), the commands ("!lives", "!new", "!restart", "!load LEVEL")
-// each on the line before the frame it runs in, and "end CLOCK".
+// ("CLOCK KEYS"), the commands ("!lives", "!new", "!restart", "!load LEVEL",
+// "!start NUMBER [custom LEVEL | folder LEVEL...]") each on the line before
+// the frame it runs in, and "end CLOCK". A folder is written with all its
+// level strings, so the file stands alone.
 std::string WriteReplay(const Replay& replay);
 // The replay a text holds, or why it is none: damaged, cut short, of a later
 // version or too large. Nothing in the text is trusted as a count or a size.

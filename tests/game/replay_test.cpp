@@ -13,6 +13,7 @@
 #include "game/core/ghost.h"
 #include "game/core/numbers.h"
 #include "game/core/replay.h"
+#include "support/scenario.h"
 
 namespace game::testing {
 namespace {
@@ -127,6 +128,52 @@ TEST(Replay, EveryAttemptAndTheWholeRunPlayAgainFrameByFrame) {
   EXPECT_EQ(run.levels[0], kFallLevel);
 }
 
+// Continue, a level chosen from the list and a folder's levels: each start
+// is recorded with its source, and a replay of a folder carries all of the
+// folder's level strings, so it plays again on its own.
+TEST(Replay, ChosenStartsAndFolderLevelsPlayAgainFrameByFrame) {
+  Session s;
+  const int fall = AddCustomLevel(s.rules, kFallLevel).value();
+  const int wide = AddCustomLevel(s.rules, Map(Bands(44, {{4, '.'}, {1, '3'}}))).value();
+  const int narrow = AddCustomLevel(s.rules, Map(Bands(36, {{4, '.'}, {1, '3'}}))).value();
+  s.rules.folders.push_back({wide, narrow, fall});
+  const LevelSource builtin{}, custom{fall, kNoFolder}, folder{kNoCustomLevel, 0};
+  for (int f = 0; f < 700; ++f) {
+    std::vector<MenuCommand> menu;
+    auto start = [&](LevelSource source, int number) {
+      menu.push_back({MenuCommand::kStartLevel, kNoCustomLevel, source, number});
+    };
+    if (f == 40) start(builtin, 2);
+    if (f == 200) start(folder, 2);
+    if (f == 330) start(custom, 3);
+    if (f == 420) start(folder, 3);  // the fall: deaths, a restart of the folder's level
+    if (f == 560) start(folder, 1);
+    s.Frame({false, f % 13 < 2, f % 5 < 3, false}, menu);
+    if (f % 37 == 0 || f == 699) {
+      s.clocks.push_back(s.Next());
+      ExpectReplays(s, s.recorder.LastAttempt(s.rules, s.Next()), s.worlds.size() - 1, "the last attempt");
+      ExpectReplays(s, s.recorder.WholeRun(s.rules, s.Next()), s.worlds.size() - 1, "the whole run");
+      s.clocks.pop_back();
+      if (HasFatalFailure()) return;
+    }
+  }
+  EXPECT_EQ(s.worlds[250].folder, 0);
+  EXPECT_EQ(s.worlds[250].customLevel, narrow);
+  EXPECT_EQ(s.worlds[100].currentLevel, 2);
+  EXPECT_TRUE(std::any_of(s.worlds.begin() + 420, s.worlds.begin() + 560,
+                          [](const World& w) { return w.Player().deathStage != kNormal; }));
+  // The run began at the last start, in the folder: it holds the folder
+  // whole, its levels in order, and nothing else.
+  const Replay run = s.recorder.WholeRun(s.rules, s.Next());
+  EXPECT_EQ(run.frames.size(), 699u - 560u);
+  EXPECT_EQ(run.start.level, 1);
+  ASSERT_EQ(run.folders, (std::vector<std::vector<int>>{{0, 1, 2}}));
+  EXPECT_EQ(run.levels, (std::vector<std::string>{s.rules.customTexts[std::size_t(wide)],
+                                                  s.rules.customTexts[std::size_t(narrow)], kFallLevel}));
+  EXPECT_EQ(run.start.folder, 0);
+  EXPECT_EQ(run.start.custom, 0);
+}
+
 // Level strings of any bytes survive the text form, which stays one line each.
 TEST(Replay, LevelStringsOfAnyBytesReadBack) {
   Replay r;
@@ -162,6 +209,12 @@ std::string ValidText() {
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   return text.replace(text.find(from), from.size(), to);
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
 }
 
 struct BadFile {
@@ -202,6 +255,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LivesOverflow", Replace(ValidText(), "lives 2", "lives 40000"), "expected \"lives"},
         BadFile{"NegativePause", Replace(ValidText(), "loop 0 10", "loop 0 -10"), "expected \"loop"},
         BadFile{"ShortLoop", Replace(ValidText(), "loop 0 10 0 0 0 0", "loop 0 10 0 0 0"), "expected \"loop"},
+        BadFile{"StartWithoutNumber", Replace(ValidText(), "!lives", "!start"), "expected \"!start NUMBER"},
+        BadFile{"StartPastTheBuiltIns", Replace(ValidText(), "!lives", "!start 4"), "does not have"},
+        BadFile{"StartOfCustomLevel0", Replace(ValidText(), "!lives", "!start 0 custom ab"), "does not have"},
+        BadFile{"StartPastTheFolder", Replace(ValidText(), "!lives", "!start 3 folder ab cd"), "does not have"},
+        BadFile{"StartOfAnUnknownSource", Replace(ValidText(), "!lives", "!start 1 disk ab"), "expected \"custom"},
+        BadFile{"StartWithADamagedLevel", Replace(ValidText(), "!lives", "!start 1 folder ab c\\x4"), "damaged level"},
+        BadFile{"FolderWithoutLevels", Replace(ValidText(), "!lives", "!start 1 folder"), "without a level"},
+        BadFile{"FolderOfTooMany", Replace(ValidText(), "!lives", "!start 1 folder" + Repeat(" a", 100)),
+                "more than 99"},
+        BadFile{"StartPastTheFolderOfTheStart", Replace(ValidText(), "level 0\nlives", "level 5\nfolder ab cd\nlives"),
+                "expected \"level N"},
+        BadFile{"FolderStartOnLevel0", Replace(ValidText(), "lives", "folder ab\nlives"), "expected \"level N"},
         BadFile{"DamagedEscape", Replace(ValidText(), "lives", "custom 0\\x4\nlives"), "damaged level string"},
         BadFile{"RawByteInALevel", Replace(ValidText(), "!lives", "!load ab\x80"), "damaged level string"},
         BadFile{"SeventeenMiB", ValidText() + std::string(17u << 20, '\n'), "larger than 16 MiB"}),
