@@ -68,10 +68,9 @@ void ReplayRecorder::Record(const FrameInput& in, const World& after) {
   bool newRun = false;
   for (const MenuCommand& c : in.menu) {
     commands_.push_back({frame, c.kind, c.level, c.source, c.number});
-    newRun = newRun || c.kind == MenuCommand::kNewGame || c.kind == MenuCommand::kStartLevel;
+    newRun = newRun || c.kind == MenuCommand::kNewGame;
   }
-  // A start of a source the rules lack placed nothing: the run goes on.
-  if (newRun && after.loop.levelsPlaced != placed_)
+  if (newRun)
     Begin(after);
   else if (after.loop.levelsPlaced != placed_)
     BeginAttempt(after);

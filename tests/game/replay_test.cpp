@@ -162,16 +162,22 @@ TEST(Replay, ChosenStartsAndFolderLevelsPlayAgainFrameByFrame) {
   EXPECT_EQ(s.worlds[100].currentLevel, 2);
   EXPECT_TRUE(std::any_of(s.worlds.begin() + 420, s.worlds.begin() + 560,
                           [](const World& w) { return w.Player().deathStage != kNormal; }));
-  // The run began at the last start, in the folder: it holds the folder
-  // whole, its levels in order, and nothing else.
+  // Continue and the level list go on with the run: it holds every start,
+  // and the folder whole, its levels in order.
   const Replay run = s.recorder.WholeRun(s.rules, s.Next());
-  EXPECT_EQ(run.frames.size(), 699u - 560u);
-  EXPECT_EQ(run.start.level, 1);
-  ASSERT_EQ(run.folders, (std::vector<std::vector<int>>{{0, 1, 2}}));
+  EXPECT_EQ(run.frames.size(), 700u);
+  EXPECT_EQ(std::count_if(run.commands.begin(), run.commands.end(),
+                          [](const ReplayCommand& c) { return c.kind == MenuCommand::kStartLevel; }),
+            5);
+  EXPECT_EQ(run.folders, (std::vector<std::vector<int>>{{0, 1, 2}}));
   EXPECT_EQ(run.levels, (std::vector<std::string>{s.rules.customTexts[std::size_t(wide)],
                                                   s.rules.customTexts[std::size_t(narrow)], kFallLevel}));
-  EXPECT_EQ(run.start.folder, 0);
-  EXPECT_EQ(run.start.custom, 0);
+  // The last attempt starts in the folder and carries it.
+  const Replay last = s.recorder.LastAttempt(s.rules, s.Next());
+  EXPECT_EQ(last.start.level, 1);
+  EXPECT_EQ(last.start.folder, 0);
+  EXPECT_EQ(last.start.custom, 0);
+  EXPECT_EQ(last.folders, run.folders);
 }
 
 // Level strings of any bytes survive the text form, which stays one line each.
