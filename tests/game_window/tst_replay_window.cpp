@@ -2,11 +2,14 @@
 // frame times, keys, a menu command and a death, saved and played by
 // lxt run --replay, gives the window's frames line by line; a watched replay
 // plays at its own pace until a key takes over; a replay file that is none
-// is refused with a message; a finish is kept as the level's best run and
+// is refused with a message; a level folder's run with Continue and the level
+// list replays alike; a finish is kept as the level's best run and
 // raced as a ghost.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,10 +24,12 @@
 
 #include "answer_message_box.h"
 #include "game/app/game_window.h"
+#include "game/app/progress_settings.h"
 #include "game/core/replay.h"
 #include "game/view/frame_image.h"
 #include "game/view/render.h"
 #include "game_window_probe.h"
+#include "inside_dialog.h"
 #include "support/answer_file_dialog.h"
 
 using dialogs::AnswerFileDialog;
@@ -90,6 +95,18 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// lxt plays the replay file with the worlds the window played, frame by frame.
+void ExpectLxtPlays(const QString& replay, const std::vector<game::World>& seen) {
+  const std::vector<QJsonObject> trace = LxtTrace(replay);
+  QCOMPARE(trace.size(), seen.size());
+  for (std::size_t k = 0; k < seen.size(); ++k) {
+    QCOMPARE(trace[k]["frame"].toInt(), int(k));
+    const QString differs = Differs(trace[k], seen[k]);
+    if (!differs.isEmpty()) QFAIL(qPrintable(QStringLiteral("frame %1: %2").arg(k).arg(differs)));
+    if (k + 1 < seen.size()) QCOMPARE(trace[k]["pause"].toInt(), seen[k + 1].loop.pauseMs);
+  }
+}
+
 }  // namespace
 
 class ReplayWindowTest : public QObject {
@@ -132,14 +149,56 @@ class ReplayWindowTest : public QObject {
     auto chooser = AnswerFileDialog(replay);
     probe.replayMenu().saveRun->trigger();
     QVERIFY(chooser->answered);
-    const std::vector<QJsonObject> trace = LxtTrace(replay);
-    QCOMPARE(trace.size(), seen.size());
-    for (std::size_t k = 0; k < seen.size(); ++k) {
-      QCOMPARE(trace[k]["frame"].toInt(), int(k));
-      const QString differs = Differs(trace[k], seen[k]);
-      if (!differs.isEmpty()) QFAIL(qPrintable(QStringLiteral("frame %1: %2").arg(k).arg(differs)));
-      if (k + 1 < seen.size()) QCOMPARE(trace[k]["pause"].toInt(), seen[k + 1].loop.pauseMs);
+    ExpectLxtPlays(replay, seen);
+  }
+
+  // A level folder's run with Continue and a level chosen from the list,
+  // saved whole: lxt plays it frame by frame from the file alone, the
+  // folder gone.
+  void aFolderRunWithContinueAndTheLevelListIsReplayedByLxt() {
+    auto levels = std::make_unique<QTemporaryDir>();
+    WriteFile(levels->filePath("a.lxt"), kFallLevel);
+    WriteFile(levels->filePath("b.lxt"), kFallLevel + "\n");
+    {
+      appkit::SettingsFile file = game::OpenGameSettings();
+      game::Progress p;
+      (void)game::ReachLevel(p, QFileInfo(levels->path()).absoluteFilePath().toStdString(), 2);
+      game::WriteProgress(file, p);
     }
+    auto form = StartedWindow(QFile::encodeName(levels->path()).toStdString());
+    GameWindowProbe probe(*form);
+    QCOMPARE(probe.world().folder, 0);
+    double t = 3.5;
+    probe.UseClockSource([&t] { return t; });
+    std::vector<game::World> seen;
+    for (int f = 0; f < 200; ++f) {
+      if (f == 5) QTest::keyPress(form.get(), Qt::Key_Right);
+      if (f == 30) probe.menu().continueGame->trigger();
+      if (f == 110) {
+        InsideDialog("levelsDialog", [](QDialog* dialog) {
+          dialog->findChild<QListWidget*>("levelList")->setCurrentRow(0);
+          dialog->accept();
+        });
+        probe.menu().levels->trigger();
+      }
+      probe.RunFrames(1);
+      seen.push_back(probe.world());
+      t += kSteps[f % std::size(kSteps)];
+    }
+    QCOMPARE(seen[29].currentLevel, std::int16_t(1));
+    QCOMPARE(seen[30].currentLevel, std::int16_t(2));
+    QCOMPARE(seen[110].currentLevel, std::int16_t(1));
+    const QString replay = folder_.filePath("folder-run.lxr");
+    auto chooser = AnswerFileDialog(replay);
+    probe.replayMenu().saveRun->trigger();
+    QVERIFY(chooser->answered);
+    QFile saved(replay);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    const QByteArray folder = "folder " + kFallLevel.trimmed() + "\\x20 " + kFallLevel.trimmed() + "\\x20\n";
+    QVERIFY2(text.contains("\n!start 2 " + folder) && text.contains("\n!start 1 " + folder), text.left(400).constData());
+    levels.reset();
+    ExpectLxtPlays(replay, seen);
   }
 
   void aWatchedReplayKeepsItsPaceAndAKeyTakesOver() {
