@@ -619,16 +619,20 @@ void GameWindow::WatchReplay() {
   if (!closed && !path.isEmpty() && !replay.ok())
     QMessageBox::warning(this, QStringLiteral("Watch Replay"), QString::fromStdString(replay.reason()));
   SetPauseReason(kDialogOpen, false);
-  if (replay.ok()) StartWatching(std::move(replay.value()), QFileInfo(path).fileName());
+  if (replay.ok()) StartWatching(std::move(replay.value()), path);
 }
 
-// The replay's game replaces the one played; its readings are its own.
-void GameWindow::StartWatching(Replay replay, const QString& name) {
+// The replay's game replaces the one played; its readings are its own. Its
+// levels and folders are named after its file, for their progress too.
+void GameWindow::StartWatching(Replay replay, const QString& path) {
   level::Result<ReplayGame> game = StartReplay(replay);
   if (!game.ok()) return;
   rules = std::move(game.value().rules);
   world = std::move(game.value().world);
-  levelFiles.assign(rules.customLevels.size(), name);
+  levelFiles.assign(rules.customLevels.size(), QFileInfo(path).fileName());
+  const std::string source = QFileInfo(path).absoluteFilePath().toStdString();
+  sourceNames.customs.assign(rules.customLevels.size(), source);
+  sourceNames.folders.assign(rules.folders.size(), source);
   commands.clear();
   watching = Watching{std::move(replay), 0};
   finishedLevel.reset();

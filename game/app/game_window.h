@@ -113,7 +113,7 @@ class GameWindow : public QMainWindow {
   void KeepBestRun(float next);
   void SaveReplay(bool wholeRun);
   void WatchReplay();
-  void StartWatching(Replay replay, const QString& name);
+  void StartWatching(Replay replay, const QString& path);
   int WatchedPause();
   void TakeOver();
   void FollowGhost(float reading);

@@ -199,6 +199,23 @@ class ReplayWindowTest : public QObject {
     QVERIFY2(text.contains("\n!start 2 " + folder) && text.contains("\n!start 1 " + folder), text.left(400).constData());
     levels.reset();
     ExpectLxtPlays(replay, seen);
+    // Watched in a window that never had the folder, Continue takes over
+    // and starts the replay's folder: its levels are named after the file.
+    auto watcher = StartedWindow();
+    GameWindowProbe viewer(*watcher);
+    double u = 40;
+    viewer.UseClockSource([&u] { return u; });
+    auto watchChooser = AnswerFileDialog(replay);
+    viewer.replayMenu().watchReplay->trigger();
+    QVERIFY(viewer.Watching());
+    for (int f = 0; f < 50; ++f) viewer.Tick();
+    QCOMPARE(viewer.world().currentLevel, std::int16_t(2));
+    viewer.menu().continueGame->trigger();
+    QVERIFY(!viewer.Watching());
+    u += 0.04;
+    viewer.RunFrames(1);
+    QVERIFY(viewer.world().folder != game::kNoFolder);
+    QCOMPARE(viewer.world().currentLevel, std::int16_t(1));
   }
 
   void aWatchedReplayKeepsItsPaceAndAKeyTakesOver() {
