@@ -198,7 +198,7 @@ int GameWindow::RunOneFrame() {
   const double seconds = clock.Seconds();
   const FrameInput input = watching ? ReplayInput(watching->replay, watching->next, watchedCommands)
                                     : FrameInput{static_cast<float>(seconds + readingOffset), held, commands};
-  const LevelPlayed before{world.currentLevel, world.customLevel, world.levelsFinished};
+  const LevelPlayed before{world.currentLevel, world.customLevel, world.levelsFinished, world.Source()};
   const FrameStart start{world.currentLevel, world.levelsFinished};
   MoveFrame(world, rules, input);
   DrawFrame(drawing, world, rules);
@@ -590,7 +590,8 @@ void GameWindow::KeepBestRun(float next) {
   const bool sameLevel = done.start.level == level.level &&
                          (text ? done.start.custom != kNoCustomLevel && done.levels[std::size_t(done.start.custom)] == *text
                                : done.start.custom == kNoCustomLevel);
-  if (sameLevel && KeepIfBest(BestRunPath(level.level, text), done)) ShowNote(QStringLiteral("Best run"), kNoteSeconds);
+  const QString path = BestRunPath(level.level, SourceName(sourceNames, level.source), text);
+  if (sameLevel && KeepIfBest(path, done)) ShowNote(QStringLiteral("Best run"), kNoteSeconds);
 }
 
 void GameWindow::SaveReplay(bool wholeRun) {
@@ -686,7 +687,7 @@ void GameWindow::LoadGhost() {
   if (!replayMenu.showBestRun->isChecked()) return view->SetGhost({}, {});
   const std::string* text =
       world.customLevel == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(world.customLevel)];
-  if (const std::optional<Replay> best = LoadBestRun(BestRunPath(world.currentLevel, text))) ghost = GhostOf(*best);
+  if (const std::optional<Replay> best = LoadBestRun(BestRunPath(world.currentLevel, SourceName(sourceNames, world.Source()), text))) ghost = GhostOf(*best);
   const SpriteDef& def = rules.SpriteDefs[kPlayer];
   ghostLooks = {pictures::Keyed(PictureImage(prepared::kSprites[def.picLeftStill])),
                 pictures::Keyed(PictureImage(prepared::kSprites[def.picRightStill]))};

@@ -108,6 +108,7 @@ class GameWindow : public QMainWindow {
     int level = 0;
     int custom = kNoCustomLevel;
     int finished = 0;  // levelsFinished
+    LevelSource source{};
   };
   void RecordFrame(const FrameInput& input, const LevelPlayed& before);
   void KeepBestRun(float next);

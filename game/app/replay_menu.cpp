@@ -56,15 +56,16 @@ level::Result<Replay> OpenReplayFile(const QString& path) {
   return replay;
 }
 
-QString BestRunPath(int level, const std::string* customText) {
+QString BestRunPath(int level, const std::string& source, const std::string* customText) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(folder);
+  const std::string key = customText ? source + '\n' + std::to_string(level) + '\n' + *customText : std::string();
   const QString name =
       customText ? QStringLiteral("best-%1.lxr")
-                       .arg(QString::fromLatin1(QCryptographicHash::hash(QByteArray::fromStdString(*customText),
-                                                                         QCryptographicHash::Sha256)
-                                                    .toHex()
-                                                    .left(16)))
+                       .arg(QString::fromLatin1(
+                           QCryptographicHash::hash(QByteArray::fromStdString(key), QCryptographicHash::Sha256)
+                               .toHex()
+                               .left(16)))
                  : QStringLiteral("best-level-%1.lxr").arg(level);
   return QDir(folder).filePath(name);
 }

@@ -39,8 +39,9 @@ level::Result<> SaveReplayFile(const QString& path, const Replay& replay);
 level::Result<Replay> OpenReplayFile(const QString& path);
 
 // Where the best run of a level is kept: built-in levels by number, a custom
-// level by a digest of its string.
-QString BestRunPath(int level, const std::string* customText);
+// or folder level by a digest of its source's name (as its best times are
+// kept), its number and its string.
+QString BestRunPath(int level, const std::string& source, const std::string* customText);
 // The best run kept for that level, if any can be read.
 std::optional<Replay> LoadBestRun(const QString& path);
 // Keeps `finished` when no run is kept for its level or it was faster; says

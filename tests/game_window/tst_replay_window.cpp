@@ -345,6 +345,21 @@ class ReplayWindowTest : public QObject {
     QVERIFY(probe.Ghost().isNull());
   }
 
+  // A custom or folder level's best run is kept where its best times are:
+  // by its source and number, and its string, so that another file of the
+  // same level or another place in a folder races a ghost of its own.
+  void bestRunsAreKeptPerSourceAndLevel() {
+    const std::string text = kFallLevel.toStdString();
+    const QString kept = game::BestRunPath(2, "/levels/a", &text);
+    QCOMPARE(game::BestRunPath(2, "/levels/a", &text), kept);
+    const std::string changedText = text + "x";
+    for (const QString& differs : {game::BestRunPath(2, "/levels/b", &text), game::BestRunPath(3, "/levels/a", &text),
+                                   game::BestRunPath(2, "/levels/a", &changedText),
+                                   game::BestRunPath(2, "/levels/a", nullptr)})
+      QVERIFY(differs != kept);
+    QVERIFY(game::BestRunPath(2, "/levels/a", nullptr).endsWith("best-level-2.lxr"));
+  }
+
  private:
   QTemporaryDir folder_;
 };
