@@ -151,12 +151,15 @@ fuzz: deps-fuzz
 	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD)
 	fuzz/make_seeds.sh $(FUZZ_BUILD)/seeds
-	mkdir -p $(FUZZ_BUILD)/corpus/level_fuzz $(FUZZ_BUILD)/corpus/writer_fuzz $(FUZZ_BUILD)/artifacts
+	mkdir -p $(FUZZ_BUILD)/corpus/level_fuzz $(FUZZ_BUILD)/corpus/writer_fuzz $(FUZZ_BUILD)/corpus/replay_fuzz \
+	  $(FUZZ_BUILD)/artifacts
 	$(FUZZ_BUILD)/fuzz/level_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 \
 	  -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
 	  $(FUZZ_BUILD)/corpus/level_fuzz fuzz/corpus $(FUZZ_BUILD)/seeds
 	$(FUZZ_BUILD)/fuzz/writer_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 \
 	  -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ $(FUZZ_BUILD)/corpus/writer_fuzz
+	$(FUZZ_BUILD)/fuzz/replay_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -timeout=10 \
+	  -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ $(FUZZ_BUILD)/corpus/replay_fuzz fuzz/replays
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench $(WEB_BUILD) $(EMSCRIPTEN_BUILD)

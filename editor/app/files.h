@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "appkit/whole_file.h"
 #include "editor/document/file_text.h"
 #include "level/result.h"
 
@@ -50,10 +51,7 @@ QString DataFolder(const QString& programFolder);
 inline constexpr const char* kStartupFileName = "Save.txt";
 inline constexpr const char* kLineEnd = "\r\n";
 
-// Writes bytes whole or not at all (a temporary file renamed over the target).
-// Says why it failed in the system's own words, such as "No space left on
-// device".
-level::Result<> WriteWholeFile(const QString& path, const QByteArray& bytes);
+using appkit::WriteWholeFile;
 
 // The first line of "Save.txt" in the data folder, when there is one that
 // decodes. One that is there but cannot be read (not a regular file, too

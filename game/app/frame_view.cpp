@@ -186,6 +186,25 @@ void FrameView::SetFalling(const QImage& picture, QPointF at) {
   update();
 }
 
+void FrameView::SetGhost(const QImage& picture, QPointF at) {
+  if (picture.isNull() && ghost_.isNull()) return;
+  ghost_ = picture;
+  ghostAt_ = at;
+  update();
+}
+
+// A picture over the view, its top left at `where` in view pixels, clipped to the view.
+void FrameView::DrawPicture(QPainter& p, const ViewPlacement& at, const QImage& picture, QPointF where,
+                            double opacity) {
+  if (picture.isNull()) return;
+  p.save();
+  p.setClipRect(at.x, at.y, at.width, at.height);
+  p.setOpacity(opacity);
+  const QPointF topLeft(at.x + where.x() * at.zoom, at.y + where.y() * at.zoom);
+  p.drawImage(QRectF(topLeft, QSizeF(picture.size() * at.zoom)), picture);
+  p.restore();
+}
+
 void FrameView::ShowNewFrame() {
   const double dpr = devicePixelRatioF();
   const ViewPlacement at = PlaceView(kView, DeviceExtent(*this), filling_ ? 0 : zoom_);
@@ -200,13 +219,8 @@ void FrameView::paintEvent(QPaintEvent*) {
   const Extent area = DeviceExtent(*this);
   ShowView(p, area, image_, filling_ ? 0 : zoom_, label, paused_ ? kPausedRow : kHintRow);
   const ViewPlacement at = PlaceView(kView, area, filling_ ? 0 : zoom_);
-  if (!falling_.isNull()) {
-    p.save();
-    p.setClipRect(at.x, at.y, at.width, at.height);
-    const QPointF topLeft(at.x + fallingAt_.x() * at.zoom, at.y + fallingAt_.y() * at.zoom);
-    p.drawImage(QRectF(topLeft, QSizeF(falling_.size() * at.zoom)), falling_);
-    p.restore();
-  }
+  DrawPicture(p, at, ghost_, ghostAt_, kGhostOpacity);
+  DrawPicture(p, at, falling_, fallingAt_, 1);
   if (!timer_.isNull()) DrawLabel(p, at, timer_, kTimerRow, true);
   if (!continueHint_.isNull() && g_.currentLevel == 0 && g_.pane == Pane::kWelcome && !paused_)
     DrawLabel(p, at, continueHint_, kHintRow);

@@ -53,6 +53,8 @@ class FrameView : public QWidget {
   // The falling player of the death beat, its top left at `at` in view
   // pixels; a null picture: none.
   void SetFalling(const QImage& picture, QPointF at);
+  // The best run's player, faint, as SetFalling places a picture.
+  void SetGhost(const QImage& picture, QPointF at);
   // A new frame: only the view is painted again, not the bars around it.
   void ShowNewFrame();
 
@@ -62,6 +64,7 @@ class FrameView : public QWidget {
 
  private:
   friend class GameWindowProbe;  // the tests' way to the pointer's timer
+  static constexpr double kGhostOpacity = 0.4;
   const QImage& image_;
   const World& g_;
   ViewLabels labels_;
@@ -71,8 +74,12 @@ class FrameView : public QWidget {
   QString timerText_;
   QImage continueHint_;  // null: none
   QImage finishLine_;    // null: none
+  static void DrawPicture(QPainter& p, const ViewPlacement& at, const QImage& picture, QPointF where, double opacity);
+
   QImage falling_;
   QPointF fallingAt_;
+  QImage ghost_;
+  QPointF ghostAt_;
   int zoom_ = 1;
   bool filling_ = false;
   bool paused_ = false;

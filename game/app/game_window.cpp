@@ -166,6 +166,8 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const La
   soundMenu = AddSoundMenu(gameMenu.menu, sound);
   connect(soundMenu.sound, &QAction::triggered, this,
           [this](bool on) { ShowNote(on ? QStringLiteral("Sound on") : QStringLiteral("Sound off"), kNoteSeconds); });
+  replayMenu = AddReplayMenu(gameMenu.menu, viewMenu.menu);
+  ConnectReplayMenu();
   controls = ReadControls(OpenGameSettings());
   ApplyControls();
   connect(gameMenu.controls, &QAction::triggered, this, &GameWindow::ChangeControls);
@@ -182,6 +184,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const La
   setFocusPolicy(Qt::StrongFocus);
   setFocus();
 
+  recorder.Begin(world);
   frameTimer.setSingleShot(true);
   frameTimer.setTimerType(Qt::PreciseTimer);
   connect(&frameTimer, &QTimer::timeout, this, &GameWindow::OnFrameTimer);
@@ -210,24 +213,30 @@ void GameWindow::OnFrameTimer() {
 
 int GameWindow::RunOneFrame() {
   const pad::PadPoll pad = pads.Poll();
-  const Keys steering = pad::Combine(keys.Poll(), PadKeys(controls, pad.stick, pad.buttons));
-  const FrameInput input{static_cast<float>(clock.Seconds()), steering, commands};
+  const Keys held = pad::Combine(keys.Poll(), PadKeys(controls, pad.stick, pad.buttons));
+  if (watching && PackKeys(held) != 0) TakeOver();
+  const double seconds = clock.Seconds();
+  const FrameInput input = watching ? ReplayInput(watching->replay, watching->next, watchedCommands)
+                                    : FrameInput{static_cast<float>(seconds + readingOffset), held, commands};
+  const LevelPlayed before{world.currentLevel, world.customLevel, world.levelsFinished, world.Source()};
   const FrameStart start{world.currentLevel, world.levelsFinished};
   MoveFrame(world, rules, input);
   DrawFrame(drawing, world, rules);
+  FollowGhost(input.clock);
   const int livesBefore = world.lives;
   const bool newRun = std::any_of(commands.begin(), commands.end(), [this](const MenuCommand& c) {
     return c.kind == MenuCommand::kNewGame || (c.kind == MenuCommand::kLoadLevel && world.gameOverShown);
   });
   const FrameResult result = EndFrame(world, rules, input);
+  if (!watching) RecordFrame(input, before);
   commands.clear();
-  ShowFeedback(result, input.clock, livesBefore, newRun);
-  KeepProgress(start);
+  ShowFeedback(result, static_cast<float>(seconds), livesBefore, newRun);
+  if (!watching) KeepProgress(start);  // a replay watched is no play of the player's
   if (result.events.Has(Event::kDeath)) StartDeathBeat();
   view->ShowNewFrame();
   sound.Play(result.events);
   PadButtons(pad);
-  return result.pauseMs;
+  return watching ? WatchedPause() : result.pauseMs;
 }
 
 void GameWindow::ShowFeedback(const FrameResult& result, double reading, int livesBefore, bool newRun) {
@@ -346,7 +355,10 @@ void GameWindow::ChangeControls() {
   WriteControls(file, controls);
 }
 
-void GameWindow::Queue(MenuCommand command) { commands.push_back(command); }
+void GameWindow::Queue(MenuCommand command) {
+  if (watching) TakeOver();
+  commands.push_back(command);
+}
 
 // The chooser holds the game's clock while it is open; a file that cannot
 // be read or decoded changes nothing, and a message box says why.
@@ -366,7 +378,7 @@ void GameWindow::LoadLevel() {
 }
 
 void GameWindow::KeepProgress(const FrameStart& start) {
-  const FrameRecord record = RecordFrame(progress, SourceName(sourceNames, world.Source()), start, world, rules);
+  const FrameRecord record = game::RecordFrame(progress, SourceName(sourceNames, world.Source()), start, world, rules);
   if (record.finished) {
     view->SetFinishLine(QString::fromStdString(FinishLine(*record.finished)));
     finishUntil = clock.Seconds() + kLevelNameSeconds;
@@ -532,6 +544,7 @@ void GameWindow::ShowSettings() {
 void GameWindow::keyPressEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) EndDeathBeat();  // any key skips the rest of the beat
   if (keys.Steers(event->key())) {
+    if (watching && !event->isAutoRepeat()) TakeOver();
     if (!event->isAutoRepeat()) keys.Press(event->key());
   } else if (event->key() == Qt::Key_Escape && settings.fullScreen) {
     SetFullScreen(false);
@@ -570,6 +583,134 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   for (QDialog* dialog : findChildren<QDialog*>())
     if (dialog->isVisible()) dialog->reject();
   event->accept();
+}
+
+void GameWindow::ConnectReplayMenu() {
+  connect(replayMenu.saveReplay, &QAction::triggered, this, [this] { SaveReplay(false); });
+  connect(replayMenu.saveRun, &QAction::triggered, this, [this] { SaveReplay(true); });
+  connect(replayMenu.watchReplay, &QAction::triggered, this, &GameWindow::WatchReplay);
+  connect(replayMenu.showBestRun, &QAction::toggled, this, [this] { LoadGhost(); });
+}
+
+void GameWindow::RecordFrame(const FrameInput& input, const LevelPlayed& before) {
+  if (finishedLevel) KeepBestRun(input.clock);  // the attempt after the finish has no frame yet
+  recorder.Record(input, world);
+  if (world.levelsFinished != before.finished) finishedLevel = before;
+}
+
+// A finish is kept as the level's best run when it beats the one kept, once
+// the next frame's reading ends it. An attempt taken over from a replay may
+// have begun on another level: only an attempt that began on the finished
+// level counts.
+void GameWindow::KeepBestRun(float next) {
+  const LevelPlayed level = *finishedLevel;
+  finishedLevel.reset();
+  const Replay done = recorder.LastAttempt(rules, next);
+  const std::string* text = level.custom == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(level.custom)];
+  const bool sameLevel = done.start.level == level.level &&
+                         (text ? done.start.custom != kNoCustomLevel && done.levels[std::size_t(done.start.custom)] == *text
+                               : done.start.custom == kNoCustomLevel);
+  const QString path = BestRunPath(level.level, SourceName(sourceNames, level.source), text);
+  if (sameLevel && KeepIfBest(path, done)) ShowNote(QStringLiteral("Best run"), kNoteSeconds);
+}
+
+void GameWindow::SaveReplay(bool wholeRun) {
+  const float reading = static_cast<float>(clock.Seconds() + readingOffset);
+  const Replay replay = watching    ? watching->replay
+                        : wholeRun  ? recorder.WholeRun(rules, reading)
+                                    : recorder.LastAttempt(rules, reading);
+  if (replay.frames.empty()) {
+    QMessageBox::information(this, QStringLiteral("Save Replay"), QStringLiteral("Nothing has been played yet."));
+    return;
+  }
+  SetPauseReason(kDialogOpen, true);
+  const QString path = AskReplayFile(this, true);
+  const level::Result<> saved = path.isEmpty() ? level::Result<>(level::Done{}) : SaveReplayFile(path, replay);
+  if (!closed && !saved.ok())
+    QMessageBox::warning(this, QStringLiteral("Save Replay"),
+                         QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(saved.reason())));
+  SetPauseReason(kDialogOpen, false);
+}
+
+// A file that is no replay, or whose levels cannot be played, changes nothing.
+void GameWindow::WatchReplay() {
+  SetPauseReason(kDialogOpen, true);
+  const QString path = AskReplayFile(this, false);
+  level::Result<Replay> replay = path.isEmpty() ? level::Result<Replay>(level::Fail({})) : OpenReplayFile(path);
+  if (!closed && !path.isEmpty() && !replay.ok())
+    QMessageBox::warning(this, QStringLiteral("Watch Replay"), QString::fromStdString(replay.reason()));
+  SetPauseReason(kDialogOpen, false);
+  if (replay.ok()) StartWatching(std::move(replay.value()), path);
+}
+
+// The replay's game replaces the one played; its readings are its own. Its
+// levels and folders are named after its file, for their progress too.
+void GameWindow::StartWatching(Replay replay, const QString& path) {
+  level::Result<ReplayGame> game = StartReplay(replay);
+  if (!game.ok()) return;
+  rules = std::move(game.value().rules);
+  world = std::move(game.value().world);
+  levelFiles.assign(rules.customLevels.size(), QFileInfo(path).fileName());
+  const std::string source = QFileInfo(path).absoluteFilePath().toStdString();
+  sourceNames.customs.assign(rules.customLevels.size(), source);
+  sourceNames.folders.assign(rules.folders.size(), source);
+  commands.clear();
+  watching = Watching{std::move(replay), 0};
+  finishedLevel.reset();
+  EndDeathBeat();
+  SetPaused(false);
+  ShowNote(QStringLiteral("Replay: an arrow key takes over"), kLevelNameSeconds);
+}
+
+// The time between the watched frames, shortened by the speed; at the end
+// the player takes over, paused.
+int GameWindow::WatchedPause() {
+  const Replay& replay = watching->replay;
+  const std::size_t k = watching->next++;
+  if (watching->next == replay.frames.size()) {
+    TakeOver();
+    SetPaused(true);
+    return nextPauseMs;
+  }
+  int speed = 1;
+  for (std::size_t i = 0; i < kReplaySpeeds.size(); ++i)
+    if (replayMenu.speeds[i]->isChecked()) speed = kReplaySpeeds[i];
+  const double ms = (double(ReadingAfter(replay, k)) - double(replay.frames[k].clock)) * 1000 / speed;
+  return static_cast<int>(std::clamp(std::nearbyint(ms), 0.0, double(INT32_MAX)));
+}
+
+// The frames watched so far become the run recorded, and the clock goes on
+// from the replay's time.
+void GameWindow::TakeOver() {
+  const Watching& w = *watching;
+  recorder.Adopt(w.replay, w.next, world);
+  const float next = w.next < w.replay.frames.size() ? w.replay.frames[w.next].clock : w.replay.end;
+  readingOffset = double(next) - clock.Seconds();
+  watching.reset();
+}
+
+// A new attempt begins with this frame when a level was placed since the last.
+void GameWindow::FollowGhost(float reading) {
+  if (world.loop.levelsPlaced != ghostPlaced) {
+    ghostPlaced = world.loop.levelsPlaced;
+    attemptBegan = reading;
+    LoadGhost();
+  }
+  const GhostFrame* at = GhostAt(ghost, double(reading) - double(attemptBegan));
+  if (!at || !at->alive) return view->SetGhost({}, {});
+  view->SetGhost(ghostLooks[at->facingRight ? 1 : 0], QPointF((double(at->x) - double(world.cameraX)) * kCellPixels,
+                                                 (double(at->y) - double(world.cameraY)) * kCellPixels));
+}
+
+void GameWindow::LoadGhost() {
+  ghost.clear();
+  if (!replayMenu.showBestRun->isChecked()) return view->SetGhost({}, {});
+  const std::string* text =
+      world.customLevel == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(world.customLevel)];
+  if (const std::optional<Replay> best = LoadBestRun(BestRunPath(world.currentLevel, SourceName(sourceNames, world.Source()), text))) ghost = GhostOf(*best);
+  const SpriteDef& def = rules.SpriteDefs[kPlayer];
+  ghostLooks = {pictures::Keyed(PictureImage(prepared::kSprites[def.picLeftStill])),
+                pictures::Keyed(PictureImage(prepared::kSprites[def.picRightStill]))};
 }
 
 }  // namespace game

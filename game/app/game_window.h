@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,15 @@
 #include "game/app/death_beat.h"
 #include "game/app/run_tally.h"
 #include "game/app/help_menu.h"
+#include "game/app/replay_menu.h"
 #include "game/app/progress.h"
 #include "game/app/sound_menu.h"
 #include "game/app/launch.h"
 #include "game/app/stoppable_clock.h"
 #include "game/app/view_menu.h"
 #include "game/core/frame.h"
+#include "game/core/ghost.h"
+#include "game/core/replay.h"
 #include "game/core/world.h"
 #include "game/gamepad/gamepad.h"
 #include "game/sound/sound.h"
@@ -97,6 +102,25 @@ class GameWindow : public QMainWindow {
   // Why the level file of the command line was not played, in a message box.
   void ShowStartFailure();
   void SetPauseReason(PauseReason reason, bool on);
+  // Replays: each frame recorded, saved on request, a finish kept when it is
+  // the level's best; a replay watched until a key takes over; the best run
+  // shown as a ghost.
+  void ConnectReplayMenu();
+  struct LevelPlayed {
+    int level = 0;
+    int custom = kNoCustomLevel;
+    int finished = 0;  // levelsFinished
+    LevelSource source{};
+  };
+  void RecordFrame(const FrameInput& input, const LevelPlayed& before);
+  void KeepBestRun(float next);
+  void SaveReplay(bool wholeRun);
+  void WatchReplay();
+  void StartWatching(Replay replay, const QString& path);
+  int WatchedPause();
+  void TakeOver();
+  void FollowGhost(float reading);
+  void LoadGhost();
   void WatchMenu(QMenu* menu);
   void ShowSettings();
 
@@ -136,6 +160,20 @@ class GameWindow : public QMainWindow {
   QImage beatPicture;     // the stunned player, upside down on a clear ground
   QPointF beatAt;         // where the player died, view pixels
   unsigned pauseReasons = 0;
+  ReplayMenu replayMenu;
+  ReplayRecorder recorder;
+  struct Watching {
+    Replay replay;
+    std::size_t next = 0;  // the frame to play next
+  };
+  std::optional<Watching> watching;
+  std::optional<LevelPlayed> finishedLevel;  // finished in the last frame: kept as best run once the next frame reads
+  std::vector<MenuCommand> watchedCommands;  // the watched frame's commands
+  double readingOffset = 0;  // the world's readings less the clock's: a replay taken over goes on from its time
+  std::vector<GhostFrame> ghost;
+  std::uint32_t ghostPlaced = 0;  // the level placement the ghost races
+  float attemptBegan = 0;         // the reading of the attempt's first frame
+  std::array<QImage, 2> ghostLooks;  // facing left, right
 };
 
 }  // namespace game

@@ -178,6 +178,7 @@ void StartLevelCommand(World& w, const Rules& r, LevelSource source, int number)
   World fresh = NewWorld(r, source, std::clamp(number, FirstLevel(source), LastLevel(r, source)));
   fresh.infiniteLives = w.infiniteLives;
   fresh.loop = w.loop;
+  ++fresh.loop.levelsPlaced;  // the level is placed anew
   fresh.levelStart = w.loop.now;
   w = std::move(fresh);
 }

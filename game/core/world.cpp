@@ -109,6 +109,7 @@ void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded, float s
   w.mapMaxRow = static_cast<std::int16_t>(decoded.height - 1);
   w.MapCells = decoded.cells;
   w.lastSprite = -1;
+  ++w.loop.levelsPlaced;
   CreateSprite(w, r, kPlayer, startCol, startRow);
   // Every sprite made so far is alive, so the first free slot is the next one.
   for (const level::Record& rec : decoded.records) CreateSpriteFrom(w, r, w.lastSprite + 1, rec.def, rec.x, rec.y);
@@ -132,6 +133,7 @@ level::Result<int> AddCustomLevel(Rules& r, std::string_view text) {
   if (!decoded.ok()) return level::Fail(decoded.reason());
   if (level::Result<> playable = CheckPlayable(decoded.value()); !playable.ok()) return level::Fail(playable.reason());
   r.customLevels.push_back(std::move(decoded.value()));
+  r.customTexts.emplace_back(text);
   return static_cast<int>(r.customLevels.size() - 1);
 }
 

@@ -120,6 +120,7 @@ struct Rules {
   // Each level the game was given to play, in the order given; a world
   // plays one of them by its index.
   std::vector<level::Decoded> customLevels;
+  std::vector<std::string> customTexts;  // each one's level string as given, for replays
   // Each level folder the game was given: the indices in customLevels of
   // its levels, in name order, played as levels 1, 2, ...
   std::vector<std::vector<int>> folders;
@@ -156,6 +157,7 @@ struct FrameLoop {
   double lastSecond = 0;     // a whole clock second; double so that any clock reading fits
   FrameEvents events;        // what happened in the current frame, for the sounds
   Pane paneBefore = Pane::kCleared;  // the pane as the current frame found it
+  std::uint32_t levelsPlaced = 0;    // a new value: a level was (re)started, an attempt begins
 };
 
 struct World {

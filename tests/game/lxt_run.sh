@@ -58,6 +58,44 @@ for start in 26,0 0,11 3 3,x -1,2 "3,3,3" ""; do
   grep -q "start" "$tmp/err" || { echo "FAIL --start $start: no reason given"; fail=1; }
 done
 
+# A replay made of a scripted run's own clock readings plays that run again,
+# trace line by trace line: the fall level, Right and Up held, Infinite Lives
+# mid-fall, a death and the restart after it.
+printf '020008Z8Z8Z8Z8Z8T8E4E8 ' > "$tmp/fall.lxt"
+script='R*12,!lives,RU*30,-*20,L*100'
+"$lxt" run --level "$tmp/fall.lxt" --frames 181 --step 0.037 --clock 12.5 --keys "$script" --trace > "$tmp/want" \
+  || { echo "FAIL replay: the scripted run"; fail=1; }
+{
+  printf 'brindlemark-replay 1\nlevel 1\ncustom 020008Z8Z8Z8Z8Z8T8E4E8\\x20\nlives 2\ninfinite no\n'
+  printf 'camera 0 0 0 0\nloop 0 10 0 0 0 0\n'
+  sed -E 's/^\{"frame":([0-9]+),"clock":([^,]+),.*/\1 \2/' "$tmp/want" | head -180 | while read -r k c; do
+    keys=-
+    if [ "$k" -lt 12 ]; then keys=R; elif [ "$k" -lt 42 ]; then keys=UR; elif [ "$k" -ge 62 ] && [ "$k" -lt 162 ]; then keys=L; fi
+    [ "$k" = 12 ] && echo '!lives'
+    echo "$c $keys"
+  done
+  sed -E 's/^\{"frame":180,"clock":([^,]+),.*/end \1/;t;d' "$tmp/want"
+} > "$tmp/fall.lxr"
+out=$("$lxt" run --replay "$tmp/fall.lxr" --trace); expect "replay" 0 $?
+[ "$out" = "$(head -180 "$tmp/want")" ] || { echo "FAIL replay: the trace differs from the scripted run's"; fail=1; }
+want=$("$lxt" run --level "$tmp/fall.lxt" --frames 180 --step 0.037 --clock 12.5 --keys "$script" --events)
+out=$("$lxt" run --replay "$tmp/fall.lxr" --events); expect "replay events" 0 $? "$want" "$out"
+has "replay events: a death" "$out" '"death"'
+out=$("$lxt" run --replay "$tmp/fall.lxr"); has "replay summary" "$out" '^\{"frames":180,"level":1,"lives":2,'
+
+# Files that are no replay, of a later version, cut short or too large: exit 2 with the reason.
+printf 'brindlemark-replay 2\nlevel 0\n' > "$tmp/later.lxr"
+head -n 20 "$tmp/fall.lxr" > "$tmp/cut.lxr"
+truncate -s 17M "$tmp/huge.lxr"
+for bad in "fall.lxt:not a replay" "later.lxr:version 2" "cut.lxr:cut short" "huge.lxr:larger than" "absent.lxr:cannot read"; do
+  "$lxt" run --replay "$tmp/${bad%%:*}" >/dev/null 2>"$tmp/err"; expect "replay ${bad%%:*}" 2 $?
+  has "replay ${bad%%:*} reason" "$(head -1 "$tmp/err")" "${bad#*:}"
+done
+for other in "--builtin 1" "--level $tmp/fall.lxt" "--keys R" "--clock 1" "--step 1" "--frames 3" "--start 4,4"; do
+  # shellcheck disable=SC2086
+  "$lxt" run --replay "$tmp/fall.lxr" $other >/dev/null 2>&1; expect "--replay $other" 2 $?
+done
+
 # Bad usage.
 for args in "--builtin 1 --level $tmp/level.lxt" "--step -1" "--clock -0.5" "--frames 0" "--frames x" \
             "--builtin 5" "--keys R,,L" "--keys X" "--keys R*0" "--keys @$tmp/absent.txt" "extra"; do

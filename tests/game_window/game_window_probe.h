@@ -32,6 +32,12 @@ class GameWindowProbe {
   const ViewMenu& viewMenu() const { return window_.viewMenu; }
   const HelpMenu& helpMenu() const { return window_.helpMenu; }
   const SoundMenu& soundItems() const { return window_.soundMenu; }
+  const ReplayMenu& replayMenu() const { return window_.replayMenu; }
+  // Whether a replay is being watched, and the ghost as the view shows it
+  // (null when none) with its place in view pixels.
+  bool Watching() const { return window_.watching.has_value(); }
+  const QImage& Ghost() const { return window_.view->ghost_; }
+  QPointF GhostAt() const { return window_.view->ghostAt_; }
   // A tick of the frame timer.
   void Tick() { window_.OnFrameTimer(); }
   // Whether a frame is due: the timer runs; and the pause it was armed with.

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "support/answer_file_dialog.h"
+#include "answer_message_box.h"
 #include "game/app/game_window.h"
 #include "game_window_probe.h"
 #include "view_checks.h"
@@ -82,33 +83,6 @@ int ZoomShown(GameWindowProbe& probe) {
   return 0;
 }
 
-struct SeenMessage {
-  bool seen = false;
-  QString text;
-  QString details;
-};
-
-void PollMessageBox(std::weak_ptr<SeenMessage> record, int pollsLeft) {
-  QTimer::singleShot(10, [=] {
-    auto seen = record.lock();
-    if (!seen) return;
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      *seen = {true, box->text(), box->detailedText()};
-      box->button(QMessageBox::Ok)->click();
-    } else if (pollsLeft > 0) {
-      PollMessageBox(record, pollsLeft - 1);
-    }
-  });
-}
-
-// Presses OK in the next message box, from inside its loop, while the test
-// keeps the record.
-std::shared_ptr<SeenMessage> AnswerMessageBox() {
-  auto seen = std::make_shared<SeenMessage>();
-  PollMessageBox(seen, 500);
-  return seen;
-}
-
 // What a failed or cancelled load must leave as it was.
 struct Played {
   std::int16_t currentLevel;
@@ -156,13 +130,16 @@ class GameWindowTest : public QObject {
     const QList<QAction*> items = probe.menu().menu->actions();
     QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "Play Level &Folder...", "",
                                         "&New Game", "&Restart Level", "&Continue", "&Levels...", "", "&Pause",
-                                        "Pause &When Inactive", "Con&trols...", "&Sound", "&Volume", "", "&Quit"}));
+                                        "Pause &When Inactive", "Con&trols...", "&Sound", "&Volume", "",
+                                        "S&ave Replay...", "Save W&hole Run...", "Watch R&eplay...",
+                                        "Replay Spee&d", "", "&Quit"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QVERIFY(!items[0]->isChecked());
     QVERIFY(!probe.menu().pause->isChecked());
     QVERIFY(probe.menu().pauseWhenInactive->isChecked());
     QCOMPARE(Texts(probe.viewMenu().menu->actions()),
-             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "Show &Timer", "&Full Screen"}));
+             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "Show &Timer", "&Full Screen", "",
+                          "Show &Best Run"}));
     QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 

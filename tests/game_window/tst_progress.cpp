@@ -20,6 +20,7 @@
 #include "game/app/progress_settings.h"
 #include "level/level_string.h"
 #include "game_window_probe.h"
+#include "inside_dialog.h"
 
 using game::GameWindow;
 using game::GameWindowProbe;
@@ -67,16 +68,6 @@ struct Played {
   GameWindowProbe probe;
 };
 
-// Calls `act` with the next modal dialog named `name`, from inside its loop.
-void InsideDialog(const QString& name, std::function<void(QDialog*)> act, int pollsLeft = 500) {
-  QTimer::singleShot(10, [=] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog && dialog->objectName() == name)
-      act(dialog);
-    else if (pollsLeft > 0)
-      InsideDialog(name, act, pollsLeft - 1);
-  });
-}
 
 // Keeps the text of the next message box and closes it, once it shows.
 void AnswerBox(std::shared_ptr<QString> said, int pollsLeft = 500) {

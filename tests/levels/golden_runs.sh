@@ -2,6 +2,7 @@
 # lxt run's output, byte for byte, against the fingerprints in golden_runs.txt:
 # the trace, the events and every frame's picture of the stored key scripts,
 # of custom levels, menu commands, deaths to Game Over and the victory crowd,
+# of a replay with deaths and every menu command but Load Level,
 # and of the whole game under a sweep of steps and clocks. A change to the
 # game's code that changes none of the rules leaves every fingerprint alone.
 #
@@ -35,6 +36,7 @@ TABLE
   echo "scripts menu trace,events,png --keys R*30,!lives,R*50,!load=search/step.lvl,R*60,!load=search/absent.lvl,R*20 --frames 200"
   echo "scripts gameover trace,events,png --builtin 1 --keys R*2000 --frames 400"
   echo "scripts victory trace,events,png --builtin 4 --keys R*300,L*100 --frames 500"
+  echo "scripts replay trace,events,png --replay levels/fall-death.lxr"
   for step in 0.02 0.033 0.04 0.05 0.25; do
     for clock in 0 1000 100000 16777216 3e38; do
       echo "sweep all-$step-$clock trace,events --builtin 0 --keys @levels/all-levels.keys --frames 4200 --step $step --clock $clock"

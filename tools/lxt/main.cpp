@@ -38,7 +38,8 @@ constexpr Command kCommands[] = {
     {"render", lxt::Render, Always, "render (--builtin N | FILE) OUT.png"},
     {"run", lxt::Run, lxt::RunDraws,
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"
-     " [--png DIR] [--events]"},
+     " [--png DIR] [--events]\n"
+     "\n  lxt run --replay FILE [--trace] [--png DIR] [--events]"},
     {"solve", lxt::Solve, Never,
      "solve (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
      " [--keep-lives] [--after SCRIPT]"},

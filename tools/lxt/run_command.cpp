@@ -21,6 +21,7 @@
 #include "game/core/headless.h"
 #include "game/core/level_files.h"
 #include "game/core/levels.h"
+#include "game/core/replay.h"
 #include "json_out.h"
 #include "level/level_file.h"
 
@@ -72,6 +73,7 @@ struct RunOptions {
   bool events = false;
   std::optional<QString> png;  // folder for the frames as pictures
   std::optional<game::ChosenStart> start;
+  std::optional<std::string> replay;  // a replay file, in place of the level, clock and keys
 };
 
 // The script text: given inline, or read from FILE when written @FILE.
@@ -87,6 +89,11 @@ level::Result<RunOptions> ReadOptions(const QCommandLineParser& parser) {
   RunOptions options;
   if (!parser.positionalArguments().isEmpty()) return level::Fail("run takes no positional arguments");
   if (parser.isSet("builtin") && parser.isSet("level")) return level::Fail("--builtin and --level cannot be combined");
+  if (parser.isSet("replay")) {
+    for (const char* own : {"builtin", "level", "keys", "clock", "step", "frames", "start"})
+      if (parser.isSet(own)) return level::Fail(std::string("--replay and --") + own + " cannot be combined");
+    options.replay = QFile::encodeName(parser.value("replay")).toStdString();
+  }
   if (parser.isSet("builtin")) {
     const auto n = ReadWhole("--builtin", parser.value("builtin"), 0, game::kVictoryPassage);
     if (!n.ok()) return level::Fail(n.reason());
@@ -138,7 +145,8 @@ void AddRunOptions(QCommandLineParser& parser) {
                      {"trace", "one JSON line per frame"},
                      {"events", "one JSON line per frame: what happened in it"},
                      {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"},
-                     {"start", "the player starts the first level on this cell", "COL,ROW"}});
+                     {"start", "the player starts the first level on this cell", "COL,ROW"},
+                     {"replay", "play a replay recorded by the game", "FILE"}});
 }
 
 // pause: the pause after this frame's adjustment, which reads the clock
@@ -199,6 +207,49 @@ void CommandsOf(std::span<const game::ScriptCommand> entries, game::Rules& rules
   }
 }
 
+// The frames of a run: each one's input, then the reading after its pause;
+// drawn, traced or its events printed as the options ask.
+template <typename InputAt, typename ReadingAfter>
+int PlayFrames(game::World& g, game::Rules& rules, std::int64_t frames, const RunOptions& options,
+               std::optional<FramePictures>& pictures, InputAt inputAt, ReadingAfter readingAfter) {
+  JsonLine line;
+  for (std::int64_t frame = 0; frame < frames; ++frame) {
+    const float factor = g.loop.factor;
+    const game::FrameInput input = inputAt(frame);
+    game::MoveFrame(g, rules, input);
+    if (pictures) {
+      const level::Result<> saved = pictures->Save(g, rules, frame);
+      if (!saved.ok()) {
+        Report(saved.reason());
+        return kBadLevel;
+      }
+    }
+    const game::FrameResult result = game::EndFrame(g, rules, input);
+    const float after = readingAfter(frame);
+    if (options.trace) PrintTrace(line, frame, factor, g, after);
+    if (options.events) PrintEvents(line, frame, result.events);
+  }
+  if (!options.trace && !options.events) PrintSummary(frames, g);
+  return kOk;
+}
+
+// A replay's frames: a file that is no replay, or whose levels cannot be
+// played, is refused as bad usage with the reason.
+int RunReplay(const std::string& path, const RunOptions& options, std::optional<FramePictures>& pictures) {
+  const level::Result<std::string> bytes = level::ReadFileBytes(path);
+  if (!bytes.ok()) return BadUsage("cannot read the replay: " + bytes.reason());
+  const level::Result<game::Replay> replay = game::ReadReplay(bytes.value());
+  if (!replay.ok()) return BadUsage(path + ": " + replay.reason());
+  level::Result<game::ReplayGame> game = game::StartReplay(replay.value());
+  if (!game.ok()) return BadUsage(path + ": " + game.reason());
+  const game::Replay& r = replay.value();
+  std::vector<game::MenuCommand> menu;
+  auto inputAt = [&](std::int64_t frame) { return game::ReplayInput(r, static_cast<std::size_t>(frame), menu); };
+  auto readingAfter = [&](std::int64_t frame) { return game::ReadingAfter(r, static_cast<std::size_t>(frame)); };
+  return PlayFrames(game.value().world, game.value().rules, static_cast<std::int64_t>(r.frames.size()), options,
+                    pictures, inputAt, readingAfter);
+}
+
 }  // namespace
 
 bool RunDraws(const QStringList& args) {
@@ -224,6 +275,7 @@ int Run(const QStringList& args) {
     }
     pictures.emplace(folder);
   }
+  if (options.replay) return RunReplay(*options.replay, options, pictures);
   game::Rules rules = game::MakeRules();
   int custom = game::kNoCustomLevel;
   if (options.level) {
@@ -241,26 +293,15 @@ int Run(const QStringList& args) {
   game::VirtualClock clock{options.clock, options.step};
   game::ScriptPlayer script(std::move(options.script));
   std::vector<game::MenuCommand> menu;
-  JsonLine line;
-  for (std::int64_t frame = 0; frame < options.frames; ++frame) {
-    const float factor = g.loop.factor;
+  auto inputAt = [&](std::int64_t frame) {
     CommandsOf(script.MenuAt(frame), rules, menu);
-    const game::FrameInput input{clock.Reading(), script.KeysAt(frame), menu};
-    game::MoveFrame(g, rules, input);
-    if (pictures) {
-      const level::Result<> saved = pictures->Save(g, rules, frame);
-      if (!saved.ok()) {
-        Report(saved.reason());
-        return kBadLevel;
-      }
-    }
-    const game::FrameResult result = game::EndFrame(g, rules, input);
+    return game::FrameInput{clock.Reading(), script.KeysAt(frame), menu};
+  };
+  auto readingAfter = [&](std::int64_t) {
     clock.Pause();
-    if (options.trace) PrintTrace(line, frame, factor, g, clock.Reading());
-    if (options.events) PrintEvents(line, frame, result.events);
-  }
-  if (!options.trace && !options.events) PrintSummary(options.frames, g);
-  return kOk;
+    return clock.Reading();
+  };
+  return PlayFrames(g, rules, options.frames, options, pictures, inputAt, readingAfter);
 }
 
 int Builtin(const QStringList& args) {

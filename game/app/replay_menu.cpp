@@ -1,0 +1,86 @@
+#include "game/app/replay_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QStandardPaths>
+
+#include "appkit/whole_file.h"
+#include "dialogs/file_dialog.h"
+#include "game/core/ghost.h"
+#include "level/level_file.h"
+
+namespace game {
+
+ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
+  ReplayMenu m;
+  gameMenu->addSeparator();
+  m.saveReplay = gameMenu->addAction(QStringLiteral("S&ave Replay..."));
+  m.saveRun = gameMenu->addAction(QStringLiteral("Save W&hole Run..."));
+  m.watchReplay = gameMenu->addAction(QStringLiteral("Watch R&eplay..."));
+  QMenu* speed = gameMenu->addMenu(QStringLiteral("Replay Spee&d"));
+  auto* group = new QActionGroup(speed);
+  for (std::size_t i = 0; i < kReplaySpeeds.size(); ++i) {
+    const int times = kReplaySpeeds[i];
+    m.speeds[i] = speed->addAction(times == 1 ? QStringLiteral("&Normal") : QStringLiteral("&%1\u00d7").arg(times));
+    m.speeds[i]->setCheckable(true);
+    group->addAction(m.speeds[i]);
+  }
+  m.speeds[0]->setChecked(true);
+  viewMenu->addSeparator();
+  m.showBestRun = viewMenu->addAction(QStringLiteral("Show &Best Run"));
+  m.showBestRun->setCheckable(true);
+  return m;
+}
+
+QString AskReplayFile(QWidget* owner, bool save) {
+  return dialogs::ShowFileDialog(QStringLiteral("Replays|*.lxr"),
+                                 save ? QStringLiteral("Save Replay") : QStringLiteral("Watch Replay"), owner, QString(),
+                                 save, save ? QStringLiteral("lxr") : QString());
+}
+
+level::Result<> SaveReplayFile(const QString& path, const Replay& replay) {
+  return appkit::WriteWholeFile(path, QByteArray::fromStdString(WriteReplay(replay)));
+}
+
+level::Result<Replay> OpenReplayFile(const QString& path) {
+  const level::Result<std::string> bytes = level::ReadFileBytes(QFile::encodeName(path).toStdString());
+  if (!bytes.ok()) return level::Fail(bytes.reason());
+  level::Result<Replay> replay = ReadReplay(bytes.value());
+  if (!replay.ok()) return replay;
+  if (const level::Result<ReplayGame> start = StartReplay(replay.value()); !start.ok())
+    return level::Fail(start.reason());
+  return replay;
+}
+
+QString BestRunPath(int level, const std::string& source, const std::string* customText) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  QDir().mkpath(folder);
+  const std::string key = customText ? source + '\n' + std::to_string(level) + '\n' + *customText : std::string();
+  const QString name =
+      customText ? QStringLiteral("best-%1.lxr")
+                       .arg(QString::fromLatin1(
+                           QCryptographicHash::hash(QByteArray::fromStdString(key), QCryptographicHash::Sha256)
+                               .toHex()
+                               .left(16)))
+                 : QStringLiteral("best-level-%1.lxr").arg(level);
+  return QDir(folder).filePath(name);
+}
+
+std::optional<Replay> LoadBestRun(const QString& path) {
+  if (!QFile::exists(path)) return std::nullopt;
+  level::Result<Replay> kept = OpenReplayFile(path);
+  if (!kept.ok()) return std::nullopt;  // a damaged best run is replaced by the next finish
+  return std::move(kept.value());
+}
+
+bool KeepIfBest(const QString& path, const Replay& finished) {
+  const std::optional<Replay> kept = LoadBestRun(path);
+  if (kept && AttemptSeconds(*kept) <= AttemptSeconds(finished)) return false;
+  return SaveReplayFile(path, finished).ok();
+}
+
+}  // namespace game

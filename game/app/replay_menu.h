@@ -1,0 +1,51 @@
+// Replays in the game window: the menu items, the file chooser, replay files
+// written whole and read strictly, and the best run of each level kept in the
+// data folder.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game/core/replay.h"
+#include "level/result.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace game {
+
+inline constexpr std::array<int, 3> kReplaySpeeds{1, 2, 4};
+
+struct ReplayMenu {
+  QAction* saveReplay = nullptr;   // the attempt in progress
+  QAction* saveRun = nullptr;      // the whole run since New Game
+  QAction* watchReplay = nullptr;
+  std::array<QAction*, kReplaySpeeds.size()> speeds{};  // checkable, one at a time
+  QAction* showBestRun = nullptr;  // checkable
+};
+
+// Game: "S&ave Replay...", "Save W&hole Run...", "Watch R&eplay..." and its
+// "Replay Spee&d" (normal, 2x, 4x); View: "Show &Best Run".
+ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu);
+
+// The chooser for a replay file; empty when cancelled.
+QString AskReplayFile(QWidget* owner, bool save);
+// Written whole or not at all.
+level::Result<> SaveReplayFile(const QString& path, const Replay& replay);
+// A replay that can be played, or why the file holds none.
+level::Result<Replay> OpenReplayFile(const QString& path);
+
+// Where the best run of a level is kept: built-in levels by number, a custom
+// or folder level by a digest of its source's name (as its best times are
+// kept), its number and its string.
+QString BestRunPath(int level, const std::string& source, const std::string* customText);
+// The best run kept for that level, if any can be read.
+std::optional<Replay> LoadBestRun(const QString& path);
+// Keeps `finished` when no run is kept for its level or it was faster; says
+// whether it was kept.
+bool KeepIfBest(const QString& path, const Replay& finished);
+
+}  // namespace game

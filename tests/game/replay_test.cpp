@@ -1,0 +1,340 @@
+// Replays: a recorded session played again frame by frame gives the same
+// worlds; the text form reads back what was written; the reader refuses
+// damaged, cut, later and oversized files with a reason; a recorder of an
+// hour stays small.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "game/core/game.h"
+#include "game/core/ghost.h"
+#include "game/core/numbers.h"
+#include "game/core/replay.h"
+#include "support/scenario.h"
+
+namespace game::testing {
+namespace {
+
+// Ground under columns 10 to 14 only: the player starts at (3, 3) and falls out.
+const std::string kFallLevel = "020008Z8Z8Z8Z8Z8T8E4E8 ";
+
+std::string Number(float v) {
+  char buffer[32];
+  return {buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr};
+}
+
+// Everything lxt's trace shows of a world, and the loop's pacing, exactly.
+std::string Shown(const World& w) {
+  std::string s = std::to_string(w.currentLevel) + " " + std::to_string(w.lives) + " " +
+                  std::to_string(w.frozen) + std::to_string(w.infiniteLives) + std::to_string(w.gameOverShown) +
+                  std::to_string(w.congratulationsShown) + " cam " + Number(w.cameraX) + " " + Number(w.cameraY) +
+                  " " + Number(w.cameraTargetX) + " " + Number(w.cameraTargetY) + " loop " +
+                  std::to_string(w.loop.pauseMs) + " " + std::to_string(w.loop.frameCount) + " " +
+                  Number(w.loop.factor) + " " + Number(w.loop.lastReading) + "\n";
+  for (int i = 0; i <= w.lastSprite; ++i) {
+    const Sprite& p = w.Sprites[static_cast<std::size_t>(i)];
+    s += std::to_string(p.alive) + " " + std::to_string(p.def) + " " + Number(p.x) + " " + Number(p.y) + " " +
+         Number(p.vx) + " " + Number(p.vy) + " " + std::to_string(p.contacts) + " " + std::to_string(p.health) +
+         " " + std::to_string(p.deathStage) + " " + std::to_string(p.collides) + " " +
+         std::to_string(p.facingRight) + " " + Number(p.hurtUntil) + " " + Number(p.deathTime) + " " +
+         Number(p.nextShot) + "\n";
+  }
+  return s;
+}
+
+// A session as the window plays one: irregular frame times, keys, menu
+// commands between frames, every frame recorded and its world kept.
+struct Session {
+  Rules rules = MakeRules();
+  World world = NewWorld(rules, 0);
+  ReplayRecorder recorder;
+  std::vector<World> worlds;  // after each frame
+  std::vector<float> clocks;  // each frame's reading, and the one after the last
+  double t = 3.25;
+
+  Session() { recorder.Begin(world); }
+
+  void Frame(Keys keys, std::vector<MenuCommand> menu = {}) {
+    static constexpr double kSteps[] = {0.031, 0.047, 0.052, 0.02, 0.09, 0.038, 0.3, 0.041, 0.0005};
+    const FrameInput in{Single(t), keys, menu};
+    RunFrame(world, rules, in);
+    recorder.Record(in, world);
+    worlds.push_back(world);
+    clocks.push_back(in.clock);
+    t += kSteps[worlds.size() % std::size(kSteps)];
+  }
+  float Next() const { return Single(t); }
+};
+
+// Plays a replay and compares each frame with the session's frame that it
+// recorded; `last` is the session's frame where the replay ends.
+void ExpectReplays(const Session& session, const Replay& recorded, std::size_t last, const char* what) {
+  SCOPED_TRACE(std::string(what) + " ending at frame " + std::to_string(last));
+  ASSERT_FALSE(recorded.frames.empty());
+  const level::Result<Replay> read = ReadReplay(WriteReplay(recorded));
+  ASSERT_TRUE(read.ok()) << read.reason();
+  const Replay& replay = read.value();
+  ASSERT_EQ(WriteReplay(replay), WriteReplay(recorded));
+  level::Result<ReplayGame> game = StartReplay(replay);
+  ASSERT_TRUE(game.ok()) << game.reason();
+  const std::size_t first = last + 1 - replay.frames.size();
+  std::vector<MenuCommand> menu;
+  for (std::size_t k = 0; k < replay.frames.size(); ++k) {
+    RunFrame(game.value().world, game.value().rules, ReplayInput(replay, k, menu));
+    const std::string want = Shown(session.worlds[first + k]);
+    const std::string got = Shown(game.value().world);
+    ASSERT_EQ(got, want) << "replay frame " << k;
+    ASSERT_EQ(ReadingAfter(replay, k), session.clocks[first + k + 1]);
+  }
+}
+
+TEST(Replay, EveryAttemptAndTheWholeRunPlayAgainFrameByFrame) {
+  Session s;
+  const int fall = AddCustomLevel(s.rules, kFallLevel).value();
+  std::vector<std::size_t> checkpoints;
+  for (int f = 0; f < 900; ++f) {
+    std::vector<MenuCommand> menu;
+    if (f == 260) menu.push_back({MenuCommand::kInfiniteLives});
+    if (f == 320) menu.push_back({MenuCommand::kLoadLevel, fall});
+    if (f == 700) menu.push_back({MenuCommand::kRestartLevel});
+    if (f == 760) menu.push_back({MenuCommand::kNewGame});
+    if (f == 780) menu.push_back({MenuCommand::kLoadLevel, fall});
+    const bool walking = f < 240;
+    Keys keys{false, !walking && f % 11 < 3, walking || f % 7 < 4, false};
+    s.Frame(keys, menu);
+    if (f % 23 == 0 || f == 899) {
+      s.clocks.push_back(s.Next());
+      ExpectReplays(s, s.recorder.LastAttempt(s.rules, s.Next()), s.worlds.size() - 1, "the last attempt");
+      ExpectReplays(s, s.recorder.WholeRun(s.rules, s.Next()), s.worlds.size() - 1, "the whole run");
+      s.clocks.pop_back();
+      if (HasFatalFailure()) return;
+    }
+  }
+  // The session did what it is meant to show: a finished level, infinite
+  // lives, deaths on the loaded level and a new game.
+  auto any = [&](auto holds) { return std::any_of(s.worlds.begin(), s.worlds.end(), holds); };
+  EXPECT_TRUE(any([](const World& w) { return w.levelsFinished > 0; }));
+  EXPECT_TRUE(any([](const World& w) { return w.infiniteLives && w.customLevel == 0 && w.Player().deathStage != kNormal; }));
+  EXPECT_GE(s.worlds[759].loop.levelsPlaced, 5u);
+  // The whole run began at New Game: its replay starts on the welcome level.
+  const Replay run = s.recorder.WholeRun(s.rules, s.Next());
+  EXPECT_EQ(run.frames.size(), 899u - 760u);
+  EXPECT_EQ(run.start.level, 0);
+  EXPECT_TRUE(run.start.infiniteLives);
+  ASSERT_EQ(run.levels.size(), 1u);  // the level it loads travels with it
+  EXPECT_EQ(run.levels[0], kFallLevel);
+}
+
+// Continue, a level chosen from the list and a folder's levels: each start
+// is recorded with its source, and a replay of a folder carries all of the
+// folder's level strings, so it plays again on its own.
+TEST(Replay, ChosenStartsAndFolderLevelsPlayAgainFrameByFrame) {
+  Session s;
+  const int fall = AddCustomLevel(s.rules, kFallLevel).value();
+  const int wide = AddCustomLevel(s.rules, Map(Bands(44, {{4, '.'}, {1, '3'}}))).value();
+  const int narrow = AddCustomLevel(s.rules, Map(Bands(36, {{4, '.'}, {1, '3'}}))).value();
+  s.rules.folders.push_back({wide, narrow, fall});
+  const LevelSource builtin{}, custom{fall, kNoFolder}, folder{kNoCustomLevel, 0};
+  for (int f = 0; f < 700; ++f) {
+    std::vector<MenuCommand> menu;
+    auto start = [&](LevelSource source, int number) {
+      menu.push_back({MenuCommand::kStartLevel, kNoCustomLevel, source, number});
+    };
+    if (f == 40) start(builtin, 2);
+    if (f == 200) start(folder, 2);
+    if (f == 330) start(custom, 3);
+    if (f == 420) start(folder, 3);  // the fall: deaths, a restart of the folder's level
+    if (f == 560) start(folder, 1);
+    s.Frame({false, f % 13 < 2, f % 5 < 3, false}, menu);
+    if (f % 37 == 0 || f == 699) {
+      s.clocks.push_back(s.Next());
+      ExpectReplays(s, s.recorder.LastAttempt(s.rules, s.Next()), s.worlds.size() - 1, "the last attempt");
+      ExpectReplays(s, s.recorder.WholeRun(s.rules, s.Next()), s.worlds.size() - 1, "the whole run");
+      s.clocks.pop_back();
+      if (HasFatalFailure()) return;
+    }
+  }
+  EXPECT_EQ(s.worlds[250].folder, 0);
+  EXPECT_EQ(s.worlds[250].customLevel, narrow);
+  EXPECT_EQ(s.worlds[100].currentLevel, 2);
+  EXPECT_TRUE(std::any_of(s.worlds.begin() + 420, s.worlds.begin() + 560,
+                          [](const World& w) { return w.Player().deathStage != kNormal; }));
+  // Continue and the level list go on with the run: it holds every start,
+  // and the folder whole, its levels in order.
+  const Replay run = s.recorder.WholeRun(s.rules, s.Next());
+  EXPECT_EQ(run.frames.size(), 700u);
+  EXPECT_EQ(std::count_if(run.commands.begin(), run.commands.end(),
+                          [](const ReplayCommand& c) { return c.kind == MenuCommand::kStartLevel; }),
+            5);
+  EXPECT_EQ(run.folders, (std::vector<std::vector<int>>{{0, 1, 2}}));
+  EXPECT_EQ(run.levels, (std::vector<std::string>{s.rules.customTexts[std::size_t(wide)],
+                                                  s.rules.customTexts[std::size_t(narrow)], kFallLevel}));
+  // The last attempt starts in the folder and carries it.
+  const Replay last = s.recorder.LastAttempt(s.rules, s.Next());
+  EXPECT_EQ(last.start.level, 1);
+  EXPECT_EQ(last.start.folder, 0);
+  EXPECT_EQ(last.start.custom, 0);
+  EXPECT_EQ(last.folders, run.folders);
+}
+
+// Level strings of any bytes survive the text form, which stays one line each.
+TEST(Replay, LevelStringsOfAnyBytesReadBack) {
+  Replay r;
+  r.levels = {kFallLevel, std::string("a b\\c\r\x80\x01\xff\"!x\0y", 14), ""};
+  r.start.custom = 0;
+  r.start.level = 1;
+  r.frames = {{1000.5f, kKeyLeft | kKeyDown}, {1e-7f, 0}, {3.4028235e38f, 15}};
+  r.commands = {{1, MenuCommand::kLoadLevel, 1}, {1, MenuCommand::kInfiniteLives, kNoCustomLevel},
+                {2, MenuCommand::kLoadLevel, 2}};
+  r.end = 0.1f;
+  const std::string text = WriteReplay(r);
+  level::Result<Replay> back = ReadReplay(text);
+  ASSERT_TRUE(back.ok()) << back.reason();
+  EXPECT_EQ(back.value().levels, r.levels);
+  EXPECT_EQ(WriteReplay(back.value()), text);
+  // One line for each start line, command, frame and the end.
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7 + 3 + 3 + 1);
+  // Written with CR LF line ends (a file passed through another editor), it reads the same.
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  back = ReadReplay(crlf);
+  ASSERT_TRUE(back.ok()) << back.reason();
+  EXPECT_EQ(WriteReplay(back.value()), text);
+}
+
+std::string ValidText() {
+  Replay r;
+  r.frames = {{1000, 0}, {1000.04f, kKeyRight}};
+  r.commands = {{1, MenuCommand::kInfiniteLives, kNoCustomLevel}};
+  r.end = 1000.08f;
+  return WriteReplay(r);
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+struct BadFile {
+  const char* name;
+  std::string text;
+  const char* reason;  // a part of the reason given
+};
+
+class ReplayReader : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(ReplayReader, RefusesWithAReason) {
+  const level::Result<Replay> read = ReadReplay(GetParam().text);
+  ASSERT_FALSE(read.ok());
+  EXPECT_NE(read.reason().find(GetParam().reason), std::string::npos) << read.reason();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReplayReader,
+    ::testing::Values(
+        BadFile{"Empty", "", "not a replay"},
+        BadFile{"ALevelFile", "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013\n", "not a replay"},
+        BadFile{"LaterVersion", Replace(ValidText(), "replay 1", "replay 2"), "version 2, later"},
+        BadFile{"HugeVersion", Replace(ValidText(), "replay 1", "replay 99999999999999999999"), "damaged version"},
+        BadFile{"CutInTheFrames", ValidText().substr(0, ValidText().find("!lives")), "cut short"},
+        BadFile{"CutInTheStart", ValidText().substr(0, ValidText().find("camera")), "expected \"camera"},
+        BadFile{"CutInAFrameLine", ValidText().substr(0, ValidText().find(" R\n")), "damaged keys"},
+        BadFile{"NotANumber", Replace(ValidText(), "1000.04 R", "nan R"), "damaged clock"},
+        BadFile{"Infinite", Replace(ValidText(), "1000.04 R", "inf R"), "damaged clock"},
+        BadFile{"ClockOverflows", Replace(ValidText(), "1000.04 R", "1e39 R"), "damaged clock"},
+        BadFile{"KeyTwice", Replace(ValidText(), "1000.04 R", "1000.04 RR"), "damaged keys"},
+        BadFile{"UnknownKey", Replace(ValidText(), "1000.04 R", "1000.04 X"), "damaged keys"},
+        BadFile{"UnknownCommand", Replace(ValidText(), "!lives", "!jump"), "unknown menu command"},
+        BadFile{"CommandWithText", Replace(ValidText(), "!lives", "!lives now"), "takes nothing"},
+        BadFile{"CommandAtTheEnd", Replace(ValidText(), "end ", "!new\nend "), "after the last frame"},
+        BadFile{"NoFrame", Replace(Replace(ValidText(), "1000 -\n", ""), "!lives\n1000.04 R\n", ""), "without a frame"},
+        BadFile{"TextAfterTheEnd", ValidText() + "1000 R\n", "after the end"},
+        BadFile{"LevelAbove5", Replace(ValidText(), "level 0", "level 6"), "expected \"level"},
+        BadFile{"LivesOverflow", Replace(ValidText(), "lives 2", "lives 40000"), "expected \"lives"},
+        BadFile{"NegativePause", Replace(ValidText(), "loop 0 10", "loop 0 -10"), "expected \"loop"},
+        BadFile{"ShortLoop", Replace(ValidText(), "loop 0 10 0 0 0 0", "loop 0 10 0 0 0"), "expected \"loop"},
+        BadFile{"StartWithoutNumber", Replace(ValidText(), "!lives", "!start"), "expected \"!start NUMBER"},
+        BadFile{"StartPastTheBuiltIns", Replace(ValidText(), "!lives", "!start 4"), "does not have"},
+        BadFile{"StartOfCustomLevel0", Replace(ValidText(), "!lives", "!start 0 custom ab"), "does not have"},
+        BadFile{"StartPastTheFolder", Replace(ValidText(), "!lives", "!start 3 folder ab cd"), "does not have"},
+        BadFile{"StartOfAnUnknownSource", Replace(ValidText(), "!lives", "!start 1 disk ab"), "expected \"custom"},
+        BadFile{"StartWithADamagedLevel", Replace(ValidText(), "!lives", "!start 1 folder ab c\\x4"), "damaged level"},
+        BadFile{"FolderWithoutLevels", Replace(ValidText(), "!lives", "!start 1 folder"), "without a level"},
+        BadFile{"FolderOfTooMany", Replace(ValidText(), "!lives", "!start 1 folder" + Repeat(" a", 100)),
+                "more than 99"},
+        BadFile{"StartPastTheFolderOfTheStart", Replace(ValidText(), "level 0\nlives", "level 5\nfolder ab cd\nlives"),
+                "expected \"level N"},
+        BadFile{"FolderStartOnLevel0", Replace(ValidText(), "lives", "folder ab\nlives"), "expected \"level N"},
+        BadFile{"DamagedEscape", Replace(ValidText(), "lives", "custom 0\\x4\nlives"), "damaged level string"},
+        BadFile{"RawByteInALevel", Replace(ValidText(), "!lives", "!load ab\x80"), "damaged level string"},
+        BadFile{"SeventeenMiB", ValidText() + std::string(17u << 20, '\n'), "larger than 16 MiB"}),
+    [](const ::testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
+
+TEST(ReplayReader, ReadsTheValidTextTheTableDamages) {
+  const level::Result<Replay> read = ReadReplay(ValidText());
+  ASSERT_TRUE(read.ok()) << read.reason();
+  EXPECT_EQ(read.value().frames.size(), 2u);
+}
+
+// A replay whose level cannot be played is refused before any frame runs.
+TEST(ReplayReader, ALevelThatCannotBePlayedIsRefusedAtTheStart) {
+  const level::Result<Replay> read = ReadReplay(Replace(ValidText(), "lives", "custom 005005Y8\nlives"));
+  ASSERT_TRUE(read.ok()) << read.reason();
+  const level::Result<ReplayGame> game = StartReplay(read.value());
+  ASSERT_FALSE(game.ok());
+  EXPECT_NE(game.reason().find("the replay's level 1"), std::string::npos) << game.reason();
+}
+
+// An hour at 30 frames a second: a few megabytes, reached by doubling.
+TEST(ReplayRecorder, AnHourOfPlayStaysSmallAndGrowsByDoubling) {
+  const Rules rules = MakeRules();
+  World w = NewWorld(rules, 0);
+  ReplayRecorder recorder;
+  recorder.Begin(w);
+  int growths = 0;
+  std::size_t held = recorder.Capacity();
+  const FrameInput in{1000, {false, false, true, false}, {}};
+  for (int f = 0; f < 3600 * 30; ++f) {
+    recorder.Record(in, w);
+    if (recorder.Capacity() != held) ++growths;
+    held = recorder.Capacity();
+  }
+  EXPECT_LT(held, 10u << 20);
+  EXPECT_LE(growths, 24);
+}
+
+// The ghost of a recorded walk is the walk's player, frame by frame, found by
+// the time since the attempt began.
+TEST(Ghost, FollowsTheRecordedPlayerByTheTimeSinceTheAttemptBegan) {
+  Session s;
+  for (int f = 0; f < 60; ++f) s.Frame({false, f % 9 == 0, true, false});
+  const Replay walk = s.recorder.LastAttempt(s.rules, s.Next());
+  const std::vector<GhostFrame> ghost = GhostOf(walk);
+  ASSERT_EQ(ghost.size(), s.worlds.size());
+  const double began = s.clocks.front();
+  for (std::size_t k = 0; k < ghost.size(); ++k) {
+    EXPECT_EQ(ghost[k].x, s.worlds[k].Player().x) << k;
+    EXPECT_EQ(ghost[k].y, s.worlds[k].Player().y) << k;
+    EXPECT_EQ(ghost[k].elapsed, double(s.clocks[k]) - began) << k;
+  }
+  EXPECT_EQ(AttemptSeconds(walk), double(s.clocks.back()) - began);
+  // At a frame's moment that frame; between two the earlier; none before the
+  // first moment or once the run is over.
+  EXPECT_EQ(GhostAt(ghost, 0), &ghost[0]);
+  EXPECT_EQ(GhostAt(ghost, ghost[7].elapsed), &ghost[7]);
+  EXPECT_EQ(GhostAt(ghost, (ghost[7].elapsed + ghost[8].elapsed) / 2), &ghost[7]);
+  EXPECT_EQ(GhostAt(ghost, -0.001), nullptr);
+  EXPECT_EQ(GhostAt(ghost, ghost.back().elapsed + 1), nullptr);
+  EXPECT_TRUE(GhostOf(Replay{}).empty());
+}
+
+}  // namespace
+}  // namespace game::testing

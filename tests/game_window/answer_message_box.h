@@ -1,0 +1,35 @@
+// Test support: answers the next message box with OK, from inside its loop,
+// and keeps what it said.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+struct SeenMessage {
+  bool seen = false;
+  QString text;
+  QString details;
+};
+
+inline void PollMessageBox(std::weak_ptr<SeenMessage> record, int pollsLeft) {
+  QTimer::singleShot(10, [=] {
+    auto seen = record.lock();
+    if (!seen) return;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      *seen = {true, box->text(), box->detailedText()};
+      box->button(QMessageBox::Ok)->click();
+    } else if (pollsLeft > 0) {
+      PollMessageBox(record, pollsLeft - 1);
+    }
+  });
+}
+
+// Presses OK in the next message box while the test keeps the record.
+inline std::shared_ptr<SeenMessage> AnswerMessageBox() {
+  auto seen = std::make_shared<SeenMessage>();
+  PollMessageBox(seen, 500);
+  return seen;
+}

@@ -1,0 +1,368 @@
+// Replays in the game window: a run played in the window with irregular
+// frame times, keys, a menu command and a death, saved and played by
+// lxt run --replay, gives the window's frames line by line; a watched replay
+// plays at its own pace until a key takes over; a replay file that is none
+// is refused with a message; a level folder's run with Continue and the level
+// list replays alike; a finish is kept as the level's best run and
+// raced as a ghost.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "answer_message_box.h"
+#include "game/app/game_window.h"
+#include "game/app/progress_settings.h"
+#include "game/core/replay.h"
+#include "game/view/frame_image.h"
+#include "game/view/render.h"
+#include "game_window_probe.h"
+#include "inside_dialog.h"
+#include "support/answer_file_dialog.h"
+
+using dialogs::AnswerFileDialog;
+using game::GameWindow;
+using game::GameWindowProbe;
+
+namespace {
+
+// Ground under columns 10 to 14 only: the player starts at (3, 3) and falls out.
+const QByteArray kFallLevel = "020008Z8Z8Z8Z8Z8T8E4E8 ";
+// Frame times as a busy machine gives them: never quite the same twice.
+constexpr double kSteps[] = {0.033, 0.047, 0.0405, 0.021, 0.09, 0.038, 0.26, 0.041, 0.0005, 0.052, 0.036};
+
+std::unique_ptr<GameWindow> StartedWindow(const std::string& commandLine = {}) {
+  auto form = std::make_unique<GameWindow>(commandLine);
+  GameWindowProbe probe(*form);
+  probe.menu().pauseWhenInactive->trigger();  // offscreen, no window stays active
+  probe.RunFrames(0);
+  return form;
+}
+
+// Where a value of the trace and the world differ, or empty.
+QString Differs(const QJsonObject& line, const game::World& w) {
+  auto single = [](const QJsonValue& v, float want) { return static_cast<float>(v.toDouble()) == want && v.isDouble(); };
+  if (!single(line["clock"], w.loop.lastReading)) return "clock";
+  if (line["level"].toInt() != w.currentLevel || line["lives"].toInt() != w.lives) return "level or lives";
+  if (line["frozen"].toBool() != w.frozen || line["infinite"].toBool() != w.infiniteLives) return "frozen or infinite";
+  if (line["gameOver"].toBool() != w.gameOverShown || line["congrats"].toBool() != w.congratulationsShown)
+    return "gameOver or congrats";
+  const QJsonArray cam = line["cam"].toArray();
+  const float cams[] = {w.cameraX, w.cameraY, w.cameraTargetX, w.cameraTargetY};
+  for (int i = 0; i < 4; ++i)
+    if (!single(cam[i], cams[i])) return "cam";
+  const QJsonArray sprites = line["sprites"].toArray();
+  if (sprites.size() != w.lastSprite + 1) return "sprite count";
+  for (int i = 0; i <= w.lastSprite; ++i) {
+    const game::Sprite& s = w.Sprites[std::size_t(i)];
+    const QJsonArray a = sprites[i].toArray();
+    const bool same = a[0].toBool() == s.alive && a[1].toInt() == s.def && single(a[2], s.x) && single(a[3], s.y) &&
+                      single(a[4], s.vx) && single(a[5], s.vy) && a[6].toInt() == s.contacts &&
+                      a[7].toInt() == s.health && a[8].toInt() == s.deathStage &&
+                      a[9].toInt() == (s.collides != 0) && a[10].toInt() == (s.facingRight != 0) &&
+                      single(a[11], s.hurtUntil) && single(a[12], s.deathTime) && single(a[13], s.nextShot);
+    if (!same) return QStringLiteral("sprite %1").arg(i);
+  }
+  return {};
+}
+
+// lxt's trace of a replay file, a JSON object per frame.
+std::vector<QJsonObject> LxtTrace(const QString& replay) {
+  QProcess lxt;
+  lxt.start(QStringLiteral(LXT_PATH), {"run", "--replay", replay, "--trace"});
+  std::vector<QJsonObject> lines;
+  if (!lxt.waitForFinished(-1) || lxt.exitCode() != 0) return lines;
+  for (const QByteArray& line : lxt.readAllStandardOutput().split('\n'))
+    if (!line.isEmpty()) lines.push_back(QJsonDocument::fromJson(line).object());
+  return lines;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// lxt plays the replay file with the worlds the window played, frame by frame.
+void ExpectLxtPlays(const QString& replay, const std::vector<game::World>& seen) {
+  const std::vector<QJsonObject> trace = LxtTrace(replay);
+  QCOMPARE(trace.size(), seen.size());
+  for (std::size_t k = 0; k < seen.size(); ++k) {
+    QCOMPARE(trace[k]["frame"].toInt(), int(k));
+    const QString differs = Differs(trace[k], seen[k]);
+    if (!differs.isEmpty()) QFAIL(qPrintable(QStringLiteral("frame %1: %2").arg(k).arg(differs)));
+    if (k + 1 < seen.size()) QCOMPARE(trace[k]["pause"].toInt(), seen[k + 1].loop.pauseMs);
+  }
+}
+
+}  // namespace
+
+class ReplayWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The settings and the best runs of this run's own.
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath("data")));
+  }
+
+  void aRunPlayedInTheWindowIsReplayedByLxtFrameByFrame() {
+    const QString level = folder_.filePath("fall.lxt");
+    WriteFile(level, kFallLevel);
+    auto form = StartedWindow(QFile::encodeName(level).toStdString());
+    GameWindowProbe probe(*form);
+    double t = 7.25;
+    probe.UseClockSource([&t] { return t; });
+    std::vector<game::World> seen;
+    for (int f = 0; f < 260; ++f) {
+      if (f == 0) QTest::keyPress(form.get(), Qt::Key_Right);
+      if (f == 9) QTest::keyPress(form.get(), Qt::Key_Up);
+      if (f == 15) QTest::keyRelease(form.get(), Qt::Key_Up);
+      if (f == 20) probe.menu().infiniteLivesAction->trigger();  // mid-level, mid-fall
+      if (f == 31) QTest::keyRelease(form.get(), Qt::Key_Right);
+      if (f == 120) QTest::keyPress(form.get(), Qt::Key_Left);  // also ends a death beat
+      probe.RunFrames(1);
+      seen.push_back(probe.world());
+      t += kSteps[f % std::size(kSteps)];
+    }
+    const auto died = std::count_if(seen.begin(), seen.end(), [](const game::World& w) {
+      return w.Sprites[0].deathStage != game::kNormal;
+    });
+    QVERIFY(died > 0);
+    QVERIFY(seen.back().infiniteLives && !seen.front().infiniteLives);
+
+    const QString replay = folder_.filePath("run.lxr");
+    auto chooser = AnswerFileDialog(replay);
+    probe.replayMenu().saveRun->trigger();
+    QVERIFY(chooser->answered);
+    ExpectLxtPlays(replay, seen);
+  }
+
+  // A level folder's run with Continue and a level chosen from the list,
+  // saved whole: lxt plays it frame by frame from the file alone, the
+  // folder gone.
+  void aFolderRunWithContinueAndTheLevelListIsReplayedByLxt() {
+    auto levels = std::make_unique<QTemporaryDir>();
+    WriteFile(levels->filePath("a.lxt"), kFallLevel);
+    WriteFile(levels->filePath("b.lxt"), kFallLevel + "\n");
+    {
+      appkit::SettingsFile file = game::OpenGameSettings();
+      game::Progress p;
+      (void)game::ReachLevel(p, QFileInfo(levels->path()).absoluteFilePath().toStdString(), 2);
+      game::WriteProgress(file, p);
+    }
+    auto form = StartedWindow(QFile::encodeName(levels->path()).toStdString());
+    GameWindowProbe probe(*form);
+    QCOMPARE(probe.world().folder, 0);
+    double t = 3.5;
+    probe.UseClockSource([&t] { return t; });
+    std::vector<game::World> seen;
+    for (int f = 0; f < 200; ++f) {
+      if (f == 5) QTest::keyPress(form.get(), Qt::Key_Right);
+      if (f == 30) probe.menu().continueGame->trigger();
+      if (f == 110) {
+        InsideDialog("levelsDialog", [](QDialog* dialog) {
+          dialog->findChild<QListWidget*>("levelList")->setCurrentRow(0);
+          dialog->accept();
+        });
+        probe.menu().levels->trigger();
+      }
+      probe.RunFrames(1);
+      seen.push_back(probe.world());
+      t += kSteps[f % std::size(kSteps)];
+    }
+    QCOMPARE(seen[29].currentLevel, std::int16_t(1));
+    QCOMPARE(seen[30].currentLevel, std::int16_t(2));
+    QCOMPARE(seen[110].currentLevel, std::int16_t(1));
+    const QString replay = folder_.filePath("folder-run.lxr");
+    auto chooser = AnswerFileDialog(replay);
+    probe.replayMenu().saveRun->trigger();
+    QVERIFY(chooser->answered);
+    QFile saved(replay);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    const QByteArray folder = "folder " + kFallLevel.trimmed() + "\\x20 " + kFallLevel.trimmed() + "\\x20\n";
+    QVERIFY2(text.contains("\n!start 2 " + folder) && text.contains("\n!start 1 " + folder), text.left(400).constData());
+    levels.reset();
+    ExpectLxtPlays(replay, seen);
+    // Watched in a window that never had the folder, Continue takes over
+    // and starts the replay's folder: its levels are named after the file.
+    auto watcher = StartedWindow();
+    GameWindowProbe viewer(*watcher);
+    double u = 40;
+    viewer.UseClockSource([&u] { return u; });
+    auto watchChooser = AnswerFileDialog(replay);
+    viewer.replayMenu().watchReplay->trigger();
+    QVERIFY(viewer.Watching());
+    for (int f = 0; f < 50; ++f) viewer.Tick();
+    QCOMPARE(viewer.world().currentLevel, std::int16_t(2));
+    viewer.menu().continueGame->trigger();
+    QVERIFY(!viewer.Watching());
+    u += 0.04;
+    viewer.RunFrames(1);
+    QVERIFY(viewer.world().folder != game::kNoFolder);
+    QCOMPARE(viewer.world().currentLevel, std::int16_t(1));
+  }
+
+  void aWatchedReplayKeepsItsPaceAndAKeyTakesOver() {
+    // A run of level 0 with Right held, saved.
+    auto played = StartedWindow();
+    GameWindowProbe recorder(*played);
+    double t = 3;
+    recorder.UseClockSource([&t] { return t; });
+    QTest::keyPress(played.get(), Qt::Key_Right);
+    std::vector<game::World> seen;
+    for (int f = 0; f < 40; ++f) {
+      recorder.RunFrames(1);
+      seen.push_back(recorder.world());
+      t += kSteps[f % std::size(kSteps)];
+    }
+    const QString replay = folder_.filePath("walk.lxr");
+    auto chooser = AnswerFileDialog(replay);
+    recorder.replayMenu().saveReplay->trigger();
+    QVERIFY(chooser->answered);
+
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    double u = 500;
+    probe.UseClockSource([&u] { return u; });
+    chooser = AnswerFileDialog(replay);
+    probe.replayMenu().watchReplay->trigger();
+    QVERIFY(probe.Watching());
+    // Frame by frame the replay's worlds, each pause the replay's own frame
+    // time, quartered at 4x.
+    probe.replayMenu().speeds[2]->trigger();
+    for (int f = 0; f < 20; ++f) {
+      probe.Tick();
+      QCOMPARE(probe.world().Sprites[0].x, seen[std::size_t(f)].Sprites[0].x);
+      QCOMPARE(probe.world().loop.lastReading, seen[std::size_t(f)].loop.lastReading);
+      QCOMPARE(probe.TimerInterval(), int(std::nearbyint((double(seen[std::size_t(f) + 1].loop.lastReading) -
+                                                          double(seen[std::size_t(f)].loop.lastReading)) * 1000 / 4)));
+    }
+    // Left takes over: the game goes on from the replay's time with the player's keys.
+    QTest::keyRelease(played.get(), Qt::Key_Right);
+    QTest::keyPress(form.get(), Qt::Key_Left);
+    QVERIFY(!probe.Watching());
+    u += 0.04;
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().loop.lastReading, static_cast<float>(double(seen[20].loop.lastReading) + 0.04));
+    QVERIFY(probe.world().Sprites[0].vx < 0);
+    // The run saved now is the replay's 20 frames and the one played after them.
+    const QString taken = folder_.filePath("taken.lxr");
+    chooser = AnswerFileDialog(taken);
+    probe.replayMenu().saveRun->trigger();
+    const std::vector<QJsonObject> trace = LxtTrace(taken);
+    QCOMPARE(trace.size(), std::size_t(21));
+    QCOMPARE(Differs(trace[19], seen[19]), QString());
+    QCOMPARE(Differs(trace[20], probe.world()), QString());
+  }
+
+  void aFileThatIsNoReplayIsRefusedWithAMessage_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray valid = "brindlemark-replay 1\nlevel 0\nlives 2\ninfinite no\ncamera 0 0 0 0\n"
+                             "loop 0 10 0 0 0 0\n1 R\nend 1.04\n";
+    QTest::newRow("a level file") << kFallLevel << "not a replay";
+    QTest::newRow("a later version") << QByteArray(valid).replace("replay 1", "replay 7") << "version 7";
+    QTest::newRow("cut short") << valid.left(valid.indexOf("end")) << "cut short";
+    QTest::newRow("damaged") << QByteArray(valid).replace("1 R", "1 Q") << "damaged keys";
+    QTest::newRow("17 MiB") << valid + QByteArray(17 << 20, '\n') << "16 MiB";
+    QTest::newRow("a level it cannot play") << QByteArray(valid).replace("lives 2", "custom 005005Y8\nlives 2")
+                                           << "level 1";
+  }
+
+  void aFileThatIsNoReplayIsRefusedWithAMessage() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = folder_.filePath("bad.lxr");
+    WriteFile(path, bytes);
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    probe.RunFrames(3);
+    const game::World before = probe.world();
+    auto chooser = AnswerFileDialog(path);
+    auto box = AnswerMessageBox();
+    probe.replayMenu().watchReplay->trigger();
+    QVERIFY(box->seen);
+    QVERIFY2(box->text.contains(reason), qPrintable(box->text));
+    QVERIFY(!probe.Watching());
+    QCOMPARE(probe.world().loop.frame, before.loop.frame);
+    QCOMPARE(probe.world().Sprites[0].x, before.Sprites[0].x);
+    QCOMPARE(probe.world().lastSprite, before.lastSprite);
+  }
+
+  // Level 0 walked off with Right: the finish is kept; on the next visit
+  // the ghost runs ahead of a player who waits.
+  void aFinishIsKeptAndRacedAsAGhost() {
+    auto form = StartedWindow();
+    GameWindowProbe probe(*form);
+    double t = 10;
+    probe.UseClockSource([&t] { return t; });
+    QTest::keyPress(form.get(), Qt::Key_Right);
+    for (int f = 0; f < 400 && probe.world().levelsFinished == 0; ++f) {
+      probe.RunFrames(1);
+      t += 0.04;
+    }
+    QCOMPARE(probe.world().levelsFinished, 1);
+    probe.RunFrames(1);  // the finished attempt ends at this frame's reading
+    const QString kept = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("best-level-0.lxr");
+    QVERIFY(QFile::exists(kept));
+    QProcess lxt;
+    lxt.start(QStringLiteral(LXT_PATH), {"run", "--replay", kept});
+    QVERIFY(lxt.waitForFinished(-1));
+    QVERIFY2(lxt.readAllStandardOutput().contains("\"levelsFinished\":1}"), "the kept run finishes level 0");
+    QTest::keyRelease(form.get(), Qt::Key_Right);
+    probe.menu().newGame->trigger();
+    probe.replayMenu().showBestRun->trigger();
+    QVERIFY(probe.Ghost().isNull());
+    for (int f = 0; f < 60; ++f) {
+      probe.RunFrames(1);
+      t += 0.04;
+    }
+    QVERIFY(!probe.Ghost().isNull());
+    const double playerAt = (double(probe.world().Sprites[0].x) - double(probe.world().cameraX)) * game::kCellPixels;
+    QVERIFY2(probe.GhostAt().x() > playerAt + game::kCellPixels, qPrintable(QString::number(probe.GhostAt().x())));
+    // The frame itself holds no ghost: it is drawn over the view at show time.
+    auto alone = std::make_unique<game::Frame>();
+    game::DrawFrame(*alone, probe.world(), probe.rules());
+    QCOMPARE(game::FrameImage(*alone), probe.view());
+    if (qEnvironmentVariableIsSet("REPLAY_SHOTS")) form->grab().save(qEnvironmentVariable("REPLAY_SHOTS") + "/ghost.png");
+    probe.replayMenu().showBestRun->trigger();
+    QVERIFY(probe.Ghost().isNull());
+  }
+
+  // A custom or folder level's best run is kept where its best times are:
+  // by its source and number, and its string, so that another file of the
+  // same level or another place in a folder races a ghost of its own.
+  void bestRunsAreKeptPerSourceAndLevel() {
+    const std::string text = kFallLevel.toStdString();
+    const QString kept = game::BestRunPath(2, "/levels/a", &text);
+    QCOMPARE(game::BestRunPath(2, "/levels/a", &text), kept);
+    const std::string changedText = text + "x";
+    for (const QString& differs : {game::BestRunPath(2, "/levels/b", &text), game::BestRunPath(3, "/levels/a", &text),
+                                   game::BestRunPath(2, "/levels/a", &changedText),
+                                   game::BestRunPath(2, "/levels/a", nullptr)})
+      QVERIFY(differs != kept);
+    QVERIFY(game::BestRunPath(2, "/levels/a", nullptr).endsWith("best-level-2.lxr"));
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+QTEST_MAIN(ReplayWindowTest)
+#include "tst_replay_window.moc"
