@@ -130,11 +130,13 @@ class EditorCheckTest : public QObject {
 
     // A check under way, and the floor cut by a pit too wide to jump
     // before it ends: its result is never shown; the new level's is.
+    // (On a loaded machine the worker may finish before the edit; what it
+    // shows before the edit is right, so only what follows the edit counts.)
     ed.Settle();
     QCOMPARE(Check(ed).phase(), editor::LevelCheck::Phase::kChecking);
-    ed.shown.clear();
     QTest::keyClick(ed.window.get(), Qt::Key_X);  // the eraser
     mouse.Press(CellCentre(8, 6));
+    ed.shown.clear();
     mouse.Move(CellCentre(22, 6));
     mouse.Release(CellCentre(22, 6));
     QVERIFY(Check(ed).phase() != editor::LevelCheck::Phase::kChecking);
