@@ -162,6 +162,12 @@ void AppendNumber(std::string& out, T value) {
   out.append(buffer, end);
 }
 
+// Each number after a space.
+template <typename... T>
+void AppendSpaced(std::string& out, T... values) {
+  ((out += ' ', AppendNumber(out, values)), ...);
+}
+
 // A level string on one line: bytes that are not printable, the space and
 // the backslash written as \xNN.
 void AppendLevel(std::string& out, std::string_view text) {
@@ -210,22 +216,9 @@ std::string WriteReplay(const Replay& replay) {
   out += "\nlives ";
   AppendNumber(out, s.lives);
   out += s.infiniteLives ? "\ninfinite yes\ncamera" : "\ninfinite no\ncamera";
-  for (float c : s.camera) {
-    out += ' ';
-    AppendNumber(out, c);
-  }
-  out += "\nloop ";
-  AppendNumber(out, s.frame);
-  out += ' ';
-  AppendNumber(out, s.pauseMs);
-  out += ' ';
-  AppendNumber(out, s.frameCount);
-  out += ' ';
-  AppendNumber(out, s.lastSecond);
-  out += ' ';
-  AppendNumber(out, s.factor);
-  out += ' ';
-  AppendNumber(out, s.lastReading);
+  for (float c : s.camera) AppendSpaced(out, c);
+  out += "\nloop";
+  AppendSpaced(out, s.frame, s.pauseMs, s.frameCount, s.lastSecond, s.factor, s.lastReading);
   out += '\n';
   std::size_t next = 0;
   for (std::size_t k = 0; k < replay.frames.size(); ++k) {
