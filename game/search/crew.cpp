@@ -2,6 +2,14 @@
 
 namespace game::search {
 
+namespace {
+
+// The next batch usually follows within microseconds: a helper looks for it
+// this many times, giving way to other threads each time, before it sleeps.
+constexpr int kLooksBeforeSleep = 64;
+
+}  // namespace
+
 Crew::Crew(int helpers) {
   for (int t = 1; t <= helpers; ++t) helpers_.emplace_back([this, t] { Serve(t); });
 }
@@ -21,6 +29,7 @@ void Crew::Run(std::size_t tasks, const std::function<void(int, std::size_t)>& j
   tasks_ = tasks;
   taken_ = 0;
   finished_ = 0;
+  posted_.fetch_add(1, std::memory_order_release);
   if (!helpers_.empty() && tasks > 1) start_.notify_all();
   Work(0, lock);
   done_.wait(lock, [this] { return finished_ == tasks_; });
@@ -39,10 +48,13 @@ void Crew::Work(int thread, std::unique_lock<std::mutex>& lock) {
 }
 
 void Crew::Serve(int helper) {
-  std::unique_lock lock(mutex_);
-  for (;;) {
+  for (std::uint64_t seen = 0;;) {
+    for (int look = 0; look < kLooksBeforeSleep && posted_.load(std::memory_order_acquire) == seen; ++look)
+      std::this_thread::yield();
+    std::unique_lock lock(mutex_);
     start_.wait(lock, [this] { return quit_ || (job_ != nullptr && taken_ < tasks_); });
     if (quit_) return;
+    seen = posted_.load(std::memory_order_relaxed);
     Work(helper, lock);
   }
 }

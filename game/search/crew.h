@@ -2,11 +2,14 @@
 // shared between them and the caller, and Run returns once every task is
 // done. Kept rather than started per batch, so that small batches stay
 // cheap; a helper that wakes late finds the tasks taken and is not waited
-// for, so a busy machine costs only the work it does not do.
+// for, so a busy machine costs only the work it does not do. Between
+// batches a helper looks for the next one a few times before it sleeps.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -38,6 +41,7 @@ class Crew {
   std::size_t taken_ = 0;
   std::size_t finished_ = 0;
   bool quit_ = false;
+  std::atomic<std::uint64_t> posted_{0};  // batches run so far
   std::vector<std::thread> helpers_;
 };
 
