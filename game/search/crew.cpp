@@ -4,8 +4,9 @@ namespace game::search {
 
 namespace {
 
-// The next batch usually follows within microseconds: a helper looks for it
-// this many times, giving way to other threads each time, before it sleeps.
+// What a thread waits for (the next batch, or a helper's last task) is
+// usually microseconds away: it looks this many times, giving way to other
+// threads each time, before it sleeps.
 constexpr int kLooksBeforeSleep = 64;
 
 }  // namespace
@@ -32,6 +33,12 @@ void Crew::Run(std::size_t tasks, const std::function<void(int, std::size_t)>& j
   posted_.fetch_add(1, std::memory_order_release);
   if (!helpers_.empty() && tasks > 1) start_.notify_all();
   Work(0, lock);
+  // The helper's last task is usually nearly done: look before sleeping.
+  for (int look = 0; look < kLooksBeforeSleep && finished_ != tasks_; ++look) {
+    lock.unlock();
+    std::this_thread::yield();
+    lock.lock();
+  }
   done_.wait(lock, [this] { return finished_ == tasks_; });
   job_ = nullptr;
 }
