@@ -118,6 +118,9 @@ void Exploration::Expand(std::size_t index, int base, StartedGame& game) {
     c.advanced = Advance(game, kChoices[static_cast<std::size_t>(choice)], framesPerChoice_);
     if (c.advanced.outcome != Outcome::kGoing) continue;
     c.key = PlayerKey(game.g);
+    // A state known before the batch is merged without its snapshot; the
+    // index is not written while a batch is stepped.
+    if (index_.contains(c.key)) continue;
     c.node = Describe(game.g);
     SaveSnapshot(game, c.snapshot);
   }
