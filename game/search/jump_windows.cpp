@@ -15,9 +15,10 @@ namespace game::search {
 
 namespace {
 
-// Takeoffs shared between the threads between two looks at the limits; the
-// same whatever the threads, so that a bound on states cuts the list alike.
-constexpr std::size_t kWindowsBetweenChecks = 4;
+// Takeoffs shared between the threads between two looks at the limits (all
+// of most routes); the same whatever the threads, so that a bound on states
+// cuts the list alike.
+constexpr std::size_t kWindowsBetweenChecks = 16;
 
 bool Solid(const World& g, const Rules& r, int col, int row) {
   if (col < 0 || row < 0 || col > g.mapMaxCol || row > g.mapMaxRow) return false;
