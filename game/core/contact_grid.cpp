@@ -32,11 +32,11 @@ int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
 // Whether touching b after a changes nothing: of one kind, at one place, and
-// a touch only blocks.
+// not an extra life, which is taken once per touch. A block sets the side
+// again, and a hurt cannot land twice in a frame: the first one protects.
 bool Repeats(const Rules& r, const Sprite& a, const Sprite& b) {
-  const SpriteDef& def = r.DefOf(a);
-  return a.def == b.def && (def.touchFlags & ~kTouchBlocks) == 0 && def.behaviour != kExtraLife && a.x == b.x &&
-         a.y == b.y && a.width == b.width && a.height == b.height;
+  return a.def == b.def && r.DefOf(a).behaviour != kExtraLife && a.x == b.x && a.y == b.y && a.width == b.width &&
+         a.height == b.height;
 }
 
 // The grid's columns and rows for a level: one more beyond each edge.
