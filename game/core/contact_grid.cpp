@@ -102,11 +102,21 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   grid.near.resize(Size(count));
   grid.merged.resize(2 * Size(count));
   grid.runs.resize(Size(count) + 1);
+  int placed = -1;  // the slot placed last
   for (int i = 0; i < count; ++i) {
     const Sprite& o = w.Sprites[Size(i)];
     grid.cellOf[Size(i)] = -1;
     if (!Touchable(r, o)) continue;
-    if (!StaysPut(grid.places[Size(i)], o)) Place(o, i, grid);
+    if (!StaysPut(grid.places[Size(i)], o)) {
+      // Sprites that move together, as a volley of drops does, are placed alike.
+      if (placed >= 0 && StaysPut(grid.places[Size(placed)], o)) {
+        grid.places[Size(i)] = grid.places[Size(placed)];
+        grid.filed[Size(i)] = {grid.filed[Size(placed)].box, grid.filed[Size(placed)].centre, i, -1, -1};
+      } else {
+        Place(o, i, grid);
+      }
+      placed = i;
+    }
     const ContactGrid::Place& p = grid.places[Size(i)];
     grid.reachX = std::max(grid.reachX, p.spanX);
     grid.reachY = std::max(grid.reachY, p.spanY);
