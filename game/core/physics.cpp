@@ -127,11 +127,11 @@ bool Settle(World& w, const Rules& r, ContactGrid* grid, int i, float factor) {
   return landed;
 }
 
-// A sprite as it started its physics and as it ended them, and the count of
-// changes it settled under: -1 when none is kept.
+// A sprite as it started its physics, its slot, where it keeps what they
+// left, and the count of changes it settled under: -1 when none is kept.
 struct Settled {
   Sprite before;
-  Sprite after;
+  int slot = 0;
   int changes = -1;
 };
 
@@ -179,7 +179,7 @@ void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs) {
   // settled, while nothing either could meet has changed since, that is
   // while no sprite has landed or taken an extra life. Each then meets the
   // other in place of itself, so both meet the same, and whatever the copy
-  // would note is noted already.
+  // would note is noted already. Until then nothing writes the first one.
   std::array<Settled, kSpriteTypes> settled;
   int changes = 0;
   const int last = w.lastSprite;
@@ -192,7 +192,7 @@ void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs) {
     }
     Settled& same = settled[s.def];
     if (same.changes == changes && SettlesAlike(same.before, s)) {
-      TakeSettling(s, same.after);
+      TakeSettling(s, w.Sprites[same.slot]);
       continue;
     }
     same.before = s;
@@ -202,7 +202,7 @@ void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs) {
       ++changes;
       same.changes = -1;
     } else {
-      same.after = s;
+      same.slot = i;
       same.changes = changes;
     }
   }
