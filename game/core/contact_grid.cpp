@@ -31,6 +31,9 @@ int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
 
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
+// Cells of the level a pair of sprites pays for, beyond which one cell holds them all.
+constexpr long kCellsPerPair = 8;
+
 // Whether touching b after a changes nothing: of one kind, at one place, and
 // not an extra life, which is taken once per touch. A block sets the side
 // again, and a hurt cannot land twice in a frame: the first one protects.
@@ -72,8 +75,11 @@ ContactGrid& ThreadContactGrid() {
 }
 
 bool WorthFiling(const World& w) {
+  // Emptying only the cells filled keeps a frame's cost off the cells: what
+  // is left is the grid's memory, and a query reading about nine cells where
+  // one cell makes it test every sprite.
   const long sprites = w.lastSprite + 1;
-  return sprites * sprites >= static_cast<long>(GridCols(w)) * GridRows(w);
+  return sprites * sprites * kCellsPerPair >= static_cast<long>(GridCols(w)) * GridRows(w);
 }
 
 void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
