@@ -32,7 +32,7 @@ int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
 // Cells of the level a pair of sprites pays for, beyond which one cell holds them all.
-constexpr long kCellsPerPair = 8;
+constexpr std::int64_t kCellsPerPair = 8;
 
 // Whether touching b after a changes nothing: of one kind, at one place, and
 // not an extra life, which is taken once per touch. A block sets the side
@@ -78,8 +78,9 @@ bool WorthFiling(const World& w) {
   // Emptying only the cells filled keeps a frame's cost off the cells: what
   // is left is the grid's memory, and a query reading about nine cells where
   // one cell makes it test every sprite.
-  const long sprites = w.lastSprite + 1;
-  return sprites * sprites * kCellsPerPair >= static_cast<long>(GridCols(w)) * GridRows(w);
+  // 64 bits: a long has 32 in the browser build.
+  const std::int64_t sprites = w.lastSprite + 1;
+  return sprites * sprites * kCellsPerPair >= static_cast<std::int64_t>(GridCols(w)) * GridRows(w);
 }
 
 void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
