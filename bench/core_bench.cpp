@@ -1,11 +1,12 @@
 // One frame of the game core on a crowded level (the victory scene, 228
-// sprites), on the welcome level, on level 3 (the heaviest for the searches)
-// and on a wide level of 16 000 sprites spread over floors, against a frame
-// budget of 40 ms. Every allocation during the measured frames is counted: a
-// frame makes none. Then the contacts alone, sprites near each other against
-// every pair. Also the load of a level at the sprite counter's limit, and the
-// refusal of a 16 MB level of 2 million records. And a snapshot of level 3,
-// taken and put back as the searches do.
+// sprites), on the welcome level, on level 2 (a few dozen sprites on a tall
+// level), on level 3 (the heaviest for the searches) and on a wide level of
+// 16 000 sprites spread over floors, against a frame budget of 40 ms. Every
+// allocation during the measured frames is counted: a frame makes none. Then
+// the contacts alone, sprites near each other against every pair. Also the
+// load of a level at the sprite counter's limit, and the refusal of a 16 MB
+// level of 2 million records. And a snapshot of level 3, taken and put back
+// as the searches do.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -88,6 +89,7 @@ void RunLevel(benchmark::State& state, int level, int spread = 0) {
 
 void BM_FrameVictoryLevel(benchmark::State& state) { RunLevel(state, game::kVictoryPassage); }
 void BM_FrameWelcomeLevel(benchmark::State& state) { RunLevel(state, 0); }
+void BM_FrameLevel2(benchmark::State& state) { RunLevel(state, 2); }
 void BM_FrameLevel3(benchmark::State& state) { RunLevel(state, 3); }
 void BM_FrameSpreadLevel(benchmark::State& state) { RunLevel(state, 0, static_cast<int>(state.range(0))); }
 
@@ -105,6 +107,7 @@ void BM_Contacts(benchmark::State& state) {
 
 BENCHMARK(BM_FrameVictoryLevel);
 BENCHMARK(BM_FrameWelcomeLevel);
+BENCHMARK(BM_FrameLevel2);
 BENCHMARK(BM_FrameLevel3);
 BENCHMARK(BM_FrameSpreadLevel)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Contacts)->ArgNames({"every", "spread"})->ArgsProduct({{0, 1}, {0, 4000}})->Unit(benchmark::kMicrosecond);

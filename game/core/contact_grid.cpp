@@ -31,12 +31,15 @@ int FarCell(float v, int count) { return CellOf(v, count, count - 1); }
 
 std::size_t Size(int n) { return static_cast<std::size_t>(n); }
 
+// Cells of the level a pair of sprites pays for, beyond which one cell holds them all.
+constexpr std::int64_t kCellsPerPair = 8;
+
 // Whether touching b after a changes nothing: of one kind, at one place, and
-// a touch only blocks.
+// not an extra life, which is taken once per touch. A block sets the side
+// again, and a hurt cannot land twice in a frame: the first one protects.
 bool Repeats(const Rules& r, const Sprite& a, const Sprite& b) {
-  const SpriteDef& def = r.DefOf(a);
-  return a.def == b.def && (def.touchFlags & ~kTouchBlocks) == 0 && def.behaviour != kExtraLife && a.x == b.x &&
-         a.y == b.y && a.width == b.width && a.height == b.height;
+  return a.def == b.def && r.DefOf(a).behaviour != kExtraLife && a.x == b.x && a.y == b.y && a.width == b.width &&
+         a.height == b.height;
 }
 
 // The grid's columns and rows for a level: one more beyond each edge.
@@ -72,8 +75,12 @@ ContactGrid& ThreadContactGrid() {
 }
 
 bool WorthFiling(const World& w) {
-  const long sprites = w.lastSprite + 1;
-  return sprites * sprites >= static_cast<long>(GridCols(w)) * GridRows(w);
+  // Emptying only the cells filled keeps a frame's cost off the cells: what
+  // is left is the grid's memory, and a query reading about nine cells where
+  // one cell makes it test every sprite.
+  // 64 bits: a long has 32 in the browser build.
+  const std::int64_t sprites = w.lastSprite + 1;
+  return sprites * sprites * kCellsPerPair >= static_cast<std::int64_t>(GridCols(w)) * GridRows(w);
 }
 
 void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
@@ -102,11 +109,21 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   grid.near.resize(Size(count));
   grid.merged.resize(2 * Size(count));
   grid.runs.resize(Size(count) + 1);
+  int placed = -1;  // the slot placed last
   for (int i = 0; i < count; ++i) {
     const Sprite& o = w.Sprites[Size(i)];
     grid.cellOf[Size(i)] = -1;
     if (!Touchable(r, o)) continue;
-    if (!StaysPut(grid.places[Size(i)], o)) Place(o, i, grid);
+    if (!StaysPut(grid.places[Size(i)], o)) {
+      // Sprites that move together, as a volley of drops does, are placed alike.
+      if (placed >= 0 && StaysPut(grid.places[Size(placed)], o)) {
+        grid.places[Size(i)] = grid.places[Size(placed)];
+        grid.filed[Size(i)] = {grid.filed[Size(placed)].box, grid.filed[Size(placed)].centre, i, -1, -1};
+      } else {
+        Place(o, i, grid);
+      }
+      placed = i;
+    }
     const ContactGrid::Place& p = grid.places[Size(i)];
     grid.reachX = std::max(grid.reachX, p.spanX);
     grid.reachY = std::max(grid.reachY, p.spanY);

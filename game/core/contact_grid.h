@@ -88,8 +88,8 @@ struct ContactGrid {
 // The grid of this thread, shared by every state it runs: scratch, never copied.
 ContactGrid& ThreadContactGrid();
 
-// Whether filing by the level's cells pays: it costs a pass over them, and a
-// few sprites are quicker to test pair by pair.
+// Whether filing by the level's cells pays: the grid's memory grows with
+// them, and a few sprites are quicker to test pair by pair.
 bool WorthFiling(const World& w);
 
 // Files every touchable sprite of g by its cell, or all in one cell when

@@ -1,5 +1,9 @@
 // Contacts with cells and sprites, gravity, the fall cap and blocking. There
 // is no resolution of overlaps beyond setting a landing sprite on the grid line.
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "game/core/contact_grid.h"
 #include "game/core/game.h"
 #include "game/core/numbers.h"
@@ -93,6 +97,71 @@ void FindNearbyCollisions(World& w, const Rules& r, ContactGrid& grid, int sprit
   s.contacts = contacts;
 }
 
+// Contacts, gravity, the fall cap and blocking for sprite i, with the grid's
+// sprites or every other; whether it landed and so moved in the grid.
+bool Settle(World& w, const Rules& r, ContactGrid* grid, int i, float factor) {
+  w.Sprites[i].contacts = 0;
+  if (grid != nullptr) {
+    FindNearbyCollisions(w, r, *grid, i);
+  } else {
+    FindSpriteCollisions(w, r, i);
+  }
+  Sprite& s = w.Sprites[i];
+  if (s.gravity == 1) s.vy = Single(double(s.vy) + kGravity * double(factor));
+  const float fallCap = r.DefOf(s).speed;
+  if (s.vy > fallCap) s.vy = fallCap;
+  if (s.collides == 0) return false;
+  bool landed = false;
+  if (s.vy > 0 && Has(s.contacts, kContactBelow)) {
+    s.vy = 0;
+    const float before = s.y;
+    s.y = LandedY(s);
+    if (grid != nullptr && s.y != before) {
+      NoteLanded(*grid, s, i);
+      landed = true;
+    }
+  }
+  if (s.vy < 0 && Has(s.contacts, kContactAbove)) s.vy = 0;
+  if (s.vx > 0 && Has(s.contacts, kContactRight)) s.vx = 0;
+  if (s.vx < 0 && Has(s.contacts, kContactLeft)) s.vx = 0;
+  return landed;
+}
+
+// A sprite as it started its physics, its slot, where it keeps what they
+// left, and the count of changes it settled under: -1 when none is kept.
+struct Settled {
+  Sprite before;
+  int slot = 0;
+  int changes = -1;
+};
+
+std::uint32_t Bits(float v) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+// Whether a and b, bit for bit, are in the same state for physics: every
+// field but the child, which only shooting reads.
+bool SettlesAlike(const Sprite& a, const Sprite& b) {
+  return a.collides == b.collides && a.gravity == b.gravity && a.alive == b.alive && Bits(a.x) == Bits(b.x) &&
+         Bits(a.y) == Bits(b.y) && Bits(a.width) == Bits(b.width) && Bits(a.height) == Bits(b.height) &&
+         Bits(a.vx) == Bits(b.vx) && Bits(a.vy) == Bits(b.vy) && Bits(a.hurtUntil) == Bits(b.hurtUntil) &&
+         Bits(a.deathTime) == Bits(b.deathTime) && a.deathStage == b.deathStage && a.def == b.def &&
+         a.facingRight == b.facingRight && a.health == b.health && a.contacts == b.contacts &&
+         Bits(a.nextShot) == Bits(b.nextShot);
+}
+
+// What physics writes of a sprite, taken from one that settled alike.
+void TakeSettling(Sprite& s, const Sprite& from) {
+  s.y = from.y;
+  s.vx = from.vx;
+  s.vy = from.vy;
+  s.hurtUntil = from.hurtUntil;
+  s.health = from.health;
+  s.contacts = from.contacts;
+}
+
 }  // namespace
 
 void DoPhysics(World& w, const Rules& r, float factor) {
@@ -105,29 +174,37 @@ void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs) {
     grid = &ThreadContactGrid();
     FileSprites(w, r, *grid);
   }
+  // Stacks of sprites in one state, common in levels, settle alike: a sprite
+  // in the state the last one of its kind was in copies where that one
+  // settled, while nothing either could meet has changed since, that is
+  // while no sprite has landed or taken an extra life. Each then meets the
+  // other in place of itself, so both meet the same, and whatever the copy
+  // would note is noted already. Until then nothing writes the first one.
+  std::array<Settled, kSpriteTypes> settled;
+  int changes = 0;
   const int last = w.lastSprite;
   for (int i = 0; i <= last; ++i) {
-    if (!w.Sprites[i].alive) continue;
-    w.Sprites[i].contacts = 0;
-    if (grid != nullptr) {
-      FindNearbyCollisions(w, r, *grid, i);
-    } else {
-      FindSpriteCollisions(w, r, i);
-    }
     Sprite& s = w.Sprites[i];
-    if (s.gravity == 1) s.vy = Single(double(s.vy) + kGravity * double(factor));
-    const float fallCap = r.DefOf(s).speed;
-    if (s.vy > fallCap) s.vy = fallCap;
-    if (s.collides == 0) continue;
-    if (s.vy > 0 && Has(s.contacts, kContactBelow)) {
-      s.vy = 0;
-      const float before = s.y;
-      s.y = LandedY(s);
-      if (grid != nullptr && s.y != before) NoteLanded(*grid, s, i);
+    if (!s.alive) continue;
+    if (grid == nullptr) {
+      Settle(w, r, nullptr, i, factor);
+      continue;
     }
-    if (s.vy < 0 && Has(s.contacts, kContactAbove)) s.vy = 0;
-    if (s.vx > 0 && Has(s.contacts, kContactRight)) s.vx = 0;
-    if (s.vx < 0 && Has(s.contacts, kContactLeft)) s.vx = 0;
+    Settled& same = settled[s.def];
+    if (same.changes == changes && SettlesAlike(same.before, s)) {
+      TakeSettling(s, w.Sprites[same.slot]);
+      continue;
+    }
+    same.before = s;
+    const std::int16_t lives = w.lives;
+    const bool landed = Settle(w, r, grid, i, factor);
+    if (landed || w.lives != lives) {
+      ++changes;
+      same.changes = -1;
+    } else {
+      same.slot = i;
+      same.changes = changes;
+    }
   }
 }
 

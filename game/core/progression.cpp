@@ -118,7 +118,7 @@ void DoChecks(World& w, const Rules& r) {
       if (s.deathStage == kNormal) s.deathStage = kKilled;
       s.health = kUnhurtable;
     }
-    DeathSequence(w, r, i);
+    if (s.deathStage != kNormal) DeathSequence(w, r, i);  // nothing to do for the others
   }
 }
 

@@ -221,6 +221,25 @@ TEST(ContactGrid, AStackCountsOnceUntilOneOfItLands) {
   EXPECT_EQ(g.Sprites[3].contacts & kContactAbove, kContactAbove);
 }
 
+// Sprites in one state settle alike, until one of them takes an extra life:
+// two players on one spot, and the second no longer finds the life below
+// them that the first took, so only the first stands on it.
+TEST(ContactGrid, AStackSettlesAlikeUntilOneOfItTakesALife) {
+  RandomWorld world({"Twins", 20, 12, 1, 2, 5, 2, 5, 1, kPlain, 1}, 1);
+  World& g = world.g;
+  g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
+  CreateSprite(g, world.r, kPlayer, 2, 5);
+  g.Sprites[1].health = g.Player().health;
+  CreateSprite(g, world.r, kLife, 2, 5.6f);
+  World every = g;
+  DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);
+  DoPhysics(every, world.r, 0.04f, SpritePairs::kEvery);
+  EXPECT_EQ(Difference(g, every), "");
+  EXPECT_FALSE(g.Sprites[2].alive);
+  EXPECT_EQ(g.Sprites[0].contacts, kContactBelow | kContactRight);
+  EXPECT_EQ(g.Sprites[1].contacts, kContactRight);
+}
+
 // The grid keeps where each sprite was filed while it stays put, so a landing
 // must let go of it: put back to the state before, the sprite is filed where
 // it stands again. The player, first in slot order, meets the gremlin before
