@@ -44,7 +44,7 @@ const std::array<Reserved, 8> kReserved = {{
 
 // The letters are printed on the buttons; the words are translated.
 const std::array<const char*, kPadButtons> kPadNames = {
-    "A", "B", "X", "Y",
+    "A", "B", "X", "Y",  //
     QT_TRANSLATE_NOOP("Controls", "Back"), QT_TRANSLATE_NOOP("Controls", "Guide"),
     QT_TRANSLATE_NOOP("Controls", "Start"), QT_TRANSLATE_NOOP("Controls", "Left Stick"),
     QT_TRANSLATE_NOOP("Controls", "Right Stick"), QT_TRANSLATE_NOOP("Controls", "Left Shoulder"),
@@ -93,8 +93,9 @@ Place FindBinding(const Controls& c, int slot, int value) {
 
 level::Result<> CheckPlayable(const Controls& c) {
   if (!HasKey(c, kWalkRight))
-    return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "Walk right needs a key: without one the levels cannot be played"))
-                           .toStdString());
+    return level::Fail(
+        Tr(QT_TRANSLATE_NOOP("Controls", "Walk right needs a key: without one the levels cannot be played"))
+            .toStdString());
   if (!HasKey(c, kJump))
     return level::Fail(
         Tr(QT_TRANSLATE_NOOP("Controls", "Jump needs a key: without one the levels cannot be played")).toStdString());
@@ -102,7 +103,8 @@ level::Result<> CheckPlayable(const Controls& c) {
 }
 
 level::Result<Controls> Bind(const Controls& c, int action, int slot, int value, Clash clash) {
-  if (action < 0 || action >= kActionCount || slot < 0 || slot >= kSlots) return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "no such control")).toStdString());
+  if (action < 0 || action >= kActionCount || slot < 0 || slot >= kSlots)
+    return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "no such control")).toStdString());
   if (slot == kPadSlot && value != kUnbound && (value < 0 || value >= kPadButtons))
     return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "no such controller button")).toStdString());
   if (slot != kPadSlot)

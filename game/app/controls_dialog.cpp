@@ -36,10 +36,13 @@ ControlsDialog::ControlsDialog(QWidget* owner, const Controls& current, std::fun
   setObjectName(QStringLiteral("controlsDialog"));
   setWindowTitle(QCoreApplication::translate("ControlsDialog", "Controls"));
   askSwap = [this](const QString& question) {
-    return QMessageBox::question(this, QCoreApplication::translate("ControlsDialog", "Controls"), question) == QMessageBox::Yes;
+    return QMessageBox::question(this, QCoreApplication::translate("ControlsDialog", "Controls"), question) ==
+           QMessageBox::Yes;
   };
   table_->setObjectName(QStringLiteral("controlsTable"));
-  table_->setHorizontalHeaderLabels({QCoreApplication::translate("ControlsDialog", "Key"), QCoreApplication::translate("ControlsDialog", "Other key"), QCoreApplication::translate("ControlsDialog", "Pad")});
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("ControlsDialog", "Key"),
+                                     QCoreApplication::translate("ControlsDialog", "Other key"),
+                                     QCoreApplication::translate("ControlsDialog", "Pad")});
   QStringList names;
   for (int action = 0; action < kActionCount; ++action) names << ActionName(action);
   table_->setVerticalHeaderLabels(names);
@@ -52,11 +55,14 @@ ControlsDialog::ControlsDialog(QWidget* owner, const Controls& current, std::fun
   connect(table_, &QTableWidget::cellClicked, this, &ControlsDialog::Capture);
   message_->setObjectName(QStringLiteral("controlsMessage"));
   message_->setWordWrap(true);
-  message_->setText(QCoreApplication::translate("ControlsDialog", "Click a control, then press its key or pad button."));
+  message_->setText(
+      QCoreApplication::translate("ControlsDialog", "Click a control, then press its key or pad button."));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  QPushButton* clear = buttons->addButton(QCoreApplication::translate("ControlsDialog", "C&lear"), QDialogButtonBox::ActionRole);
-  QPushButton* reset = buttons->addButton(QCoreApplication::translate("ControlsDialog", "&Reset to Defaults"), QDialogButtonBox::ResetRole);
+  QPushButton* clear =
+      buttons->addButton(QCoreApplication::translate("ControlsDialog", "C&lear"), QDialogButtonBox::ActionRole);
+  QPushButton* reset = buttons->addButton(QCoreApplication::translate("ControlsDialog", "&Reset to Defaults"),
+                                          QDialogButtonBox::ResetRole);
   reset->setObjectName(QStringLiteral("resetButton"));
   for (QPushButton* b :
        {clear, reset, buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)})
@@ -83,7 +89,8 @@ void ControlsDialog::Show() {
       const int value = controls_.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)];
       QString text = SlotText(slot, value);
       if (action == action_ && slot == slot_)
-        text = slot == kPadSlot ? QCoreApplication::translate("ControlsDialog", "Press a button...") : QCoreApplication::translate("ControlsDialog", "Press a key...");
+        text = slot == kPadSlot ? QCoreApplication::translate("ControlsDialog", "Press a button...")
+                                : QCoreApplication::translate("ControlsDialog", "Press a key...");
       auto* item = new QTableWidgetItem(text);
       item->setTextAlignment(Qt::AlignCenter);
       table_->setItem(action, slot, item);
@@ -100,11 +107,11 @@ void ControlsDialog::Capture(int action, int slot) {
     padTimer_.stop();
   }
   table_->setCurrentCell(action, slot);
-  message_->setText(slot == kPadSlot
-                        ? Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Press a pad button for %1 (Escape: keep it)."))
-                              .arg(ActionName(action))
-                        : Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Press a key for %1 (Escape: keep it)."))
-                              .arg(ActionName(action)));
+  message_->setText(
+      slot == kPadSlot
+          ? Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Press a pad button for %1 (Escape: keep it)."))
+                .arg(ActionName(action))
+          : Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Press a key for %1 (Escape: keep it).")).arg(ActionName(action)));
   Show();
 }
 
@@ -139,11 +146,13 @@ void ControlsDialog::Set(int value) {
   const int slot = slot_;
   action_ = slot_ = kUnbound;
   padTimer_.stop();
-  const QString name = value == kUnbound ? QCoreApplication::translate("ControlsDialog", "Nothing") : SlotText(slot, value);
+  const QString name =
+      value == kUnbound ? QCoreApplication::translate("ControlsDialog", "Nothing") : SlotText(slot, value);
   const Place other = value == kUnbound ? Place{} : FindBinding(controls_, slot, value);
   Clash clash = Clash::kRefuse;
   if (other.action != kUnbound && (other.action != action || other.slot != slot)) {
-    const QString used = Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1 is already used for %2.")).arg(name, ActionName(other.action));
+    const QString used =
+        Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1 is already used for %2.")).arg(name, ActionName(other.action));
     if (!askSwap(used + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Swap the two?")))) {
       message_->setText(used + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Nothing changed.")));
       return Show();
@@ -152,8 +161,8 @@ void ControlsDialog::Set(int value) {
   }
   const level::Result<Controls> bound = Bind(controls_, action, slot, value, clash);
   if (!bound.ok()) {
-    message_->setText(Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1 for %2 refused: %3.")).arg(name, ActionName(action),
-                                                                    QString::fromStdString(bound.reason())));
+    message_->setText(Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1 for %2 refused: %3."))
+                          .arg(name, ActionName(action), QString::fromStdString(bound.reason())));
     return Show();
   }
   controls_ = bound.value();

@@ -1,7 +1,7 @@
 #include "game/app/game_menu.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
@@ -53,14 +53,15 @@ void MarkInfiniteLives(QAction* infiniteLivesAction) {
 }
 
 std::string AskLevelFolder(QWidget* owner) {
-  const QString path = QFileDialog::getExistingDirectory(owner, QCoreApplication::translate("GameMenu", "Play Level Folder"));
+  const QString path =
+      QFileDialog::getExistingDirectory(owner, QCoreApplication::translate("GameMenu", "Play Level Folder"));
   return QFile::encodeName(path).toStdString();
 }
 
 std::string AskLevelFile(QWidget* owner) {
-  const QString path = dialogs::ShowFileDialog(QCoreApplication::translate("GameMenu", "Level Files") + QStringLiteral("|*.lxt"),
-                                               QCoreApplication::translate("GameMenu", "Select File to Load"), owner, QString(), false,
-                                               QString());
+  const QString path = dialogs::ShowFileDialog(
+      QCoreApplication::translate("GameMenu", "Level Files") + QStringLiteral("|*.lxt"),
+      QCoreApplication::translate("GameMenu", "Select File to Load"), owner, QString(), false, QString());
   return QFile::encodeName(path).toStdString();
 }
 

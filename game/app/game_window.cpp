@@ -23,14 +23,14 @@
 #include "appkit/language.h"
 #include "appkit/level_problem.h"
 #include "assets/pictures.h"
-#include "game/core/game.h"
-#include "game/core/level_files.h"
-#include "game/view/prepared.h"
 #include "game/app/controls_dialog.h"
 #include "game/app/controls_settings.h"
 #include "game/app/levels_dialog.h"
 #include "game/app/progress_settings.h"
 #include "game/app/progress_text.h"
+#include "game/core/game.h"
+#include "game/core/level_files.h"
+#include "game/view/prepared.h"
 
 namespace game {
 
@@ -174,8 +174,11 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const La
   connect(helpMenu.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   soundMenu = AddSoundMenu(gameMenu.menu, sound);
-  connect(soundMenu.sound, &QAction::triggered, this,
-          [this](bool on) { ShowNote(on ? QCoreApplication::translate("GameWindow", "Sound on") : QCoreApplication::translate("GameWindow", "Sound off"), kNoteSeconds); });
+  connect(soundMenu.sound, &QAction::triggered, this, [this](bool on) {
+    ShowNote(on ? QCoreApplication::translate("GameWindow", "Sound on")
+                : QCoreApplication::translate("GameWindow", "Sound off"),
+             kNoteSeconds);
+  });
   replayMenu = AddReplayMenu(gameMenu.menu, viewMenu.menu);
   ConnectReplayMenu();
   viewMenu.menu->addSeparator();
@@ -226,15 +229,19 @@ void GameWindow::ShowStartFailure() {
       appkit::ShowWarning(this, title, FolderProblem(startFailure.kind == StartFailure::kFolderFiles), reason);
       break;
     case StartFailure::kLaunch:
-      appkit::ShowWarning(this, title, QCoreApplication::translate("GameWindow", "The game cannot start where it was asked to."), reason);
+      appkit::ShowWarning(this, title,
+                          QCoreApplication::translate("GameWindow", "The game cannot start where it was asked to."),
+                          reason);
       break;
   }
   SetPauseReason(kDialogOpen, false);
 }
 
 QString GameWindow::FolderProblem(bool someLeftOut) const {
-  return someLeftOut ? QCoreApplication::translate("GameWindow", "Some files of this folder are not levels that can be played: they are left out.")
-                     : QCoreApplication::translate("GameWindow", "No level in this folder can be played.");
+  return someLeftOut
+             ? QCoreApplication::translate(
+                   "GameWindow", "Some files of this folder are not levels that can be played: they are left out.")
+             : QCoreApplication::translate("GameWindow", "No level in this folder can be played.");
 }
 
 void GameWindow::OnFrameTimer() {
@@ -401,7 +408,8 @@ void GameWindow::LoadLevel() {
   const std::string answer = AskLevelFile(this);
   const level::Result<std::optional<MenuCommand>> command = LoadLevelAnswer(rules, answer);
   if (!closed && !command.ok())
-    appkit::ShowLevelProblem(this, QCoreApplication::translate("GameWindow", "Load Level"), command.failure(), appkit::LevelOrigin::kFile);
+    appkit::ShowLevelProblem(this, QCoreApplication::translate("GameWindow", "Load Level"), command.failure(),
+                             appkit::LevelOrigin::kFile);
   SetPauseReason(kDialogOpen, false);
   if (!command.ok() || !command.value()) return;
   levelFiles.resize(rules.customLevels.size());
@@ -466,7 +474,8 @@ void GameWindow::PlayFolder() {
   const level::Result<FolderLevels> added = AddLevelFolder(rules, path);
   const std::string failure = added.ok() ? JoinLines(added.value().skipped) : added.reason();
   if (!failure.empty())
-    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Play Level Folder"), FolderProblem(added.ok()), QString::fromStdString(failure));
+    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Play Level Folder"), FolderProblem(added.ok()),
+                        QString::fromStdString(failure));
   SetPauseReason(kDialogOpen, false);
   if (!added.ok()) return;
   NameFolder(sourceNames, rules, added.value(), path);
@@ -645,7 +654,8 @@ void GameWindow::KeepBestRun(float next) {
                          (text ? done.start.custom != kNoCustomLevel && done.levels[std::size_t(done.start.custom)] == *text
                                : done.start.custom == kNoCustomLevel);
   const QString path = BestRunPath(level.level, SourceName(sourceNames, level.source), text);
-  if (sameLevel && KeepIfBest(path, done)) ShowNote(QCoreApplication::translate("GameWindow", "Best run"), kNoteSeconds);
+  if (sameLevel && KeepIfBest(path, done))
+    ShowNote(QCoreApplication::translate("GameWindow", "Best run"), kNoteSeconds);
 }
 
 void GameWindow::SaveReplay(bool wholeRun) {
@@ -654,14 +664,16 @@ void GameWindow::SaveReplay(bool wholeRun) {
                         : wholeRun  ? recorder.WholeRun(rules, reading)
                                     : recorder.LastAttempt(rules, reading);
   if (replay.frames.empty()) {
-    QMessageBox::information(this, QCoreApplication::translate("GameWindow", "Save Replay"), QCoreApplication::translate("GameWindow", "Nothing has been played yet."));
+    QMessageBox::information(this, QCoreApplication::translate("GameWindow", "Save Replay"),
+                             QCoreApplication::translate("GameWindow", "Nothing has been played yet."));
     return;
   }
   SetPauseReason(kDialogOpen, true);
   const QString path = AskReplayFile(this, true);
   const level::Result<> saved = path.isEmpty() ? level::Result<>(level::Done{}) : SaveReplayFile(path, replay);
   if (!closed && !saved.ok())
-    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Save Replay"), QCoreApplication::translate("GameWindow", "The replay could not be saved."),
+    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Save Replay"),
+                        QCoreApplication::translate("GameWindow", "The replay could not be saved."),
                         QStringLiteral("%1: %2").arg(path, QString::fromStdString(saved.reason())));
   SetPauseReason(kDialogOpen, false);
 }
@@ -672,7 +684,9 @@ void GameWindow::WatchReplay() {
   const QString path = AskReplayFile(this, false);
   level::Result<Replay> replay = path.isEmpty() ? level::Result<Replay>(level::Fail({})) : OpenReplayFile(path);
   if (!closed && !path.isEmpty() && !replay.ok())
-    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Watch Replay"), QCoreApplication::translate("GameWindow", "This file cannot be watched: it is not a replay this game can play back."),
+    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Watch Replay"),
+                        QCoreApplication::translate(
+                            "GameWindow", "This file cannot be watched: it is not a replay this game can play back."),
                         QString::fromStdString(replay.reason()));
   SetPauseReason(kDialogOpen, false);
   if (replay.ok()) StartWatching(std::move(replay.value()), path);

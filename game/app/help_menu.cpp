@@ -1,7 +1,7 @@
 #include "game/app/help_menu.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
@@ -19,14 +19,10 @@ QString Tr(const char* text) { return QCoreApplication::translate("HelpMenu", te
 
 // What each action does, as the help says it.
 const std::array<const char*, kActionCount> kDoes = {
-    QT_TRANSLATE_NOOP("HelpMenu", "walk left"),
-    QT_TRANSLATE_NOOP("HelpMenu", "walk right"),
-    QT_TRANSLATE_NOOP("HelpMenu", "jump"),
-    QT_TRANSLATE_NOOP("HelpMenu", "pause and go on"),
-    QT_TRANSLATE_NOOP("HelpMenu", "new game"),
-    QT_TRANSLATE_NOOP("HelpMenu", "restart the level (costs a life)"),
-    QT_TRANSLATE_NOOP("HelpMenu", "full screen"),
-    QT_TRANSLATE_NOOP("HelpMenu", "sound on or off")};
+    QT_TRANSLATE_NOOP("HelpMenu", "walk left"),   QT_TRANSLATE_NOOP("HelpMenu", "walk right"),
+    QT_TRANSLATE_NOOP("HelpMenu", "jump"),        QT_TRANSLATE_NOOP("HelpMenu", "pause and go on"),
+    QT_TRANSLATE_NOOP("HelpMenu", "new game"),    QT_TRANSLATE_NOOP("HelpMenu", "restart the level (costs a life)"),
+    QT_TRANSLATE_NOOP("HelpMenu", "full screen"), QT_TRANSLATE_NOOP("HelpMenu", "sound on or off")};
 
 // The controls no one changes: the keys as HTML, and what they do.
 struct FixedControl {
@@ -72,7 +68,8 @@ QString ControlsText(const Controls& controls) {
                 Tr(kDoes[static_cast<std::size_t>(action)]));
   }
   for (const FixedControl& fixed : kFixedControls) text += Row(Tr(fixed.keys), Tr(fixed.does));
-  return text + QStringLiteral("</table><p>") + Tr(QT_TRANSLATE_NOOP("HelpMenu", "Game &gt; Controls... changes the keys and pad buttons.")) +
+  return text + QStringLiteral("</table><p>") +
+         Tr(QT_TRANSLATE_NOOP("HelpMenu", "Game &gt; Controls... changes the keys and pad buttons.")) +
          QStringLiteral("</p>");
 }
 

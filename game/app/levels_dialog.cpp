@@ -23,7 +23,8 @@ std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("LevelsDialog", "Play"));
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(QCoreApplication::translate("LevelsDialog", "The levels reached, with their best times:"), &dialog));
+  layout->addWidget(
+      new QLabel(QCoreApplication::translate("LevelsDialog", "The levels reached, with their best times:"), &dialog));
   layout->addWidget(list);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

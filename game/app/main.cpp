@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "assets/icons.h"
-#include "version/version_option.h"
 #include "game/app/game_settings.h"
 #include "game/app/game_window.h"
+#include "version/version_option.h"
 
 int main(int argc, char* argv[]) {
   if (version::PrintIfAsked(argc, argv, "brindlemark")) return 0;

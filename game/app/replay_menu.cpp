@@ -1,8 +1,8 @@
 #include "game/app/replay_menu.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -26,7 +26,8 @@ ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
   auto* group = new QActionGroup(speed);
   for (std::size_t i = 0; i < kReplaySpeeds.size(); ++i) {
     const int times = kReplaySpeeds[i];
-    m.speeds[i] = speed->addAction(times == 1 ? QCoreApplication::translate("GameMenu", "&Normal") : QStringLiteral("&%1\u00d7").arg(times));
+    m.speeds[i] = speed->addAction(times == 1 ? QCoreApplication::translate("GameMenu", "&Normal")
+                                              : QStringLiteral("&%1\u00d7").arg(times));
     m.speeds[i]->setCheckable(true);
     group->addAction(m.speeds[i]);
   }
@@ -39,8 +40,9 @@ ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
 
 QString AskReplayFile(QWidget* owner, bool save) {
   return dialogs::ShowFileDialog(QCoreApplication::translate("GameMenu", "Replays") + QStringLiteral("|*.lxr"),
-                                 save ? QCoreApplication::translate("GameMenu", "Save Replay") : QCoreApplication::translate("GameMenu", "Watch Replay"), owner, QString(),
-                                 save, save ? QStringLiteral("lxr") : QString());
+                                 save ? QCoreApplication::translate("GameMenu", "Save Replay")
+                                      : QCoreApplication::translate("GameMenu", "Watch Replay"),
+                                 owner, QString(), save, save ? QStringLiteral("lxr") : QString());
 }
 
 level::Result<> SaveReplayFile(const QString& path, const Replay& replay) {

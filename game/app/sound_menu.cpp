@@ -1,8 +1,8 @@
 #include "game/app/sound_menu.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "game/app/view_menu.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>

@@ -1,9 +1,10 @@
 // The player's progress: levels reached and best times per level source, and
 // the level's time on the game's clock, which stands still while paused.
+#include "game/app/progress.h"
+
 #include <gtest/gtest.h>
 
 #include "game/app/levels_dialog.h"
-#include "game/app/progress.h"
 #include "game/app/progress_text.h"
 #include "game/app/stoppable_clock.h"
 #include "game/core/game.h"
@@ -60,8 +61,7 @@ TEST(Progress, TheFurthestLevelOnlyMovesOnAndEachSourceKeepsItsOwn) {
   EXPECT_EQ(FindProgress(p, "/levels"), nullptr);
   EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3), (QStringList{"Level 1", "Level 2"}));
   (void)FinishLevel(p, kBuiltinSource, 1, 9.25, true);
-  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3),
-            (QStringList{"Level 1    best 9.2 s", "Level 2"}));
+  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3), (QStringList{"Level 1    best 9.2 s", "Level 2"}));
   EXPECT_EQ(LevelLines(nullptr, 1, 3), (QStringList{"Level 1"}));
   // Progress beyond the source's last level (a folder that lost files, a
   // damaged file) lists no level that is not there.

@@ -68,7 +68,6 @@ struct Played {
   GameWindowProbe probe;
 };
 
-
 // Keeps the details of the next message box, the reasons, and closes it,
 // once it shows.
 void AnswerBox(std::shared_ptr<QString> said, int pollsLeft = 500) {
