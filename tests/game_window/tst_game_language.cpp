@@ -273,6 +273,18 @@ class GameLanguageTest : public QObject {
     QCOMPARE(probe.view(), Frame(probe.world(), probe.rules(), prepared));
   }
 
+  // The letters German, French and Spanish need, in both faces the view draws with.
+  void fontHasTheLettersOfEachLanguage() {
+    const QString letters = QStringLiteral("äöüÄÖÜß éèàùâêîôûëïçœÉÈÀÇ ñáíóúÑ¡¿ «»„“–…’·∞");
+    for (const bool bold : {true, false}) {
+      const QFontMetrics metrics(fonts::Sans(kPanePixels, bold));
+      QString missing;
+      for (const QChar c : letters)
+        if (!metrics.inFont(c)) missing += c;
+      QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+  }
+
   void paneTextsFitAndHaveTheirGlyphs_data() {
     QTest::addColumn<QString>("code");
     for (const appkit::Language& language : appkit::kLanguages) QTest::newRow(language.code) << language.code;
