@@ -62,6 +62,23 @@ std::unique_ptr<GameWindow> StartedWindow(const std::string& commandLine = {}) {
   return form;
 }
 
+// The access keys two items of one menu share, for each menu reached from the bar.
+QStringList SharedAccessKeys(const QList<QAction*>& actions, const QString& where) {
+  QStringList shared;
+  QMap<QChar, QString> taken;
+  for (const QAction* a : actions) {
+    const QString text = a->text();
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at >= 0 && at + 1 < text.size()) {
+      const QChar key = text[at + 1].toLower();
+      if (taken.contains(key)) shared << QStringLiteral("%1: %2 and %3").arg(where, taken[key], text);
+      taken[key] = text;
+    }
+    if (a->menu()) shared << SharedAccessKeys(a->menu()->actions(), text);
+  }
+  return shared;
+}
+
 QMenu* LanguageMenu(const game::ViewMenu& view) {
   for (QAction* a : view.menu->actions())
     if (a->menu() && a->menu()->actions().size() == 1 + 1 + int(appkit::kLanguages.size())) return a->menu();
@@ -179,6 +196,8 @@ class GameLanguageTest : public QObject {
     for (QAction* a : languages->actions())
       if (a->isChecked()) checked << a->text();
     QCOMPARE(checked, QStringList{ownName});
+    const QStringList shared = SharedAccessKeys(form->menuBar()->actions(), QStringLiteral("menu bar"));
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
 
     game::ControlsDialog controls(form.get(), game::DefaultControls(), [] { return 0u; });
     QCOMPARE(controls.windowTitle(), controlsTitle);
