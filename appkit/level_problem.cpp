@@ -72,8 +72,12 @@ LevelProblem ExplainLevelProblem(const level::Failure& failure, LevelOrigin orig
 
 void ShowLevelProblem(QWidget* parent, const QString& title, const level::Failure& failure, LevelOrigin origin) {
   const LevelProblem problem = ExplainLevelProblem(failure, origin);
-  QMessageBox box(QMessageBox::Warning, title, problem.text, QMessageBox::Ok, parent);
-  box.setDetailedText(problem.details);
+  ShowWarning(parent, title, problem.text, problem.details);
+}
+
+void ShowWarning(QWidget* parent, const QString& title, const QString& text, const QString& details) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+  if (!details.isEmpty()) box.setDetailedText(details);
   box.exec();
 }
 

@@ -30,4 +30,8 @@ LevelProblem ExplainLevelProblem(const level::Failure& failure, LevelOrigin orig
 // A modal warning titled title: the explanation, the reason under Details.
 void ShowLevelProblem(QWidget* parent, const QString& title, const level::Failure& failure, LevelOrigin origin);
 
+// The same box for any refusal: text in the player's words, details the
+// technical account (none when empty).
+void ShowWarning(QWidget* parent, const QString& title, const QString& text, const QString& details);
+
 }  // namespace appkit

@@ -1,23 +1,27 @@
 #include "game/app/controls.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <Qt>
 
 namespace game {
 
 const std::array<ActionInfo, kActionCount> kActionInfo = {{
-    {"Walk left", "left", true},
-    {"Walk right", "right", true},
-    {"Jump", "jump", true},
-    {"Pause", "pause", false},
-    {"New game", "newGame", false},
-    {"Restart level", "restart", false},
-    {"Full screen", "fullScreen", false},
-    {"Sound on or off", "sound", false},
+    {QT_TRANSLATE_NOOP("Controls", "Walk left"), "left", true},
+    {QT_TRANSLATE_NOOP("Controls", "Walk right"), "right", true},
+    {QT_TRANSLATE_NOOP("Controls", "Jump"), "jump", true},
+    {QT_TRANSLATE_NOOP("Controls", "Pause"), "pause", false},
+    {QT_TRANSLATE_NOOP("Controls", "New game"), "newGame", false},
+    {QT_TRANSLATE_NOOP("Controls", "Restart level"), "restart", false},
+    {QT_TRANSLATE_NOOP("Controls", "Full screen"), "fullScreen", false},
+    {QT_TRANSLATE_NOOP("Controls", "Sound on or off"), "sound", false},
 }};
 
 namespace {
 
 constexpr int kNoPad = kUnbound;
+
+QString Tr(const char* text) { return QCoreApplication::translate("Controls", text); }
 
 int Combined(Qt::KeyboardModifiers modifiers, Qt::Key key) { return QKeyCombination(modifiers, key).toCombined(); }
 
@@ -28,19 +32,25 @@ struct Reserved {
   const char* use;
 };
 const std::array<Reserved, 8> kReserved = {{
-    {Qt::Key_Escape, "leaving full screen"},
-    {Qt::Key_C, "Continue"},
-    {Qt::Key_T, "Show Timer"},
-    {Combined(Qt::ControlModifier, Qt::Key_O), "Load Level"},
-    {Combined(Qt::ControlModifier, Qt::Key_Q), "Quit"},
-    {Combined(Qt::ControlModifier, Qt::Key_Plus), "Zoom In"},
-    {Combined(Qt::ControlModifier, Qt::Key_Equal), "Zoom In"},
-    {Combined(Qt::ControlModifier, Qt::Key_Minus), "Zoom Out"},
+    {Qt::Key_Escape, QT_TRANSLATE_NOOP("Controls", "leaving full screen")},
+    {Qt::Key_C, QT_TRANSLATE_NOOP("Controls", "Continue")},
+    {Qt::Key_T, QT_TRANSLATE_NOOP("Controls", "Show Timer")},
+    {Combined(Qt::ControlModifier, Qt::Key_O), QT_TRANSLATE_NOOP("Controls", "Load Level")},
+    {Combined(Qt::ControlModifier, Qt::Key_Q), QT_TRANSLATE_NOOP("Controls", "Quit")},
+    {Combined(Qt::ControlModifier, Qt::Key_Plus), QT_TRANSLATE_NOOP("Controls", "Zoom In")},
+    {Combined(Qt::ControlModifier, Qt::Key_Equal), QT_TRANSLATE_NOOP("Controls", "Zoom In")},
+    {Combined(Qt::ControlModifier, Qt::Key_Minus), QT_TRANSLATE_NOOP("Controls", "Zoom Out")},
 }};
 
+// The letters are printed on the buttons; the words are translated.
 const std::array<const char*, kPadButtons> kPadNames = {
-    "A", "B", "X", "Y", "Back", "Guide", "Start", "Left Stick", "Right Stick", "Left Shoulder", "Right Shoulder",
-    "D-pad Up", "D-pad Down", "D-pad Left", "D-pad Right"};
+    "A", "B", "X", "Y",  //
+    QT_TRANSLATE_NOOP("Controls", "Back"), QT_TRANSLATE_NOOP("Controls", "Guide"),
+    QT_TRANSLATE_NOOP("Controls", "Start"), QT_TRANSLATE_NOOP("Controls", "Left Stick"),
+    QT_TRANSLATE_NOOP("Controls", "Right Stick"), QT_TRANSLATE_NOOP("Controls", "Left Shoulder"),
+    QT_TRANSLATE_NOOP("Controls", "Right Shoulder"), QT_TRANSLATE_NOOP("Controls", "D-pad Up"),
+    QT_TRANSLATE_NOOP("Controls", "D-pad Down"), QT_TRANSLATE_NOOP("Controls", "D-pad Left"),
+    QT_TRANSLATE_NOOP("Controls", "D-pad Right")};
 
 bool HasKey(const Controls& c, int action) {
   for (int slot = 0; slot < kKeySlots; ++slot)
@@ -65,9 +75,11 @@ Controls DefaultControls() {
   return c;
 }
 
-std::string PadButtonName(int button) {
+QString ActionName(int action) { return Tr(kActionInfo[static_cast<std::size_t>(action)].name); }
+
+QString PadButtonName(int button) {
   if (button < 0 || button >= kPadButtons) return {};
-  return kPadNames[static_cast<std::size_t>(button)];
+  return Tr(kPadNames[static_cast<std::size_t>(button)]);
 }
 
 // Keys and pad buttons are looked for among their own kind.
@@ -80,31 +92,39 @@ Place FindBinding(const Controls& c, int slot, int value) {
 }
 
 level::Result<> CheckPlayable(const Controls& c) {
-  if (!HasKey(c, kWalkRight)) return level::Fail("Walk right needs a key: without one the levels cannot be played");
-  if (!HasKey(c, kJump)) return level::Fail("Jump needs a key: without one the levels cannot be played");
+  if (!HasKey(c, kWalkRight))
+    return level::Fail(
+        Tr(QT_TRANSLATE_NOOP("Controls", "Walk right needs a key: without one the levels cannot be played"))
+            .toStdString());
+  if (!HasKey(c, kJump))
+    return level::Fail(
+        Tr(QT_TRANSLATE_NOOP("Controls", "Jump needs a key: without one the levels cannot be played")).toStdString());
   return level::Done{};
 }
 
 level::Result<Controls> Bind(const Controls& c, int action, int slot, int value, Clash clash) {
-  if (action < 0 || action >= kActionCount || slot < 0 || slot >= kSlots) return level::Fail("no such control");
+  if (action < 0 || action >= kActionCount || slot < 0 || slot >= kSlots)
+    return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "no such control")).toStdString());
   if (slot == kPadSlot && value != kUnbound && (value < 0 || value >= kPadButtons))
-    return level::Fail("no such controller button");
+    return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "no such controller button")).toStdString());
   if (slot != kPadSlot)
     for (const Reserved& r : kReserved)
-      if (r.key == value) return level::Fail(std::string("the key is kept for ") + r.use);
+      if (r.key == value)
+        return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "the key is kept for %1")).arg(Tr(r.use)).toStdString());
   Controls bound = c;
   int& here = bound.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)];
   if (value != kUnbound) {
     const Place other = FindBinding(c, slot, value);
     if (other.action != kUnbound && (other.action != action || other.slot != slot)) {
       if (clash == Clash::kRefuse)
-        return level::Fail(std::string("already used for ") + kActionInfo[static_cast<std::size_t>(other.action)].name);
+        return level::Fail(
+            Tr(QT_TRANSLATE_NOOP("Controls", "already used for %1")).arg(ActionName(other.action)).toStdString());
       bound.cells[static_cast<std::size_t>(other.action)][static_cast<std::size_t>(other.slot)] = here;
     }
   }
   here = value;
   const level::Result<> playable = CheckPlayable(bound);
-  if (!playable.ok()) return level::Fail(playable.reason());
+  if (!playable.ok()) return playable.failure();
   return bound;
 }
 

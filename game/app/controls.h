@@ -4,6 +4,7 @@
 // window applies them, the Controls dialog edits them.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <string>
 
@@ -21,7 +22,7 @@ inline constexpr int kUnbound = -1;
 inline constexpr int kPadButtons = 15;
 
 struct ActionInfo {
-  const char* name;     // as the dialog and the help show it
+  const char* name;     // in English; ActionName gives it in the language spoken
   const char* setting;  // its group in the settings file
   bool steers;          // held as the frames poll it, no modifiers
 };
@@ -36,8 +37,10 @@ struct Controls {
 
 Controls DefaultControls();
 
+// An action's name as the dialog and the help show it.
+QString ActionName(int action);
 // A controller button's name: "A", "Start", "D-pad Up".
-std::string PadButtonName(int button);
+QString PadButtonName(int button);
 
 // Where a value is bound: the action and slot, or kUnbound as the action.
 struct Place {

@@ -1,5 +1,6 @@
 #include "game/app/controls_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,12 +18,12 @@ namespace {
 
 constexpr int kPadPollMs = 30;
 
+QString Tr(const char* text) { return QCoreApplication::translate("ControlsDialog", text); }
+
 bool IsModifier(int key) {
   return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
          key == Qt::Key_AltGr || key == Qt::Key_unknown;
 }
-
-QString ActionName(int action) { return QString::fromLatin1(kActionInfo[static_cast<std::size_t>(action)].name); }
 
 }  // namespace
 
@@ -33,12 +34,15 @@ ControlsDialog::ControlsDialog(QWidget* owner, const Controls& current, std::fun
       table_(new QTableWidget(kActionCount, kSlots, this)),
       message_(new QLabel(this)) {
   setObjectName(QStringLiteral("controlsDialog"));
-  setWindowTitle(QStringLiteral("Controls"));
+  setWindowTitle(QCoreApplication::translate("ControlsDialog", "Controls"));
   askSwap = [this](const QString& question) {
-    return QMessageBox::question(this, QStringLiteral("Controls"), question) == QMessageBox::Yes;
+    return QMessageBox::question(this, QCoreApplication::translate("ControlsDialog", "Controls"), question) ==
+           QMessageBox::Yes;
   };
   table_->setObjectName(QStringLiteral("controlsTable"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Other key"), QStringLiteral("Pad")});
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("ControlsDialog", "Key"),
+                                     QCoreApplication::translate("ControlsDialog", "Other key"),
+                                     QCoreApplication::translate("ControlsDialog", "Pad")});
   QStringList names;
   for (int action = 0; action < kActionCount; ++action) names << ActionName(action);
   table_->setVerticalHeaderLabels(names);
@@ -51,11 +55,14 @@ ControlsDialog::ControlsDialog(QWidget* owner, const Controls& current, std::fun
   connect(table_, &QTableWidget::cellClicked, this, &ControlsDialog::Capture);
   message_->setObjectName(QStringLiteral("controlsMessage"));
   message_->setWordWrap(true);
-  message_->setText(QStringLiteral("Click a control, then press its key or pad button."));
+  message_->setText(
+      QCoreApplication::translate("ControlsDialog", "Click a control, then press its key or pad button."));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  QPushButton* clear = buttons->addButton(QStringLiteral("C&lear"), QDialogButtonBox::ActionRole);
-  QPushButton* reset = buttons->addButton(QStringLiteral("&Reset to Defaults"), QDialogButtonBox::ResetRole);
+  QPushButton* clear =
+      buttons->addButton(QCoreApplication::translate("ControlsDialog", "C&lear"), QDialogButtonBox::ActionRole);
+  QPushButton* reset = buttons->addButton(QCoreApplication::translate("ControlsDialog", "&Reset to Defaults"),
+                                          QDialogButtonBox::ResetRole);
   reset->setObjectName(QStringLiteral("resetButton"));
   for (QPushButton* b :
        {clear, reset, buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)})
@@ -82,7 +89,8 @@ void ControlsDialog::Show() {
       const int value = controls_.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)];
       QString text = SlotText(slot, value);
       if (action == action_ && slot == slot_)
-        text = slot == kPadSlot ? QStringLiteral("Press a button...") : QStringLiteral("Press a key...");
+        text = slot == kPadSlot ? QCoreApplication::translate("ControlsDialog", "Press a button...")
+                                : QCoreApplication::translate("ControlsDialog", "Press a key...");
       auto* item = new QTableWidgetItem(text);
       item->setTextAlignment(Qt::AlignCenter);
       table_->setItem(action, slot, item);
@@ -99,8 +107,11 @@ void ControlsDialog::Capture(int action, int slot) {
     padTimer_.stop();
   }
   table_->setCurrentCell(action, slot);
-  const QString what = slot == kPadSlot ? QStringLiteral("a pad button") : QStringLiteral("a key");
-  message_->setText(QStringLiteral("Press %1 for %2 (Escape: keep it).").arg(what, ActionName(action)));
+  message_->setText(
+      slot == kPadSlot
+          ? Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Press a pad button for %1 (Escape: keep it)."))
+                .arg(ActionName(action))
+          : Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Press a key for %1 (Escape: keep it).")).arg(ActionName(action)));
   Show();
 }
 
@@ -119,7 +130,7 @@ bool ControlsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (key->isAutoRepeat() || IsModifier(key->key())) return true;
   if (key->key() == Qt::Key_Escape) {
     action_ = slot_ = kUnbound;
-    message_->setText(QStringLiteral("Kept as it was."));
+    message_->setText(QCoreApplication::translate("ControlsDialog", "Kept as it was."));
     Show();
     return true;
   }
@@ -135,25 +146,27 @@ void ControlsDialog::Set(int value) {
   const int slot = slot_;
   action_ = slot_ = kUnbound;
   padTimer_.stop();
-  const QString name = value == kUnbound ? QStringLiteral("Nothing") : SlotText(slot, value);
+  const QString name =
+      value == kUnbound ? QCoreApplication::translate("ControlsDialog", "Nothing") : SlotText(slot, value);
   const Place other = value == kUnbound ? Place{} : FindBinding(controls_, slot, value);
   Clash clash = Clash::kRefuse;
   if (other.action != kUnbound && (other.action != action || other.slot != slot)) {
-    const QString used = QStringLiteral("%1 is already used for %2.").arg(name, ActionName(other.action));
-    if (!askSwap(used + QStringLiteral(" Swap the two?"))) {
-      message_->setText(used + QStringLiteral(" Nothing changed."));
+    const QString used =
+        Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1 is already used for %2.")).arg(name, ActionName(other.action));
+    if (!askSwap(used + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Swap the two?")))) {
+      message_->setText(used + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Nothing changed.")));
       return Show();
     }
     clash = Clash::kSwap;
   }
   const level::Result<Controls> bound = Bind(controls_, action, slot, value, clash);
   if (!bound.ok()) {
-    message_->setText(QStringLiteral("%1 for %2 refused: %3.").arg(name, ActionName(action),
-                                                                    QString::fromStdString(bound.reason())));
+    message_->setText(Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1 for %2 refused: %3."))
+                          .arg(name, ActionName(action), QString::fromStdString(bound.reason())));
     return Show();
   }
   controls_ = bound.value();
-  message_->setText(QStringLiteral("%1: %2.").arg(ActionName(action), name));
+  message_->setText(Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1: %2.")).arg(ActionName(action), name));
   Show();
 }
 
@@ -170,7 +183,7 @@ void ControlsDialog::ResetToDefaults() {
   controls_ = DefaultControls();
   action_ = slot_ = kUnbound;
   padTimer_.stop();
-  message_->setText(QStringLiteral("The default controls."));
+  message_->setText(QCoreApplication::translate("ControlsDialog", "The default controls."));
   Show();
 }
 

@@ -66,7 +66,7 @@ void WriteControls(appkit::SettingsFile& s, const Controls& c) {
 
 QString SlotText(int slot, int value) {
   if (value == kUnbound) return {};
-  if (slot == kPadSlot) return QString::fromStdString(PadButtonName(value));
+  if (slot == kPadSlot) return PadButtonName(value);
   return QKeySequence(QKeyCombination::fromCombined(value)).toString(QKeySequence::NativeText);
 }
 

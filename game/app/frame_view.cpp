@@ -1,5 +1,6 @@
 #include "game/app/frame_view.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
@@ -88,7 +89,10 @@ QImage MakeLabel(const QString& text) {
   return label.image;
 }
 
-ViewLabels MakeViewLabels() { return {MakeLabel(QStringLiteral("Paused \u00b7 P to go on")), MakeLabel(QStringLiteral("F2: new game"))}; }
+ViewLabels MakeViewLabels() {
+  return {MakeLabel(QCoreApplication::translate("FrameView", "Paused · P to go on")),
+          MakeLabel(QCoreApplication::translate("FrameView", "F2: new game"))};
+}
 
 void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QImage* label, int labelY) {
   const ViewPlacement at = PlaceView({view.width(), view.height()}, area, zoom);

@@ -1,6 +1,7 @@
 #include "game/app/game_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMainWindow>
@@ -13,35 +14,35 @@ namespace game {
 
 GameMenu BuildGameMenu(QMainWindow* window) {
   GameMenu menu;
-  menu.menu = window->menuBar()->addMenu(QStringLiteral("&Game"));
+  menu.menu = window->menuBar()->addMenu(QCoreApplication::translate("GameMenu", "&Game"));
   menu.menu->setObjectName(QStringLiteral("gameMenu"));
-  menu.infiniteLivesAction = menu.menu->addAction(QStringLiteral("&Infinite Lives"));
+  menu.infiniteLivesAction = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&Infinite Lives"));
   menu.infiniteLivesAction->setObjectName(QStringLiteral("infiniteLivesAction"));
-  menu.loadLevelAction = menu.menu->addAction(QStringLiteral("L&oad Level..."));
+  menu.loadLevelAction = menu.menu->addAction(QCoreApplication::translate("GameMenu", "L&oad Level..."));
   menu.loadLevelAction->setObjectName(QStringLiteral("loadLevelAction"));
   menu.loadLevelAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  menu.playFolder = menu.menu->addAction(QStringLiteral("Play Level &Folder..."));
+  menu.playFolder = menu.menu->addAction(QCoreApplication::translate("GameMenu", "Play Level &Folder..."));
   menu.menu->addSeparator();
-  menu.newGame = menu.menu->addAction(QStringLiteral("&New Game"));
+  menu.newGame = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&New Game"));
   menu.newGame->setShortcut(QKeySequence(Qt::Key_F2));
-  menu.restartLevel = menu.menu->addAction(QStringLiteral("&Restart Level"));
+  menu.restartLevel = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&Restart Level"));
   menu.restartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  menu.continueGame = menu.menu->addAction(QStringLiteral("&Continue"));
+  menu.continueGame = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&Continue"));
   menu.continueGame->setShortcut(QKeySequence(Qt::Key_C));
-  menu.levels = menu.menu->addAction(QStringLiteral("&Levels..."));
+  menu.levels = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&Levels..."));
   menu.menu->addSeparator();
-  menu.pause = menu.menu->addAction(QStringLiteral("&Pause"));
+  menu.pause = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&Pause"));
   menu.pause->setShortcut(QKeySequence(Qt::Key_P));
   menu.pause->setCheckable(true);
-  menu.pauseWhenInactive = menu.menu->addAction(QStringLiteral("Pause &When Inactive"));
+  menu.pauseWhenInactive = menu.menu->addAction(QCoreApplication::translate("GameMenu", "Pause &When Inactive"));
   menu.pauseWhenInactive->setCheckable(true);
-  menu.controls = menu.menu->addAction(QStringLiteral("Con&trols..."));
+  menu.controls = menu.menu->addAction(QCoreApplication::translate("GameMenu", "Con&trols..."));
   return menu;
 }
 
 void AddQuitItem(GameMenu& menu) {
   menu.menu->addSeparator();
-  menu.quit = menu.menu->addAction(QStringLiteral("&Quit"));
+  menu.quit = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&Quit"));
   menu.quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
@@ -52,14 +53,15 @@ void MarkInfiniteLives(QAction* infiniteLivesAction) {
 }
 
 std::string AskLevelFolder(QWidget* owner) {
-  const QString path = QFileDialog::getExistingDirectory(owner, QStringLiteral("Play Level Folder"));
+  const QString path =
+      QFileDialog::getExistingDirectory(owner, QCoreApplication::translate("GameMenu", "Play Level Folder"));
   return QFile::encodeName(path).toStdString();
 }
 
 std::string AskLevelFile(QWidget* owner) {
-  const QString path = dialogs::ShowFileDialog(QStringLiteral("Level Files|*.lxt"),
-                                               QStringLiteral("Select File to Load"), owner, QString(), false,
-                                               QString());
+  const QString path = dialogs::ShowFileDialog(
+      QCoreApplication::translate("GameMenu", "Level Files") + QStringLiteral("|*.lxt"),
+      QCoreApplication::translate("GameMenu", "Select File to Load"), owner, QString(), false, QString());
   return QFile::encodeName(path).toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include "game/app/game_settings.h"
 
+#include "appkit/language.h"
+
 namespace game {
 
 appkit::SettingsFile OpenGameSettings() { return appkit::SettingsFile(GameSettingsFile()); }
@@ -37,5 +39,9 @@ void SaveGameSettings(const GameSettings& settings) {
 }
 
 QString GameSettingsFile() { return appkit::UserSettingsPath(QStringLiteral("brindlemark")); }
+
+QString InstallGameLanguage() {
+  return appkit::InstallLanguage(QStringLiteral("brindlemark"), appkit::ChosenLanguage(OpenGameSettings()));
+}
 
 }  // namespace game

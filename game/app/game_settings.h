@@ -24,4 +24,8 @@ QString GameSettingsFile();
 // The game's one settings file, read now; the sound choices live there too.
 appkit::SettingsFile OpenGameSettings();
 
+// Installs the translations of the language kept in the settings, or of the
+// system's when none or no known one is kept; says which it speaks.
+QString InstallGameLanguage();
+
 }  // namespace game

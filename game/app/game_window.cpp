@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -19,14 +20,17 @@
 #include <system_error>
 #include <utility>
 
+#include "appkit/language.h"
+#include "appkit/level_problem.h"
 #include "assets/pictures.h"
-#include "game/core/game.h"
-#include "game/core/level_files.h"
-#include "game/view/prepared.h"
 #include "game/app/controls_dialog.h"
 #include "game/app/controls_settings.h"
 #include "game/app/levels_dialog.h"
 #include "game/app/progress_settings.h"
+#include "game/app/progress_text.h"
+#include "game/core/game.h"
+#include "game/core/level_files.h"
+#include "game/view/prepared.h"
 
 namespace game {
 
@@ -71,21 +75,23 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 // by single spaces). On a failure the game starts at level 0, one line on
 // standard error says why, and `failure` keeps the reason for the window; a
 // folder's files that were skipped are said the same way.
-World StartWorld(Rules& rules, const std::string& commandLine, SourceNames& names, std::string& failure) {
+World StartWorld(Rules& rules, const std::string& commandLine, SourceNames& names, StartFailure& failure) {
   if (commandLine.empty()) return NewWorld(rules, 0);
   std::error_code error;
   if (std::filesystem::is_directory(commandLine, error)) {
     const level::Result<FolderLevels> added = AddLevelFolder(rules, commandLine);
-    failure = added.ok() ? JoinLines(added.value().skipped) : added.reason();
-    if (!failure.empty()) std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+    failure = {added.ok() ? StartFailure::kFolderFiles : StartFailure::kFolder,
+               level::Fail(added.ok() ? JoinLines(added.value().skipped) : added.reason())};
+    const std::string& reason = failure.failure.reason;
+    if (!reason.empty()) std::fprintf(stderr, "brindlemark: %s\n", reason.c_str());
     if (!added.ok()) return NewWorld(rules, 0);
     NameFolder(names, rules, added.value(), commandLine);
     return NewWorld(rules, LevelSource{kNoCustomLevel, added.value().folder}, 1);
   }
   const level::Result<int> added = AddLevelFile(rules, commandLine);
   if (!added.ok()) {
-    failure = added.reason();
-    std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+    failure = {StartFailure::kLevelFile, added.failure()};
+    std::fprintf(stderr, "brindlemark: %s\n", added.reason().c_str());
     return NewWorld(rules, 0);
   }
   names.customs.assign(1, Absolute(commandLine));
@@ -95,13 +101,13 @@ World StartWorld(Rules& rules, const std::string& commandLine, SourceNames& name
 // The command line's world, then the launch's start and keys on it: a start
 // outside the level is said as any failure, and the level starts as it would.
 World LaunchedStart(Rules& rules, const std::string& commandLine, const Launch& launch, SourceNames& names,
-                    std::string& failure, double& handOverAt) {
+                    StartFailure& failure, double& handOverAt) {
   World world = StartWorld(rules, commandLine, names, failure);
   if (!launch.start && launch.keys.runs.empty()) return world;
   level::Result<LaunchedWorld> launched = LaunchWorld(rules, world.customLevel, launch);
   if (!launched.ok()) {
-    failure = launched.reason();
-    std::fprintf(stderr, "brindlemark: %s\n", failure.c_str());
+    failure = {StartFailure::kLaunch, launched.failure()};
+    std::fprintf(stderr, "brindlemark: %s\n", launched.reason().c_str());
     return world;
   }
   handOverAt = launched.value().clock;
@@ -123,6 +129,10 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const La
       view(new FrameView(this, drawingImage, world)),
       nextPauseMs(kStartDelayMs) {
   drawing.pixels.fill(pictures::kSkyColour);  // until the first frame
+  if (const PaneWords words = TranslatedPaneWords(); words != EnglishPaneWords()) {
+    drawnTexts = std::make_unique<DrawnTexts>(words);
+    viewTexts = &drawnTexts->texts();
+  }
   setWindowTitle(QStringLiteral("Brindlemark"));
   for (const std::string& path : sourceNames.customs) levelFiles.push_back(FileName(path));
   setCentralWidget(view);
@@ -140,7 +150,7 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const La
   connect(gameMenu.infiniteLivesAction, &QAction::triggered, this, [this] {
     Queue({MenuCommand::kInfiniteLives});
     MarkInfiniteLives(gameMenu.infiniteLivesAction);
-    ShowNote(QStringLiteral("Infinite lives"), kNoteSeconds);
+    ShowNote(QCoreApplication::translate("GameWindow", "Infinite lives"), kNoteSeconds);
   });
   connect(gameMenu.loadLevelAction, &QAction::triggered, this, &GameWindow::LoadLevel);
   connect(gameMenu.newGame, &QAction::triggered, this, &GameWindow::StartNewGame);
@@ -164,10 +174,19 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const La
   connect(helpMenu.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   soundMenu = AddSoundMenu(gameMenu.menu, sound);
-  connect(soundMenu.sound, &QAction::triggered, this,
-          [this](bool on) { ShowNote(on ? QStringLiteral("Sound on") : QStringLiteral("Sound off"), kNoteSeconds); });
+  connect(soundMenu.sound, &QAction::triggered, this, [this](bool on) {
+    ShowNote(on ? QCoreApplication::translate("GameWindow", "Sound on")
+                : QCoreApplication::translate("GameWindow", "Sound off"),
+             kNoteSeconds);
+  });
   replayMenu = AddReplayMenu(gameMenu.menu, viewMenu.menu);
   ConnectReplayMenu();
+  viewMenu.menu->addSeparator();
+  appkit::AddLanguageMenu(viewMenu.menu, GameSettingsFile(), [this](const QString& message) {
+    SetPauseReason(kDialogOpen, true);
+    QMessageBox::information(this, QCoreApplication::translate("GameWindow", "Language"), message);
+    SetPauseReason(kDialogOpen, false);
+  });
   controls = ReadControls(OpenGameSettings());
   ApplyControls();
   connect(gameMenu.controls, &QAction::triggered, this, &GameWindow::ChangeControls);
@@ -194,13 +213,35 @@ GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const La
   connect(&beatTimer, &QTimer::timeout, this, &GameWindow::DeathBeatTick);
   // Over the window once it shows: a file opened from the desktop has no
   // standard error to read.
-  if (!startFailure.empty()) QTimer::singleShot(0, this, &GameWindow::ShowStartFailure);
+  if (!startFailure.failure.reason.empty()) QTimer::singleShot(0, this, &GameWindow::ShowStartFailure);
 }
 
 void GameWindow::ShowStartFailure() {
   SetPauseReason(kDialogOpen, true);
-  QMessageBox::warning(this, QStringLiteral("Brindlemark"), QString::fromStdString(startFailure));
+  const QString title = QStringLiteral("Brindlemark");
+  const QString reason = QString::fromStdString(startFailure.failure.reason);
+  switch (startFailure.kind) {
+    case StartFailure::kLevelFile:
+      appkit::ShowLevelProblem(this, title, startFailure.failure, appkit::LevelOrigin::kFile);
+      break;
+    case StartFailure::kFolderFiles:
+    case StartFailure::kFolder:
+      appkit::ShowWarning(this, title, FolderProblem(startFailure.kind == StartFailure::kFolderFiles), reason);
+      break;
+    case StartFailure::kLaunch:
+      appkit::ShowWarning(this, title,
+                          QCoreApplication::translate("GameWindow", "The game cannot start where it was asked to."),
+                          reason);
+      break;
+  }
   SetPauseReason(kDialogOpen, false);
+}
+
+QString GameWindow::FolderProblem(bool someLeftOut) const {
+  return someLeftOut
+             ? QCoreApplication::translate(
+                   "GameWindow", "Some files of this folder are not levels that can be played: they are left out.")
+             : QCoreApplication::translate("GameWindow", "No level in this folder can be played.");
 }
 
 void GameWindow::OnFrameTimer() {
@@ -221,7 +262,7 @@ int GameWindow::RunOneFrame() {
   const LevelPlayed before{world.currentLevel, world.customLevel, world.levelsFinished, world.Source()};
   const FrameStart start{world.currentLevel, world.levelsFinished};
   MoveFrame(world, rules, input);
-  DrawFrame(drawing, world, rules);
+  DrawFrame(drawing, world, rules, *viewTexts);
   FollowGhost(input.clock);
   const int livesBefore = world.lives;
   const bool newRun = std::any_of(commands.begin(), commands.end(), [this](const MenuCommand& c) {
@@ -245,7 +286,7 @@ void GameWindow::ShowFeedback(const FrameResult& result, double reading, int liv
     view->SetVictoryLine({});
   }
   CountFrame(tally, livesBefore, world.lives, result.events.Has(Event::kDeath));
-  if (result.events.Has(Event::kVictory)) view->SetVictoryLine(QString::fromStdString(VictoryLine(tally, reading)));
+  if (result.events.Has(Event::kVictory)) view->SetVictoryLine(VictoryLine(tally, reading));
   if (world.currentLevel != shownLevel || world.customLevel != shownCustom) {
     shownLevel = world.currentLevel;
     shownCustom = world.customLevel;
@@ -256,7 +297,7 @@ void GameWindow::ShowFeedback(const FrameResult& result, double reading, int liv
   const long tenths = timed ? std::lround(LevelTime(world) * 10) : -1;
   if (tenths != timerTenths) {
     timerTenths = tenths;
-    view->SetTimer(timed ? QString::fromStdString(SecondsText(double(tenths) / 10)) : QString());
+    view->SetTimer(timed ? SecondsText(double(tenths) / 10) : QString());
   }
   if (finishUntil >= 0 && reading >= finishUntil) {
     view->SetFinishLine({});
@@ -279,7 +320,7 @@ void GameWindow::StartDeathBeat() {
                    (double(player.y) - double(world.cameraY)) * kCellPixels);
   World held = world;
   held.Sprites[0].alive = false;
-  DrawFrame(drawing, held, rules);
+  DrawFrame(drawing, held, rules, *viewTexts);
   beatStart = clock.Unstopped();
   SetPauseReason(kDeathBeat, true);
   beatTimer.start();
@@ -308,7 +349,7 @@ void GameWindow::ShowNote(const QString& text, double seconds) {
 // A custom level is named by its file, played as levels 1 to 3 alike.
 QString GameWindow::LevelName() const {
   if (world.customLevel != kNoCustomLevel) return levelFiles[static_cast<std::size_t>(world.customLevel)];
-  return QStringLiteral("Level %1").arg(world.currentLevel);
+  return QCoreApplication::translate("GameWindow", "Level %1").arg(world.currentLevel);
 }
 
 void GameWindow::PadButtons(const pad::PadPoll& pad) {
@@ -367,7 +408,8 @@ void GameWindow::LoadLevel() {
   const std::string answer = AskLevelFile(this);
   const level::Result<std::optional<MenuCommand>> command = LoadLevelAnswer(rules, answer);
   if (!closed && !command.ok())
-    QMessageBox::warning(this, QStringLiteral("Load Level"), QString::fromStdString(command.reason()));
+    appkit::ShowLevelProblem(this, QCoreApplication::translate("GameWindow", "Load Level"), command.failure(),
+                             appkit::LevelOrigin::kFile);
   SetPauseReason(kDialogOpen, false);
   if (!command.ok() || !command.value()) return;
   levelFiles.resize(rules.customLevels.size());
@@ -380,7 +422,7 @@ void GameWindow::LoadLevel() {
 void GameWindow::KeepProgress(const FrameStart& start) {
   const FrameRecord record = game::RecordFrame(progress, SourceName(sourceNames, world.Source()), start, world, rules);
   if (record.finished) {
-    view->SetFinishLine(QString::fromStdString(FinishLine(*record.finished)));
+    view->SetFinishLine(FinishLine(*record.finished));
     finishUntil = clock.Seconds() + kLevelNameSeconds;
   }
   if (!record.changed) return;
@@ -393,7 +435,7 @@ void GameWindow::KeepProgress(const FrameStart& start) {
 void GameWindow::ShowContinueHint() {
   const SourceProgress* builtin = FindProgress(progress, kBuiltinSource);
   view->SetContinueHint(builtin && builtin->furthest > 0
-                            ? QStringLiteral("C: continue at level %1")
+                            ? QCoreApplication::translate("GameWindow", "C: continue at level %1")
                                   .arg(std::min(builtin->furthest, LastLevel(rules, LevelSource{})))
                             : QString());
 }
@@ -432,7 +474,8 @@ void GameWindow::PlayFolder() {
   const level::Result<FolderLevels> added = AddLevelFolder(rules, path);
   const std::string failure = added.ok() ? JoinLines(added.value().skipped) : added.reason();
   if (!failure.empty())
-    QMessageBox::warning(this, QStringLiteral("Play Level Folder"), QString::fromStdString(failure));
+    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Play Level Folder"), FolderProblem(added.ok()),
+                        QString::fromStdString(failure));
   SetPauseReason(kDialogOpen, false);
   if (!added.ok()) return;
   NameFolder(sourceNames, rules, added.value(), path);
@@ -611,7 +654,8 @@ void GameWindow::KeepBestRun(float next) {
                          (text ? done.start.custom != kNoCustomLevel && done.levels[std::size_t(done.start.custom)] == *text
                                : done.start.custom == kNoCustomLevel);
   const QString path = BestRunPath(level.level, SourceName(sourceNames, level.source), text);
-  if (sameLevel && KeepIfBest(path, done)) ShowNote(QStringLiteral("Best run"), kNoteSeconds);
+  if (sameLevel && KeepIfBest(path, done))
+    ShowNote(QCoreApplication::translate("GameWindow", "Best run"), kNoteSeconds);
 }
 
 void GameWindow::SaveReplay(bool wholeRun) {
@@ -620,15 +664,17 @@ void GameWindow::SaveReplay(bool wholeRun) {
                         : wholeRun  ? recorder.WholeRun(rules, reading)
                                     : recorder.LastAttempt(rules, reading);
   if (replay.frames.empty()) {
-    QMessageBox::information(this, QStringLiteral("Save Replay"), QStringLiteral("Nothing has been played yet."));
+    QMessageBox::information(this, QCoreApplication::translate("GameWindow", "Save Replay"),
+                             QCoreApplication::translate("GameWindow", "Nothing has been played yet."));
     return;
   }
   SetPauseReason(kDialogOpen, true);
   const QString path = AskReplayFile(this, true);
   const level::Result<> saved = path.isEmpty() ? level::Result<>(level::Done{}) : SaveReplayFile(path, replay);
   if (!closed && !saved.ok())
-    QMessageBox::warning(this, QStringLiteral("Save Replay"),
-                         QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(saved.reason())));
+    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Save Replay"),
+                        QCoreApplication::translate("GameWindow", "The replay could not be saved."),
+                        QStringLiteral("%1: %2").arg(path, QString::fromStdString(saved.reason())));
   SetPauseReason(kDialogOpen, false);
 }
 
@@ -638,7 +684,10 @@ void GameWindow::WatchReplay() {
   const QString path = AskReplayFile(this, false);
   level::Result<Replay> replay = path.isEmpty() ? level::Result<Replay>(level::Fail({})) : OpenReplayFile(path);
   if (!closed && !path.isEmpty() && !replay.ok())
-    QMessageBox::warning(this, QStringLiteral("Watch Replay"), QString::fromStdString(replay.reason()));
+    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Watch Replay"),
+                        QCoreApplication::translate(
+                            "GameWindow", "This file cannot be watched: it is not a replay this game can play back."),
+                        QString::fromStdString(replay.reason()));
   SetPauseReason(kDialogOpen, false);
   if (replay.ok()) StartWatching(std::move(replay.value()), path);
 }
@@ -659,7 +708,7 @@ void GameWindow::StartWatching(Replay replay, const QString& path) {
   finishedLevel.reset();
   EndDeathBeat();
   SetPaused(false);
-  ShowNote(QStringLiteral("Replay: an arrow key takes over"), kLevelNameSeconds);
+  ShowNote(QCoreApplication::translate("GameWindow", "Replay: an arrow key takes over"), kLevelNameSeconds);
 }
 
 // The time between the watched frames, shortened by the speed; at the end

@@ -9,21 +9,22 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/app/arrow_keys.h"
+#include "game/app/death_beat.h"
 #include "game/app/frame_view.h"
 #include "game/app/game_menu.h"
 #include "game/app/game_settings.h"
-#include "game/app/death_beat.h"
-#include "game/app/run_tally.h"
 #include "game/app/help_menu.h"
-#include "game/app/replay_menu.h"
-#include "game/app/progress.h"
-#include "game/app/sound_menu.h"
 #include "game/app/launch.h"
+#include "game/app/progress.h"
+#include "game/app/replay_menu.h"
+#include "game/app/run_tally.h"
+#include "game/app/sound_menu.h"
 #include "game/app/stoppable_clock.h"
 #include "game/app/view_menu.h"
 #include "game/core/frame.h"
@@ -33,9 +34,17 @@
 #include "game/gamepad/gamepad.h"
 #include "game/sound/sound.h"
 #include "game/view/frame_image.h"
+#include "game/view/pane_pictures.h"
 #include "game/view/render.h"
 
 namespace game {
+
+// What refused the start the command line asked for: the level file, some
+// of a folder's files, the folder, or the launch's start and keys.
+struct StartFailure {
+  enum Kind { kLevelFile, kFolderFiles, kFolder, kLaunch } kind = kLevelFile;
+  level::Failure failure;
+};
 
 class GameWindow : public QMainWindow {
   Q_OBJECT
@@ -101,6 +110,8 @@ class GameWindow : public QMainWindow {
   void ShowContinueHint();
   // Why the level file of the command line was not played, in a message box.
   void ShowStartFailure();
+  // What a player is told when a folder's files, or all of them, cannot be played.
+  QString FolderProblem(bool someLeftOut) const;
   void SetPauseReason(PauseReason reason, bool on);
   // Replays: each frame recorded, saved on request, a finish kept when it is
   // the level's best; a replay watched until a key takes over; the best run
@@ -125,7 +136,7 @@ class GameWindow : public QMainWindow {
   void ShowSettings();
 
   Rules rules;
-  std::string startFailure;  // why the command line's level file was refused; empty when it was not
+  StartFailure startFailure;  // why the command line's start was refused; an empty reason when it was not
   double handOverAt = 0;     // the virtual clock's reading after the launch's keys; 0: none played
   SourceNames sourceNames;   // the path of each custom level and folder, by index
   World world;
@@ -133,6 +144,10 @@ class GameWindow : public QMainWindow {
   std::vector<QString> levelFiles;    // the file name of each custom level, by index
   Progress progress;
   Frame drawing;        // the view
+  // The view's texts in the language spoken, drawn at start-up when it is
+  // not English; null draws the prepared ones.
+  std::unique_ptr<DrawnTexts> drawnTexts;
+  const ViewTexts* viewTexts = &PreparedTexts();
   QImage drawingImage;  // over drawing, for showing it
   Controls controls;
   ArrowKeys keys;

@@ -1,6 +1,7 @@
 #include "game/app/help_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
@@ -14,27 +15,41 @@ namespace game {
 
 namespace {
 
-// What each action does, as the help says it.
-const std::array<const char*, kActionCount> kDoes = {"walk left", "walk right", "jump", "pause and go on",
-                                                     "new game", "restart the level (costs a life)",
-                                                     "full screen", "sound on or off"};
+QString Tr(const char* text) { return QCoreApplication::translate("HelpMenu", text); }
 
-const char* const kFixedControls =
-    "<tr><td>Left stick</td><td>walk</td></tr>"
-    "<tr><td><b>C</b></td><td>continue at the furthest level reached</td></tr>"
-    "<tr><td><b>T</b></td><td>show the level's time</td></tr>"
-    "<tr><td><b>Ctrl+O</b></td><td>load a level file</td></tr>"
-    "<tr><td><b>Ctrl++</b>, <b>Ctrl+-</b></td><td>zoom in and out</td></tr>"
-    "<tr><td><b>Escape</b></td><td>leave full screen</td></tr>"
-    "<tr><td><b>Alt</b></td><td>the menus</td></tr>";
+// What each action does, as the help says it.
+const std::array<const char*, kActionCount> kDoes = {
+    QT_TRANSLATE_NOOP("HelpMenu", "walk left"),   QT_TRANSLATE_NOOP("HelpMenu", "walk right"),
+    QT_TRANSLATE_NOOP("HelpMenu", "jump"),        QT_TRANSLATE_NOOP("HelpMenu", "pause and go on"),
+    QT_TRANSLATE_NOOP("HelpMenu", "new game"),    QT_TRANSLATE_NOOP("HelpMenu", "restart the level (costs a life)"),
+    QT_TRANSLATE_NOOP("HelpMenu", "full screen"), QT_TRANSLATE_NOOP("HelpMenu", "sound on or off")};
+
+// The controls no one changes: the keys as HTML, and what they do.
+struct FixedControl {
+  const char* keys;
+  const char* does;
+};
+const FixedControl kFixedControls[] = {
+    {QT_TRANSLATE_NOOP("HelpMenu", "Left stick"), QT_TRANSLATE_NOOP("HelpMenu", "walk")},
+    {"<b>C</b>", QT_TRANSLATE_NOOP("HelpMenu", "continue at the furthest level reached")},
+    {"<b>T</b>", QT_TRANSLATE_NOOP("HelpMenu", "show the level's time")},
+    {QT_TRANSLATE_NOOP("HelpMenu", "<b>Ctrl+O</b>"), QT_TRANSLATE_NOOP("HelpMenu", "load a level file")},
+    {QT_TRANSLATE_NOOP("HelpMenu", "<b>Ctrl++</b>, <b>Ctrl+-</b>"), QT_TRANSLATE_NOOP("HelpMenu", "zoom in and out")},
+    {QT_TRANSLATE_NOOP("HelpMenu", "<b>Escape</b>"), QT_TRANSLATE_NOOP("HelpMenu", "leave full screen")},
+    {QT_TRANSLATE_NOOP("HelpMenu", "<b>Alt</b>"), QT_TRANSLATE_NOOP("HelpMenu", "the menus")},
+};
+
+QString Row(const QString& keys, const QString& does) {
+  return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(keys, does);
+}
 
 }  // namespace
 
 HelpMenu BuildHelpMenu(QMainWindow* window) {
   HelpMenu menu;
-  menu.menu = window->menuBar()->addMenu(QStringLiteral("&Help"));
-  menu.controls = menu.menu->addAction(QStringLiteral("&Controls..."));
-  menu.about = menu.menu->addAction(QStringLiteral("&About Brindlemark..."));
+  menu.menu = window->menuBar()->addMenu(QCoreApplication::translate("HelpMenu", "&Help"));
+  menu.controls = menu.menu->addAction(QCoreApplication::translate("HelpMenu", "&Controls..."));
+  menu.about = menu.menu->addAction(QCoreApplication::translate("HelpMenu", "&About Brindlemark..."));
   return menu;
 }
 
@@ -46,29 +61,32 @@ QString ControlsText(const Controls& controls) {
       const QString name =
           SlotText(slot, controls.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)]);
       if (name.isEmpty()) continue;
-      bound << (slot == kPadSlot ? QStringLiteral("pad ") + name
+      bound << (slot == kPadSlot ? Tr(QT_TRANSLATE_NOOP("HelpMenu", "pad %1")).arg(name.toHtmlEscaped())
                                  : QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
     }
-    text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                .arg(bound.isEmpty() ? QStringLiteral("(none)") : bound.join(QStringLiteral(", ")),
-                     QLatin1String(kDoes[static_cast<std::size_t>(action)]));
+    text += Row(bound.isEmpty() ? Tr(QT_TRANSLATE_NOOP("HelpMenu", "(none)")) : bound.join(QStringLiteral(", ")),
+                Tr(kDoes[static_cast<std::size_t>(action)]));
   }
-  return text + QLatin1String(kFixedControls) +
-         QStringLiteral("</table><p>Game &gt; Controls... changes the keys and pad buttons.</p>");
+  for (const FixedControl& fixed : kFixedControls) text += Row(Tr(fixed.keys), Tr(fixed.does));
+  return text + QStringLiteral("</table><p>") +
+         Tr(QT_TRANSLATE_NOOP("HelpMenu", "Game &gt; Controls... changes the keys and pad buttons.")) +
+         QStringLiteral("</p>");
 }
 
 void ShowControls(QWidget* owner, const Controls& controls) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Controls"), ControlsText(controls), QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::NoIcon, Tr(QT_TRANSLATE_NOOP("HelpMenu", "Controls")), ControlsText(controls),
+                  QMessageBox::Ok, owner);
   box.exec();
 }
 
 void ShowAbout(QWidget* owner) {
   QFile licence(QStringLiteral(":/fonts/DejaVu-LICENSE.txt"));
   const QString licenceText = licence.open(QIODevice::ReadOnly) ? QString::fromUtf8(licence.readAll()) : QString();
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("About Brindlemark"),
-                  QStringLiteral("<b>Brindlemark %1</b><p>A side-scrolling platform game.</p>"
-                                 "<p>Texts are drawn in the DejaVu Sans fonts, bundled under their own free "
-                                 "licence (Show Details).</p>")
+  QMessageBox box(QMessageBox::NoIcon, Tr(QT_TRANSLATE_NOOP("HelpMenu", "About Brindlemark")),
+                  Tr(QT_TRANSLATE_NOOP("HelpMenu",
+                                       "<b>Brindlemark %1</b><p>A side-scrolling platform game.</p>"
+                                       "<p>Texts are drawn in the DejaVu Sans fonts, bundled under their own free "
+                                       "licence (Show Details).</p>"))
                       .arg(QString::fromLatin1(version::kVersion)),
                   QMessageBox::Ok, owner);
   box.setDetailedText(licenceText);

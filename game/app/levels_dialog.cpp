@@ -1,5 +1,6 @@
 #include "game/app/levels_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -7,32 +8,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace game {
+#include "game/app/progress_text.h"
 
-std::vector<std::string> LevelLines(const SourceProgress* progress, int first, int last) {
-  std::vector<std::string> lines;
-  const int furthest = std::min(progress ? std::max(progress->furthest, first) : first, last);
-  for (int level = first; level <= furthest; ++level) {
-    std::string line = "Level " + std::to_string(level);
-    const auto best = progress ? progress->best.find(level) : std::map<int, double>::const_iterator();
-    if (progress && best != progress->best.end()) line += "    best " + SecondsText(best->second);
-    lines.push_back(line);
-  }
-  return lines;
-}
+namespace game {
 
 std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first, int last) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("levelsDialog"));
-  dialog.setWindowTitle(QStringLiteral("Levels"));
+  dialog.setWindowTitle(QCoreApplication::translate("LevelsDialog", "Levels"));
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("levelList"));
-  for (const std::string& line : LevelLines(progress, first, last)) list->addItem(QString::fromStdString(line));
+  list->addItems(LevelLines(progress, first, last));
   list->setCurrentRow(list->count() - 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Play"));
+  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("LevelsDialog", "Play"));
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(QStringLiteral("The levels reached, with their best times:"), &dialog));
+  layout->addWidget(
+      new QLabel(QCoreApplication::translate("LevelsDialog", "The levels reached, with their best times:"), &dialog));
   layout->addWidget(list);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "assets/icons.h"
-#include "version/version_option.h"
+#include "game/app/game_settings.h"
 #include "game/app/game_window.h"
+#include "version/version_option.h"
 
 int main(int argc, char* argv[]) {
   if (version::PrintIfAsked(argc, argv, "brindlemark")) return 0;
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Brindlemark"));  // where QSettings keeps the settings
   QApplication::setApplicationName(QStringLiteral("Brindlemark"));
   icons::SetForApplication(icons::Program::kGame);
+  game::InstallGameLanguage();
   game::GameWindow window(line.value().levelPath, nullptr, line.value().launch);
   window.show();
   return app.exec();  // ends when the window closes

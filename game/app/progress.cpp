@@ -42,20 +42,6 @@ FinishedLevel FinishLevel(Progress& p, const std::string& source, int level, dou
   return f;
 }
 
-std::string SecondsText(double seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f s", seconds);
-  return text;
-}
-
-std::string FinishLine(const FinishedLevel& f) {
-  std::string line = "Level " + std::to_string(f.level) + ": " + SecondsText(f.seconds);
-  if (!f.counted) return line + " (infinite lives: no best time)";
-  if (f.kept) return line + " (new best)";
-  if (!f.bestBefore) return line;
-  return line + " (best " + SecondsText(*f.bestBefore) + ")";
-}
-
 // A reference: the window asks for it every frame.
 const std::string& SourceName(const SourceNames& names, LevelSource source) {
   static const std::string builtin = kBuiltinSource;

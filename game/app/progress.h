@@ -45,10 +45,6 @@ struct FinishedLevel {
 };
 // Keeps the time as the level's best when it is one and the lives were counted.
 FinishedLevel FinishLevel(Progress& p, const std::string& source, int level, double seconds, bool counted);
-// "Level 2: 41.3 s (best 38.9 s)", "(new best)" or "(infinite lives: no best time)".
-std::string FinishLine(const FinishedLevel& f);
-// Seconds with one decimal: "41.3 s".
-std::string SecondsText(double seconds);
 
 // What each custom level and folder the game was given is called: its path.
 struct SourceNames {

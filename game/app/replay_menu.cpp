@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -18,28 +19,30 @@ namespace game {
 ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
   ReplayMenu m;
   gameMenu->addSeparator();
-  m.saveReplay = gameMenu->addAction(QStringLiteral("S&ave Replay..."));
-  m.saveRun = gameMenu->addAction(QStringLiteral("Save W&hole Run..."));
-  m.watchReplay = gameMenu->addAction(QStringLiteral("Watch R&eplay..."));
-  QMenu* speed = gameMenu->addMenu(QStringLiteral("Replay Spee&d"));
+  m.saveReplay = gameMenu->addAction(QCoreApplication::translate("GameMenu", "S&ave Replay..."));
+  m.saveRun = gameMenu->addAction(QCoreApplication::translate("GameMenu", "Save W&hole Run..."));
+  m.watchReplay = gameMenu->addAction(QCoreApplication::translate("GameMenu", "Watch R&eplay..."));
+  QMenu* speed = gameMenu->addMenu(QCoreApplication::translate("GameMenu", "Replay Spee&d"));
   auto* group = new QActionGroup(speed);
   for (std::size_t i = 0; i < kReplaySpeeds.size(); ++i) {
     const int times = kReplaySpeeds[i];
-    m.speeds[i] = speed->addAction(times == 1 ? QStringLiteral("&Normal") : QStringLiteral("&%1\u00d7").arg(times));
+    m.speeds[i] = speed->addAction(times == 1 ? QCoreApplication::translate("GameMenu", "&Normal")
+                                              : QStringLiteral("&%1\u00d7").arg(times));
     m.speeds[i]->setCheckable(true);
     group->addAction(m.speeds[i]);
   }
   m.speeds[0]->setChecked(true);
   viewMenu->addSeparator();
-  m.showBestRun = viewMenu->addAction(QStringLiteral("Show &Best Run"));
+  m.showBestRun = viewMenu->addAction(QCoreApplication::translate("ViewMenu", "Show &Best Run"));
   m.showBestRun->setCheckable(true);
   return m;
 }
 
 QString AskReplayFile(QWidget* owner, bool save) {
-  return dialogs::ShowFileDialog(QStringLiteral("Replays|*.lxr"),
-                                 save ? QStringLiteral("Save Replay") : QStringLiteral("Watch Replay"), owner, QString(),
-                                 save, save ? QStringLiteral("lxr") : QString());
+  return dialogs::ShowFileDialog(QCoreApplication::translate("GameMenu", "Replays") + QStringLiteral("|*.lxr"),
+                                 save ? QCoreApplication::translate("GameMenu", "Save Replay")
+                                      : QCoreApplication::translate("GameMenu", "Watch Replay"),
+                                 owner, QString(), save, save ? QStringLiteral("lxr") : QString());
 }
 
 level::Result<> SaveReplayFile(const QString& path, const Replay& replay) {

@@ -2,8 +2,6 @@
 // lives it lost.
 #pragma once
 
-#include <string>
-
 namespace game {
 
 struct RunTally {
@@ -15,7 +13,5 @@ void StartRun(RunTally& tally, double clock);
 // After a frame: the lives before and after it, and whether the player died in
 // it (a death with infinite lives costs no life but counts).
 void CountFrame(RunTally& tally, int livesBefore, int livesAfter, bool died);
-// "2:05 · lives lost: 1 · F2: play again", in UTF-8.
-std::string VictoryLine(const RunTally& tally, double clock);
 
 }  // namespace game

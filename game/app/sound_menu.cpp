@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 
@@ -30,7 +31,7 @@ bool KeptOn(const appkit::SettingsFile& settings) { return settings.value(kOnKey
 SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output) {
   const appkit::SettingsFile settings = OpenGameSettings();
   SoundMenu items;
-  items.sound = menu->addAction(QStringLiteral("&Sound"));
+  items.sound = menu->addAction(QCoreApplication::translate("GameMenu", "&Sound"));
   items.sound->setObjectName(QStringLiteral("GMSound"));
   items.sound->setCheckable(true);
   items.sound->setShortcut(QKeySequence(Qt::Key_M));
@@ -41,7 +42,7 @@ SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output) {
     OpenGameSettings().setValue(kOnKey, on);
   });
 
-  items.volume = menu->addMenu(QStringLiteral("&Volume"));
+  items.volume = menu->addMenu(QCoreApplication::translate("GameMenu", "&Volume"));
   items.volume->setObjectName(QStringLiteral("GMVolume"));
   auto* group = new QActionGroup(items.volume);
   const int kept = KeptVolume(settings);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,10 +11,10 @@ namespace game {
 
 ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
   ViewMenu menu;
-  menu.menu = window->menuBar()->addMenu(QStringLiteral("&View"));
-  menu.zoomIn = menu.menu->addAction(QStringLiteral("Zoom &In"));
+  menu.menu = window->menuBar()->addMenu(QCoreApplication::translate("ViewMenu", "&View"));
+  menu.zoomIn = menu.menu->addAction(QCoreApplication::translate("ViewMenu", "Zoom &In"));
   menu.zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  menu.zoomOut = menu.menu->addAction(QStringLiteral("Zoom &Out"));
+  menu.zoomOut = menu.menu->addAction(QCoreApplication::translate("ViewMenu", "Zoom &Out"));
   menu.zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   menu.menu->addSeparator();
   auto* sizes = new QActionGroup(menu.menu);
@@ -24,10 +25,10 @@ ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
     menu.zooms.push_back(item);
   }
   menu.menu->addSeparator();
-  menu.showTimer = menu.menu->addAction(QStringLiteral("Show &Timer"));
+  menu.showTimer = menu.menu->addAction(QCoreApplication::translate("ViewMenu", "Show &Timer"));
   menu.showTimer->setCheckable(true);
   menu.showTimer->setShortcut(QKeySequence(Qt::Key_T));
-  menu.fullScreen = menu.menu->addAction(QStringLiteral("&Full Screen"));
+  menu.fullScreen = menu.menu->addAction(QCoreApplication::translate("ViewMenu", "&Full Screen"));
   menu.fullScreen->setCheckable(true);
   menu.fullScreen->setShortcuts(
       {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});

@@ -30,3 +30,14 @@ extern const Placed kInfinite;   // black, where the lives row would be
 extern const std::array<Placed, 4> kPanes;
 
 }  // namespace game::prepared
+
+namespace game {
+
+// The view's texts as DrawFrame draws them: the pane's four states, indexed
+// by Pane, and "Infinite". The English ones are kPanes and kInfinite.
+struct ViewTexts {
+  std::array<prepared::Placed, 4> panes;
+  prepared::Placed infinite;
+};
+
+}  // namespace game

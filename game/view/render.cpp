@@ -76,13 +76,13 @@ void DrawPlaced(Frame& frame, int x, int y, const prepared::Placed& text) {
 
 // Level 0 shows the welcome, drifting with the camera at half its speed;
 // the others show the pane in the middle.
-void DrawPane(Frame& frame, const World& g) {
+void DrawPane(Frame& frame, const World& g, const ViewTexts& texts) {
   if (g.currentLevel == 0) {
     DrawPlaced(frame, Whole(100 - 10 * double(g.cameraX)), Whole(60 - 20 * double(g.cameraY)),
-               prepared::kPanes[std::size_t(Pane::kWelcome)]);
+               texts.panes[std::size_t(Pane::kWelcome)]);
   } else {
     DrawPlaced(frame, (kViewWidth - prepared::kPaneWidth) / 2, (kViewHeight - prepared::kPaneHeight) / 2,
-               prepared::kPanes[std::size_t(g.pane)]);
+               texts.panes[std::size_t(g.pane)]);
   }
 }
 
@@ -101,16 +101,21 @@ void DrawKeyed(Frame& frame, int x, int y, const Picture& picture) {
   }
 }
 
-void DrawFrame(Frame& frame, const World& g, const Rules& r) {
+const ViewTexts& PreparedTexts() {
+  static const ViewTexts texts{prepared::kPanes, prepared::kInfinite};
+  return texts;
+}
+
+void DrawFrame(Frame& frame, const World& g, const Rules& r, const ViewTexts& texts) {
   frame.pixels.fill(pictures::kSkyColour);
   DrawTiles(frame, g, r);
   DrawSprites(frame, g, r);
   if (g.infiniteLives) {
-    DrawPlaced(frame, 0, 0, prepared::kInfinite);
+    DrawPlaced(frame, 0, 0, texts.infinite);
   } else {
     DrawLifeIcons(frame, g);
   }
-  DrawPane(frame, g);
+  DrawPane(frame, g, texts);
 }
 
 }  // namespace game

@@ -5,11 +5,15 @@
 
 #include "game/core/world.h"
 #include "game/view/frame.h"
+#include "game/view/prepared.h"
 
 namespace game {
 
-// Draws the whole frame from the world; the walking pictures follow the
-// clock reading of the world's frame. Allocates nothing.
-void DrawFrame(Frame& frame, const World& w, const Rules& r);
+// The texts prepared when the program was built: English.
+const ViewTexts& PreparedTexts();
+
+// Draws the whole frame from the world, its texts from `texts`; the walking
+// pictures follow the clock reading of the world's frame. Allocates nothing.
+void DrawFrame(Frame& frame, const World& w, const Rules& r, const ViewTexts& texts = PreparedTexts());
 
 }  // namespace game

@@ -1,9 +1,11 @@
 // The player's progress: levels reached and best times per level source, and
 // the level's time on the game's clock, which stands still while paused.
+#include "game/app/progress.h"
+
 #include <gtest/gtest.h>
 
 #include "game/app/levels_dialog.h"
-#include "game/app/progress.h"
+#include "game/app/progress_text.h"
 #include "game/app/stoppable_clock.h"
 #include "game/core/game.h"
 #include "support/scenario.h"
@@ -27,7 +29,7 @@ TEST_P(Finish, KeepsTheBestTimeAndSaysIt) {
   Progress p;
   for (double t : c.before) (void)FinishLevel(p, "levels", 2, t, true);
   const FinishedLevel f = FinishLevel(p, "levels", 2, c.seconds, c.counted);
-  EXPECT_EQ(FinishLine(f), c.line);
+  EXPECT_EQ(FinishLine(f).toStdString(), c.line);
   const SourceProgress* kept = FindProgress(p, "levels");
   ASSERT_NE(kept, nullptr);
   if (c.bestAfter == 0)
@@ -57,15 +59,14 @@ TEST(Progress, TheFurthestLevelOnlyMovesOnAndEachSourceKeepsItsOwn) {
   EXPECT_EQ(FindProgress(p, kBuiltinSource)->furthest, 2);
   EXPECT_EQ(FindProgress(p, "/levels/a.lxt")->furthest, 1);
   EXPECT_EQ(FindProgress(p, "/levels"), nullptr);
-  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3), (std::vector<std::string>{"Level 1", "Level 2"}));
+  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3), (QStringList{"Level 1", "Level 2"}));
   (void)FinishLevel(p, kBuiltinSource, 1, 9.25, true);
-  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3),
-            (std::vector<std::string>{"Level 1    best 9.2 s", "Level 2"}));
-  EXPECT_EQ(LevelLines(nullptr, 1, 3), (std::vector<std::string>{"Level 1"}));
+  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3), (QStringList{"Level 1    best 9.2 s", "Level 2"}));
+  EXPECT_EQ(LevelLines(nullptr, 1, 3), (QStringList{"Level 1"}));
   // Progress beyond the source's last level (a folder that lost files, a
   // damaged file) lists no level that is not there.
   (void)ReachLevel(p, kBuiltinSource, 60);
-  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3).size(), 3u);
+  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3).size(), 3);
 }
 
 TEST(Progress, TheLeastRecentlyPlayedSourceIsForgottenFirst) {

@@ -139,7 +139,7 @@ class GameWindowTest : public QObject {
     QVERIFY(probe.menu().pauseWhenInactive->isChecked());
     QCOMPARE(Texts(probe.viewMenu().menu->actions()),
              (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "Show &Timer", "&Full Screen", "",
-                          "Show &Best Run"}));
+                          "Show &Best Run", "", "&Language"}));
     QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 
@@ -184,18 +184,21 @@ class GameWindowTest : public QObject {
     QTest::addColumn<QString>("answer");  // a file name in the current folder, or empty to cancel
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("loads");
-    QTest::addColumn<bool>("message");
-    QTest::newRow("a good file") << "level one.lxt" << kFallLevel << true << false;
-    QTest::newRow("one character: a name in the folder") << "x" << kFallLevel << true << false;
-    QTest::newRow("cancelled") << "" << QByteArray() << false << false;
-    QTest::newRow("does not decode") << "broken.lxt" << kUndecodable << false << true;
-    QTest::newRow("no such file") << "absent.lxt" << QByteArray() << false << true;
+    QTest::addColumn<QString>("message");  // in a player's words; empty: none
+    QTest::newRow("a good file") << "level one.lxt" << kFallLevel << true << "";
+    QTest::newRow("one character: a name in the folder") << "x" << kFallLevel << true << "";
+    QTest::newRow("cancelled") << "" << QByteArray() << false << "";
+    QTest::newRow("does not decode") << "broken.lxt" << kUndecodable << false
+                                     << "This level is cut short: the file ends in the middle of its map.";
+    QTest::newRow("no such file") << "absent.lxt" << QByteArray() << false
+                                  << "This file cannot be opened: it may have been moved or deleted, or you may not "
+                                     "be allowed to read it.";
   }
   void loadLevel() {
     QFETCH(QString, answer);
     QFETCH(QByteArray, content);
     QFETCH(bool, loads);
-    QFETCH(bool, message);
+    QFETCH(QString, message);
     QTemporaryDir folder;
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));
@@ -218,8 +221,11 @@ class GameWindowTest : public QObject {
     QCOMPARE(chooser->nameFilters, QStringList{"Level Files (*.lxt)"});
     QCOMPARE(chooser->defaultSuffix, QString());
     QCOMPARE(QDir(chooser->folder).canonicalPath(), QDir(folder.path()).canonicalPath());
-    QCOMPARE(box->seen, message);
-    if (message) QVERIFY2(box->text.contains(answer), qPrintable(box->text));
+    QCOMPARE(box->seen, !message.isEmpty());
+    if (box->seen) {
+      QCOMPARE(box->text, message);
+      QVERIFY2(box->details.contains(answer), qPrintable(box->details));  // the reader's reason
+    }
     if (loads) {
       QCOMPARE(GameWindowProbe(*form).world().currentLevel, 1);
       QCOMPARE(GameWindowProbe(*form).world().customLevel, 0);
@@ -396,14 +402,17 @@ class GameWindowTest : public QObject {
     auto startBox = AnswerMessageBox();
     QVERIFY(ShowActive(form.get()));
     QTRY_VERIFY(startBox->seen);
-    QVERIFY2(startBox->text.contains("not a regular file"), qPrintable(startBox->text));
+    const QString notRead = "This is not an ordinary file (perhaps a pipe or a device), so it is not read.";
+    QCOMPARE(startBox->text, notRead);
+    QVERIFY2(startBox->details.contains("not a regular file"), qPrintable(startBox->details));
     const Played old = PlayedOf(probe.world());
     auto chooser = AnswerFileDialog(pipe);
     auto box = AnswerMessageBox();
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
     QVERIFY(chooser->seen);
     QVERIFY(box->seen);
-    QVERIFY2(box->text.contains("not a regular file"), qPrintable(box->text));
+    QCOMPARE(box->text, notRead);
+    QVERIFY2(box->details.contains("not a regular file"), qPrintable(box->details));
     probe.RunFrames(1);
     QCOMPARE(probe.world().customLevel, game::kNoCustomLevel);
     QCOMPARE(probe.world().mapMaxCol, old.mapMaxCol);
@@ -432,7 +441,8 @@ class GameWindowTest : public QObject {
     auto box = AnswerMessageBox();
     QVERIFY(ShowActive(form.get()));
     QTRY_VERIFY_WITH_TIMEOUT(box->seen, 10000);
-    QVERIFY2(box->text.contains(reason), qPrintable(box->text));
+    QVERIFY2(box->details.contains(reason), qPrintable(box->details));
+    QVERIFY(!box->text.isEmpty() && !box->text.contains(reason));  // the player's words, not the reason
     QVERIFY(held);
     QVERIFY(!form->IsPaused());
     if (!bytes.isEmpty()) return;

@@ -68,12 +68,12 @@ struct Played {
   GameWindowProbe probe;
 };
 
-
-// Keeps the text of the next message box and closes it, once it shows.
+// Keeps the details of the next message box, the reasons, and closes it,
+// once it shows.
 void AnswerBox(std::shared_ptr<QString> said, int pollsLeft = 500) {
   QTimer::singleShot(10, [=] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      *said = box->text();
+      *said = box->detailedText();
       box->accept();
     } else if (pollsLeft > 0) {
       AnswerBox(said, pollsLeft - 1);

@@ -298,7 +298,8 @@ class ReplayWindowTest : public QObject {
     auto box = AnswerMessageBox();
     probe.replayMenu().watchReplay->trigger();
     QVERIFY(box->seen);
-    QVERIFY2(box->text.contains(reason), qPrintable(box->text));
+    QCOMPARE(box->text, QStringLiteral("This file cannot be watched: it is not a replay this game can play back."));
+    QVERIFY2(box->details.contains(reason), qPrintable(box->details));
     QVERIFY(!probe.Watching());
     QCOMPARE(probe.world().loop.frame, before.loop.frame);
     QCOMPARE(probe.world().Sprites[0].x, before.Sprites[0].x);

@@ -32,6 +32,13 @@ for id in org.brindlemark.Game org.brindlemark.Editor; do
   appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" 2>&1 ||
     { cat "$tmp/as.log"; bad "appstreamcli validate $id"; }
   grep -q "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || bad "$id metainfo release"
+  for lang in de es fr; do
+    for key in GenericName Comment Keywords; do
+      grep -q "^$key\[$lang\]=." "$usr/share/applications/$id.desktop" || bad "$id.desktop has no $key[$lang]"
+    done
+    grep -q "<summary xml:lang=\"$lang\">" "$usr/share/metainfo/$id.metainfo.xml" || bad "$id metainfo: no $lang summary"
+    grep -q "<p xml:lang=\"$lang\">" "$usr/share/metainfo/$id.metainfo.xml" || bad "$id metainfo: no $lang description"
+  done
   icon=$(sed -n 's/^Icon=//p' "$usr/share/applications/$id.desktop")
   for size in 16 24 32 48 64 128 256; do
     png=$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png

@@ -1,0 +1,53 @@
+#include "game/app/progress_text.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace game {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Progress", text); }
+
+}  // namespace
+
+QString SecondsText(double seconds) {
+  // printf's rounding, as the times were always shown; the decimal point is the language's.
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.1f", seconds);
+  return Tr(QT_TRANSLATE_NOOP("Progress", "%1 s"))
+      .arg(QString::fromLatin1(digits).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+}
+
+QString FinishLine(const FinishedLevel& f) {
+  const QString time = SecondsText(f.seconds);
+  if (!f.counted)
+    return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (infinite lives: no best time)")).arg(f.level).arg(time);
+  if (f.kept) return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (new best)")).arg(f.level).arg(time);
+  if (!f.bestBefore) return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2")).arg(f.level).arg(time);
+  return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (best %3)")).arg(f.level).arg(time, SecondsText(*f.bestBefore));
+}
+
+QStringList LevelLines(const SourceProgress* progress, int first, int last) {
+  QStringList lines;
+  const int furthest = std::min(progress ? std::max(progress->furthest, first) : first, last);
+  for (int level = first; level <= furthest; ++level) {
+    const auto best = progress ? progress->best.find(level) : std::map<int, double>::const_iterator();
+    lines << (progress && best != progress->best.end()
+                  ? Tr(QT_TRANSLATE_NOOP("Progress", "Level %1    best %2")).arg(level).arg(SecondsText(best->second))
+                  : Tr(QT_TRANSLATE_NOOP("Progress", "Level %1")).arg(level));
+  }
+  return lines;
+}
+
+QString VictoryLine(const RunTally& tally, double clock) {
+  const long seconds = std::lround(std::floor(clock - tally.start));
+  const QString time = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  return QCoreApplication::translate("Progress", "%1 · lives lost: %n · F2: play again", nullptr, tally.livesLost)
+      .arg(time);
+}
+
+}  // namespace game

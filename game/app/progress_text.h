@@ -1,0 +1,24 @@
+// The player's times and levels as the window shows them, in the language
+// spoken.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "game/app/progress.h"
+#include "game/app/run_tally.h"
+
+namespace game {
+
+// Seconds with one decimal: "41.3 s" ("41,3 s" in German).
+QString SecondsText(double seconds);
+// "Level 2: 41.3 s (best 38.9 s)", "(new best)" or "(infinite lives: no best time)".
+QString FinishLine(const FinishedLevel& f);
+// The Levels list's lines, level `first` to the furthest reached but no
+// further than `last`, the source's last level: "Level 2    best 38.9 s".
+QStringList LevelLines(const SourceProgress* progress, int first, int last);
+// Under the victory pane: the run's time in minutes and seconds and the lives
+// lost, "2:05 · lives lost: 1 · F2: play again".
+QString VictoryLine(const RunTally& tally, double clock);
+
+}  // namespace game

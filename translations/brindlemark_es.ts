@@ -1,0 +1,641 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Controls</name>
+    <message>
+        <source>Walk left</source>
+        <translation>Ir a la izquierda</translation>
+    </message>
+    <message>
+        <source>Walk right</source>
+        <translation>Ir a la derecha</translation>
+    </message>
+    <message>
+        <source>Jump</source>
+        <translation>Saltar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Restart level</source>
+        <translation>Reiniciar nivel</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Sound on or off</source>
+        <translation>Sonido sí/no</translation>
+    </message>
+    <message>
+        <source>leaving full screen</source>
+        <translation>salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Show Timer</source>
+        <translation>Mostrar el tiempo</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Cargar nivel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Left Stick</source>
+        <translation>Stick izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Stick</source>
+        <translation>Stick derecho</translation>
+    </message>
+    <message>
+        <source>Left Shoulder</source>
+        <translation>Botón superior izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Shoulder</source>
+        <translation>Botón superior derecho</translation>
+    </message>
+    <message>
+        <source>D-pad Up</source>
+        <translation>Cruceta arriba</translation>
+    </message>
+    <message>
+        <source>D-pad Down</source>
+        <translation>Cruceta abajo</translation>
+    </message>
+    <message>
+        <source>D-pad Left</source>
+        <translation>Cruceta izquierda</translation>
+    </message>
+    <message>
+        <source>D-pad Right</source>
+        <translation>Cruceta derecha</translation>
+    </message>
+    <message>
+        <source>Walk right needs a key: without one the levels cannot be played</source>
+        <translation>ir a la derecha necesita una tecla: sin ella no se pueden jugar los niveles</translation>
+    </message>
+    <message>
+        <source>Jump needs a key: without one the levels cannot be played</source>
+        <translation>saltar necesita una tecla: sin ella no se pueden jugar los niveles</translation>
+    </message>
+    <message>
+        <source>no such control</source>
+        <translation>ese control no existe</translation>
+    </message>
+    <message>
+        <source>no such controller button</source>
+        <translation>ese botón del mando no existe</translation>
+    </message>
+    <message>
+        <source>the key is kept for %1</source>
+        <translation>la tecla está reservada para %1</translation>
+    </message>
+    <message>
+        <source>already used for %1</source>
+        <translation>ya se usa para %1</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsDialog</name>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Otra tecla</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Mando</translation>
+    </message>
+    <message>
+        <source>Click a control, then press its key or pad button.</source>
+        <translation>Haz clic en un control y pulsa su tecla o su botón del mando.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to Defaults</source>
+        <translation>&amp;Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Press a button...</source>
+        <translation>Pulsa un botón…</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pulsa una tecla…</translation>
+    </message>
+    <message>
+        <source>Press a pad button for %1 (Escape: keep it).</source>
+        <translation>Pulsa un botón del mando para «%1» (Esc: dejarlo como está).</translation>
+    </message>
+    <message>
+        <source>Press a key for %1 (Escape: keep it).</source>
+        <translation>Pulsa una tecla para «%1» (Esc: dejarlo como está).</translation>
+    </message>
+    <message>
+        <source>Kept as it was.</source>
+        <translation>Se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>%1 is already used for %2.</source>
+        <translation>%1 ya se usa para «%2».</translation>
+    </message>
+    <message>
+        <source>Swap the two?</source>
+        <translation>¿Intercambiarlos?</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>No ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>%1 for %2 refused: %3.</source>
+        <translation>%1 rechazado para «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The default controls.</source>
+        <translation>Los controles predeterminados.</translation>
+    </message>
+</context>
+<context>
+    <name>FrameView</name>
+    <message>
+        <source>Paused · P to go on</source>
+        <translation>Pausa · P para seguir</translation>
+    </message>
+    <message>
+        <source>F2: new game</source>
+        <translation>F2: nueva partida</translation>
+    </message>
+</context>
+<context>
+    <name>GameMenu</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Infinite Lives</source>
+        <translation>&amp;Vidas infinitas</translation>
+    </message>
+    <message>
+        <source>L&amp;oad Level...</source>
+        <translation>&amp;Cargar nivel…</translation>
+    </message>
+    <message>
+        <source>Play Level &amp;Folder...</source>
+        <translation>&amp;Jugar carpeta de niveles…</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>Nueva p&amp;artida</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Level</source>
+        <translation>&amp;Reiniciar nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>C&amp;ontinuar</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>Nive&amp;les…</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>Pause &amp;When Inactive</source>
+        <translation>Pausa en segundo &amp;plano</translation>
+    </message>
+    <message>
+        <source>Con&amp;trols...</source>
+        <translation>Con&amp;troles…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Play Level Folder</source>
+        <translation>Jugar carpeta de niveles</translation>
+    </message>
+    <message>
+        <source>Level Files</source>
+        <translation>Archivos de nivel</translation>
+    </message>
+    <message>
+        <source>Select File to Load</source>
+        <translation>Elegir el archivo que cargar</translation>
+    </message>
+    <message>
+        <source>S&amp;ave Replay...</source>
+        <translation>&amp;Guardar repetición…</translation>
+    </message>
+    <message>
+        <source>Save W&amp;hole Run...</source>
+        <translation>Guardar partida co&amp;mpleta…</translation>
+    </message>
+    <message>
+        <source>Watch R&amp;eplay...</source>
+        <translation>Ver r&amp;epetición…</translation>
+    </message>
+    <message>
+        <source>Replay Spee&amp;d</source>
+        <translation>Velocida&amp;d de repetición</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>Replays</source>
+        <translation>Repeticiones</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Guardar repetición</translation>
+    </message>
+    <message>
+        <source>Watch Replay</source>
+        <translation>Ver repetición</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>Son&amp;ido</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Volume&amp;n</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>Infinite lives</source>
+        <translation>Vidas infinitas</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Sonido desactivado</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The game cannot start where it was asked to.</source>
+        <translation>La partida no puede empezar donde se pidió.</translation>
+    </message>
+    <message>
+        <source>Some files of this folder are not levels that can be played: they are left out.</source>
+        <translation>Algunos archivos de esta carpeta no son niveles jugables: se omiten.</translation>
+    </message>
+    <message>
+        <source>No level in this folder can be played.</source>
+        <translation>Ningún nivel de esta carpeta se puede jugar.</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Cargar nivel</translation>
+    </message>
+    <message>
+        <source>C: continue at level %1</source>
+        <translation>C: continuar en el nivel %1</translation>
+    </message>
+    <message>
+        <source>Play Level Folder</source>
+        <translation>Jugar carpeta de niveles</translation>
+    </message>
+    <message>
+        <source>Best run</source>
+        <translation>Mejor partida</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Guardar repetición</translation>
+    </message>
+    <message>
+        <source>Nothing has been played yet.</source>
+        <translation>Todavía no se ha jugado nada.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved.</source>
+        <translation>No se pudo guardar la repetición.</translation>
+    </message>
+    <message>
+        <source>Watch Replay</source>
+        <translation>Ver repetición</translation>
+    </message>
+    <message>
+        <source>This file cannot be watched: it is not a replay this game can play back.</source>
+        <translation>Este archivo no se puede ver: no es una repetición que este juego pueda reproducir.</translation>
+    </message>
+    <message>
+        <source>Replay: an arrow key takes over</source>
+        <translation>Repetición: una flecha toma el control</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>walk left</source>
+        <translation>ir a la izquierda</translation>
+    </message>
+    <message>
+        <source>walk right</source>
+        <translation>ir a la derecha</translation>
+    </message>
+    <message>
+        <source>jump</source>
+        <translation>saltar</translation>
+    </message>
+    <message>
+        <source>pause and go on</source>
+        <translation>pausa y seguir</translation>
+    </message>
+    <message>
+        <source>new game</source>
+        <translation>nueva partida</translation>
+    </message>
+    <message>
+        <source>restart the level (costs a life)</source>
+        <translation>reiniciar el nivel (cuesta una vida)</translation>
+    </message>
+    <message>
+        <source>full screen</source>
+        <translation>pantalla completa</translation>
+    </message>
+    <message>
+        <source>sound on or off</source>
+        <translation>sonido sí o no</translation>
+    </message>
+    <message>
+        <source>Left stick</source>
+        <translation>Stick izquierdo</translation>
+    </message>
+    <message>
+        <source>walk</source>
+        <translation>andar</translation>
+    </message>
+    <message>
+        <source>continue at the furthest level reached</source>
+        <translation>continuar en el nivel más lejano alcanzado</translation>
+    </message>
+    <message>
+        <source>show the level&apos;s time</source>
+        <translation>mostrar el tiempo del nivel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl+O&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl+O&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>load a level file</source>
+        <translation>cargar un archivo de nivel</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ctrl++&lt;/b&gt;, &lt;b&gt;Ctrl+-&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ctrl++&lt;/b&gt;, &lt;b&gt;Ctrl+-&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>zoom in and out</source>
+        <translation>acercar y alejar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Escape&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Esc&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>leave full screen</source>
+        <translation>salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Alt&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Alt&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>the menus</source>
+        <translation>los menús</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Controls...</source>
+        <translation>&amp;Controles…</translation>
+    </message>
+    <message>
+        <source>&amp;About Brindlemark...</source>
+        <translation>&amp;Acerca de Brindlemark…</translation>
+    </message>
+    <message>
+        <source>pad %1</source>
+        <translation>mando %1</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Game &amp;gt; Controls... changes the keys and pad buttons.</source>
+        <translation>Juego &amp;gt; Controles… cambia las teclas y los botones del mando.</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>About Brindlemark</source>
+        <translation>Acerca de Brindlemark</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Brindlemark %1&lt;/b&gt;&lt;p&gt;A side-scrolling platform game.&lt;/p&gt;&lt;p&gt;Texts are drawn in the DejaVu Sans fonts, bundled under their own free licence (Show Details).&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Brindlemark %1&lt;/b&gt;&lt;p&gt;Un juego de plataformas de desplazamiento lateral.&lt;/p&gt;&lt;p&gt;Los textos usan las fuentes DejaVu Sans, incluidas bajo su propia licencia libre (Mostrar detalles).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>The levels reached, with their best times:</source>
+        <translation>Los niveles alcanzados, con sus mejores tiempos:</translation>
+    </message>
+</context>
+<context>
+    <name>Pane</name>
+    <message>
+        <source>Welcome to the 
+Brindlemark v%1
+
+Walk right to start
+the game!</source>
+        <translation>¡Bienvenido a 
+Brindlemark v%1!
+
+Anda hacia la derecha
+para empezar.</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin del juego</translation>
+    </message>
+    <message>
+        <source>Congratulations!
+    You have completed 
+    your quest, and saved 
+    the Brindlemark 
+    from the tyranny of 
+    the Gremlins.
+        Well Done!</source>
+        <translation>¡Enhorabuena!
+    Has completado 
+    tu misión y has 
+    librado a Brindlemark 
+    de la tiranía de 
+    los Gremlins.
+        ¡Bien hecho!</translation>
+    </message>
+    <message>
+        <source>Infinite</source>
+        <translation>Infinitas</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 (infinite lives: no best time)</source>
+        <translation>Nivel %1: %2 (vidas infinitas: sin récord)</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 (new best)</source>
+        <translation>Nivel %1: %2 (nuevo récord)</translation>
+    </message>
+    <message>
+        <source>Level %1: %2</source>
+        <translation>Nivel %1: %2</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 (best %3)</source>
+        <translation>Nivel %1: %2 (récord %3)</translation>
+    </message>
+    <message>
+        <source>Level %1    best %2</source>
+        <translation>Nivel %1    récord %2</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · lives lost: %n · F2: play again</source>
+        <translation>
+            <numerusform>%1 · %n vida perdida · F2: jugar otra vez</numerusform>
+            <numerusform>%1 · %n vidas perdidas · F2: jugar otra vez</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>Show &amp;Best Run</source>
+        <translation>Mostrar la &amp;mejor partida</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>Show &amp;Timer</source>
+        <translation>Mostrar el &amp;tiempo</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Pantalla completa</translation>
+    </message>
+</context>
+</TS>
