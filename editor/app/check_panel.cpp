@@ -18,9 +18,9 @@ namespace {
 const QString kWhileEditingKey = QStringLiteral("check/whileEditing");
 const QString kOverlayKey = QStringLiteral("check/overlay");
 
-QMenu* FoundMenu(QMainWindow* window, const char* name, const char* title) {
+QMenu* FoundMenu(QMainWindow* window, const char* name, const QString& title) {
   if (auto* menu = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name))) return menu;
-  QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(title));
+  QMenu* menu = window->menuBar()->addMenu(title);
   menu->setObjectName(QString::fromLatin1(name));
   return menu;
 }
@@ -54,15 +54,15 @@ CheckPanel::CheckPanel(QMainWindow* window, const Document& document, const Edit
       text(new QLabel(window)) {
   text->setObjectName(QStringLiteral("checkText"));
   const appkit::SettingsFile settings = EditorSettings(settingsFile);
-  QMenu* level = FoundMenu(window, "levelMenu", "&Level");
+  QMenu* level = FoundMenu(window, "levelMenu", tr("&Level"));
   level->addSeparator();
-  actions.checkLevel = Item(level, "checkLevelAction", QStringLiteral("&Check Level"), QKeySequence(Qt::Key_F7));
-  actions.whileEditing = Item(level, "checkWhileEditingAction", QStringLiteral("Check &While Editing"), {},
+  actions.checkLevel = Item(level, "checkLevelAction", tr("&Check Level"), QKeySequence(Qt::Key_F7));
+  actions.whileEditing = Item(level, "checkWhileEditingAction", tr("Check &While Editing"), {},
                               Kept(settings, kWhileEditingKey));
-  actions.playFromHere = Item(level, "playFromHereAction", QStringLiteral("Play &From Here"), QKeySequence(Qt::Key_F6));
-  actions.playToHere = Item(level, "playToHereAction", QStringLiteral("Play to &Here"));
-  QMenu* view = FoundMenu(window, "viewMenu", "&View");
-  actions.overlay = Item(view, "checkOverlayAction", QStringLiteral("&Check Overlay"), QKeySequence(Qt::Key_C),
+  actions.playFromHere = Item(level, "playFromHereAction", tr("Play &From Here"), QKeySequence(Qt::Key_F6));
+  actions.playToHere = Item(level, "playToHereAction", tr("Play to &Here"));
+  QMenu* view = FoundMenu(window, "viewMenu", tr("&View"));
+  actions.overlay = Item(view, "checkOverlayAction", tr("&Check Overlay"), QKeySequence(Qt::Key_C),
                          Kept(settings, kOverlayKey));
   levelCheck.SetWhileEditing(actions.whileEditing->isChecked());
 
@@ -81,7 +81,7 @@ CheckPanel::CheckPanel(QMainWindow* window, const Document& document, const Edit
 }
 
 void CheckPanel::ShowResult() {
-  text->setText(QString::fromStdString(levelCheck.Text()));
+  text->setText(levelCheck.Text());
   const bool current = levelCheck.result() && !levelCheck.stale();
   actions.playToHere->setEnabled(current && !levelCheck.result()->report.traps.empty());
   if (actions.overlay->isChecked()) emit redraw();
@@ -105,7 +105,7 @@ void CheckPanel::PointAt(std::optional<Cell> cell, QWidget* view, QPoint global)
 }
 
 void CheckPanel::PlayFromHere() {
-  if (!pointer) return text->setText(QStringLiteral("Play From Here: point at a cell of the level first"));
+  if (!pointer) return text->setText(tr("Play From Here: point at a cell of the level first"));
   play({QStringLiteral("--start"), QStringLiteral("%1,%2").arg(pointer->col).arg(pointer->row)});
 }
 

@@ -6,6 +6,7 @@
 // too (in the view's state, which draws them), with the commands on them.
 #pragma once
 
+#include <QString>
 #include <Qt>
 #include <functional>
 #include <memory>
@@ -84,7 +85,7 @@ class Gestures {
 
   // What the status bar adds: the selection's size and the last command's
   // outcome ("312 cells"), each after " | ".
-  std::string StatusNote() const;
+  QString StatusNote() const;
 
  private:
   // Ends any gesture; whether part of the selection is in the level, else
@@ -101,7 +102,7 @@ class Gestures {
 
   GestureHost host;
   std::unique_ptr<Gesture> active;
-  std::string note;
+  QString note;
   bool outlineShown = false;
 };
 

@@ -155,12 +155,15 @@ void LevelCheck::Finished(std::uint64_t id, std::shared_ptr<const CheckResult> r
   emit changed();
 }
 
-std::string LevelCheck::Text() const {
+QString LevelCheck::Text() const {
   switch (phase_) {
     case Phase::kNone: return {};
-    case Phase::kRefused: return "Cannot be checked: " + refusal;
+    case Phase::kRefused: return tr("Cannot be checked: %1").arg(QString::fromStdString(refusal));
     case Phase::kChecking: return ProgressText(percent_);
-    case Phase::kDone: return (stale_ ? "Changed since checked. " : "") + VerdictText(result_->report, Step());
+    case Phase::kDone: {
+      const QString verdict = VerdictText(result_->report, Step());
+      return stale_ ? tr("Changed since checked. %1").arg(verdict) : verdict;
+    }
   }
   return {};
 }
