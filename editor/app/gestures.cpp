@@ -11,10 +11,6 @@ namespace editor {
 
 namespace {
 
-struct Words {
-  Q_DECLARE_TR_FUNCTIONS(Gestures)
-};
-
 const char* ToolStepName(const ToolState& tool) {
   if (tool.placingSprites) return tool.selection == kEraser ? QT_TRANSLATE_NOOP("EditStep", "Erase Sprites") : QT_TRANSLATE_NOOP("EditStep", "Place Sprites");
   return tool.selection == kEraser ? QT_TRANSLATE_NOOP("EditStep", "Erase Tiles") : QT_TRANSLATE_NOOP("EditStep", "Paint");
@@ -78,8 +74,8 @@ class Rectangle : public Gesture {
 };
 
 QString DroppedText(int sprites) {
-  return sprites == 1 ? Words::tr("%n sprite outside the level dropped", nullptr, sprites)
-                      : Words::tr("%n sprites outside the level dropped", nullptr, sprites);
+  return sprites == 1 ? Gestures::tr("%n sprite outside the level dropped", nullptr, sprites)
+                      : Gestures::tr("%n sprites outside the level dropped", nullptr, sprites);
 }
 
 // A drag with the select tool: the rectangle from the press to the pointer
@@ -241,11 +237,11 @@ void Gestures::Paste(std::string_view text, Cell at) {
   End();
   level::Result<Piece> piece = ReadPiece(text);
   if (!piece.ok()) {
-    note = Words::tr("Nothing pasted: %1").arg(QString::fromStdString(piece.reason()));
+    note = Gestures::tr("Nothing pasted: %1").arg(QString::fromStdString(piece.reason()));
     host.draw();
     return;
   }
-  note = Words::tr("Click to place the piece, Escape to drop it");
+  note = Gestures::tr("Click to place the piece, Escape to drop it");
   host.view.floating = FloatingPiece{std::move(piece.value()), at};
   ShowOutline();
 }
@@ -271,7 +267,7 @@ void Gestures::Replace(std::uint8_t from, std::uint8_t to, bool wholeLevel) {
   int changed = 0;
   const Area area = wholeLevel ? WholeLevel(host.doc) : host.view.selection;
   RunStep(QT_TRANSLATE_NOOP("EditStep", "Replace Tile"), [&] { changed = ReplaceTile(host.doc, area, from, to); });
-  note = changed == 1 ? Words::tr("%n cell", nullptr, changed) : Words::tr("%n cells", nullptr, changed);
+  note = changed == 1 ? Gestures::tr("%n cell", nullptr, changed) : Gestures::tr("%n cells", nullptr, changed);
   host.draw();
 }
 
@@ -285,7 +281,7 @@ QString Gestures::StatusNote() const {
 bool Gestures::Selected() {
   End();
   if (!ClipToLevel(host.doc, host.view.selection).Empty()) return true;
-  note = Words::tr("Nothing selected");
+  note = Gestures::tr("Nothing selected");
   host.draw();
   return false;
 }

@@ -6,6 +6,7 @@
 // too (in the view's state, which draws them), with the commands on them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -49,6 +50,8 @@ class Gesture {
 };
 
 class Gestures {
+  Q_DECLARE_TR_FUNCTIONS(Gestures)
+
  public:
   explicit Gestures(GestureHost lent) : host(std::move(lent)) {}
 
