@@ -372,10 +372,6 @@
         <translation>&amp;Füllen</translation>
     </message>
     <message>
-        <source>&amp;Tiles</source>
-        <translation>Ka&amp;cheln</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Radiergummi</translation>
     </message>
@@ -442,6 +438,10 @@
     <message>
         <source>Replace T&amp;ile…</source>
         <translation>Kachel &amp;ersetzen…</translation>
+    </message>
+    <message>
+        <source>Til&amp;es</source>
+        <translation>Ka&amp;cheln</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@
         <translation>Re&amp;llenar</translation>
     </message>
     <message>
-        <source>&amp;Tiles</source>
-        <translation>&amp;Bloques</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Goma</translation>
     </message>
@@ -442,6 +438,10 @@
     <message>
         <source>Replace T&amp;ile…</source>
         <translation>Reempla&amp;zar bloque…</translation>
+    </message>
+    <message>
+        <source>Til&amp;es</source>
+        <translation>&amp;Bloques</translation>
     </message>
 </context>
 <context>

@@ -372,10 +372,6 @@
         <translation>Rempli&amp;ssage</translation>
     </message>
     <message>
-        <source>&amp;Tiles</source>
-        <translation>&amp;Tuiles</translation>
-    </message>
-    <message>
         <source>Eraser</source>
         <translation>Gomme</translation>
     </message>
@@ -442,6 +438,10 @@
     <message>
         <source>Replace T&amp;ile…</source>
         <translation>Re&amp;mplacer une tuile…</translation>
+    </message>
+    <message>
+        <source>Til&amp;es</source>
+        <translation>&amp;Tuiles</translation>
     </message>
 </context>
 <context>

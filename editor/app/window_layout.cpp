@@ -262,7 +262,7 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
   m.levelSize = MenuItem(edit, "levelSizeAction", Words::tr("Level &Size\u2026"));
   m.floodFill = MenuItem(edit, "floodFillAction", Words::tr("&Flood Fill"), {QKeySequence(Qt::Key_F)});
   m.floodFill->setCheckable(true);
-  QMenu* tiles = edit->addMenu(Words::tr("&Tiles"));
+  QMenu* tiles = edit->addMenu(Words::tr("Til&es"));
   for (int v = 0; v < int(m.tileKeys.size()); ++v) {
     QAction* key = MenuItem(tiles, "", TileName(v), {QKeySequence(Qt::Key_1 + v)});
     key->setObjectName(QStringLiteral("tileAction%1").arg(v));
