@@ -1,6 +1,7 @@
 #include "editor/app/check_panel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -54,16 +55,19 @@ CheckPanel::CheckPanel(QMainWindow* window, const Document& document, const Edit
       text(new QLabel(window)) {
   text->setObjectName(QStringLiteral("checkText"));
   const appkit::SettingsFile settings = EditorSettings(settingsFile);
-  QMenu* level = FoundMenu(window, "levelMenu", tr("&Level"));
+  QMenu* level = FoundMenu(window, "levelMenu", QCoreApplication::translate("CheckPanel", "&Level"));
   level->addSeparator();
-  actions.checkLevel = Item(level, "checkLevelAction", tr("&Check Level"), QKeySequence(Qt::Key_F7));
-  actions.whileEditing = Item(level, "checkWhileEditingAction", tr("Check &While Editing"), {},
-                              Kept(settings, kWhileEditingKey));
-  actions.playFromHere = Item(level, "playFromHereAction", tr("Play &From Here"), QKeySequence(Qt::Key_F6));
-  actions.playToHere = Item(level, "playToHereAction", tr("Play to &Here"));
-  QMenu* view = FoundMenu(window, "viewMenu", tr("&View"));
-  actions.overlay = Item(view, "checkOverlayAction", tr("&Check Overlay"), QKeySequence(Qt::Key_C),
-                         Kept(settings, kOverlayKey));
+  actions.checkLevel = Item(level, "checkLevelAction", QCoreApplication::translate("CheckPanel", "&Check Level"),
+                            QKeySequence(Qt::Key_F7));
+  actions.whileEditing =
+      Item(level, "checkWhileEditingAction", QCoreApplication::translate("CheckPanel", "Check &While Editing"), {},
+           Kept(settings, kWhileEditingKey));
+  actions.playFromHere = Item(level, "playFromHereAction", QCoreApplication::translate("CheckPanel", "Play &From Here"),
+                              QKeySequence(Qt::Key_F6));
+  actions.playToHere = Item(level, "playToHereAction", QCoreApplication::translate("CheckPanel", "Play to &Here"));
+  QMenu* view = FoundMenu(window, "viewMenu", QCoreApplication::translate("CheckPanel", "&View"));
+  actions.overlay = Item(view, "checkOverlayAction", QCoreApplication::translate("CheckPanel", "&Check Overlay"),
+                         QKeySequence(Qt::Key_C), Kept(settings, kOverlayKey));
   levelCheck.SetWhileEditing(actions.whileEditing->isChecked());
 
   connect(actions.checkLevel, &QAction::triggered, &levelCheck, &LevelCheck::CheckNow);
@@ -105,7 +109,9 @@ void CheckPanel::PointAt(std::optional<Cell> cell, QWidget* view, QPoint global)
 }
 
 void CheckPanel::PlayFromHere() {
-  if (!pointer) return text->setText(tr("Play From Here: point at a cell of the level first"));
+  if (!pointer)
+    return text->setText(
+        QCoreApplication::translate("CheckPanel", "Play From Here: point at a cell of the level first"));
   play({QStringLiteral("--start"), QStringLiteral("%1,%2").arg(pointer->col).arg(pointer->row)});
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -30,6 +31,8 @@
 #include "editor/app/view.h"
 #include "editor/app/window_settings.h"
 
+// The texts name their context in full: lupdate reads this folder without its
+// include paths, so it cannot see that the window's class is in a namespace.
 namespace editor {
 
 namespace {
@@ -71,7 +74,8 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   statusBar()->addWidget(statusText, 1);
   statusBar()->addPermanentWidget(zoomText);
   checkPanel = new CheckPanel(this, doc, env, [this](const QStringList& options) {
-    ShowIfFailed(tr("Play"), PlayTest(doc, env.programFolder, playFolder, env.launch, options));
+    ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
+                 PlayTest(doc, env.programFolder, playFolder, env.launch, options));
   });
   statusBar()->addWidget(checkPanel->status());
   connect(checkPanel, &CheckPanel::redraw, this, &EditorWindow::Draw);
@@ -149,8 +153,10 @@ void EditorWindow::Wire() {
   connect(controls.exportButton, &QPushButton::clicked, this, [this] {
     const level::Result<std::string> written = MakeString(doc);
     if (!written.ok())
-      return ShowFailure(tr("Level not exported"), tr("This level cannot be written as a level string: %1")
-                                                        .arg(QString::fromStdString(written.reason())));
+      return ShowFailure(
+          QCoreApplication::translate("EditorWindow", "Level not exported"),
+          QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
+              .arg(QString::fromStdString(written.reason())));
     ShowLevelString(controls.levelText, QString::fromStdString(written.value()));
   });
   connect(controls.newLevelButton, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
@@ -179,8 +185,10 @@ void EditorWindow::WireTools() {
     viewState.grid = on;
     Draw();
   });
-  connect(tools.play, &QAction::triggered, this,
-          [this] { ShowIfFailed(tr("Play"), PlayTest(doc, env.programFolder, playFolder, env.launch)); });
+  connect(tools.play, &QAction::triggered, this, [this] {
+    ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
+                 PlayTest(doc, env.programFolder, playFolder, env.launch));
+  });
   connect(tools.copyPlayLink, &QAction::triggered, this, &EditorWindow::CopyPlayLink);
 }
 
@@ -188,14 +196,17 @@ void EditorWindow::WireTools() {
 void EditorWindow::CopyPlayLink() {
   const level::Result<std::string> written = MakeString(doc);
   if (!written.ok())
-    return ShowFailure(tr("Copy Play Link"), tr("This level cannot be written as a level string: %1")
-                                                    .arg(QString::fromStdString(written.reason())));
+    return ShowFailure(QCoreApplication::translate("EditorWindow", "Copy Play Link"),
+                       QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
+                           .arg(QString::fromStdString(written.reason())));
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   QString page = KeptPlayPage(settings);
   if (page.isEmpty()) {
     bool given = false;
-    page = QInputDialog::getText(this, tr("Copy Play Link"), tr("The address of Brindlemark's web page (asked once):"),
-                                 QLineEdit::Normal, QString::fromLatin1(kLocalPlayPage), &given)
+    page = QInputDialog::getText(
+               this, QCoreApplication::translate("EditorWindow", "Copy Play Link"),
+               QCoreApplication::translate("EditorWindow", "The address of Brindlemark's web page (asked once):"),
+               QLineEdit::Normal, QString::fromLatin1(kLocalPlayPage), &given)
                .trimmed();
     if (!given || page.isEmpty()) return;
     KeepPlayPage(settings, page);
@@ -235,14 +246,19 @@ QString EditorWindow::FileName() const { return QString::fromStdString(history.f
 // The title names the file and marks a document that differs from it; the
 // Edit menu names the steps it would take back.
 void EditorWindow::ShowState() {
-  const QString name = FileName().isEmpty() ? tr("Untitled") : QFileInfo(FileName()).fileName();
-  setWindowTitle(tr("%1[*] - Level Editor").arg(name));
+  const QString name =
+      FileName().isEmpty() ? QCoreApplication::translate("EditorWindow", "Untitled") : QFileInfo(FileName()).fileName();
+  setWindowTitle(QCoreApplication::translate("EditorWindow", "%1[*] - Level Editor").arg(name));
   setWindowModified(IsModified(history));
   const std::string_view undo = UndoName(history);
   const std::string_view redo = RedoName(history);
-  editMenu.undoAction->setText(undo.empty() ? tr("&Undo") : tr("&Undo %1").arg(StepName(undo)));
+  editMenu.undoAction->setText(undo.empty()
+                                   ? QCoreApplication::translate("EditorWindow", "&Undo")
+                                   : QCoreApplication::translate("EditorWindow", "&Undo %1").arg(StepName(undo)));
   editMenu.undoAction->setEnabled(!UndoName(history).empty());
-  editMenu.redoAction->setText(redo.empty() ? tr("&Redo") : tr("&Redo %1").arg(StepName(redo)));
+  editMenu.redoAction->setText(redo.empty()
+                                   ? QCoreApplication::translate("EditorWindow", "&Redo")
+                                   : QCoreApplication::translate("EditorWindow", "&Redo %1").arg(StepName(redo)));
   editMenu.redoAction->setEnabled(!RedoName(history).empty());
 }
 
@@ -353,7 +369,8 @@ void EditorWindow::ShowNewLevelSize(LevelSize size) {
 
 void EditorWindow::RunLevelSize() {
   if (!doc.HasGrid()) {
-    QMessageBox::information(this, tr("Level Size"), tr("There is no level yet."));
+    QMessageBox::information(this, QCoreApplication::translate("EditorWindow", "Level Size"),
+                             QCoreApplication::translate("EditorWindow", "There is no level yet."));
     return;
   }
   gestures.End();
@@ -375,14 +392,17 @@ bool EditorWindow::Save(bool askForName) {
 // file name stay whatever fails.
 bool EditorWindow::WriteLevel(bool askForName) {
   const level::Result<QByteArray> text = LevelFileText(doc);
-  if (!text.ok()) return ShowIfFailed(tr("Level not saved"), text);
+  if (!text.ok()) return ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"), text);
   const QString given = askForName ? QString() : FileName();
   const QString path = given.isEmpty() ? AskSavePath(this, fileState.folder) : given;
-  ShowIfFailed(tr("Backup not written"), KeepBackup(text.value(), path, fileState, env));
+  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Backup not written"),
+               KeepBackup(text.value(), path, fileState, env));
   if (path.isEmpty()) return false;
   history.fileName = path.toStdString();
   if (!given.isEmpty() && ChangedOnDisk(fileState, given) && !MayReplaceChangedFile(this, given)) return false;
-  if (!ShowIfFailed(tr("Level not saved"), WriteLevelFile(path, text.value(), fileState))) return false;
+  if (!ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"),
+                    WriteLevelFile(path, text.value(), fileState)))
+    return false;
   MarkClean(history);
   recent.Add(path);
   recovery.Remove();
@@ -395,9 +415,10 @@ void EditorWindow::ImportString() {
   gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Import String"),
                    [&] { loaded = LoadMap(doc, BoxLevelString(controls.levelText).toStdString()); });
   if (!loaded.ok())
-    return ShowFailure(tr("Level not imported"),
-                       tr("The text is not a level string: %1").arg(QString::fromStdString(loaded.reason())));
-  ShowIfFailed(tr("Level cannot be saved"), CheckSaveable(doc));
+    return ShowFailure(QCoreApplication::translate("EditorWindow", "Level not imported"),
+                       QCoreApplication::translate("EditorWindow", "The text is not a level string: %1")
+                           .arg(QString::fromStdString(loaded.reason())));
+  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level cannot be saved"), CheckSaveable(doc));
 }
 
 void EditorWindow::ShowFailure(const QString& title, const QString& text) {
@@ -424,7 +445,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
   DefineTiles(opened);
   const level::Result<QByteArray> read = LoadLevelFile(opened, path);
   if (!read.ok()) {
-    return ShowIfFailed(tr("Level not opened"), read);
+    return ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not opened"), read);
   }
   if (!MayReplaceLevel()) return false;
   gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Open"), [&] {
@@ -438,7 +459,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
     recent.Add(fileName);
   }
   ShowState();
-  ShowIfFailed(tr("Level cannot be saved"), CheckSaveable(doc));
+  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level cannot be saved"), CheckSaveable(doc));
   return true;
 }
 
@@ -467,7 +488,7 @@ bool EditorWindow::MayReplaceLevel() {
 void EditorWindow::FillRecentMenu() {
   menu.recent->clear();
   const QStringList paths = recent.List();
-  if (paths.isEmpty()) menu.recent->addAction(tr("(none)"))->setEnabled(false);
+  if (paths.isEmpty()) menu.recent->addAction(QCoreApplication::translate("EditorWindow", "(none)"))->setEnabled(false);
   for (int i = 0; i < paths.size(); ++i) {
     const QString path = paths[i];
     QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path));
@@ -475,8 +496,9 @@ void EditorWindow::FillRecentMenu() {
     connect(item, &QAction::triggered, this, [this, path] {
       if (QFileInfo::exists(path)) return void(OpenPath(path));
       recent.Remove(path);
-      QMessageBox::warning(this, tr("Level not opened"),
-                           tr("%1 no longer exists; it is taken off Recent Files.").arg(path));
+      QMessageBox::warning(
+          this, QCoreApplication::translate("EditorWindow", "Level not opened"),
+          QCoreApplication::translate("EditorWindow", "%1 no longer exists; it is taken off Recent Files.").arg(path));
     });
   }
 }
