@@ -717,7 +717,7 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
     <name>ReplaceTileDialog</name>
     <message>
         <source>Replace Tile</source>
-        <translation>Kachel ersetzen</translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Replace</source>

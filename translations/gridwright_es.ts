@@ -717,7 +717,7 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
     <name>ReplaceTileDialog</name>
     <message>
         <source>Replace Tile</source>
-        <translation>Reemplazar bloque</translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Replace</source>

@@ -717,7 +717,7 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
     <name>ReplaceTileDialog</name>
     <message>
         <source>Replace Tile</source>
-        <translation>Remplacer une tuile</translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace</source>
