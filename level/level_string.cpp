@@ -78,8 +78,8 @@ Result<> CheckWritable(const DocumentView& doc) {
   const long long cols = doc.mapMaxCol + 1LL;
   const long long rows = doc.mapMaxRow + 1LL;
   if (cols < 1 || rows < 1) return Fail("a level must be at least 1 cell wide and 1 cell high");
-  if (cols > kMaxField || rows > kMaxField) return Fail("a level can be at most 999 cells wide and 999 cells high");
-  if (cols * rows > kMaxCells) return Fail("a level can have at most 32767 cells");
+  if (cols > kMaxField || rows > kMaxField) return Fail("a level can be at most 999 cells wide and 999 cells high", Problem::kTooBig);
+  if (cols * rows > kMaxCells) return Fail("a level can have at most 32767 cells", Problem::kTooBig);
   if (doc.cells.size() != static_cast<std::size_t>(cols * rows)) return Fail("the grid does not match the level's size");
   for (std::uint8_t cell : doc.cells)
     if (cell > 7 && cell != kEmptyCell) return Fail("a cell holds a tile value other than 0 to 7 or empty");
@@ -102,22 +102,22 @@ std::uint8_t GetDiff(char charA, char charB) {
 }
 
 Result<Decoded> Decode(std::string_view map, Reader reader) {
-  if (map.size() < 6) return FailAt("the level string has fewer than 6 characters", map.size() + 1);
+  if (map.size() < 6) return FailAt("the level string has fewer than 6 characters", map.size() + 1, Problem::kTooShort);
   const int width = ReadField(map, 0, 3);
   const int height = ReadField(map, 3, 3);
-  if (width < 1) return FailAt("the level's width is less than 1", 1);
-  if (height < 1) return FailAt("the level's height is less than 1", 4);
+  if (width < 1) return FailAt("the level's width is less than 1", 1, Problem::kNoSize);
+  if (height < 1) return FailAt("the level's height is less than 1", 4, Problem::kNoSize);
 
   Decoded level;
   level.width = static_cast<std::int16_t>(width);
   level.height = static_cast<std::int16_t>(height);
   level.cells.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   std::size_t p = DecodeTiles(map, level.cells);
-  if (p == 0) return FailAt("the tiles run to the end of the string", map.size());
+  if (p == 0) return FailAt("the tiles run to the end of the string", map.size(), Problem::kTilesCutShort);
 
   // Separator: anything up to the first space, then the spaces.
   const std::size_t space = map.find(' ', p);
-  if (space == std::string_view::npos) return FailAt("no space follows the tiles", p + 1);
+  if (space == std::string_view::npos) return FailAt("no space follows the tiles", p + 1, Problem::kNoThingList);
   p = map.find_first_not_of(' ', space);
   if (p == std::string_view::npos) p = map.size();
 
@@ -140,12 +140,12 @@ Result<std::string> MakeString(const DocumentView& doc) {
   // Such a level has no level string: the format would make the empty
   // string of it, and writing that would empty its file.
   if (doc.mapMaxCol == 0 || doc.mapMaxRow == 0)
-    return Fail("a level one cell wide or one cell high cannot be written as a level string");
+    return Fail("a level one cell wide or one cell high cannot be written as a level string", Problem::kTooThin);
   return WriteString(doc);
 }
 
 Result<std::string> WriteString(const DocumentView& doc) {
-  if (const Result<> writable = CheckWritable(doc); !writable.ok()) return Fail(writable.reason());
+  if (const Result<> writable = CheckWritable(doc); !writable.ok()) return writable.failure();
 
   std::string out;
   out.reserve(8 + 2 * doc.cells.size() + 8 * doc.sprites.size());

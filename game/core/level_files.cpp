@@ -12,16 +12,16 @@ namespace game {
 
 level::Result<int> AddLevelFile(Rules& r, const std::string& path) {
   const level::Result<std::string> file = level::ReadLevelFile(path);
-  if (!file.ok()) return level::Fail(file.reason());
+  if (!file.ok()) return file.failure();
   level::Result<int> added = AddCustomLevel(r, file.value());
-  if (!added.ok()) return level::Fail(path + ": " + added.reason());
+  if (!added.ok()) return level::Fail(path + ": " + added.reason(), added.problem());
   return added;
 }
 
 level::Result<std::optional<MenuCommand>> LoadLevelAnswer(Rules& r, const std::string& answer) {
   if (answer.size() <= 1) return std::optional<MenuCommand>();
   const level::Result<int> added = AddLevelFile(r, answer);
-  if (!added.ok()) return level::Fail(added.reason());
+  if (!added.ok()) return added.failure();
   return std::optional<MenuCommand>(MenuCommand{MenuCommand::kLoadLevel, added.value()});
 }
 

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "game/core/chosen_start.h"
 #include "game/core/game.h"
 
 namespace game {
@@ -122,6 +123,13 @@ Replay ReplayRecorder::From(const Attempt& a, const Rules& r, float next) const 
   replay.start = a.start;
   replay.start.folder = folderOf(a.start.folder);
   replay.start.custom = levelOf(a.start.custom);
+  // A chosen cell travels only with the level it belongs to: a built-in one,
+  // or the custom level the replay starts on.
+  if (const std::optional<ChosenStart>& c = r.chosenStart;
+      c && (c->customLevel == kNoCustomLevel || c->customLevel == a.start.custom)) {
+    replay.chosen = *c;
+    if (c->customLevel != kNoCustomLevel) replay.chosen->customLevel = replay.start.custom;
+  }
   replay.frames.assign(frames_.begin() + static_cast<std::ptrdiff_t>(a.frame), frames_.end());
   for (std::size_t i = a.command; i < commands_.size(); ++i) {
     ReplayCommand c = commands_[i];
@@ -219,6 +227,11 @@ std::string WriteReplay(const Replay& replay) {
   for (float c : s.camera) AppendSpaced(out, c);
   out += "\nloop";
   AppendSpaced(out, s.frame, s.pauseMs, s.frameCount, s.lastSecond, s.factor, s.lastReading);
+  if (const std::optional<ChosenStart>& c = replay.chosen) {
+    out += "\nchosen";
+    AppendSpaced(out, static_cast<int>(c->col), static_cast<int>(c->row), c->level);
+    if (c->customLevel != kNoCustomLevel) out += " custom";
+  }
   out += '\n';
   std::size_t next = 0;
   for (std::size_t k = 0; k < replay.frames.size(); ++k) {
@@ -424,6 +437,25 @@ level::Result<> ReadStart(Lines& lines, Replay& replay) {
   return level::Done{};
 }
 
+// "chosen COL ROW LEVEL [custom]": the cell the start's level is built with.
+level::Result<> ReadChosen(const Lines& lines, std::string_view text, Replay& replay) {
+  std::array<std::string_view, 4> words;
+  std::string_view rest = text;
+  for (std::string_view& word : words) std::tie(word, rest) = Split(rest);
+  ChosenStart c;
+  int col = 0, row = 0;
+  const bool custom = words[3] == "custom";
+  if (!rest.empty() || !(custom || words[3].empty()) || !ReadInteger(words[0], col, 0) ||
+      !ReadInteger(words[1], row, 0) || !ReadInteger(words[2], c.level, std::int16_t{0}))
+    return lines.Fail("expected \"chosen COL ROW LEVEL [custom]\"");
+  if (custom && replay.start.custom == kNoCustomLevel) return lines.Fail("a chosen start on a custom level the replay does not start on");
+  c.col = static_cast<float>(col);
+  c.row = static_cast<float>(row);
+  c.customLevel = custom ? replay.start.custom : kNoCustomLevel;
+  replay.chosen = c;
+  return level::Done{};
+}
+
 // A command line ("!..."), added to the replay for the frame to come.
 level::Result<> ReadCommand(const Lines& lines, std::string_view line, Replay& replay) {
   const auto [word, rest] = Split(line);
@@ -475,6 +507,12 @@ level::Result<Replay> ReadReplay(std::string_view text) {
       continue;
     }
     const auto [word, rest] = Split(line);
+    if (word == "chosen") {
+      if (replay.chosen || !replay.frames.empty() || !replay.commands.empty())
+        return lines.Fail("a chosen start after the start");
+      if (level::Result<> c = ReadChosen(lines, rest, replay); !c.ok()) return level::Fail(c.reason());
+      continue;
+    }
     if (word == "end") {
       if (replay.frames.empty()) return lines.Fail("a replay without a frame");
       if (!replay.commands.empty() && replay.commands.back().frame >= replay.frames.size())
@@ -520,6 +558,15 @@ level::Result<ReplayGame> StartReplay(const Replay& replay) {
         (!HasSource(game.rules, c.source) || c.number < FirstLevel(c.source) ||
          c.number > LastLevel(game.rules, c.source)))
       return level::Fail("the replay starts a level it does not hold");
+  }
+  if (const std::optional<ChosenStart>& c = replay.chosen) {
+    // The level it is built on, by the number the game gives it while it plays.
+    const bool custom = c->customLevel != kNoCustomLevel;
+    if ((custom && c->level != 1) || (!custom && c->level >= kBuiltinLevels && c->level != kVictoryLevel))
+      return level::Fail("the replay's chosen start is on no level");
+    const int built = c->level == kVictoryLevel ? kVictoryPassage : c->level;
+    if (level::Result<> chosen = ChooseStart(game.rules, built, c->customLevel, *c); !chosen.ok())
+      return level::Fail("the replay's chosen start: " + chosen.reason());
   }
   // The victory level is reached through the passage, as the game reaches it.
   w.currentLevel = std::min(s.level, VictoryPassage(w, game.rules));

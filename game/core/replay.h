@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ struct Replay {
   std::vector<std::vector<int>> folders;  // each level folder it plays: indices into levels
   std::vector<ReplayFrame> frames;
   std::vector<ReplayCommand> commands;  // in frame order
+  // The cell the player starts on, when the game began with one chosen: on
+  // a built-in level, or on the start's own custom level.
+  std::optional<ChosenStart> chosen;
   float end = 0;  // the reading after the last frame's pause
 };
 
@@ -108,7 +112,8 @@ class ReplayRecorder {
   std::uint32_t placed_ = 0;
 };
 
-// The replay as text: the magic and version, the start, a line per frame
+// The replay as text: the magic and version, the start (its last line
+// "chosen COL ROW LEVEL [custom]" when a cell was chosen), a line per frame
 // ("CLOCK KEYS"), the commands ("!lives", "!new", "!restart", "!load LEVEL",
 // "!start NUMBER [custom LEVEL | folder LEVEL...]") each on the line before
 // the frame it runs in, and "end CLOCK". A folder is written with all its

@@ -98,7 +98,8 @@ level::Result<> CheckPlayable(const level::Decoded& decoded) {
   if (const std::size_t count = CountSprites(decoded.records); count > kMaxSprites)
     return level::Fail("the level makes " + std::to_string(count) +
                        " sprites (the player, its records and one drop per hydrant); the game holds at most " +
-                       std::to_string(kMaxSprites));
+                       std::to_string(kMaxSprites),
+                       level::Problem::kTooManyThings);
   return level::Done{};
 }
 
@@ -117,7 +118,7 @@ void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded, float s
 
 level::Result<> LoadMap(World& w, const Rules& r, std::string_view map) {
   level::Result<level::Decoded> decoded = level::Decode(map, level::Reader::Game);
-  if (!decoded.ok()) return level::Fail(decoded.reason());
+  if (!decoded.ok()) return decoded.failure();
   if (level::Result<> playable = CheckPlayable(decoded.value()); !playable.ok()) return playable;
   PlaceLevel(w, r, decoded.value());
   return level::Done{};
@@ -130,8 +131,8 @@ level::Result<> BuildWorld(World& w, Rules& r, std::string_view map) {
 
 level::Result<int> AddCustomLevel(Rules& r, std::string_view text) {
   level::Result<level::Decoded> decoded = level::Decode(text, level::Reader::Game);
-  if (!decoded.ok()) return level::Fail(decoded.reason());
-  if (level::Result<> playable = CheckPlayable(decoded.value()); !playable.ok()) return level::Fail(playable.reason());
+  if (!decoded.ok()) return decoded.failure();
+  if (level::Result<> playable = CheckPlayable(decoded.value()); !playable.ok()) return playable.failure();
   r.customLevels.push_back(std::move(decoded.value()));
   r.customTexts.emplace_back(text);
   return static_cast<int>(r.customLevels.size() - 1);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/chosen_start.h"
 #include "game/core/game.h"
 #include "game/core/ghost.h"
 #include "game/core/numbers.h"
@@ -180,6 +181,53 @@ TEST(Replay, ChosenStartsAndFolderLevelsPlayAgainFrameByFrame) {
   EXPECT_EQ(last.folders, run.folders);
 }
 
+// A game begun on a chosen cell: its replays carry the cell, so every
+// restart and New Game's return to that level play again as recorded.
+struct ChosenCase {
+  const char* name;
+  bool custom;  // the game was given the falling level, else the welcome level
+  ChosenStart cell;
+};
+
+class ReplayOfAChosenStart : public ::testing::TestWithParam<ChosenCase> {};
+
+TEST_P(ReplayOfAChosenStart, PlaysAgainFrameByFrame) {
+  const ChosenCase& param = GetParam();
+  Session s;
+  const int custom = param.custom ? AddCustomLevel(s.rules, kFallLevel).value() : kNoCustomLevel;
+  ASSERT_TRUE(ChooseStart(s.rules, 0, custom, param.cell).ok());
+  s.world = NewWorld(s.rules, 0, custom);
+  s.recorder = ReplayRecorder{};
+  s.recorder.Begin(s.world);
+  ASSERT_EQ(s.world.Player().x, param.cell.col);
+  Replay beforeNewGame;
+  for (int f = 0; f < 400; ++f) {
+    if (f == 330) beforeNewGame = s.recorder.WholeRun(s.rules, s.Next());
+    std::vector<MenuCommand> menu;
+    if (f == 250) menu.push_back({MenuCommand::kRestartLevel});
+    if (f == 330) menu.push_back({MenuCommand::kNewGame});
+    s.Frame({f % 17 < 5, f % 13 < 2, f % 9 < 3, false}, menu);
+    if (f % 29 == 0 || f == 399) {
+      s.clocks.push_back(s.Next());
+      ExpectReplays(s, s.recorder.LastAttempt(s.rules, s.Next()), s.worlds.size() - 1, "the last attempt");
+      ExpectReplays(s, s.recorder.WholeRun(s.rules, s.Next()), s.worlds.size() - 1, "the whole run");
+      s.clocks.pop_back();
+      if (HasFatalFailure()) return;
+    }
+  }
+  ASSERT_TRUE(beforeNewGame.chosen.has_value());
+  EXPECT_EQ(beforeNewGame.chosen->col, param.cell.col);
+  EXPECT_EQ(beforeNewGame.chosen->customLevel, param.custom ? 0 : kNoCustomLevel);
+  // After New Game the run starts on the welcome level: the cell goes with
+  // it only when it was chosen there.
+  EXPECT_EQ(s.recorder.WholeRun(s.rules, s.Next()).chosen.has_value(), !param.custom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, ReplayOfAChosenStart,
+                         ::testing::Values(ChosenCase{"WelcomeLevel", false, {0, kNoCustomLevel, 9, 2}},
+                                           ChosenCase{"CustomLevel", true, {0, kNoCustomLevel, 12, 1}}),
+                         [](const ::testing::TestParamInfo<ChosenCase>& c) { return std::string(c.param.name); });
+
 // Level strings of any bytes survive the text form, which stays one line each.
 TEST(Replay, LevelStringsOfAnyBytesReadBack) {
   Replay r;
@@ -275,6 +323,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"FolderStartOnLevel0", Replace(ValidText(), "lives", "folder ab\nlives"), "expected \"level N"},
         BadFile{"DamagedEscape", Replace(ValidText(), "lives", "custom 0\\x4\nlives"), "damaged level string"},
         BadFile{"RawByteInALevel", Replace(ValidText(), "!lives", "!load ab\x80"), "damaged level string"},
+        BadFile{"DamagedChosenStart", Replace(ValidText(), "\n1000 -", "\nchosen 3 x 0\n1000 -"),
+                "expected \"chosen COL ROW"},
+        BadFile{"ChosenOnACustomLevelNotStarted", Replace(ValidText(), "\n1000 -", "\nchosen 3 3 1 custom\n1000 -"),
+                "does not start on"},
+        BadFile{"ChosenStartAfterAFrame", Replace(ValidText(), "!lives", "chosen 3 3 0\n!lives"), "after the start"},
         BadFile{"SeventeenMiB", ValidText() + std::string(17u << 20, '\n'), "larger than 16 MiB"}),
     [](const ::testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
 
@@ -291,6 +344,28 @@ TEST(ReplayReader, ALevelThatCannotBePlayedIsRefusedAtTheStart) {
   const level::Result<ReplayGame> game = StartReplay(read.value());
   ASSERT_FALSE(game.ok());
   EXPECT_NE(game.reason().find("the replay's level 1"), std::string::npos) << game.reason();
+}
+
+// A chosen start that reads well but fits no level is refused before any frame runs.
+TEST(ReplayReader, AChosenStartOffItsLevelIsRefusedAtTheStart) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"chosen 500 3 1", "outside the level"},
+      {"chosen 3 3 4", "on no level"},
+      {"chosen 3 3 2 custom", "on no level"},
+  };
+  Replay custom;
+  custom.levels = {kFallLevel};
+  custom.start.custom = 0;
+  custom.start.level = 1;
+  custom.frames = {{1000, 0}};
+  const std::string text = WriteReplay(custom);
+  for (const auto& [line, reason] : cases) {
+    const level::Result<Replay> read = ReadReplay(Replace(text, "\n1000 -", "\n" + std::string(line) + "\n1000 -"));
+    ASSERT_TRUE(read.ok()) << line << ": " << read.reason();
+    const level::Result<ReplayGame> game = StartReplay(read.value());
+    ASSERT_FALSE(game.ok()) << line;
+    EXPECT_NE(game.reason().find(reason), std::string::npos) << game.reason();
+  }
 }
 
 // An hour at 30 frames a second: a few megabytes, reached by doubling.

@@ -73,17 +73,19 @@ TEST(LevelFile, RefusesWhatIsNotARegularFileOfAtMost16MiB) {
   const struct {
     std::string path;
     const char* says;
+    level::Problem problem;
   } kCases[] = {
-      {big, "larger than 16 MiB"},
-      {folder.File("missing.lxt"), "missing.lxt"},
-      {folder.path().string(), "is a folder"},
-      {pipe, "not a regular file"},
-      {"/dev/zero", "not a regular file"},
+      {big, "larger than 16 MiB", level::Problem::kFileTooLarge},
+      {folder.File("missing.lxt"), "missing.lxt", level::Problem::kCannotOpen},
+      {folder.path().string(), "is a folder", level::Problem::kFolder},
+      {pipe, "not a regular file", level::Problem::kNotRegularFile},
+      {"/dev/zero", "not a regular file", level::Problem::kNotRegularFile},
   };
   for (const auto& c : kCases) {
     const level::Result<std::string> read = level::ReadLevelFile(c.path);
     EXPECT_FALSE(read.ok()) << c.path;
     EXPECT_NE(read.reason().find(c.says), std::string::npos) << read.reason();
+    EXPECT_EQ(read.problem(), c.problem) << read.reason();
   }
 }
 

@@ -149,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Rejection {
   const char* map;
   std::size_t position;
+  level::Problem problem;
   friend void PrintTo(const Rejection& c, std::ostream* os) { *os << '"' << c.map << '"'; }
 };
 
@@ -161,17 +162,18 @@ TEST_P(Rejects, NamesThePosition) {
     EXPECT_FALSE(r.ok()) << GetParam().map;
     EXPECT_GT(r.reason().size(), at.size());
     EXPECT_TRUE(r.reason().ends_with(at)) << r.reason();
+    EXPECT_EQ(r.problem(), GetParam().problem) << r.reason();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelString, Rejects,
-                         testing::Values(Rejection{"00200", 6},            // fewer than 6 characters
-                                         Rejection{"000002D1 ", 1},        // width 0
-                                         Rejection{"002x02D1 ", 4},        // height reads as 0
-                                         Rejection{"002002D1", 8},         // ends right after the tiles
-                                         Rejection{"002002B1", 8},         // the grid is not even full
-                                         Rejection{"002002D1x0010023", 9}  // no space after the tiles
-                                         ));
+                         testing::Values(Rejection{"00200", 6, level::Problem::kTooShort},
+                                         Rejection{"000002D1 ", 1, level::Problem::kNoSize},  // width 0
+                                         Rejection{"002x02D1 ", 4, level::Problem::kNoSize},  // height reads as 0
+                                         // ends right after the tiles, or before the grid is full
+                                         Rejection{"002002D1", 8, level::Problem::kTilesCutShort},
+                                         Rejection{"002002B1", 8, level::Problem::kTilesCutShort},
+                                         Rejection{"002002D1x0010023", 9, level::Problem::kNoThingList}));
 
 level::Result<std::string> Write(int cols, int rows, std::vector<level::EditorSprite> sprites,
                          std::uint8_t fill = E) {
@@ -185,6 +187,7 @@ TEST(LevelWriter, OneCellWideOrHighIsRefused) {
     const level::Result<std::string> w = Write(cols, rows, {{true, 3, 3, 0}, {true, -5, 0.5f, 42}});
     ASSERT_FALSE(w.ok()) << cols << " x " << rows;
     EXPECT_NE(w.reason().find("one cell wide or one cell high"), std::string::npos) << w.reason();
+    EXPECT_EQ(w.problem(), level::Problem::kTooThin);
   }
   EXPECT_TRUE(Write(2, 2, {}).ok());
 }

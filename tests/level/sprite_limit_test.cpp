@@ -32,6 +32,7 @@ class SpriteLimit : public testing::TestWithParam<LimitCase> {
     if (!Fits()) {
       EXPECT_NE(loaded.reason().find("makes " + std::to_string(GetParam().sprites) + " sprites"), std::string::npos)
           << loaded.reason();
+      EXPECT_EQ(loaded.problem(), level::Problem::kTooManyThings);
     }
   }
 

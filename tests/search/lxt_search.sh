@@ -77,7 +77,10 @@ TABLE
 # Ctrl+C once the search listens for it: the summary, exit 130.
 "$lxt" traps --builtin 3 --budget 1e9 >"$tmp/out" 2>"$tmp/err" &
 pid=$!
-until [ $(( 0x$(sed -n 's/^SigCgt:\t//p' /proc/$pid/status 2>/dev/null || echo 0) & 2 )) -ne 0 ]; do
+# Until the child is lxt itself: before its exec the forked shell may catch
+# SIGINT too, and a signal then would end it without a summary.
+until [ "$(cat /proc/$pid/comm 2>/dev/null)" = lxt ] &&
+  [ $(( 0x$(sed -n 's/^SigCgt:\t//p' /proc/$pid/status 2>/dev/null || echo 0) & 2 )) -ne 0 ]; do
   kill -0 $pid 2>/dev/null || break
 done
 kill -INT $pid; wait $pid; expect "interrupted" 130 $?
