@@ -248,10 +248,6 @@
         <translation>Level nicht importiert</translation>
     </message>
     <message>
-        <source>The text is not a level string: %1</source>
-        <translation>Der Text ist kein Levelcode: %1</translation>
-    </message>
-    <message>
         <source>Level cannot be saved</source>
         <translation>Level kann nicht gespeichert werden</translation>
     </message>
@@ -443,6 +439,10 @@
         <source>Til&amp;es</source>
         <translation>Ka&amp;cheln</translation>
     </message>
+    <message>
+        <source>Level not restored</source>
+        <translation>Level nicht wiederhergestellt</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -519,10 +519,6 @@
     <message>
         <source>This level can be edited but not saved as it is: %1</source>
         <translation>Dieses Level lässt sich bearbeiten, aber so nicht speichern: %1</translation>
-    </message>
-    <message>
-        <source>%1 does not hold a level string: %2</source>
-        <translation>%1 enthält keinen Levelcode: %2</translation>
     </message>
 </context>
 <context>

@@ -248,10 +248,6 @@
         <translation>Nivel no importado</translation>
     </message>
     <message>
-        <source>The text is not a level string: %1</source>
-        <translation>El texto no es un código de nivel: %1</translation>
-    </message>
-    <message>
         <source>Level cannot be saved</source>
         <translation>El nivel no se puede guardar</translation>
     </message>
@@ -443,6 +439,10 @@
         <source>Til&amp;es</source>
         <translation>&amp;Bloques</translation>
     </message>
+    <message>
+        <source>Level not restored</source>
+        <translation>Nivel no restaurado</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -519,10 +519,6 @@
     <message>
         <source>This level can be edited but not saved as it is: %1</source>
         <translation>Este nivel se puede editar, pero no guardar tal como está: %1</translation>
-    </message>
-    <message>
-        <source>%1 does not hold a level string: %2</source>
-        <translation>%1 no contiene un código de nivel: %2</translation>
     </message>
 </context>
 <context>

@@ -248,10 +248,6 @@
         <translation>Niveau non importé</translation>
     </message>
     <message>
-        <source>The text is not a level string: %1</source>
-        <translation>Ce texte n&apos;est pas un code de niveau : %1</translation>
-    </message>
-    <message>
         <source>Level cannot be saved</source>
         <translation>Niveau impossible à enregistrer</translation>
     </message>
@@ -443,6 +439,10 @@
         <source>Til&amp;es</source>
         <translation>&amp;Tuiles</translation>
     </message>
+    <message>
+        <source>Level not restored</source>
+        <translation>Niveau non restauré</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -519,10 +519,6 @@
     <message>
         <source>This level can be edited but not saved as it is: %1</source>
         <translation>Ce niveau peut être modifié, mais pas enregistré en l&apos;état : %1</translation>
-    </message>
-    <message>
-        <source>%1 does not hold a level string: %2</source>
-        <translation>%1 ne contient pas de code de niveau : %2</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "appkit/language.h"
+#include "appkit/level_problem.h"
 #include "editor/app/status_text.h"
 #include "editor/document/view_geometry.h"
 #include "editor/app/level_guard.h"
@@ -39,6 +42,7 @@ namespace {
 
 constexpr int kWheelCells = 3;  // cells scrolled per wheel notch
 constexpr LevelSize kNewLevelSize{51, 21};  // what New offers first
+constexpr int kNoteMillis = 10'000;         // how long a note stays in the status bar
 
 QString DroppedLevel(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
@@ -79,6 +83,10 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   });
   statusBar()->addWidget(checkPanel->status());
   connect(checkPanel, &CheckPanel::redraw, this, &EditorWindow::Draw);
+  QMenu* viewMenu = menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+  viewMenu->addSeparator();
+  appkit::AddLanguageMenu(viewMenu, EditorSettings(env.settingsFile).fileName(),
+                          [this](const QString& note) { statusBar()->showMessage(note, kNoteMillis); });
   Wire();
   WireTools();
   WireSelection();
@@ -415,9 +423,8 @@ void EditorWindow::ImportString() {
   gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Import String"),
                    [&] { loaded = LoadMap(doc, BoxLevelString(controls.levelText).toStdString()); });
   if (!loaded.ok())
-    return ShowFailure(QCoreApplication::translate("EditorWindow", "Level not imported"),
-                       QCoreApplication::translate("EditorWindow", "The text is not a level string: %1")
-                           .arg(QString::fromStdString(loaded.reason())));
+    return appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not imported"),
+                                    loaded.failure(), appkit::LevelOrigin::kText);
   ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level cannot be saved"), CheckSaveable(doc));
 }
 
@@ -445,7 +452,9 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
   DefineTiles(opened);
   const level::Result<QByteArray> read = LoadLevelFile(opened, path);
   if (!read.ok()) {
-    return ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not opened"), read);
+    appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not opened"), read.failure(),
+                             appkit::LevelOrigin::kFile);
+    return false;
   }
   if (!MayReplaceLevel()) return false;
   gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Open"), [&] {
@@ -568,7 +577,12 @@ void EditorWindow::OfferRecoveries() {
 bool EditorWindow::RestoreLevel(const RecoveredLevel& level) {
   Document restored;
   DefineTiles(restored);
-  if (!LoadMap(restored, level.levelString).ok() || !MayReplaceLevel()) return false;
+  if (const level::Result<> loaded = LoadMap(restored, level.levelString); !loaded.ok()) {
+    appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not restored"),
+                             loaded.failure(), appkit::LevelOrigin::kFile);
+    return false;
+  }
+  if (!MayReplaceLevel()) return false;
   gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Restore"), [&] {
     doc = std::move(restored);
     history.fileName = level.fileName;

@@ -111,10 +111,9 @@ level::Result<> CheckSaveable(const Document& doc) {
 
 level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path) {
   const level::Result<std::string> file = level::ReadFileBytes(path.toStdString());
-  if (!file.ok()) return level::Fail(file.reason());
+  if (!file.ok()) return file.failure();
   const level::Result<> loaded = LoadMap(doc, level::JoinLines(file.value()));
-  if (!loaded.ok())
-    return Refused(Words::tr("%1 does not hold a level string: %2").arg(QFile::decodeName(path), Reason(loaded.reason())));
+  if (!loaded.ok()) return loaded.failure();
   return Digest(QByteArray::fromStdString(file.value()));
 }
 

@@ -4,8 +4,9 @@
 #include <QRect>
 #include <utility>
 
-#include "editor/document/piece_text.h"
+#include "appkit/level_problem.h"
 #include "editor/app/status_text.h"
+#include "editor/document/piece_text.h"
 
 namespace editor {
 
@@ -237,7 +238,7 @@ void Gestures::Paste(std::string_view text, Cell at) {
   End();
   level::Result<Piece> piece = ReadPiece(text);
   if (!piece.ok()) {
-    note = Gestures::tr("Nothing pasted: %1").arg(QString::fromStdString(piece.reason()));
+    note = tr("Nothing pasted: %1").arg(appkit::ExplainLevelProblem(piece.failure(), appkit::LevelOrigin::kText).text);
     host.draw();
     return;
   }
