@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>width</source>
-        <translation>largeur</translation>
+        <translation>larg.</translation>
     </message>
     <message>
         <source>height</source>
-        <translation>hauteur</translation>
+        <translation>haut.</translation>
     </message>
     <message>
         <source>The width New Level starts from</source>
