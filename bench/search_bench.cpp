@@ -2,9 +2,14 @@
 // the solver (states reached per second, each state a choice of keys held for
 // a few frames of the real core, from a snapshot put back), and the whole
 // report (one exploration covering every state reached, the route, the traps
-// and the jumps' windows) on one thread and on two.
+// and the jumps' windows) on one thread and on two; and what sharing one
+// batch between two threads costs beyond its work.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdint>
+
+#include "game/search/crew.h"
 #include "game/search/report.h"
 #include "game/search/search.h"
 
@@ -51,5 +56,24 @@ BENCHMARK(BM_ReportBuiltin)
     ->Iterations(1)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
+// One batch of the exploration's size (four states, three tasks each), each
+// task a fixed sum standing for a little play: the time per batch on one
+// thread and on two tells what waking a helper and waiting for it costs.
+void BM_CrewBatch(benchmark::State& state) {
+  constexpr std::size_t kTasks = 12;
+  const auto work = static_cast<std::uint64_t>(state.range(1));
+  game::search::Crew crew(static_cast<int>(state.range(0)));
+  std::atomic<std::uint64_t> total{0};
+  for (auto _ : state)
+    crew.Run(kTasks, [&](int, std::size_t task) {
+      std::uint64_t sum = task;
+      for (std::uint64_t i = 0; i < work; ++i) sum = sum * 6364136223846793005ULL + i;
+      total.fetch_add(sum, std::memory_order_relaxed);
+    });
+  benchmark::DoNotOptimize(total.load());
+}
+
+BENCHMARK(BM_CrewBatch)->ArgsProduct({{0, 1}, {0, 4000}})->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

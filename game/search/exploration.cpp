@@ -1,7 +1,6 @@
 #include "game/search/exploration.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "game/core/game.h"
 #include "game/core/numbers.h"
@@ -13,8 +12,9 @@ namespace {
 constexpr std::size_t kMostBatch = 4;  // small batches keep close to the best-first order
 constexpr std::size_t kBatchShare = 8;  // the batch's snapshots may hold an eighth of the memory bound
 constexpr int kChoiceCount = static_cast<int>(kChoices.size());
-// Each choice after the one it adds Up to.
-constexpr std::array<int, kChoices.size()> kOrder = {0, 2, 3, 1, 5, 4};
+// The choices without Up: each is stepped, then its choice with Up, as one
+// task of a batch.
+constexpr std::array<int, 3> kBases = {0, 2, 3};
 
 std::vector<std::unique_ptr<StartedGame>> Games(const SearchStart& start, Stop& stop) {
   std::vector<std::unique_ptr<StartedGame>> games;
@@ -99,31 +99,28 @@ void Exploration::ExpandBatch() {
   batch_.clear();
   while (batch_.size() < batchSize_ && !open_.empty()) batch_.push_back(open_.PopBest());
   children_.resize(batch_.size() * kChoices.size());
-  std::atomic<std::size_t> next{0};
-  crew_.Run([&](int t) {
-    for (std::size_t i; (i = next.fetch_add(1)) < batch_.size();) Expand(i, *games_[static_cast<std::size_t>(t)]);
+  crew_.Run(batch_.size() * kBases.size(), [&](int t, std::size_t task) {
+    Expand(task / kBases.size(), kBases[task % kBases.size()], *games_[static_cast<std::size_t>(t)]);
   });
   for (std::size_t i = 0; i < batch_.size(); ++i) Merge(i);
   for (const OpenList::Entry& e : batch_) open_.Release(e);
 }
 
-void Exploration::Expand(std::size_t index, StartedGame& game) {
+void Exploration::Expand(std::size_t index, int base, StartedGame& game) {
   const Snapshot& from = open_.SnapshotOf(batch_[index]);
   Stepped* children = &children_[index * kChoices.size()];
-  for (int choice : kOrder) {
+  for (const int choice : {base, WithUp(base)}) {
     Stepped& c = children[choice];
     c.skipped = from.world.frozen && choice != kNoKey;
-    c.same = false;
-    if (c.skipped) continue;
-    const auto base = std::find_if(kOrder.begin(), kOrder.end(), [&](int b) { return WithUp(b) == choice; });
-    if (base != kOrder.end() && !children[*base].skipped && !children[*base].advanced.upRead) {
-      c.same = true;
-      continue;
-    }
+    c.same = !c.skipped && choice != base && !children[base].skipped && !children[base].advanced.upRead;
+    if (c.skipped || c.same) continue;
     PutBack(from, game);
     c.advanced = Advance(game, kChoices[static_cast<std::size_t>(choice)], framesPerChoice_);
     if (c.advanced.outcome != Outcome::kGoing) continue;
     c.key = PlayerKey(game.g);
+    // A state known before the batch is merged without its snapshot; the
+    // index is not written while a batch is stepped.
+    if (index_.contains(c.key)) continue;
     c.node = Describe(game.g);
     SaveSnapshot(game, c.snapshot);
   }
@@ -137,7 +134,7 @@ void Exploration::Merge(std::size_t index) {
     Stepped& c = children[choice];
     if (c.skipped) continue;
     if (c.same) {
-      const auto base = std::find_if(kOrder.begin(), kOrder.end(), [&](int b) { return WithUp(b) == choice; });
+      const auto base = std::find_if(kBases.begin(), kBases.end(), [&](int b) { return WithUp(b) == choice; });
       links_[static_cast<std::size_t>(from) * kChoices.size() + static_cast<std::size_t>(choice)] = Child(from, *base);
       continue;
     }

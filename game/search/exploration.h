@@ -2,7 +2,9 @@
 // state the keys reach, merged by the player alone, and the state each
 // choice leads to. States are expanded in batches: a batch is stepped on
 // several threads when asked, and its children are recorded in the batch's
-// order, so the graph is the same whatever the number of threads.
+// order, so the graph is the same whatever the number of threads. Each
+// state's choices are three tasks (a choice and the same with Up), so that
+// the threads share a batch evenly whatever each state costs.
 #pragma once
 
 #include <cstddef>
@@ -75,7 +77,9 @@ class Exploration {
   std::int32_t Record(const Node& node, std::uint64_t key, const PathStep& step);
   void Queue(std::int32_t node, Snapshot& snapshot);
   void ExpandBatch();
-  void Expand(std::size_t index, StartedGame& game);
+  // Steps the choice `base` from the batch's state `index`, then the same
+  // choice with Up when it could end differently.
+  void Expand(std::size_t index, int base, StartedGame& game);
   void Merge(std::size_t index);
 
   SearchStart start_;

@@ -2,15 +2,23 @@
 // moved earlier or later, everything after it moved along, until the jump no
 // longer lands the player alive on the floor the route lands on.
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "game/core/game.h"
 #include "game/core/numbers.h"
+#include "game/search/crew.h"
 #include "game/search/explore.h"
 #include "game/search/report.h"
 
 namespace game::search {
 
 namespace {
+
+// Takeoffs shared between the threads between two looks at the limits (all
+// of most routes); the same whatever the threads, so that a bound on states
+// cuts the list alike.
+constexpr std::size_t kWindowsBetweenChecks = 16;
 
 bool Solid(const World& g, const Rules& r, int col, int row) {
   if (col < 0 || row < 0 || col > g.mapMaxCol || row > g.mapMaxRow) return false;
@@ -95,6 +103,28 @@ Landing Shifted(StartedGame& game, const Snapshot& from, std::int64_t base, cons
   return PlayToLanding(game, route, press, most);
 }
 
+// Where a takeoff's shifts start from: as early as the window reaches.
+std::int64_t BaseOf(std::int64_t press) { return std::max<std::int64_t>(0, press - kWindowReach); }
+
+// The window of the takeoff at `press`, from the route's state at its base.
+JumpWindow WindowOf(StartedGame& trial, const Snapshot& from, const RoutePlay& route, std::int64_t press) {
+  const std::int64_t base = BaseOf(press);
+  const auto length = static_cast<std::int64_t>(route.keys.size());
+  const Landing landing = Shifted(trial, from, base, route, press, 0, length - press + kWindowReach);
+  const std::int64_t most = landing.frames + kWindowReach;
+  JumpWindow window;
+  window.frame = press;
+  const RoutePoint before = press > 0 ? route.path[static_cast<std::size_t>(press - 1)] : route.first;
+  window.col = static_cast<int>(Int(before.x));
+  window.row = static_cast<int>(Int(before.y));
+  while (window.earliest > -kWindowReach && press + window.earliest - 1 >= base &&
+         SameEnd(Shifted(trial, from, base, route, press, window.earliest - 1, most), landing))
+    --window.earliest;
+  while (window.latest < kWindowReach && SameEnd(Shifted(trial, from, base, route, press, window.latest + 1, most), landing))
+    ++window.latest;
+  return window;
+}
+
 }  // namespace
 
 RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script) {
@@ -115,31 +145,27 @@ RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script) {
 
 std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route, Stop& stop,
                                     std::int64_t& states) {
-  std::vector<JumpWindow> windows;
+  const int threads = std::max(1, stop.limits().threads);
+  std::vector<std::unique_ptr<StartedGame>> trials;
+  for (int t = 0; t < threads; ++t) trials.push_back(std::make_unique<StartedGame>(start));
+  Crew crew(threads - 1);
   StartedGame walker(start);  // along the route, to each takeoff's earliest shift
-  StartedGame trial(start);
-  Snapshot from;
+  std::array<Snapshot, kWindowsBetweenChecks> from;
   std::int64_t walked = 0;
-  for (const std::int64_t press : route.takeoffs) {
+  std::vector<JumpWindow> windows;
+  for (std::size_t first = 0; first < route.takeoffs.size(); first += kWindowsBetweenChecks) {
     if (stop.Now(states)) break;
-    const std::int64_t base = std::max<std::int64_t>(0, press - kWindowReach);
-    for (; walked < base; ++walked) Step(walker, route.keys[static_cast<std::size_t>(walked)]);
-    SaveSnapshot(walker, from);
-    const auto length = static_cast<std::int64_t>(route.keys.size());
-    const Landing landing = Shifted(trial, from, base, route, press, 0, length - press + kWindowReach);
-    const std::int64_t most = landing.frames + kWindowReach;
-    JumpWindow window;
-    window.frame = press;
-    const RoutePoint before = press > 0 ? route.path[static_cast<std::size_t>(press - 1)] : route.first;
-    window.col = static_cast<int>(Int(before.x));
-    window.row = static_cast<int>(Int(before.y));
-    while (window.earliest > -kWindowReach && press + window.earliest - 1 >= base &&
-           SameEnd(Shifted(trial, from, base, route, press, window.earliest - 1, most), landing))
-      --window.earliest;
-    while (window.latest < kWindowReach && SameEnd(Shifted(trial, from, base, route, press, window.latest + 1, most), landing))
-      ++window.latest;
-    states += window.window() + 1;
-    windows.push_back(window);
+    const std::size_t count = std::min(kWindowsBetweenChecks, route.takeoffs.size() - first);
+    for (std::size_t i = 0; i < count; ++i) {
+      for (const std::int64_t base = BaseOf(route.takeoffs[first + i]); walked < base; ++walked)
+        Step(walker, route.keys[static_cast<std::size_t>(walked)]);
+      SaveSnapshot(walker, from[i]);
+    }
+    windows.resize(first + count);
+    crew.Run(count, [&](int t, std::size_t i) {
+      windows[first + i] = WindowOf(*trials[static_cast<std::size_t>(t)], from[i], route, route.takeoffs[first + i]);
+    });
+    for (std::size_t i = first; i < windows.size(); ++i) states += windows[i].window() + 1;
   }
   return windows;
 }

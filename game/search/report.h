@@ -80,8 +80,9 @@ struct RoutePlay {
 };
 RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script);
 
-// The window of each takeoff of a route that finishes the level; each shift
-// tried counts as a state explored.
+// The window of each takeoff of a route that finishes the level, the
+// takeoffs shared between the limits' threads; each shift tried counts as a
+// state explored.
 std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route, Stop& stop,
                                     std::int64_t& states);
 
