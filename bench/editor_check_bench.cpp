@@ -88,7 +88,7 @@ void BM_CheckOfTheLargestLevel(benchmark::State& state) {
   state.counters["states"] = double(check.result()->report.states);
   state.counters["covered"] = check.result()->report.covered;
   state.counters["stopped"] = double(check.result()->report.stopped);
-  state.SetLabel(check.Text());
+  state.SetLabel(check.Text().toStdString());
 }
 
 BENCHMARK(BM_CheckOfTheLargestLevel)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);

@@ -1,5 +1,6 @@
 #include "editor/app/check_overlay.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -185,7 +186,8 @@ std::optional<game::Trap> TrapAt(const game::LevelReport& report, Cell cell) {
 }
 
 QString TrapTip(const game::Trap& trap, double step) {
-  return QStringLiteral("Stuck for good here, %1 s of play from the start. Level > Play to Here plays to it")
+  return QCoreApplication::translate("CheckOverlay",
+                                     "Stuck for good here, %1 s of play from the start. Level > Play to Here plays to it")
       .arg(double(trap.frames) * step, 0, 'f', 1);
 }
 

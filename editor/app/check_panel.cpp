@@ -1,6 +1,7 @@
 #include "editor/app/check_panel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,9 +19,9 @@ namespace {
 const QString kWhileEditingKey = QStringLiteral("check/whileEditing");
 const QString kOverlayKey = QStringLiteral("check/overlay");
 
-QMenu* FoundMenu(QMainWindow* window, const char* name, const char* title) {
+QMenu* FoundMenu(QMainWindow* window, const char* name, const QString& title) {
   if (auto* menu = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name))) return menu;
-  QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(title));
+  QMenu* menu = window->menuBar()->addMenu(title);
   menu->setObjectName(QString::fromLatin1(name));
   return menu;
 }
@@ -54,16 +55,19 @@ CheckPanel::CheckPanel(QMainWindow* window, const Document& document, const Edit
       text(new QLabel(window)) {
   text->setObjectName(QStringLiteral("checkText"));
   const appkit::SettingsFile settings = EditorSettings(settingsFile);
-  QMenu* level = FoundMenu(window, "levelMenu", "&Level");
+  QMenu* level = FoundMenu(window, "levelMenu", QCoreApplication::translate("CheckPanel", "&Level"));
   level->addSeparator();
-  actions.checkLevel = Item(level, "checkLevelAction", QStringLiteral("&Check Level"), QKeySequence(Qt::Key_F7));
-  actions.whileEditing = Item(level, "checkWhileEditingAction", QStringLiteral("Check &While Editing"), {},
-                              Kept(settings, kWhileEditingKey));
-  actions.playFromHere = Item(level, "playFromHereAction", QStringLiteral("Play &From Here"), QKeySequence(Qt::Key_F6));
-  actions.playToHere = Item(level, "playToHereAction", QStringLiteral("Play to &Here"));
-  QMenu* view = FoundMenu(window, "viewMenu", "&View");
-  actions.overlay = Item(view, "checkOverlayAction", QStringLiteral("&Check Overlay"), QKeySequence(Qt::Key_C),
-                         Kept(settings, kOverlayKey));
+  actions.checkLevel = Item(level, "checkLevelAction", QCoreApplication::translate("CheckPanel", "&Check Level"),
+                            QKeySequence(Qt::Key_F7));
+  actions.whileEditing =
+      Item(level, "checkWhileEditingAction", QCoreApplication::translate("CheckPanel", "Check &While Editing"), {},
+           Kept(settings, kWhileEditingKey));
+  actions.playFromHere = Item(level, "playFromHereAction", QCoreApplication::translate("CheckPanel", "Play &From Here"),
+                              QKeySequence(Qt::Key_F6));
+  actions.playToHere = Item(level, "playToHereAction", QCoreApplication::translate("CheckPanel", "Play to &Here"));
+  QMenu* view = FoundMenu(window, "viewMenu", QCoreApplication::translate("CheckPanel", "&View"));
+  actions.overlay = Item(view, "checkOverlayAction", QCoreApplication::translate("CheckPanel", "&Check Overlay"),
+                         QKeySequence(Qt::Key_C), Kept(settings, kOverlayKey));
   levelCheck.SetWhileEditing(actions.whileEditing->isChecked());
 
   connect(actions.checkLevel, &QAction::triggered, &levelCheck, &LevelCheck::CheckNow);
@@ -81,7 +85,7 @@ CheckPanel::CheckPanel(QMainWindow* window, const Document& document, const Edit
 }
 
 void CheckPanel::ShowResult() {
-  text->setText(QString::fromStdString(levelCheck.Text()));
+  text->setText(levelCheck.Text());
   const bool current = levelCheck.result() && !levelCheck.stale();
   actions.playToHere->setEnabled(current && !levelCheck.result()->report.traps.empty());
   if (actions.overlay->isChecked()) emit redraw();
@@ -105,7 +109,9 @@ void CheckPanel::PointAt(std::optional<Cell> cell, QWidget* view, QPoint global)
 }
 
 void CheckPanel::PlayFromHere() {
-  if (!pointer) return text->setText(QStringLiteral("Play From Here: point at a cell of the level first"));
+  if (!pointer)
+    return text->setText(
+        QCoreApplication::translate("CheckPanel", "Play From Here: point at a cell of the level first"));
   play({QStringLiteral("--start"), QStringLiteral("%1,%2").arg(pointer->col).arg(pointer->row)});
 }
 

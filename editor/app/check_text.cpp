@@ -1,11 +1,15 @@
 #include "editor/app/check_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
-#include <cstdio>
 
 namespace editor {
 
 namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(CheckText)
+};
 
 // Where each stage after the exploration begins, in percent.
 int StagePercent(game::ReportStage stage) {
@@ -19,26 +23,28 @@ int StagePercent(game::ReportStage stage) {
 }
 
 // Why a search left the question open.
-std::string WhyUndecided(game::StopReason reason) {
+QString WhyUndecided(game::StopReason reason) {
   switch (reason) {
-    case game::StopReason::kTime: return "the search ran out of time";
+    case game::StopReason::kTime: return Words::tr("the search ran out of time");
     case game::StopReason::kMemory:
-    case game::StopReason::kStates: return "the search ran out of room";
+    case game::StopReason::kStates: return Words::tr("the search ran out of room");
     case game::StopReason::kCancelled:
     case game::StopReason::kNone: break;
   }
-  return "the search was stopped";
+  return Words::tr("the search was stopped");
 }
 
-std::string Finishable(const game::LevelReport& report, double step) {
-  char play[64];
-  std::snprintf(play, sizeof play, "%.1f", double(report.path.size()) * step);
-  std::string text = "Finishable: " + std::string(play) + " s of play";
-  if (report.jumps.empty()) return text + ", no jumps";
+QString Finishable(const game::LevelReport& report, double step) {
+  const double seconds = double(report.path.size()) * step;
+  if (report.jumps.empty()) return Words::tr("Finishable: %1 s of play, no jumps").arg(seconds, 0, 'f', 1);
   const auto tightest = std::min_element(report.jumps.begin(), report.jumps.end(),
                                          [](const auto& a, const auto& b) { return a.window() < b.window(); });
   const int frames = tightest->window();
-  return text + ", tightest jump " + std::to_string(frames) + (frames == 1 ? " frame" : " frames");
+  // English takes its form from the entry chosen here; a translation picks its
+  // own by the count from either entry.
+  return (frames == 1 ? Words::tr("Finishable: %1 s of play, tightest jump %n frame", nullptr, frames)
+                      : Words::tr("Finishable: %1 s of play, tightest jump %n frames", nullptr, frames))
+      .arg(seconds, 0, 'f', 1);
 }
 
 }  // namespace
@@ -49,23 +55,24 @@ int CheckPercent(const game::ReportProgress& progress) {
   return static_cast<int>(states * kExploringPercent / kCheckStates);
 }
 
-std::string ProgressText(int percent) { return "Checking\u2026 " + std::to_string(percent) + " %"; }
+QString ProgressText(int percent) { return Words::tr("Checking\u2026 %1 %").arg(percent); }
 
-std::string VerdictText(const game::LevelReport& report, double step) {
-  std::string text;
+QString VerdictText(const game::LevelReport& report, double step) {
+  QString text;
   if (report.stalled)
-    text = "Undecided: the game does not advance";
+    text = Words::tr("Undecided: the game does not advance");
   else if (report.finishable == game::Finishable::kYes)
     text = Finishable(report, step);
   else if (report.finishable == game::Finishable::kNo)
-    text = "Not finishable: nothing reaches the right-hand end";
+    text = Words::tr("Not finishable: nothing reaches the right-hand end");
   else
-    text = "Undecided: " + WhyUndecided(report.stopped);
+    text = Words::tr("Undecided: %1").arg(WhyUndecided(report.stopped));
   // A finishable level whose search did not cover every state may still hide a trap.
   if (report.finishable == game::Finishable::kYes && !report.covered)
-    text += "; traps undecided: " + WhyUndecided(report.stopped);
-  if (const std::size_t traps = report.traps.size(); traps > 0)
-    text += "; " + std::to_string(traps) + (traps == 1 ? " place" : " places") + " where a player is stuck for good";
+    text += Words::tr("; traps undecided: %1").arg(WhyUndecided(report.stopped));
+  if (const int traps = int(report.traps.size()); traps > 0)
+    text += traps == 1 ? Words::tr("; %n place where a player is stuck for good", nullptr, traps)
+                       : Words::tr("; %n places where a player is stuck for good", nullptr, traps);
   return text;
 }
 

@@ -1,7 +1,7 @@
 // The check's progress and verdict in the plain words of the status bar.
 #pragma once
 
-#include <string>
+#include <QString>
 
 #include "game/search/report.h"
 
@@ -14,12 +14,12 @@ inline constexpr int kExploringPercent = 60;
 
 // "Checking… 40 %".
 int CheckPercent(const game::ReportProgress& progress);
-std::string ProgressText(int percent);
+QString ProgressText(int percent);
 
 // "Finishable: 28.1 s of play, tightest jump 6 frames", "Not finishable:
 // nothing reaches the right-hand end", "Undecided: the search ran out of
 // time", followed by the traps found: "2 places where a player is stuck for
 // good". `step` is the seconds of one frame of the route.
-std::string VerdictText(const game::LevelReport& report, double step);
+QString VerdictText(const game::LevelReport& report, double step);
 
 }  // namespace editor

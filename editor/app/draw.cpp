@@ -1,5 +1,6 @@
 #include "editor/app/draw.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -251,8 +252,8 @@ void DrawHint(QImage& view) {
   p.setFont(font);
   p.setPen(QColor::fromRgb(kLineColour));
   p.drawText(QRect(0, 0, view.width(), view.height()), Qt::AlignCenter,
-             QStringLiteral("No level yet.\nFile > New (Ctrl+N) makes an empty level,\n"
-                            "File > Open (Ctrl+O) or dropping a .lxt file here opens one."));
+             QCoreApplication::translate("LevelView", "No level yet.\nFile > New (Ctrl+N) makes an empty level,\n"
+                                                      "File > Open (Ctrl+O) or dropping a .lxt file here opens one."));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -19,7 +21,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "editor/document/status_text.h"
+#include "appkit/language.h"
+#include "appkit/level_problem.h"
+#include "editor/app/status_text.h"
 #include "editor/document/view_geometry.h"
 #include "editor/app/level_guard.h"
 #include "editor/app/play_link.h"
@@ -30,12 +34,15 @@
 #include "editor/app/view.h"
 #include "editor/app/window_settings.h"
 
+// The texts name their context in full: lupdate reads this folder without its
+// include paths, so it cannot see that the window's class is in a namespace.
 namespace editor {
 
 namespace {
 
 constexpr int kWheelCells = 3;  // cells scrolled per wheel notch
 constexpr LevelSize kNewLevelSize{51, 21};  // what New offers first
+constexpr int kNoteMillis = 10'000;         // how long a note stays in the status bar
 
 QString DroppedLevel(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
@@ -71,10 +78,15 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   statusBar()->addWidget(statusText, 1);
   statusBar()->addPermanentWidget(zoomText);
   checkPanel = new CheckPanel(this, doc, env, [this](const QStringList& options) {
-    ShowIfFailed("Play", PlayTest(doc, env.programFolder, playFolder, env.launch, options));
+    ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
+                 PlayTest(doc, env.programFolder, playFolder, env.launch, options));
   });
   statusBar()->addWidget(checkPanel->status());
   connect(checkPanel, &CheckPanel::redraw, this, &EditorWindow::Draw);
+  QMenu* viewMenu = menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+  viewMenu->addSeparator();
+  appkit::AddLanguageMenu(viewMenu, EditorSettings(env.settingsFile).fileName(),
+                          [this](const QString& note) { statusBar()->showMessage(note, kNoteMillis); });
   Wire();
   WireTools();
   WireSelection();
@@ -149,7 +161,10 @@ void EditorWindow::Wire() {
   connect(controls.exportButton, &QPushButton::clicked, this, [this] {
     const level::Result<std::string> written = MakeString(doc);
     if (!written.ok())
-      return ShowFailure("Level not exported", "This level cannot be written as a level string: " + written.reason());
+      return ShowFailure(
+          QCoreApplication::translate("EditorWindow", "Level not exported"),
+          QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
+              .arg(QString::fromStdString(written.reason())));
     ShowLevelString(controls.levelText, QString::fromStdString(written.value()));
   });
   connect(controls.newLevelButton, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
@@ -178,8 +193,10 @@ void EditorWindow::WireTools() {
     viewState.grid = on;
     Draw();
   });
-  connect(tools.play, &QAction::triggered, this,
-          [this] { ShowIfFailed("Play", PlayTest(doc, env.programFolder, playFolder, env.launch)); });
+  connect(tools.play, &QAction::triggered, this, [this] {
+    ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
+                 PlayTest(doc, env.programFolder, playFolder, env.launch));
+  });
   connect(tools.copyPlayLink, &QAction::triggered, this, &EditorWindow::CopyPlayLink);
 }
 
@@ -187,14 +204,17 @@ void EditorWindow::WireTools() {
 void EditorWindow::CopyPlayLink() {
   const level::Result<std::string> written = MakeString(doc);
   if (!written.ok())
-    return ShowFailure("Copy Play Link", "This level cannot be written as a level string: " + written.reason());
+    return ShowFailure(QCoreApplication::translate("EditorWindow", "Copy Play Link"),
+                       QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
+                           .arg(QString::fromStdString(written.reason())));
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   QString page = KeptPlayPage(settings);
   if (page.isEmpty()) {
     bool given = false;
-    page = QInputDialog::getText(this, QStringLiteral("Copy Play Link"),
-                                 QStringLiteral("The address of Brindlemark's web page (asked once):"),
-                                 QLineEdit::Normal, QString::fromLatin1(kLocalPlayPage), &given)
+    page = QInputDialog::getText(
+               this, QCoreApplication::translate("EditorWindow", "Copy Play Link"),
+               QCoreApplication::translate("EditorWindow", "The address of Brindlemark's web page (asked once):"),
+               QLineEdit::Normal, QString::fromLatin1(kLocalPlayPage), &given)
                .trimmed();
     if (!given || page.isEmpty()) return;
     KeepPlayPage(settings, page);
@@ -225,7 +245,7 @@ void EditorWindow::Draw() {
 void EditorWindow::ShowStatus() {
   // The cell under a still pointer changes with the scroll and the zoom.
   const std::optional<Cell> pointer = pointerAt ? std::optional(CellAt(*pointerAt)) : std::nullopt;
-  statusText->setText(QString::fromStdString(StatusText(doc, toolState, pointer) + gestures.StatusNote()));
+  statusText->setText(StatusText(doc, toolState, pointer) + gestures.StatusNote());
   zoomText->setText(QStringLiteral("%1%").arg(viewState.zoom));
 }
 
@@ -234,16 +254,19 @@ QString EditorWindow::FileName() const { return QString::fromStdString(history.f
 // The title names the file and marks a document that differs from it; the
 // Edit menu names the steps it would take back.
 void EditorWindow::ShowState() {
-  const QString name = FileName().isEmpty() ? QStringLiteral("Untitled") : QFileInfo(FileName()).fileName();
-  setWindowTitle(name + QStringLiteral("[*] - Level Editor"));
+  const QString name =
+      FileName().isEmpty() ? QCoreApplication::translate("EditorWindow", "Untitled") : QFileInfo(FileName()).fileName();
+  setWindowTitle(QCoreApplication::translate("EditorWindow", "%1[*] - Level Editor").arg(name));
   setWindowModified(IsModified(history));
-  const auto caption = [](const char* verb, std::string_view step) {
-    const QString stepName = QString::fromUtf8(step.data(), qsizetype(step.size()));
-    return step.empty() ? QString::fromLatin1(verb) : QStringLiteral("%1 %2").arg(QLatin1String(verb), stepName);
-  };
-  editMenu.undoAction->setText(caption("&Undo", UndoName(history)));
+  const std::string_view undo = UndoName(history);
+  const std::string_view redo = RedoName(history);
+  editMenu.undoAction->setText(undo.empty()
+                                   ? QCoreApplication::translate("EditorWindow", "&Undo")
+                                   : QCoreApplication::translate("EditorWindow", "&Undo %1").arg(StepName(undo)));
   editMenu.undoAction->setEnabled(!UndoName(history).empty());
-  editMenu.redoAction->setText(caption("&Redo", RedoName(history)));
+  editMenu.redoAction->setText(redo.empty()
+                                   ? QCoreApplication::translate("EditorWindow", "&Redo")
+                                   : QCoreApplication::translate("EditorWindow", "&Redo %1").arg(StepName(redo)));
   editMenu.redoAction->setEnabled(!RedoName(history).empty());
 }
 
@@ -336,12 +359,12 @@ void EditorWindow::RunNewLevel() {
   gestures.End();
   const int widthEntry = ReadSizeEntry(controls.widthBox->text().toStdString());
   const int heightEntry = ReadSizeEntry(controls.heightBox->text().toStdString());
-  const bool boxesHoldASize = CheckLevelSize(widthEntry, heightEntry).ok();
+  const bool boxesHoldASize = CheckLevelSize(widthEntry, heightEntry) == SizeProblem::kNone;
   const std::optional<LevelSize> size =
       AskLevelSize(this, boxesHoldASize ? LevelSize{widthEntry + 1, heightEntry + 1} : kNewLevelSize);
   if (!size || !MayReplaceLevel()) return;
   ShowNewLevelSize(*size);
-  gestures.RunStep("New Level", [&] {
+  gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "New Level"), [&] {
     MakeEmptyLevel(doc, size->width, size->height);
     history.fileName.clear();
   });
@@ -354,13 +377,14 @@ void EditorWindow::ShowNewLevelSize(LevelSize size) {
 
 void EditorWindow::RunLevelSize() {
   if (!doc.HasGrid()) {
-    QMessageBox::information(this, QStringLiteral("Level Size"), QStringLiteral("There is no level yet."));
+    QMessageBox::information(this, QCoreApplication::translate("EditorWindow", "Level Size"),
+                             QCoreApplication::translate("EditorWindow", "There is no level yet."));
     return;
   }
   gestures.End();
   const std::optional<LevelSize> size = AskLevelSize(this, {doc.mapMaxCol + 1, doc.mapMaxRow + 1});
   if (!size) return;
-  gestures.RunStep("Level Size", [&] { ResizeLevel(doc, size->width, size->height); });
+  gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Level Size"), [&] { ResizeLevel(doc, size->width, size->height); });
 }
 
 bool EditorWindow::Save(bool askForName) {
@@ -376,14 +400,17 @@ bool EditorWindow::Save(bool askForName) {
 // file name stay whatever fails.
 bool EditorWindow::WriteLevel(bool askForName) {
   const level::Result<QByteArray> text = LevelFileText(doc);
-  if (!text.ok()) return ShowIfFailed("Level not saved", text);
+  if (!text.ok()) return ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"), text);
   const QString given = askForName ? QString() : FileName();
   const QString path = given.isEmpty() ? AskSavePath(this, fileState.folder) : given;
-  ShowIfFailed("Backup not written", KeepBackup(text.value(), path, fileState, env));
+  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Backup not written"),
+               KeepBackup(text.value(), path, fileState, env));
   if (path.isEmpty()) return false;
   history.fileName = path.toStdString();
   if (!given.isEmpty() && ChangedOnDisk(fileState, given) && !MayReplaceChangedFile(this, given)) return false;
-  if (!ShowIfFailed("Level not saved", WriteLevelFile(path, text.value(), fileState))) return false;
+  if (!ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"),
+                    WriteLevelFile(path, text.value(), fileState)))
+    return false;
   MarkClean(history);
   recent.Add(path);
   recovery.Remove();
@@ -393,14 +420,16 @@ bool EditorWindow::WriteLevel(bool askForName) {
 void EditorWindow::ImportString() {
   if (!MayImport(this)) return;
   level::Result<> loaded = level::Done{};
-  gestures.RunStep("Import String",
+  gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Import String"),
                    [&] { loaded = LoadMap(doc, BoxLevelString(controls.levelText).toStdString()); });
-  if (!loaded.ok()) return ShowFailure("Level not imported", "The text is not a level string: " + loaded.reason());
-  ShowIfFailed("Level cannot be saved", CheckSaveable(doc));
+  if (!loaded.ok())
+    return appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not imported"),
+                                    loaded.failure(), appkit::LevelOrigin::kText);
+  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level cannot be saved"), CheckSaveable(doc));
 }
 
-void EditorWindow::ShowFailure(const char* title, const std::string& reason) {
-  QMessageBox::warning(this, QString::fromLatin1(title), QString::fromStdString(reason));
+void EditorWindow::ShowFailure(const QString& title, const QString& text) {
+  QMessageBox::warning(this, title, text);
 }
 
 bool EditorWindow::OpenPath(const QString& path) { return OpenFile(QFile::encodeName(path), path); }
@@ -423,10 +452,12 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
   DefineTiles(opened);
   const level::Result<QByteArray> read = LoadLevelFile(opened, path);
   if (!read.ok()) {
-    return ShowIfFailed("Level not opened", read);
+    appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not opened"), read.failure(),
+                             appkit::LevelOrigin::kFile);
+    return false;
   }
   if (!MayReplaceLevel()) return false;
-  gestures.RunStep("Open", [&] {
+  gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Open"), [&] {
     doc = std::move(opened);
     history.fileName = fileName.toStdString();
   });
@@ -437,7 +468,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
     recent.Add(fileName);
   }
   ShowState();
-  ShowIfFailed("Level cannot be saved", CheckSaveable(doc));
+  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level cannot be saved"), CheckSaveable(doc));
   return true;
 }
 
@@ -466,7 +497,7 @@ bool EditorWindow::MayReplaceLevel() {
 void EditorWindow::FillRecentMenu() {
   menu.recent->clear();
   const QStringList paths = recent.List();
-  if (paths.isEmpty()) menu.recent->addAction(QStringLiteral("(none)"))->setEnabled(false);
+  if (paths.isEmpty()) menu.recent->addAction(QCoreApplication::translate("EditorWindow", "(none)"))->setEnabled(false);
   for (int i = 0; i < paths.size(); ++i) {
     const QString path = paths[i];
     QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path));
@@ -474,8 +505,9 @@ void EditorWindow::FillRecentMenu() {
     connect(item, &QAction::triggered, this, [this, path] {
       if (QFileInfo::exists(path)) return void(OpenPath(path));
       recent.Remove(path);
-      QMessageBox::warning(this, QStringLiteral("Level not opened"),
-                           QStringLiteral("%1 no longer exists; it is taken off Recent Files.").arg(path));
+      QMessageBox::warning(
+          this, QCoreApplication::translate("EditorWindow", "Level not opened"),
+          QCoreApplication::translate("EditorWindow", "%1 no longer exists; it is taken off Recent Files.").arg(path));
     });
   }
 }
@@ -545,8 +577,13 @@ void EditorWindow::OfferRecoveries() {
 bool EditorWindow::RestoreLevel(const RecoveredLevel& level) {
   Document restored;
   DefineTiles(restored);
-  if (!LoadMap(restored, level.levelString).ok() || !MayReplaceLevel()) return false;
-  gestures.RunStep("Restore", [&] {
+  if (const level::Result<> loaded = LoadMap(restored, level.levelString); !loaded.ok()) {
+    appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not restored"),
+                             loaded.failure(), appkit::LevelOrigin::kFile);
+    return false;
+  }
+  if (!MayReplaceLevel()) return false;
+  gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Restore"), [&] {
     doc = std::move(restored);
     history.fileName = level.fileName;
   });

@@ -75,11 +75,11 @@ class EditorWindow : public QMainWindow {
   bool WriteLevel(bool askForName);
   void ImportString();
   // Message boxes are shown here alone, at the window's edge.
-  void ShowFailure(const char* title, const std::string& reason);
+  void ShowFailure(const QString& title, const QString& text);
   // Shows why result failed; returns whether it succeeded.
   template <typename T>
-  bool ShowIfFailed(const char* title, const level::Result<T>& result) {
-    if (!result.ok()) ShowFailure(title, result.reason());
+  bool ShowIfFailed(const QString& title, const level::Result<T>& result) {
+    if (!result.ok()) ShowFailure(title, QString::fromStdString(result.reason()));
     return result.ok();
   }
   void OpenAtStart(const QByteArray& path);

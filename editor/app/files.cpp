@@ -1,5 +1,6 @@
 #include "editor/app/files.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -14,6 +15,15 @@
 namespace editor {
 
 namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(LevelFiles)
+};
+
+// A failure in the chosen language; the reasons it quotes come as they are.
+level::Failure Refused(const QString& text) { return level::Fail(text.toStdString()); }
+
+QString Reason(const std::string& reason) { return QString::fromStdString(reason); }
 
 QString BackupPath(const QString& dataFolder, const QString& levelPath) {
   const QDateTime now = QDateTime::currentDateTime();
@@ -57,8 +67,10 @@ void LoadStartupFile(Document& doc, const QString& dataFolder) {
 
 level::Result<QByteArray> LevelFileText(const Document& doc) {
   const level::Result<std::string> written =
-      doc.HasGrid() ? MakeString(doc) : level::Fail("there is no level yet: make one with New or open one");
-  if (!written.ok()) return level::Fail("This level cannot be written as a level string: " + written.reason());
+      doc.HasGrid() ? MakeString(doc)
+                    : Refused(Words::tr("there is no level yet: make one with New or open one"));
+  if (!written.ok())
+    return Refused(Words::tr("This level cannot be written as a level string: %1").arg(Reason(written.reason())));
   return QByteArray::fromStdString(written.value()) + kLineEnd;
 }
 
@@ -71,9 +83,7 @@ level::Result<> KeepBackup(const QByteArray& text, const QString& levelPath, Fil
   const level::Result<> copied = WriteWholeFile(backup, text);
   PruneBackups(env.dataFolder);
   if (!copied.ok())
-    return level::Fail(QStringLiteral("The backup copy %1 could not be written: %2")
-                           .arg(backup, QString::fromStdString(copied.reason()))
-                           .toStdString());
+    return Refused(Words::tr("The backup copy %1 could not be written: %2").arg(backup, Reason(copied.reason())));
   return level::Done{};
 }
 
@@ -87,9 +97,7 @@ bool ChangedOnDisk(const FileState& files, const QString& path) {
 
 level::Result<> WriteLevelFile(const QString& path, const QByteArray& text, FileState& files) {
   if (const level::Result<> wrote = WriteWholeFile(path, text); !wrote.ok())
-    return level::Fail(QStringLiteral("%1 could not be written: %2")
-                           .arg(path, QString::fromStdString(wrote.reason()))
-                           .toStdString());
+    return Refused(Words::tr("%1 could not be written: %2").arg(path, Reason(wrote.reason())));
   files.seen[path] = Digest(text);
   files.folder = QFileInfo(path).absolutePath();
   return level::Done{};
@@ -97,15 +105,15 @@ level::Result<> WriteLevelFile(const QString& path, const QByteArray& text, File
 
 level::Result<> CheckSaveable(const Document& doc) {
   if (const level::Result<std::string> check = MakeString(doc); !check.ok())
-    return level::Fail("This level can be edited but not saved as it is: " + check.reason());
+    return Refused(Words::tr("This level can be edited but not saved as it is: %1").arg(Reason(check.reason())));
   return level::Done{};
 }
 
 level::Result<QByteArray> LoadLevelFile(Document& doc, const QByteArray& path) {
   const level::Result<std::string> file = level::ReadFileBytes(path.toStdString());
-  if (!file.ok()) return level::Fail(file.reason());
+  if (!file.ok()) return file.failure();
   const level::Result<> loaded = LoadMap(doc, level::JoinLines(file.value()));
-  if (!loaded.ok()) return level::Fail(path.toStdString() + " does not hold a level string: " + loaded.reason());
+  if (!loaded.ok()) return loaded.failure();
   return Digest(QByteArray::fromStdString(file.value()));
 }
 

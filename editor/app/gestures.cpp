@@ -1,18 +1,20 @@
 #include "editor/app/gestures.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <utility>
 
+#include "appkit/level_problem.h"
+#include "editor/app/status_text.h"
 #include "editor/document/piece_text.h"
-#include "editor/document/status_text.h"
 
 namespace editor {
 
 namespace {
 
 const char* ToolStepName(const ToolState& tool) {
-  if (tool.placingSprites) return tool.selection == kEraser ? "Erase Sprites" : "Place Sprites";
-  return tool.selection == kEraser ? "Erase Tiles" : "Paint";
+  if (tool.placingSprites) return tool.selection == kEraser ? QT_TRANSLATE_NOOP("EditStep", "Erase Sprites") : QT_TRANSLATE_NOOP("EditStep", "Place Sprites");
+  return tool.selection == kEraser ? QT_TRANSLATE_NOOP("EditStep", "Erase Tiles") : QT_TRANSLATE_NOOP("EditStep", "Paint");
 }
 
 // One stroke, and one step, from press to release. Tiles join up with the
@@ -57,7 +59,7 @@ class Rectangle : public Gesture {
   void Release(Cell cell) override {
     released = true;
     host.view.rectangle.reset();
-    owner.RunStep("Rectangle", [&] { FillRectangle(host.doc, host.tool, from, cell); });
+    owner.RunStep(QT_TRANSLATE_NOOP("EditStep", "Rectangle"), [&] { FillRectangle(host.doc, host.tool, from, cell); });
   }
   void End() override {
     if (released) return;
@@ -72,8 +74,9 @@ class Rectangle : public Gesture {
   bool released = false;
 };
 
-std::string DroppedText(int sprites) {
-  return std::to_string(sprites) + (sprites == 1 ? " sprite" : " sprites") + " outside the level dropped";
+QString DroppedText(int sprites) {
+  return sprites == 1 ? Gestures::tr("%n sprite outside the level dropped", nullptr, sprites)
+                      : Gestures::tr("%n sprites outside the level dropped", nullptr, sprites);
 }
 
 // A drag with the select tool: the rectangle from the press to the pointer
@@ -110,10 +113,10 @@ class SelectDrag : public Gesture {
 // found it, so what they pass over is left as it was.
 class MoveDrag : public Gesture {
  public:
-  MoveDrag(GestureHost& lent, std::string& lentNote, Cell cell)
+  MoveDrag(GestureHost& lent, QString& lentNote, Cell cell)
       : host(lent), note(lentNote), area(ClipToLevel(host.doc, host.view.selection)), from(cell), last(cell),
         before(host.doc) {
-    BeginStep(host.history, host.doc, "Move");
+    BeginStep(host.history, host.doc, QT_TRANSLATE_NOOP("EditStep", "Move"));
   }
   bool Move(Cell cell) override {
     if (cell == last) return false;
@@ -135,7 +138,7 @@ class MoveDrag : public Gesture {
 
  private:
   GestureHost& host;
-  std::string& note;
+  QString& note;
   Area area;
   Cell from;
   Cell last;
@@ -158,7 +161,7 @@ void Gestures::Press(Cell cell, Qt::MouseButton button, Qt::KeyboardModifiers mo
   else if (modifiers & Qt::ShiftModifier)
     active = std::make_unique<Rectangle>(host, *this, cell);
   else if (host.tool.filling && !host.tool.placingSprites)
-    RunStep("Fill", [&] { FloodFill(host.doc, cell, static_cast<std::uint8_t>(host.tool.selection)); });
+    RunStep(QT_TRANSLATE_NOOP("EditStep", "Fill"), [&] { FloodFill(host.doc, cell, static_cast<std::uint8_t>(host.tool.selection)); });
   else
     active = std::make_unique<Stroke>(host, cell);
   TellOutline();
@@ -223,23 +226,23 @@ std::optional<std::string> Gestures::Copy() {
 
 std::optional<std::string> Gestures::Cut() {
   std::optional<std::string> text = Copy();
-  if (text) RunStep("Cut", [&] { DeleteArea(host.doc, host.view.selection); });
+  if (text) RunStep(QT_TRANSLATE_NOOP("EditStep", "Cut"), [&] { DeleteArea(host.doc, host.view.selection); });
   return text;
 }
 
 void Gestures::Delete() {
-  if (Selected()) RunStep("Delete", [&] { DeleteArea(host.doc, host.view.selection); });
+  if (Selected()) RunStep(QT_TRANSLATE_NOOP("EditStep", "Delete"), [&] { DeleteArea(host.doc, host.view.selection); });
 }
 
 void Gestures::Paste(std::string_view text, Cell at) {
   End();
   level::Result<Piece> piece = ReadPiece(text);
   if (!piece.ok()) {
-    note = "Nothing pasted: " + piece.reason();
+    note = tr("Nothing pasted: %1").arg(appkit::ExplainLevelProblem(piece.failure(), appkit::LevelOrigin::kText).text);
     host.draw();
     return;
   }
-  note = "Click to place the piece, Escape to drop it";
+  note = Gestures::tr("Click to place the piece, Escape to drop it");
   host.view.floating = FloatingPiece{std::move(piece.value()), at};
   ShowOutline();
 }
@@ -257,29 +260,29 @@ void Gestures::Flip() {
     FlipPiece(host.view.floating->piece);
     host.draw();
   } else if (Selected()) {
-    RunStep("Flip", [&] { FlipArea(host.doc, host.view.selection); });
+    RunStep(QT_TRANSLATE_NOOP("EditStep", "Flip"), [&] { FlipArea(host.doc, host.view.selection); });
   }
 }
 
 void Gestures::Replace(std::uint8_t from, std::uint8_t to, bool wholeLevel) {
   int changed = 0;
   const Area area = wholeLevel ? WholeLevel(host.doc) : host.view.selection;
-  RunStep("Replace Tile", [&] { changed = ReplaceTile(host.doc, area, from, to); });
-  note = std::to_string(changed) + (changed == 1 ? " cell" : " cells");
+  RunStep(QT_TRANSLATE_NOOP("EditStep", "Replace Tile"), [&] { changed = ReplaceTile(host.doc, area, from, to); });
+  note = changed == 1 ? Gestures::tr("%n cell", nullptr, changed) : Gestures::tr("%n cells", nullptr, changed);
   host.draw();
 }
 
-std::string Gestures::StatusNote() const {
-  std::string text;
-  for (const std::string& part : {SelectionText(host.doc, host.view.selection), note})
-    if (!part.empty()) text += " | " + part;
+QString Gestures::StatusNote() const {
+  QString text;
+  for (const QString& part : {SelectionText(host.doc, host.view.selection), note})
+    if (!part.isEmpty()) text += QStringLiteral(" | ") + part;
   return text;
 }
 
 bool Gestures::Selected() {
   End();
   if (!ClipToLevel(host.doc, host.view.selection).Empty()) return true;
-  note = "Nothing selected";
+  note = Gestures::tr("Nothing selected");
   host.draw();
   return false;
 }
@@ -300,7 +303,7 @@ void Gestures::Place() {
   const FloatingPiece floating = std::move(*host.view.floating);
   host.view.floating.reset();
   Placed placed;
-  RunStep("Paste", [&] { placed = PastePiece(host.doc, floating.piece, floating.at); });
+  RunStep(QT_TRANSLATE_NOOP("EditStep", "Paste"), [&] { placed = PastePiece(host.doc, floating.piece, floating.at); });
   host.view.selection = placed.area;
   if (placed.spritesDropped > 0) note = DroppedText(placed.spritesDropped);
   ShowOutline();

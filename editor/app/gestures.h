@@ -6,6 +6,8 @@
 // too (in the view's state, which draws them), with the commands on them.
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
 #include <Qt>
 #include <functional>
 #include <memory>
@@ -48,6 +50,8 @@ class Gesture {
 };
 
 class Gestures {
+  Q_DECLARE_TR_FUNCTIONS(Gestures)
+
  public:
   explicit Gestures(GestureHost lent) : host(std::move(lent)) {}
 
@@ -84,7 +88,7 @@ class Gestures {
 
   // What the status bar adds: the selection's size and the last command's
   // outcome ("312 cells"), each after " | ".
-  std::string StatusNote() const;
+  QString StatusNote() const;
 
  private:
   // Ends any gesture; whether part of the selection is in the level, else
@@ -101,7 +105,7 @@ class Gestures {
 
   GestureHost host;
   std::unique_ptr<Gesture> active;
-  std::string note;
+  QString note;
   bool outlineShown = false;
 };
 

@@ -1,5 +1,6 @@
 #include "editor/app/level_check.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -155,12 +156,16 @@ void LevelCheck::Finished(std::uint64_t id, std::shared_ptr<const CheckResult> r
   emit changed();
 }
 
-std::string LevelCheck::Text() const {
+QString LevelCheck::Text() const {
   switch (phase_) {
     case Phase::kNone: return {};
-    case Phase::kRefused: return "Cannot be checked: " + refusal;
+    case Phase::kRefused:
+      return QCoreApplication::translate("LevelCheck", "Cannot be checked: %1").arg(QString::fromStdString(refusal));
     case Phase::kChecking: return ProgressText(percent_);
-    case Phase::kDone: return (stale_ ? "Changed since checked. " : "") + VerdictText(result_->report, Step());
+    case Phase::kDone: {
+      const QString verdict = VerdictText(result_->report, Step());
+      return stale_ ? QCoreApplication::translate("LevelCheck", "Changed since checked. %1").arg(verdict) : verdict;
+    }
   }
   return {};
 }

@@ -63,7 +63,7 @@ class LevelCheck : public QObject {
   // The level string the last result is of, for a play-test of what it found.
   const std::string& checkedLevel() const { return checkedLevel_; }
   // What the status bar says.
-  std::string Text() const;
+  QString Text() const;
   // The clock and step the check plays the level on.
   static double Step();
 

@@ -1,5 +1,6 @@
 #include "editor/app/level_guard.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,22 +12,27 @@ namespace editor {
 
 namespace {
 
-const QString kFilter = QStringLiteral("Level Files|*.lxt");
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(LevelGuard)
+};
+
+// Asked for each time: the language is chosen after start-up.
+QString LevelFilter() { return Words::tr("Level Files") + QStringLiteral("|*.lxt"); }
 // The editor's backups, in its data folder; Qt splits patterns at blanks.
-const QString kBackups = QStringLiteral("Backups");
+QString BackupsName() { return Words::tr("Backups"); }
 const QString kBackupPattern = QStringLiteral("Backup*.txt");
 const QString kExtension = QStringLiteral("lxt");
 
 // The chooser's answer; one character or less means none. The save form
 // asks before an existing file is replaced; No counts as no answer.
 QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const QString& folder,
-                   const QString& filter = kFilter, const QList<dialogs::FilterFolder>& folders = {}) {
+                   const QString& filter = LevelFilter(), const QList<dialogs::FilterFolder>& folders = {}) {
   const QString answer =
       dialogs::ShowFileDialog(filter, title, owner, folder, saveStyle, kExtension, folders).trimmed();
   if (answer.size() <= 1) return {};
   if (saveStyle && QFileInfo::exists(answer) &&
-      QMessageBox::question(owner, QStringLiteral("Replace File?"),
-                            QStringLiteral("%1 already exists. Replace it?").arg(answer),
+      QMessageBox::question(owner, Words::tr("Replace File?"),
+                            Words::tr("%1 already exists. Replace it?").arg(answer),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
     return {};
   return answer;
@@ -35,29 +41,29 @@ QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const Q
 }  // namespace
 
 QString AskOpenPath(QWidget* owner, const QString& folder, const QString& backupsFolder) {
-  return AskForFile(owner, QStringLiteral("Open File"), false, folder,
-                    kFilter + QLatin1Char('|') + kBackups + QLatin1Char('|') + kBackupPattern,
-                    {{kBackups, backupsFolder}});
+  return AskForFile(owner, Words::tr("Open File"), false, folder,
+                    LevelFilter() + QLatin1Char('|') + BackupsName() + QLatin1Char('|') + kBackupPattern,
+                    {{BackupsName(), backupsFolder}});
 }
 
 QString AskSavePath(QWidget* owner, const QString& folder) {
-  return AskForFile(owner, QStringLiteral("Save File"), true, folder);
+  return AskForFile(owner, Words::tr("Save File"), true, folder);
 }
 
 bool MayImport(QWidget* owner) {
-  return QMessageBox::question(owner, QStringLiteral("Load?"), QStringLiteral("Are you sure?"),
+  return QMessageBox::question(owner, Words::tr("Load?"), Words::tr("Are you sure?"),
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 UnsavedAnswer AskAboutUnsavedLevel(QWidget* owner, const QString& fileName) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Close Level"),
-                  fileName.isEmpty() ? QStringLiteral("This level has not been saved to a file.")
-                                     : QStringLiteral("This level was not written to %1.").arg(fileName),
+  QMessageBox box(QMessageBox::Warning, Words::tr("Close Level"),
+                  fileName.isEmpty() ? Words::tr("This level has not been saved to a file.")
+                                     : Words::tr("This level was not written to %1.").arg(fileName),
                   QMessageBox::NoButton, owner);
-  box.setInformativeText(fileName.isEmpty() ? QStringLiteral("Save it to a file before closing it?")
-                                            : QStringLiteral("Save it under another name before closing it?"));
-  QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Close &Without Saving"), QMessageBox::DestructiveRole);
+  box.setInformativeText(fileName.isEmpty() ? Words::tr("Save it to a file before closing it?")
+                                            : Words::tr("Save it under another name before closing it?"));
+  QPushButton* saveAs = box.addButton(Words::tr("Save &As..."), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(Words::tr("Close &Without Saving"), QMessageBox::DestructiveRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(saveAs);
   box.setEscapeButton(cancel);
@@ -67,26 +73,26 @@ UnsavedAnswer AskAboutUnsavedLevel(QWidget* owner, const QString& fileName) {
 }
 
 bool MayReplaceChangedFile(QWidget* owner, const QString& path) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("File Changed on Disk"),
-                  QStringLiteral("%1 was changed by another program since this editor last read or wrote it.")
+  QMessageBox box(QMessageBox::Warning, Words::tr("File Changed on Disk"),
+                  Words::tr("%1 was changed by another program since this editor last read or wrote it.")
                       .arg(path),
                   QMessageBox::Yes | QMessageBox::No, owner);
-  box.setInformativeText(QStringLiteral("Replace it with the level being edited?"));
+  box.setInformativeText(Words::tr("Replace it with the level being edited?"));
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 
 RestoreAnswer AskToRestore(QWidget* owner, const QString& fileName, const QDateTime& when) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Restore Level?"),
-                  QStringLiteral("The level editor ended at %1 without saving a level (%2).")
+  QMessageBox box(QMessageBox::Question, Words::tr("Restore Level?"),
+                  Words::tr("The level editor ended at %1 without saving a level (%2).")
                       .arg(QLocale().toString(when, QLocale::ShortFormat),
-                           fileName.isEmpty() ? QStringLiteral("untitled") : fileName),
+                           fileName.isEmpty() ? Words::tr("untitled") : fileName),
                   QMessageBox::NoButton, owner);
-  box.setInformativeText(QStringLiteral("Restore it as it was then? Kept for later, it is offered again at the "
+  box.setInformativeText(Words::tr("Restore it as it was then? Kept for later, it is offered again at the "
                                         "next start."));
-  QPushButton* restore = box.addButton(QStringLiteral("&Restore"), QMessageBox::AcceptRole);
-  QPushButton* later = box.addButton(QStringLiteral("&Keep for Later"), QMessageBox::RejectRole);
-  box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+  QPushButton* restore = box.addButton(Words::tr("&Restore"), QMessageBox::AcceptRole);
+  QPushButton* later = box.addButton(Words::tr("&Keep for Later"), QMessageBox::RejectRole);
+  box.addButton(Words::tr("&Discard"), QMessageBox::DestructiveRole);
   box.setDefaultButton(restore);
   box.setEscapeButton(later);
   box.exec();

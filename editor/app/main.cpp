@@ -8,6 +8,7 @@
 #include "assets/icons.h"
 #include "version/version_option.h"
 #include "editor/app/editor_window.h"
+#include "editor/app/window_settings.h"
 
 int main(int argc, char* argv[]) {
   if (version::PrintIfAsked(argc, argv, "gridwright")) return 0;
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   int toolkitArgc = 1;  // Qt sees the program's name only: "-reverse" is a file here, not Qt's option
   QApplication app(toolkitArgc, argv);
   icons::SetForApplication(icons::Program::kEditor);
+  editor::InstallEditorLanguage(QString());
   QElapsedTimer sinceStart;
   sinceStart.start();
   editor::EditorEnvironment env;

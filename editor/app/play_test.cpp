@@ -1,5 +1,6 @@
 #include "editor/app/play_test.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,7 +14,13 @@ namespace editor {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(PlayTest)
+};
+
 const QString kGameName = QStringLiteral("brindlemark");
+
+level::Failure Refused(const QString& text) { return level::Fail(text.toStdString()); }
 
 }  // namespace
 
@@ -24,25 +31,24 @@ QString FindGame(const QString& programFolder) {
 
 level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTemporaryDir& folder,
                          const Launcher& launch, const QStringList& options) {
-  if (!doc.HasGrid()) return level::Fail("There is no level to play yet.");
+  if (!doc.HasGrid()) return Refused(Words::tr("There is no level to play yet."));
   const level::Result<std::string> written = MakeString(doc);
   const level::Result<> playable = written.ok() ? CheckPlayable(written.value()) : level::Fail(written.reason());
-  if (!playable.ok()) return level::Fail("This level cannot be played: " + playable.reason());
+  if (!playable.ok()) return Refused(Words::tr("This level cannot be played: %1").arg(QString::fromStdString(playable.reason())));
   const QString game = FindGame(programFolder);
   if (game.isEmpty())
-    return level::Fail(QStringLiteral("The game (%1) was not found beside the editor in %2.")
-                           .arg(kGameName, QDir::toNativeSeparators(programFolder))
-                           .toStdString());
+    return Refused(Words::tr("The game (%1) was not found beside the editor in %2.")
+                       .arg(kGameName, QDir::toNativeSeparators(programFolder)));
   // A new file each time: a game still running keeps reading its own.
   const QString level =
       folder.filePath(QStringLiteral("play-%1.lxt").arg(QDir(folder.path()).entryList(QDir::Files).size() + 1));
   const level::Result<> wrote = folder.isValid()
                                     ? WriteWholeFile(level, QByteArray::fromStdString(written.value()) + kLineEnd)
                                     : level::Fail(folder.errorString().toStdString());
-  if (!wrote.ok()) return level::Fail("The level could not be written for the game: " + wrote.reason());
+  if (!wrote.ok()) return Refused(Words::tr("The level could not be written for the game: %1").arg(QString::fromStdString(wrote.reason())));
   const QStringList arguments = options + QStringList{level};
   const bool started = launch ? launch(game, arguments) : QProcess::startDetached(game, arguments);
-  if (!started) return level::Fail(QStringLiteral("The game %1 did not start.").arg(game).toStdString());
+  if (!started) return Refused(Words::tr("The game %1 did not start.").arg(game));
   return level::Done{};
 }
 

@@ -1,17 +1,22 @@
 #include "editor/app/replace_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QRadioButton>
 
 #include "editor/document/editing.h"
-#include "editor/document/status_text.h"
+#include "editor/app/status_text.h"
 
 namespace editor {
 
 namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(ReplaceTileDialog)
+};
 
 // Every tile value a level can hold, then Empty.
 constexpr std::uint8_t kTileChoices[] = {0, 1, 2, 3, 4, 5, 6, 7, kEmptyCell};
@@ -19,7 +24,7 @@ constexpr std::uint8_t kTileChoices[] = {0, 1, 2, 3, 4, 5, 6, 7, kEmptyCell};
 QComboBox* TileBox(QWidget* parent, const char* name, int chosen) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
-  for (std::uint8_t value : kTileChoices) box->addItem(QString::fromStdString(TileName(value)), int(value));
+  for (std::uint8_t value : kTileChoices) box->addItem(TileName(value), int(value));
   box->setCurrentIndex(chosen);
   return box;
 }
@@ -29,15 +34,15 @@ QComboBox* TileBox(QWidget* parent, const char* name, int chosen) {
 std::optional<ReplaceChoice> AskReplaceTile(QWidget* owner, bool hasSelection) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("replaceTileDialog"));
-  dialog.setWindowTitle(QStringLiteral("Replace Tile"));
+  dialog.setWindowTitle(Words::tr("Replace Tile"));
   auto* form = new QFormLayout(&dialog);
   QComboBox* fromBox = TileBox(&dialog, "fromTileBox", 0);
   QComboBox* toBox = TileBox(&dialog, "toTileBox", int(std::size(kTileChoices)) - 1);
-  form->addRow(QStringLiteral("Replace"), fromBox);
-  form->addRow(QStringLiteral("with"), toBox);
-  auto* inSelection = new QRadioButton(QStringLiteral("In the selection"), &dialog);
+  form->addRow(Words::tr("Replace"), fromBox);
+  form->addRow(Words::tr("with"), toBox);
+  auto* inSelection = new QRadioButton(Words::tr("In the selection"), &dialog);
   inSelection->setObjectName(QStringLiteral("inSelectionButton"));
-  auto* wholeLevel = new QRadioButton(QStringLiteral("In the whole level"), &dialog);
+  auto* wholeLevel = new QRadioButton(Words::tr("In the whole level"), &dialog);
   wholeLevel->setObjectName(QStringLiteral("wholeLevelButton"));
   inSelection->setEnabled(hasSelection);
   (hasSelection ? inSelection : wholeLevel)->setChecked(true);

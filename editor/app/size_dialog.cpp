@@ -1,5 +1,6 @@
 #include "editor/app/size_dialog.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 
 #include "editor/document/level_size.h"
+#include "level/level_string.h"
 #include "editor/app/window_layout.h"
 
 namespace editor {
@@ -20,12 +22,43 @@ QLineEdit* Box(QWidget* parent, const char* name, const QString& text, QRect geo
   return box;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect geometry) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(geometry);
   button->setAutoDefault(false);
   return button;
+}
+
+struct Refusal {
+  QString title;
+  QString text;
+};
+
+Refusal SizeRefusal(SizeProblem problem, int width, int height) {
+  switch (problem) {
+    case SizeProblem::kTooSmall:
+      return {
+          QCoreApplication::translate("LevelSizeDialog", "Level is too small."),
+          QCoreApplication::translate("LevelSizeDialog", "The width and height of the level must both be at least %1")
+              .arg(kMinSizeEntry)};
+    case SizeProblem::kTooWide:
+      return {
+          QCoreApplication::translate("LevelSizeDialog", "Level is too big."),
+          QCoreApplication::translate(
+              "LevelSizeDialog", "The width and height of the level can be at most %1, or the level cannot be saved")
+              .arg(kMaxSizeEntry)};
+    case SizeProblem::kTooManyCells:
+      return {QCoreApplication::translate("LevelSizeDialog", "Level is too big."),
+              QCoreApplication::translate(
+                  "LevelSizeDialog", "A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles")
+                  .arg(width + 1)
+                  .arg(height + 1)
+                  .arg((width + 1LL) * (height + 1LL))
+                  .arg(level::kMaxCells)};
+    case SizeProblem::kNone: break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -34,20 +67,23 @@ LevelSizeDialog::LevelSizeDialog(QWidget* owner, const QString& width, const QSt
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("levelSizeDialog"));
-  setWindowTitle(QStringLiteral("Level Size"));
+  setWindowTitle(QCoreApplication::translate("LevelSizeDialog", "Level Size"));
   setFixedSize(245, 124);
   UseCaptionFont(this);
-  CaptionLabel(this, "How big (in tiles) should the level be?", {8, 8, 209, 17});
-  CaptionLabel(this, "Width", {8, 32, 41, 17});
+  CaptionLabel(this, QCoreApplication::translate("LevelSizeDialog", "How big (in tiles) should the level be?"),
+               {8, 8, 209, 17});
+  CaptionLabel(this, QCoreApplication::translate("LevelSizeDialog", "Width"), {8, 32, 41, 17});
   widthBox = Box(this, "widthBox", width, {72, 32, 57, 19});
-  CaptionLabel(this, "Height", {8, 56, 49, 17});
+  CaptionLabel(this, QCoreApplication::translate("LevelSizeDialog", "Height"), {8, 56, 49, 17});
   heightBox = Box(this, "heightBox", height, {72, 56, 57, 19});
   cellsText = CaptionLabel(this, QString(), {136, 32, 101, 43});
   cellsText->setObjectName(QStringLiteral("cellsText"));
   for (QLineEdit* box : {widthBox, heightBox}) connect(box, &QLineEdit::textChanged, this, &LevelSizeDialog::ShowCells);
   ShowCells();
-  QPushButton* okButton = Button(this, "okButton", "OK", {48, 88, 89, 25});
-  QPushButton* cancelButton = Button(this, "cancelButton", "Cancel", {144, 88, 89, 25});
+  QPushButton* okButton =
+      Button(this, "okButton", QCoreApplication::translate("LevelSizeDialog", "OK"), {48, 88, 89, 25});
+  QPushButton* cancelButton =
+      Button(this, "cancelButton", QCoreApplication::translate("LevelSizeDialog", "Cancel"), {144, 88, 89, 25});
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -65,15 +101,16 @@ int LevelSizeDialog::HeightEntry() const { return ReadSizeEntry(heightBox->text(
 void LevelSizeDialog::ShowCells() {
   const int width = WidthEntry();
   const int height = HeightEntry();
-  cellsText->setText(!CheckLevelSize(width, height).ok()
-                         ? QString()
-                         : QStringLiteral("gives %1 \u00D7 %2 cells").arg(width + 1).arg(height + 1));
+  cellsText->setText(
+      CheckLevelSize(width, height) != SizeProblem::kNone
+          ? QString()
+          : QCoreApplication::translate("LevelSizeDialog", "gives %1 \u00D7 %2 cells").arg(width + 1).arg(height + 1));
 }
 
 void LevelSizeDialog::accept() {
-  if (const level::Result<> size = CheckLevelSize(WidthEntry(), HeightEntry()); !size.ok()) {
-    QMessageBox::warning(this, QString::fromLatin1(SizeRefusalTitle(WidthEntry(), HeightEntry())),
-                         QString::fromStdString(size.reason()));
+  if (const SizeProblem problem = CheckLevelSize(WidthEntry(), HeightEntry()); problem != SizeProblem::kNone) {
+    const Refusal refusal = SizeRefusal(problem, WidthEntry(), HeightEntry());
+    QMessageBox::warning(this, refusal.title, refusal.text);
     return;
   }
   QDialog::accept();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -16,8 +17,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/document/status_text.h"
 #include "editor/app/draw.h"
+#include "editor/app/status_text.h"
 #include "editor/app/view.h"
 
 namespace editor {
@@ -37,6 +38,10 @@ void PictureButton::paintEvent(QPaintEvent*) {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(EditorWindow)
+};
+
 struct PalettePlace {
   int id;
   QPoint topLeft;
@@ -50,9 +55,9 @@ constexpr PalettePlace kSpritePlaces[] = {
 };
 
 QString TileTip(int value) {
-  return QStringLiteral("%1 (key %2)").arg(QString::fromStdString(TileName(value))).arg(value + 1);
+  return Words::tr("%1 (key %2)").arg(TileName(value)).arg(value + 1);
 }
-QString SpriteTip(int type) { return QString::fromStdString(SpriteName(type)); }
+QString SpriteTip(int type) { return SpriteName(type); }
 
 constexpr int kCaptionPixels = 11;
 constexpr int kSmallestCaptionPixels = 8;
@@ -160,8 +165,8 @@ QButtonGroup* Palette(ControlArea* area, const char* name, const PalettePlace (&
   return group;
 }
 
-QLabel* Caption(ControlArea* area, const char* text, QRect geometry, Anchor anchor) {
-  return area->Place(CaptionLabel(area, QString::fromLatin1(text), geometry), nullptr, geometry, anchor);
+QLabel* Caption(ControlArea* area, const QString& text, QRect geometry, Anchor anchor) {
+  return area->Place(CaptionLabel(area, text, geometry), nullptr, geometry, anchor);
 }
 
 }  // namespace
@@ -176,34 +181,34 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   c.view = area->Place(new LevelView(area), "levelView", {0, 0, kViewWidth + 2 * kViewFrame, kViewHeight + 2 * kViewFrame}, {false, false, true, true});
   c.horizontalScroll = ScrollBar(area, "horizontalScroll", Qt::Horizontal, {4, 604, 849, 17}, {false, true, true, false});
   c.verticalScroll = ScrollBar(area, "verticalScroll", Qt::Vertical, {852, 0, 17, 605}, {true, false, false, true});
-  Caption(area, "Tiles", {876, 4, 49, 17}, kRight);
+  Caption(area, Words::tr("Tiles"), {876, 4, 49, 17}, kRight);
   c.tiles = Palette(area, "tiles", kTilePlaces, palette.tiles, TileTip);
   c.eraseTilesButton = Button(area, "eraseTilesButton", "X", {880, 96, 21, 21}, kRight);
-  c.eraseTilesButton->setToolTip(QStringLiteral("Erase tiles (X)"));
-  Caption(area, "Sprites", {876, 136, 53, 17}, kRight);
+  c.eraseTilesButton->setToolTip(Words::tr("Erase tiles (X)"));
+  Caption(area, Words::tr("Sprites"), {876, 136, 53, 17}, kRight);
   c.spritePics = Palette(area, "spritePics", kSpritePlaces, palette.spritePics, SpriteTip);
   c.eraseSpritesButton = Button(area, "eraseSpritesButton", "X", {900, 212, 21, 21}, kRight);
-  c.eraseSpritesButton->setToolTip(QStringLiteral("Erase sprites (X)"));
+  c.eraseSpritesButton->setToolTip(Words::tr("Erase sprites (X)"));
   for (QPushButton* eraser : {c.eraseTilesButton, c.eraseSpritesButton}) eraser->setCheckable(true);
-  Caption(area, "Camera position:", {880, 252, 53, 33}, kRight);
+  Caption(area, Words::tr("Camera position:"), {880, 252, 53, 33}, kRight);
   c.cameraText = area->Place(new QLabel(area), "cameraText", {880, 288, 49, 21}, kRight);
   c.cameraText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  c.newLevelButton = Button(area, "newLevelButton", "New Level", {84, 624, 145, 25}, kBottom);
-  c.exportButton = Button(area, "exportButton", "Export String", {256, 624, 173, 25}, kBottom);
-  c.importButton = Button(area, "importButton", "Import String", {436, 624, 173, 25}, kBottom);
-  Caption(area, "width", {4, 628, 33, 13}, kBottom);
+  c.newLevelButton = Button(area, "newLevelButton", Words::tr("New Level"), {84, 624, 145, 25}, kBottom);
+  c.exportButton = Button(area, "exportButton", Words::tr("Export String"), {256, 624, 173, 25}, kBottom);
+  c.importButton = Button(area, "importButton", Words::tr("Import String"), {436, 624, 173, 25}, kBottom);
+  Caption(area, Words::tr("width"), {4, 628, 33, 13}, kBottom);
   c.widthBox = area->Place(new QLineEdit(area), "widthBox", {36, 624, 45, 21}, kBottom);
-  Caption(area, "height", {4, 652, 29, 17}, kBottom);
+  Caption(area, Words::tr("height"), {4, 652, 29, 17}, kBottom);
   c.heightBox = area->Place(new QLineEdit(area), "heightBox", {36, 648, 45, 21}, kBottom);
-  c.widthBox->setToolTip(QStringLiteral("The width New Level starts from"));
-  c.heightBox->setToolTip(QStringLiteral("The height New Level starts from"));
+  c.widthBox->setToolTip(Words::tr("The width New Level starts from"));
+  c.heightBox->setToolTip(Words::tr("The height New Level starts from"));
   c.levelText = area->Place(new QPlainTextEdit(area), "levelText", {96, 656, 845, 61}, {false, true, true, false});
   c.levelText->setLineWrapMode(QPlainTextEdit::NoWrap);
   c.levelText->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
   c.levelText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  c.copyButton = Button(area, "copyButton", "Copy ->", {32, 688, 57, 25}, kBottom);
-  c.selectButton = Button(area, "selectButton", "Select", {876, 316, 53, 23}, kRight);
-  c.selectButton->setToolTip(QStringLiteral("Select, move and copy a rectangle (S)"));
+  c.copyButton = Button(area, "copyButton", Words::tr("Copy ->"), {32, 688, 57, 25}, kBottom);
+  c.selectButton = Button(area, "selectButton", Words::tr("Select"), {876, 316, 53, 23}, kRight);
+  c.selectButton->setToolTip(Words::tr("Select, move and copy a rectangle (S)"));
   c.selectButton->setCheckable(true);
   c.selectButton->setFocusPolicy(Qt::NoFocus);
   return c;
@@ -219,9 +224,9 @@ QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const Q
 }
 
 // The window's menu of this name, made when it is not there yet.
-QMenu* Menu(QMainWindow* window, const char* name, const char* title) {
+QMenu* Menu(QMainWindow* window, const char* name, const QString& title) {
   if (auto* made = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name))) return made;
-  QMenu* menu = window->menuBar()->addMenu(QString::fromLatin1(title));
+  QMenu* menu = window->menuBar()->addMenu(title);
   menu->setObjectName(QString::fromLatin1(name));
   return menu;
 }
@@ -229,46 +234,46 @@ QMenu* Menu(QMainWindow* window, const char* name, const char* title) {
 }  // namespace
 
 FileMenu BuildFileMenu(QMainWindow* window) {
-  QMenu* fileMenu = Menu(window, "fileMenu", "&File");
+  QMenu* fileMenu = Menu(window, "fileMenu", Words::tr("&File"));
   FileMenu m{};
-  m.newAction = MenuItem(fileMenu, "newAction", "&New\u2026", {QKeySequence(Qt::CTRL | Qt::Key_N)});
+  m.newAction = MenuItem(fileMenu, "newAction", Words::tr("&New\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
   m.saveAsAction =
-      MenuItem(fileMenu, "saveAsAction", "Save &As\u2026", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-  m.saveAction = MenuItem(fileMenu, "saveAction", "&Save", {QKeySequence(Qt::CTRL | Qt::Key_S)});
-  m.openAction = MenuItem(fileMenu, "openAction", "&Open\u2026", {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  m.recent = fileMenu->addMenu(QStringLiteral("&Recent Files"));
+      MenuItem(fileMenu, "saveAsAction", Words::tr("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  m.saveAction = MenuItem(fileMenu, "saveAction", Words::tr("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  m.openAction = MenuItem(fileMenu, "openAction", Words::tr("&Open\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  m.recent = fileMenu->addMenu(Words::tr("&Recent Files"));
   m.recent->setObjectName(QStringLiteral("recentMenu"));
   fileMenu->addSeparator();
-  m.quitAction = MenuItem(fileMenu, "quitAction", "&Quit", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  m.quitAction = MenuItem(fileMenu, "quitAction", Words::tr("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
   return m;
 }
 
 EditMenu BuildEditMenu(QMainWindow* window) {
-  QMenu* editMenu = Menu(window, "editMenu", "&Edit");
-  return EditMenu{MenuItem(editMenu, "undoAction", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
-                  MenuItem(editMenu, "redoAction", "&Redo",
+  QMenu* editMenu = Menu(window, "editMenu", Words::tr("&Edit"));
+  return EditMenu{MenuItem(editMenu, "undoAction", Words::tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}),
+                  MenuItem(editMenu, "redoAction", Words::tr("&Redo"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})};
 }
 
 ToolMenus BuildToolMenus(QMainWindow* window) {
   ToolMenus m{};
-  QMenu* edit = Menu(window, "editMenu", "&Edit");
+  QMenu* edit = Menu(window, "editMenu", Words::tr("&Edit"));
   if (!edit->isEmpty()) edit->addSeparator();
-  m.levelSize = MenuItem(edit, "levelSizeAction", "Level &Size\u2026");
-  m.floodFill = MenuItem(edit, "floodFillAction", "&Flood Fill", {QKeySequence(Qt::Key_F)});
+  m.levelSize = MenuItem(edit, "levelSizeAction", Words::tr("Level &Size\u2026"));
+  m.floodFill = MenuItem(edit, "floodFillAction", Words::tr("&Flood Fill"), {QKeySequence(Qt::Key_F)});
   m.floodFill->setCheckable(true);
-  QMenu* tiles = edit->addMenu(QStringLiteral("&Tiles"));
+  QMenu* tiles = edit->addMenu(Words::tr("Til&es"));
   for (int v = 0; v < int(m.tileKeys.size()); ++v) {
-    QAction* key = MenuItem(tiles, "", QString::fromStdString(TileName(v)), {QKeySequence(Qt::Key_1 + v)});
+    QAction* key = MenuItem(tiles, "", TileName(v), {QKeySequence(Qt::Key_1 + v)});
     key->setObjectName(QStringLiteral("tileAction%1").arg(v));
     m.tileKeys[std::size_t(v)] = key;
   }
-  m.eraser = MenuItem(tiles, "eraserAction", QStringLiteral("Eraser"), {QKeySequence(Qt::Key_X)});
-  QMenu* view = Menu(window, "viewMenu", "&View");
-  m.zoomIn = MenuItem(view, "zoomInAction", "Zoom &In",
+  m.eraser = MenuItem(tiles, "eraserAction", Words::tr("Eraser"), {QKeySequence(Qt::Key_X)});
+  QMenu* view = Menu(window, "viewMenu", Words::tr("&View"));
+  m.zoomIn = MenuItem(view, "zoomInAction", Words::tr("Zoom &In"),
                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  m.zoomOut = MenuItem(view, "zoomOutAction", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-  m.grid = MenuItem(view, "gridAction", "&Grid", {QKeySequence(Qt::Key_G)});
+  m.zoomOut = MenuItem(view, "zoomOutAction", Words::tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+  m.grid = MenuItem(view, "gridAction", Words::tr("&Grid"), {QKeySequence(Qt::Key_G)});
   m.grid->setCheckable(true);
   // Window-wide but quiet in the text boxes, which keep their own arrows.
   const std::pair<Qt::Key, ScrollKey> scrolls[] = {
@@ -288,25 +293,25 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
     m.scrollKeys[i] = scrolls[i].second;
     m.scrollKeys[i].action = action;
   }
-  QMenu* levelMenu = Menu(window, "levelMenu", "&Level");
-  m.play = MenuItem(levelMenu, "playAction", "&Play", {QKeySequence(Qt::Key_F5)});
-  m.copyPlayLink = MenuItem(levelMenu, "copyPlayLinkAction", "Copy Play &Link");
+  QMenu* levelMenu = Menu(window, "levelMenu", Words::tr("&Level"));
+  m.play = MenuItem(levelMenu, "playAction", Words::tr("&Play"), {QKeySequence(Qt::Key_F5)});
+  m.copyPlayLink = MenuItem(levelMenu, "copyPlayLinkAction", Words::tr("Copy Play &Link"));
   return m;
 }
 
 SelectMenu BuildSelectMenu(QMainWindow* window) {
-  QMenu* edit = Menu(window, "editMenu", "&Edit");
+  QMenu* edit = Menu(window, "editMenu", Words::tr("&Edit"));
   if (!edit->isEmpty()) edit->addSeparator();
   SelectMenu m{};
-  m.selectTool = MenuItem(edit, "selectToolAction", "Se&lect Tool", {QKeySequence(Qt::Key_S)});
-  m.selectAll = MenuItem(edit, "selectAllAction", "Select &All", {QKeySequence(Qt::CTRL | Qt::Key_A)});
-  m.selectNone = MenuItem(edit, "selectNoneAction", "Select &None", {QKeySequence(Qt::Key_Escape)});
-  m.cut = MenuItem(edit, "cutAction", "Cu&t", {QKeySequence(Qt::CTRL | Qt::Key_X)});
-  m.copy = MenuItem(edit, "copyAction", "&Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)});
-  m.paste = MenuItem(edit, "pasteAction", "&Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)});
-  m.deleteAction = MenuItem(edit, "deleteAction", "&Delete", {QKeySequence(Qt::Key_Delete)});
-  m.flip = MenuItem(edit, "flipAction", "Flip &Horizontal", {QKeySequence(Qt::Key_H)});
-  m.replaceTile = MenuItem(edit, "replaceTileAction", "Replace T&ile\u2026", {QKeySequence(Qt::CTRL | Qt::Key_H)});
+  m.selectTool = MenuItem(edit, "selectToolAction", Words::tr("Se&lect Tool"), {QKeySequence(Qt::Key_S)});
+  m.selectAll = MenuItem(edit, "selectAllAction", Words::tr("Select &All"), {QKeySequence(Qt::CTRL | Qt::Key_A)});
+  m.selectNone = MenuItem(edit, "selectNoneAction", Words::tr("Select &None"), {QKeySequence(Qt::Key_Escape)});
+  m.cut = MenuItem(edit, "cutAction", Words::tr("Cu&t"), {QKeySequence(Qt::CTRL | Qt::Key_X)});
+  m.copy = MenuItem(edit, "copyAction", Words::tr("&Copy"), {QKeySequence(Qt::CTRL | Qt::Key_C)});
+  m.paste = MenuItem(edit, "pasteAction", Words::tr("&Paste"), {QKeySequence(Qt::CTRL | Qt::Key_V)});
+  m.deleteAction = MenuItem(edit, "deleteAction", Words::tr("&Delete"), {QKeySequence(Qt::Key_Delete)});
+  m.flip = MenuItem(edit, "flipAction", Words::tr("Flip &Horizontal"), {QKeySequence(Qt::Key_H)});
+  m.replaceTile = MenuItem(edit, "replaceTileAction", Words::tr("Replace T&ile\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
   return m;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "appkit/language.h"
 
 namespace editor {
 
@@ -19,6 +20,10 @@ constexpr int kLargestSide = 16384;
 appkit::SettingsFile EditorSettings(const QString& settingsFile) {
   return appkit::SettingsFile(settingsFile.isEmpty() ? appkit::UserSettingsPath(QStringLiteral("Gridwright"))
                                                      : settingsFile);
+}
+
+QString InstallEditorLanguage(const QString& settingsFile) {
+  return appkit::InstallLanguage(QStringLiteral("gridwright"), appkit::ChosenLanguage(EditorSettings(settingsFile)));
 }
 
 WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {

@@ -1,5 +1,5 @@
 // What the editor keeps between runs in its settings file beside the recent
-// files: the window's size, whether it was maximised, and the zoom.
+// files: the window's size, whether it was maximised, the zoom and the language.
 #pragma once
 
 #include <QSize>
@@ -12,6 +12,10 @@ namespace editor {
 
 // settingsFile empty: the user's own settings file of the editor.
 appkit::SettingsFile EditorSettings(const QString& settingsFile);
+
+// Installs the editor's texts in the language its settings choose (or the
+// system's), before any window is made; returns the language's code.
+QString InstallEditorLanguage(const QString& settingsFile);
 
 struct WindowSettings {
   QSize size;  // the window's own size when not maximised; empty: the first size

@@ -76,7 +76,7 @@ void MakeEmptyLevel(Document& doc, int width, int height) {
 
 level::Result<> LoadMap(Document& doc, std::string_view map) {
   level::Result<level::Decoded> decoded = level::Decode(map, level::Reader::Editor);
-  if (!decoded.ok()) return level::Fail(decoded.reason());
+  if (!decoded.ok()) return decoded.failure();
   level::Decoded& level = decoded.value();
   doc.mapMaxCol = static_cast<std::int16_t>(level.width - 1);
   doc.mapMaxRow = static_cast<std::int16_t>(level.height - 1);

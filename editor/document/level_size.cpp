@@ -27,22 +27,11 @@ int ReadSizeEntry(std::string_view text) {
   return static_cast<int>(std::nearbyint(sign * value));
 }
 
-level::Result<> CheckLevelSize(int width, int height) {
-  if (width < kMinSizeEntry || height < kMinSizeEntry)
-    return level::Fail("The width and height of the level must both be at least " + std::to_string(kMinSizeEntry));
-  if (width > kMaxSizeEntry || height > kMaxSizeEntry)
-    return level::Fail("The width and height of the level can be at most " + std::to_string(kMaxSizeEntry) +
-                       ", or the level cannot be saved");
-  const long long cells = (width + 1LL) * (height + 1LL);
-  if (cells > level::kMaxCells)
-    return level::Fail("A level of " + std::to_string(width + 1) + " x " + std::to_string(height + 1) + " = " +
-                       std::to_string(cells) + " tiles cannot be saved; a level holds at most " +
-                       std::to_string(level::kMaxCells) + " tiles");
-  return level::Done{};
-}
-
-const char* SizeRefusalTitle(int width, int height) {
-  return width < kMinSizeEntry || height < kMinSizeEntry ? "Level is too small." : "Level is too big.";
+SizeProblem CheckLevelSize(int width, int height) {
+  if (width < kMinSizeEntry || height < kMinSizeEntry) return SizeProblem::kTooSmall;
+  if (width > kMaxSizeEntry || height > kMaxSizeEntry) return SizeProblem::kTooWide;
+  if ((width + 1LL) * (height + 1LL) > level::kMaxCells) return SizeProblem::kTooManyCells;
+  return SizeProblem::kNone;
 }
 
 }  // namespace editor

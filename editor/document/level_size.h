@@ -1,10 +1,8 @@
 // The numbers typed into the level size dialog and the sizes it accepts.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "level/result.h"
 
 namespace editor {
 
@@ -20,12 +18,9 @@ inline constexpr int kMaxSizeEntry = 998;
 // The smallest entry.
 inline constexpr int kMinSizeEntry = 4;
 
-// Fails, saying why, when a level of these entries cannot be made: below
-// kMinSizeEntry, or too big for a level string (the writer's field width and
-// cell count).
-level::Result<> CheckLevelSize(int width, int height);
-
-// The title of the message that refuses these entries.
-const char* SizeRefusalTitle(int width, int height);
+// Why a level of these entries cannot be made: below kMinSizeEntry, or too
+// big for a level string (the writer's field width, then its cell count).
+enum class SizeProblem { kNone, kTooSmall, kTooWide, kTooManyCells };
+SizeProblem CheckLevelSize(int width, int height);
 
 }  // namespace editor

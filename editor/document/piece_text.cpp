@@ -20,9 +20,10 @@ level::Result<Piece> ReadPiece(std::string_view text) {
   const std::string line = level::JoinLines(text);
   // The width and height come first, as three digits each.
   if (line.size() < 6 || !std::all_of(line.begin(), line.begin() + 6, [](char c) { return c >= '0' && c <= '9'; }))
-    return level::Fail("the text is not a level string: it does not start with a width and a height");
+    return level::Fail("the text is not a level string: it does not start with a width and a height",
+                       level::Problem::kNoSize);
   level::Result<level::Decoded> decoded = level::Decode(line, level::Reader::Editor);
-  if (!decoded.ok()) return level::Fail("the text is not a level string: " + decoded.reason());
+  if (!decoded.ok()) return level::Fail("the text is not a level string: " + decoded.reason(), decoded.problem());
   level::Decoded& level = decoded.value();
   Piece piece{level.width, level.height, std::move(level.cells), {}};
   piece.sprites.reserve(level.records.size());

@@ -28,7 +28,7 @@ TEST_P(Verdict, SaysWhatTheSearchFoundAndNoMore) {
   report.traps.resize(c.traps);
   report.covered = c.covered;
   report.stopped = c.stopped;
-  EXPECT_EQ(VerdictText(report, 0.04), c.text);
+  EXPECT_EQ(VerdictText(report, 0.04).toStdString(), c.text);
 }
 
 using game::Finishable;
@@ -71,7 +71,7 @@ TEST(CheckProgress, GrowsThroughTheStagesAndNeverReachesAHundred) {
     last = percent;
   }
   EXPECT_EQ(CheckPercent({ReportStage::kExploring, kCheckStates / 2}), kExploringPercent / 2);
-  EXPECT_EQ(ProgressText(40), "Checking\u2026 40 %");
+  EXPECT_EQ(ProgressText(40).toStdString(), "Checking\u2026 40 %");
 }
 
 }  // namespace

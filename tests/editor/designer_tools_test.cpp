@@ -1,10 +1,9 @@
 // The designer's tools on the document: joined strokes, rectangles, flood
-// fill, resizing, picking, the zoom arithmetic and the status line.
+// fill, resizing, picking and the zoom arithmetic.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editor/document/status_text.h"
 #include "editor/document/tools.h"
 #include "editor/document/view_geometry.h"
 
@@ -241,35 +240,6 @@ INSTANTIATE_TEST_SUITE_P(Zooms, ZoomAboutPointerTest,
                                          ZoomCase{50, 100, 100, 100, 200, 105},  // cell 110 at 10 x 10
                                          ZoomCase{400, 190, 100, 0, 200, 158},   // cell 190, held at the end
                                          ZoomCase{200, 0, 100, 847, 30, 0}));    // the level fits
-
-TEST(StatusTextTest, NamesTheCellItsContentTheLevelAndTheTool) {
-  Document doc = FromPicture("3..../...../...../...../");
-  CreateSprite(doc, 4, 1, 0);
-  CreateSprite(doc, 3, 1, 0);
-  struct Case { std::optional<Cell> pointer; ToolState tool; std::string text; };
-  const Case cases[] = {
-      {Cell{0, 0}, {false, 3}, "Cell 0, 0: Grass, 0 sprites | Level 5 x 4 | Paint Grass"},
-      {Cell{1, 0}, {true, 3}, "Cell 1, 0: Empty, 2 sprites | Level 5 x 4 | Place Smart gremlin"},
-      {Cell{3, 3}, {false, 1, true}, "Cell 3, 3: Empty, 1 sprite | Level 5 x 4 | Fill with Crate"},
-      {Cell{5, 0}, {true, kEraser}, "Level 5 x 4 | Erase sprites"},
-      {std::nullopt, {false, kEraser}, "Level 5 x 4 | Erase tiles"},
-      {std::nullopt, {true, 3, false, true}, "Level 5 x 4 | Select"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(StatusText(doc, c.tool, c.pointer), c.text);
-  EXPECT_EQ(StatusText(Document{}, {}, Cell{0, 0}), "No level: File > New or File > Open to begin");
-}
-
-TEST(StatusTextTest, SelectionTextGivesThePartInsideTheLevel) {
-  const Document doc = FromPicture("...../...../...../...../");
-  struct Case { Area selection; std::string text; };
-  const Case cases[] = {
-      {{1, 1, 3, 2}, "Selection 3 x 2"},
-      {{-2, 2, 4, 9}, "Selection 2 x 2"},  // cut at the level's edges
-      {{5, 0, 2, 2}, ""},                  // beside the level
-      {{}, ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(SelectionText(doc, c.selection), c.text);
-}
 
 }  // namespace
 }  // namespace editor

@@ -114,6 +114,7 @@ struct SeenMessage {
   bool seen = false;
   QString title;
   QString text;
+  QString details;  // the box's Details
 };
 
 // Presses button in the next message box (whose title is title, when given).
@@ -122,7 +123,7 @@ inline std::shared_ptr<SeenMessage> AnswerMessageBox(QMessageBox::StandardButton
   auto seen = std::make_shared<SeenMessage>();
   WhenModal<QMessageBox, SeenMessage>(seen, [=](QMessageBox* box, SeenMessage& s) {
     if (!title.isEmpty() && box->windowTitle() != title) return false;
-    s = {true, box->windowTitle(), box->text()};
+    s = {true, box->windowTitle(), box->text(), box->detailedText()};
     box->button(button)->click();
     return true;
   });

@@ -269,12 +269,19 @@ TEST(PieceText, AWholeLevelStringIsAPieceOfItsSize) {
   EXPECT_EQ(read.value().cells, doc.MapCells);
 }
 
-TEST(PieceText, RefusesTextThatIsNoLevelString) {
-  for (const char* text : {"", "hello world", "12345", "005005", "005005Y8", " 005005Y8 ", "5x5Y8 ", "000005Y8 ",
-                           "gremlin at 3,3\n"}) {
-    const level::Result<Piece> read = ReadPiece(text);
-    EXPECT_FALSE(read.ok()) << text;
+TEST(PieceText, RefusesTextThatIsNoLevelStringNamingTheKindOfFault) {
+  using level::Problem;
+  struct Case { const char* text; Problem problem; };
+  const Case cases[] = {
+      {"", Problem::kNoSize},          {"hello world", Problem::kNoSize},    {"12345", Problem::kNoSize},
+      {"005005", Problem::kTilesCutShort}, {"005005Y8", Problem::kTilesCutShort}, {" 005005Y8 ", Problem::kNoSize},
+      {"5x5Y8 ", Problem::kNoSize},    {"000005Y8 ", Problem::kNoSize},      {"gremlin at 3,3\n", Problem::kNoSize},
+  };
+  for (const Case& c : cases) {
+    const level::Result<Piece> read = ReadPiece(c.text);
+    EXPECT_FALSE(read.ok()) << c.text;
     EXPECT_NE(read.reason().find("not a level string"), std::string::npos) << read.reason();
+    EXPECT_EQ(read.problem(), c.problem) << c.text << ": " << read.reason();
   }
 }
 

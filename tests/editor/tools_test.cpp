@@ -64,21 +64,14 @@ TEST(LevelSizeTest, ReadSizeEntryTakesTheNumberAtTheStart) {
 }
 
 TEST(LevelSizeTest, RefusesTooSmallAndWhatCannotBeSaved) {
-  struct Case { int width, height; const char* title; };
+  struct Case { int width, height; SizeProblem problem; };
   const Case cases[] = {
-      {4, 4, nullptr},     {3, 50, "Level is too small."}, {50, 3, "Level is too small."},
-      {-5, 9, "Level is too small."},
-      {998, 31, nullptr},  {999, 4, "Level is too big."},  {4, 999, "Level is too big."},
-      {180, 180, nullptr}, {181, 180, "Level is too big."}, {998, 32, "Level is too big."},
+      {4, 4, SizeProblem::kNone},           {3, 50, SizeProblem::kTooSmall},   {50, 3, SizeProblem::kTooSmall},
+      {-5, 9, SizeProblem::kTooSmall},      {3, 999, SizeProblem::kTooSmall},  {998, 31, SizeProblem::kNone},
+      {999, 4, SizeProblem::kTooWide},      {4, 999, SizeProblem::kTooWide},   {180, 180, SizeProblem::kNone},
+      {181, 180, SizeProblem::kTooManyCells}, {998, 32, SizeProblem::kTooManyCells},
   };
-  for (const Case& c : cases) {
-    const level::Result<> size = CheckLevelSize(c.width, c.height);
-    ASSERT_EQ(size.ok(), c.title == nullptr) << c.width << " x " << c.height;
-    if (!size.ok()) {
-      EXPECT_EQ(SizeRefusalTitle(c.width, c.height), std::string(c.title));
-    }
-  }
-  EXPECT_EQ(CheckLevelSize(3, 3).reason(), "The width and height of the level must both be at least 4");
+  for (const Case& c : cases) EXPECT_EQ(CheckLevelSize(c.width, c.height), c.problem) << c.width << " x " << c.height;
 }
 
 TEST(FileTextTest, BackupNamesHoldNoPathCharacters) {

@@ -55,7 +55,7 @@ struct CheckedEditor : Handed, TestEditor {
         }) {
     // Every text the check showed, in order.
     QObject::connect(&Check(*this), &editor::LevelCheck::changed, window.get(),
-                     [this] { shown.append(QString::fromStdString(Check(*this).Text())); });
+                     [this] { shown.append(Check(*this).Text()); });
   }
   // The quiet period passes.
   void Settle() {

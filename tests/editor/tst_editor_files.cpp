@@ -307,17 +307,19 @@ class EditorFilesTest : public QObject {
   void openRefusesWhatItCannotLoad_data() {
     QTest::addColumn<QByteArray>("content");  // null: no such file
     QTest::addColumn<QString>("kind");        // "fifo": a pipe in place of a file
-    QTest::addColumn<QString>("says");
-    QTest::newRow("undecodable") << QByteArray("005005Y8\r\n") << "" << "does not hold a level string";
-    QTest::newRow("missing") << QByteArray() << "" << "cannot open";
+    QTest::addColumn<QString>("says");     // in the user's words
+    QTest::addColumn<QString>("details");  // the reader's reason, under Details
+    QTest::newRow("undecodable") << QByteArray("005005Y8\r\n") << "" << "cut short" << "(at character";
+    QTest::newRow("missing") << QByteArray() << "" << "cannot be opened" << "cannot open";
     QTest::newRow("over 16 MiB") << QByteArray(16 * 1024 * 1024 + 1, ' ').replace(0, kSmall.size(), kSmall) << ""
-                                 << "larger than 16 MiB";
-    QTest::newRow("a FIFO") << QByteArray() << "fifo" << "not a regular file";
+                                 << "far too large" << "larger than 16 MiB";
+    QTest::newRow("a FIFO") << QByteArray() << "fifo" << "not an ordinary file" << "not a regular file";
   }
   void openRefusesWhatItCannotLoad() {
     QFETCH(QByteArray, content);
     QFETCH(QString, kind);
     QFETCH(QString, says);
+    QFETCH(QString, details);
     TestEditor ed(kLevel0);
     const QString path = ed.folder.filePath("bad.lxt");
     if (!content.isNull()) WriteAll(path, content);
@@ -327,6 +329,7 @@ class EditorFilesTest : public QObject {
     Item(ed, "openAction")->trigger();
     QCOMPARE(message->title, QString("Level not opened"));
     QVERIFY2(message->text.contains(says), qPrintable(message->text));
+    QVERIFY2(message->details.contains(details), qPrintable(message->details));
     QCOMPARE(ed.Level(), kLevel0.toStdString());
     QCOMPARE(ed.FileName(), QString());
   }
@@ -410,7 +413,8 @@ class EditorFilesTest : public QObject {
     auto why = AnswerMessageBox(QMessageBox::Ok, "Level not imported");
     importButton->click();
     QVERIFY(sure->seen);
-    QVERIFY(why->seen);
+    QVERIFY2(why->text.contains("the text ends in the middle of its map"), qPrintable(why->text));
+    QVERIFY2(why->details.contains("(at character"), qPrintable(why->details));
     QCOMPARE(ed.Level(), kLevel0.toStdString());
   }
 

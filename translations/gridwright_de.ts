@@ -1,0 +1,848 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>CheckOverlay</name>
+    <message>
+        <source>Stuck for good here, %1 s of play from the start. Level &gt; Play to Here plays to it</source>
+        <translation>Hier sitzt man endgültig fest, %1 s Spielzeit nach dem Start. Level &gt; Bis hier spielen spielt bis hierher</translation>
+    </message>
+</context>
+<context>
+    <name>CheckPanel</name>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>Level &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Check &amp;While Editing</source>
+        <translation>Beim &amp;Bearbeiten prüfen</translation>
+    </message>
+    <message>
+        <source>Play &amp;From Here</source>
+        <translation>&amp;Ab hier spielen</translation>
+    </message>
+    <message>
+        <source>Play to &amp;Here</source>
+        <translation>Bis &amp;hier spielen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Check Overlay</source>
+        <translation>&amp;Prüfergebnis einblenden</translation>
+    </message>
+    <message>
+        <source>Play From Here: point at a cell of the level first</source>
+        <translation>Ab hier spielen: zuerst mit der Maus auf eine Zelle des Levels zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>CheckText</name>
+    <message>
+        <source>the search ran out of time</source>
+        <translation>die Suche hatte nicht genug Zeit</translation>
+    </message>
+    <message>
+        <source>the search ran out of room</source>
+        <translation>die Suche hatte nicht genug Speicher</translation>
+    </message>
+    <message>
+        <source>the search was stopped</source>
+        <translation>die Suche wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Finishable: %1 s of play, no jumps</source>
+        <translation>Schaffbar: %1 s Spielzeit, keine Sprünge</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finishable: %1 s of play, tightest jump %n frame</source>
+        <translation>
+            <numerusform>Schaffbar: %1 s Spielzeit, knappster Sprung %n Frame</numerusform>
+            <numerusform>Schaffbar: %1 s Spielzeit, knappster Sprung %n Frames</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Finishable: %1 s of play, tightest jump %n frames</source>
+        <translation>
+            <numerusform>Schaffbar: %1 s Spielzeit, knappster Sprung %n Frame</numerusform>
+            <numerusform>Schaffbar: %1 s Spielzeit, knappster Sprung %n Frames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking… %1 %</source>
+        <translation>Prüfe… %1 %</translation>
+    </message>
+    <message>
+        <source>Undecided: the game does not advance</source>
+        <translation>Offen: das Spiel kommt nicht voran</translation>
+    </message>
+    <message>
+        <source>Not finishable: nothing reaches the right-hand end</source>
+        <translation>Nicht schaffbar: nichts erreicht das rechte Ende</translation>
+    </message>
+    <message>
+        <source>Undecided: %1</source>
+        <translation>Offen: %1</translation>
+    </message>
+    <message>
+        <source>; traps undecided: %1</source>
+        <translation>; Fallen offen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n place where a player is stuck for good</source>
+        <translation>
+            <numerusform>; %n Stelle, an der man endgültig festsitzt</numerusform>
+            <numerusform>; %n Stellen, an denen man endgültig festsitzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n places where a player is stuck for good</source>
+        <translation>
+            <numerusform>; %n Stelle, an der man endgültig festsitzt</numerusform>
+            <numerusform>; %n Stellen, an denen man endgültig festsitzt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EditStep</name>
+    <message>
+        <source>New Level</source>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
+        <source>Level Size</source>
+        <translation>Levelgröße</translation>
+    </message>
+    <message>
+        <source>Import String</source>
+        <translation>Code importieren</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Erase Sprites</source>
+        <translation>Sprites radieren</translation>
+    </message>
+    <message>
+        <source>Place Sprites</source>
+        <translation>Sprites setzen</translation>
+    </message>
+    <message>
+        <source>Erase Tiles</source>
+        <translation>Kacheln radieren</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Replace Tile</source>
+        <translation>Kachel ersetzen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Level not exported</source>
+        <translation>Level nicht exportiert</translation>
+    </message>
+    <message>
+        <source>This level cannot be written as a level string: %1</source>
+        <translation>Dieses Level lässt sich nicht als Levelcode schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Copy Play Link</source>
+        <translation>Spiel-Link kopieren</translation>
+    </message>
+    <message>
+        <source>The address of Brindlemark&apos;s web page (asked once):</source>
+        <translation>Adresse der Brindlemark-Webseite (wird nur einmal gefragt):</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1[*] - Level Editor</source>
+        <translation>%1[*] - Level-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Level Size</source>
+        <translation>Levelgröße</translation>
+    </message>
+    <message>
+        <source>There is no level yet.</source>
+        <translation>Es gibt noch kein Level.</translation>
+    </message>
+    <message>
+        <source>Level not saved</source>
+        <translation>Level nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Backup not written</source>
+        <translation>Sicherungskopie nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Level not imported</source>
+        <translation>Level nicht importiert</translation>
+    </message>
+    <message>
+        <source>Level cannot be saved</source>
+        <translation>Level kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Level nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off Recent Files.</source>
+        <translation>%1 gibt es nicht mehr; die Datei wird aus „Zuletzt geöffnet“ entfernt.</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Erase tiles (X)</source>
+        <translation>Kacheln radieren (X)</translation>
+    </message>
+    <message>
+        <source>Sprites</source>
+        <translation>Sprites</translation>
+    </message>
+    <message>
+        <source>Erase sprites (X)</source>
+        <translation>Sprites radieren (X)</translation>
+    </message>
+    <message>
+        <source>Camera position:</source>
+        <translation>Kamera:</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
+        <source>Export String</source>
+        <translation>Code exportieren</translation>
+    </message>
+    <message>
+        <source>Import String</source>
+        <translation>Code importieren</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>The width New Level starts from</source>
+        <translation>Die Breite, mit der „Neues Level“ beginnt</translation>
+    </message>
+    <message>
+        <source>The height New Level starts from</source>
+        <translation>Die Höhe, mit der „Neues Level“ beginnt</translation>
+    </message>
+    <message>
+        <source>Copy -&gt;</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Select, move and copy a rectangle (S)</source>
+        <translation>Ein Rechteck auswählen, verschieben und kopieren (S)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New…</source>
+        <translation>&amp;Neu…</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Level &amp;Size…</source>
+        <translation>Level&amp;größe…</translation>
+    </message>
+    <message>
+        <source>&amp;Flood Fill</source>
+        <translation>&amp;Füllen</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Raster</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>Copy Play &amp;Link</source>
+        <translation>Spiel-&amp;Link kopieren</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect Tool</source>
+        <translation>&amp;Auswahlwerkzeug</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Auswahl aufhebe&amp;n</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontal</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Replace T&amp;ile…</source>
+        <translation>Kachel &amp;ersetzen…</translation>
+    </message>
+    <message>
+        <source>Til&amp;es</source>
+        <translation>Ka&amp;cheln</translation>
+    </message>
+    <message>
+        <source>Level not restored</source>
+        <translation>Level nicht wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>Gestures</name>
+    <message numerus="yes">
+        <source>%n sprite outside the level dropped</source>
+        <translation>
+            <numerusform>%n Sprite außerhalb des Levels verworfen</numerusform>
+            <numerusform>%n Sprites außerhalb des Levels verworfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sprites outside the level dropped</source>
+        <translation>
+            <numerusform>%n Sprite außerhalb des Levels verworfen</numerusform>
+            <numerusform>%n Sprites außerhalb des Levels verworfen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing pasted: %1</source>
+        <translation>Nichts eingefügt: %1</translation>
+    </message>
+    <message>
+        <source>Click to place the piece, Escape to drop it</source>
+        <translation>Klicken setzt das Stück ab, Escape verwirft es</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cell</source>
+        <translation>
+            <numerusform>%n Zelle</numerusform>
+            <numerusform>%n Zellen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n Zelle</numerusform>
+            <numerusform>%n Zellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing selected</source>
+        <translation>Nichts ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>LevelCheck</name>
+    <message>
+        <source>Cannot be checked: %1</source>
+        <translation>Nicht prüfbar: %1</translation>
+    </message>
+    <message>
+        <source>Changed since checked. %1</source>
+        <translation>Seit der Prüfung geändert. %1</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFiles</name>
+    <message>
+        <source>there is no level yet: make one with New or open one</source>
+        <translation>es gibt noch kein Level: mit „Neu“ eins anlegen oder eins öffnen</translation>
+    </message>
+    <message>
+        <source>This level cannot be written as a level string: %1</source>
+        <translation>Dieses Level lässt sich nicht als Levelcode schreiben: %1</translation>
+    </message>
+    <message>
+        <source>The backup copy %1 could not be written: %2</source>
+        <translation>Die Sicherungskopie %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>This level can be edited but not saved as it is: %1</source>
+        <translation>Dieses Level lässt sich bearbeiten, aber so nicht speichern: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LevelGuard</name>
+    <message>
+        <source>Level Files</source>
+        <translation>Level-Dateien</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungskopien</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Load?</source>
+        <translation>Laden?</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Wirklich?</translation>
+    </message>
+    <message>
+        <source>Close Level</source>
+        <translation>Level schließen</translation>
+    </message>
+    <message>
+        <source>This level has not been saved to a file.</source>
+        <translation>Dieses Level wurde noch nicht in einer Datei gespeichert.</translation>
+    </message>
+    <message>
+        <source>This level was not written to %1.</source>
+        <translation>Dieses Level wurde nicht in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Save it to a file before closing it?</source>
+        <translation>Vor dem Schließen in einer Datei speichern?</translation>
+    </message>
+    <message>
+        <source>Save it under another name before closing it?</source>
+        <translation>Vor dem Schließen unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Close &amp;Without Saving</source>
+        <translation>Schließen &amp;ohne Speichern</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Datei auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since this editor last read or wrote it.</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit dieser Editor die Datei zuletzt gelesen oder geschrieben hat.</translation>
+    </message>
+    <message>
+        <source>Replace it with the level being edited?</source>
+        <translation>Durch das Level ersetzen, das gerade bearbeitet wird?</translation>
+    </message>
+    <message>
+        <source>Restore Level?</source>
+        <translation>Level wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The level editor ended at %1 without saving a level (%2).</source>
+        <translation>Der Level-Editor wurde am %1 beendet, ohne ein Level zu speichern (%2).</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>unbenannt</translation>
+    </message>
+    <message>
+        <source>Restore it as it was then? Kept for later, it is offered again at the next start.</source>
+        <translation>So wiederherstellen, wie es damals war? Für später aufgehoben, wird es beim nächsten Start wieder angeboten.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep for Later</source>
+        <translation>Für &amp;später aufheben</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSizeDialog</name>
+    <message>
+        <source>Level is too small.</source>
+        <translation>Das Level ist zu klein.</translation>
+    </message>
+    <message>
+        <source>The width and height of the level must both be at least %1</source>
+        <translation>Breite und Höhe des Levels müssen beide mindestens %1 sein</translation>
+    </message>
+    <message>
+        <source>Level is too big.</source>
+        <translation>Das Level ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The width and height of the level can be at most %1, or the level cannot be saved</source>
+        <translation>Breite und Höhe des Levels dürfen höchstens %1 sein, sonst lässt es sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles</source>
+        <translation>Ein Level mit %1 x %2 = %3 Kacheln lässt sich nicht speichern; ein Level fasst höchstens %4 Kacheln</translation>
+    </message>
+    <message>
+        <source>Level Size</source>
+        <translation>Levelgröße</translation>
+    </message>
+    <message>
+        <source>How big (in tiles) should the level be?</source>
+        <translation>Wie groß (in Kacheln) soll das Level sein?</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>gives %1 × %2 cells</source>
+        <translation>ergibt %1 × %2 Zellen</translation>
+    </message>
+</context>
+<context>
+    <name>LevelView</name>
+    <message>
+        <source>No level yet.
+File &gt; New (Ctrl+N) makes an empty level,
+File &gt; Open (Ctrl+O) or dropping a .lxt file here opens one.</source>
+        <translation>Noch kein Level.
+Datei &gt; Neu (Strg+N) legt ein leeres Level an,
+Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTest</name>
+    <message>
+        <source>There is no level to play yet.</source>
+        <translation>Es gibt noch kein Level zum Spielen.</translation>
+    </message>
+    <message>
+        <source>This level cannot be played: %1</source>
+        <translation>Dieses Level ist nicht spielbar: %1</translation>
+    </message>
+    <message>
+        <source>The game (%1) was not found beside the editor in %2.</source>
+        <translation>Das Spiel (%1) liegt nicht neben dem Editor in %2.</translation>
+    </message>
+    <message>
+        <source>The level could not be written for the game: %1</source>
+        <translation>Das Level konnte nicht für das Spiel geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The game %1 did not start.</source>
+        <translation>Das Spiel %1 ist nicht gestartet.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceTileDialog</name>
+    <message>
+        <source>Replace Tile</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetze</translation>
+    </message>
+    <message>
+        <source>with</source>
+        <translation>durch</translation>
+    </message>
+    <message>
+        <source>In the selection</source>
+        <translation>In der Auswahl</translation>
+    </message>
+    <message>
+        <source>In the whole level</source>
+        <translation>Im ganzen Level</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>Sky</source>
+        <translation>Himmel</translation>
+    </message>
+    <message>
+        <source>Crate</source>
+        <translation>Kiste</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Sprungfeder</translation>
+    </message>
+    <message>
+        <source>Grass</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Ground</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Earth</source>
+        <translation>Erde</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Hydrant</source>
+        <translation>Hydrant</translation>
+    </message>
+    <message>
+        <source>Smart gremlin</source>
+        <translation>Schlauer Gremlin</translation>
+    </message>
+    <message>
+        <source>Dumb gremlin</source>
+        <translation>Dummer Gremlin</translation>
+    </message>
+    <message>
+        <source>Extra life</source>
+        <translation>Extraleben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sprite</source>
+        <translation>
+            <numerusform>%n Sprite</numerusform>
+            <numerusform>%n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sprites</source>
+        <translation>
+            <numerusform>%n Sprite</numerusform>
+            <numerusform>%n Sprites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>tile %1</source>
+        <translation>Kachel %1</translation>
+    </message>
+    <message>
+        <source>sprite %1</source>
+        <translation>Sprite %1</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Erase sprites</source>
+        <translation>Sprites radieren</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <translation>%1 setzen</translation>
+    </message>
+    <message>
+        <source>Fill with %1</source>
+        <translation>Füllen mit %1</translation>
+    </message>
+    <message>
+        <source>Erase tiles</source>
+        <translation>Kacheln radieren</translation>
+    </message>
+    <message>
+        <source>Paint %1</source>
+        <translation>%1 malen</translation>
+    </message>
+    <message>
+        <source>Selection %1 x %2</source>
+        <translation>Auswahl %1 x %2</translation>
+    </message>
+    <message>
+        <source>No level: File &gt; New or File &gt; Open to begin</source>
+        <translation>Kein Level: Datei &gt; Neu oder Datei &gt; Öffnen, um anzufangen</translation>
+    </message>
+    <message>
+        <source>Cell %1, %2: %3, %4</source>
+        <translation>Zelle %1, %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Level %1 x %2</source>
+        <translation>Level %1 x %2</translation>
+    </message>
+</context>
+</TS>
