@@ -6,6 +6,8 @@
 #include <cmath>
 #include <set>
 
+#include "editor/app/check_text.h"
+
 namespace editor {
 
 namespace {
@@ -188,7 +190,7 @@ std::optional<game::Trap> TrapAt(const game::LevelReport& report, Cell cell) {
 QString TrapTip(const game::Trap& trap, double step) {
   return QCoreApplication::translate("CheckOverlay",
                                      "Stuck for good here, %1 s of play from the start. Level > Play to Here plays to it")
-      .arg(double(trap.frames) * step, 0, 'f', 1);
+      .arg(PlaySeconds(double(trap.frames) * step));
 }
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 #include "editor/app/check_text.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
 
 namespace editor {
@@ -36,7 +37,7 @@ QString WhyUndecided(game::StopReason reason) {
 
 QString Finishable(const game::LevelReport& report, double step) {
   const double seconds = double(report.path.size()) * step;
-  if (report.jumps.empty()) return Words::tr("Finishable: %1 s of play, no jumps").arg(seconds, 0, 'f', 1);
+  if (report.jumps.empty()) return Words::tr("Finishable: %1 s of play, no jumps").arg(PlaySeconds(seconds));
   const auto tightest = std::min_element(report.jumps.begin(), report.jumps.end(),
                                          [](const auto& a, const auto& b) { return a.window() < b.window(); });
   const int frames = tightest->window();
@@ -44,10 +45,16 @@ QString Finishable(const game::LevelReport& report, double step) {
   // own by the count from either entry.
   return (frames == 1 ? Words::tr("Finishable: %1 s of play, tightest jump %n frame", nullptr, frames)
                       : Words::tr("Finishable: %1 s of play, tightest jump %n frames", nullptr, frames))
-      .arg(seconds, 0, 'f', 1);
+      .arg(PlaySeconds(seconds));
 }
 
 }  // namespace
+
+QString PlaySeconds(double seconds) {
+  QLocale language;
+  language.setNumberOptions(QLocale::OmitGroupSeparator);
+  return language.toString(seconds, 'f', 1);
+}
 
 int CheckPercent(const game::ReportProgress& progress) {
   if (progress.stage != game::ReportStage::kExploring) return StagePercent(progress.stage);

@@ -12,6 +12,9 @@ namespace editor {
 inline constexpr std::int64_t kCheckStates = 3'000'000;
 inline constexpr int kExploringPercent = 60;
 
+// Seconds of play to a tenth, written as the language writes numbers: "28.1", "28,1".
+QString PlaySeconds(double seconds);
+
 // "Checking… 40 %".
 int CheckPercent(const game::ReportProgress& progress);
 QString ProgressText(int percent);

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "appkit/language.h"
+#include "editor/app/check_text.h"
 #include "editor/app/status_text.h"
 #include "editor/app/window_settings.h"
 #include "editor_test_support.h"
@@ -72,6 +73,7 @@ class EditorLanguageTest : public QObject {
     QTest::addColumn<QStringList>("window");   // title, status line, a tile's tip
     QTest::addColumn<QStringList>("size");     // the dialog's title, its refusal's title and text
     QTest::addColumn<QStringList>("counted");  // a cell with one sprite, then with two
+    QTest::addColumn<QString>("verdict");      // its numbers written as the language writes them
     QTest::newRow("en") << "en"
                         << QStringList{"&File", "Save &As\u2026", "Replace T&ile\u2026"}
                         << QStringList{"Untitled[*] - Level Editor", "No level: File > New or File > Open to begin",
@@ -79,7 +81,8 @@ class EditorLanguageTest : public QObject {
                         << QStringList{"Level Size", "Level is too small.",
                                        "The width and height of the level must both be at least 4"}
                         << QStringList{"Cell 1, 0: Grass, 1 sprite | Level 3 x 2 | Paint Crate",
-                                       "Cell 1, 0: Grass, 2 sprites | Level 3 x 2 | Paint Crate"};
+                                       "Cell 1, 0: Grass, 2 sprites | Level 3 x 2 | Paint Crate"}
+                        << QStringLiteral("Finishable: 28.1 s of play, tightest jump 6 frames");
     QTest::newRow("de") << "de"
                         << QStringList{"&Datei", "Speichern &unter\u2026", "Kachel &ersetzen\u2026"}
                         << QStringList{"Unbenannt[*] - Level-Editor",
@@ -88,7 +91,8 @@ class EditorLanguageTest : public QObject {
                         << QStringList{"Levelgr\u00F6\u00DFe", "Das Level ist zu klein.",
                                        "Breite und H\u00F6he des Levels m\u00FCssen beide mindestens 4 sein"}
                         << QStringList{"Zelle 1, 0: Gras, 1 Sprite | Level 3 x 2 | Kiste malen",
-                                       "Zelle 1, 0: Gras, 2 Sprites | Level 3 x 2 | Kiste malen"};
+                                       "Zelle 1, 0: Gras, 2 Sprites | Level 3 x 2 | Kiste malen"}
+                        << QStringLiteral("Schaffbar: 28,1 s Spielzeit, knappster Sprung 6 Frames");
     QTest::newRow("fr") << "fr"
                         << QStringList{"&Fichier", "Enregistrer &sous\u2026", "Re&mplacer une tuile\u2026"}
                         << QStringList{"Sans titre[*] - \u00C9diteur de niveaux",
@@ -97,7 +101,8 @@ class EditorLanguageTest : public QObject {
                         << QStringList{"Taille du niveau", "Niveau trop petit.",
                                        "La largeur et la hauteur du niveau doivent toutes deux valoir au moins 4"}
                         << QStringList{"Case 1, 0 : Herbe, 1 sprite | Niveau 3 x 2 | Peindre : Caisse",
-                                       "Case 1, 0 : Herbe, 2 sprites | Niveau 3 x 2 | Peindre : Caisse"};
+                                       "Case 1, 0 : Herbe, 2 sprites | Niveau 3 x 2 | Peindre : Caisse"}
+                        << QStringLiteral("Faisable : 28,1 s de jeu, saut le plus serr\u00E9 6 images");
     QTest::newRow("es") << "es"
                         << QStringList{"&Archivo", "Guardar &como\u2026", "Reempla&zar bloque\u2026"}
                         << QStringList{"Sin t\u00EDtulo[*] - Editor de niveles",
@@ -106,7 +111,8 @@ class EditorLanguageTest : public QObject {
                         << QStringList{"Tama\u00F1o del nivel", "El nivel es demasiado peque\u00F1o.",
                                        "El ancho y el alto del nivel deben ser ambos de al menos 4"}
                         << QStringList{"Casilla 1, 0: C\u00E9sped, 1 sprite | Nivel 3 x 2 | Pintar Caja",
-                                       "Casilla 1, 0: C\u00E9sped, 2 sprites | Nivel 3 x 2 | Pintar Caja"};
+                                       "Casilla 1, 0: C\u00E9sped, 2 sprites | Nivel 3 x 2 | Pintar Caja"}
+                        << QStringLiteral("Superable: 28,1 s de juego, salto m\u00E1s ajustado 6 fotogramas");
   }
 
   void speaksTheLanguageChosenInItsSettings() {
@@ -115,6 +121,7 @@ class EditorLanguageTest : public QObject {
     QFETCH(QStringList, window);
     QFETCH(QStringList, size);
     QFETCH(QStringList, counted);
+    QFETCH(QString, verdict);
     const QTemporaryDir folder;
     const std::unique_ptr<TestEditor> ed = EditorSpeaking(folder, code);
     QVERIFY(ed->Show());
@@ -142,6 +149,14 @@ class EditorLanguageTest : public QObject {
     QCOMPARE(editor::StatusText(doc, crate, editor::Cell{1, 0}), counted[0]);
     editor::CreateSprite(doc, 3, 1, 0);
     QCOMPARE(editor::StatusText(doc, crate, editor::Cell{1, 0}), counted[1]);
+
+    game::LevelReport report;
+    report.finishable = game::Finishable::kYes;
+    report.hasRoute = true;
+    report.covered = true;
+    report.path.resize(703);  // 28.12 s at 0.04 s a frame
+    report.jumps = {{120, 9, 14, -2, 3}};
+    QCOMPARE(editor::VerdictText(report, 0.04), verdict);
   }
 
   void everyMenuGivesEachItemItsOwnAccessKey_data() {
