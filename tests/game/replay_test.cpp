@@ -92,6 +92,14 @@ void ExpectReplays(const Session& session, const Replay& recorded, std::size_t l
   }
 }
 
+// The last attempt and the whole run, saved now, each play again as recorded.
+void ExpectBothReplay(Session& s) {
+  s.clocks.push_back(s.Next());
+  ExpectReplays(s, s.recorder.LastAttempt(s.rules, s.Next()), s.worlds.size() - 1, "the last attempt");
+  ExpectReplays(s, s.recorder.WholeRun(s.rules, s.Next()), s.worlds.size() - 1, "the whole run");
+  s.clocks.pop_back();
+}
+
 TEST(Replay, EveryAttemptAndTheWholeRunPlayAgainFrameByFrame) {
   Session s;
   const int fall = AddCustomLevel(s.rules, kFallLevel).value();
@@ -107,10 +115,7 @@ TEST(Replay, EveryAttemptAndTheWholeRunPlayAgainFrameByFrame) {
     Keys keys{false, !walking && f % 11 < 3, walking || f % 7 < 4, false};
     s.Frame(keys, menu);
     if (f % 23 == 0 || f == 899) {
-      s.clocks.push_back(s.Next());
-      ExpectReplays(s, s.recorder.LastAttempt(s.rules, s.Next()), s.worlds.size() - 1, "the last attempt");
-      ExpectReplays(s, s.recorder.WholeRun(s.rules, s.Next()), s.worlds.size() - 1, "the whole run");
-      s.clocks.pop_back();
+      ExpectBothReplay(s);
       if (HasFatalFailure()) return;
     }
   }
@@ -151,10 +156,7 @@ TEST(Replay, ChosenStartsAndFolderLevelsPlayAgainFrameByFrame) {
     if (f == 560) start(folder, 1);
     s.Frame({false, f % 13 < 2, f % 5 < 3, false}, menu);
     if (f % 37 == 0 || f == 699) {
-      s.clocks.push_back(s.Next());
-      ExpectReplays(s, s.recorder.LastAttempt(s.rules, s.Next()), s.worlds.size() - 1, "the last attempt");
-      ExpectReplays(s, s.recorder.WholeRun(s.rules, s.Next()), s.worlds.size() - 1, "the whole run");
-      s.clocks.pop_back();
+      ExpectBothReplay(s);
       if (HasFatalFailure()) return;
     }
   }
@@ -208,10 +210,7 @@ TEST_P(ReplayOfAChosenStart, PlaysAgainFrameByFrame) {
     if (f == 330) menu.push_back({MenuCommand::kNewGame});
     s.Frame({f % 17 < 5, f % 13 < 2, f % 9 < 3, false}, menu);
     if (f % 29 == 0 || f == 399) {
-      s.clocks.push_back(s.Next());
-      ExpectReplays(s, s.recorder.LastAttempt(s.rules, s.Next()), s.worlds.size() - 1, "the last attempt");
-      ExpectReplays(s, s.recorder.WholeRun(s.rules, s.Next()), s.worlds.size() - 1, "the whole run");
-      s.clocks.pop_back();
+      ExpectBothReplay(s);
       if (HasFatalFailure()) return;
     }
   }
