@@ -48,7 +48,7 @@ QImage VictoryView() {
 // viewOnly: the window repaints only the view for a new frame, not the bars.
 void Show(benchmark::State& state, int width, int height, int zoom, bool paused, bool viewOnly = false) {
   const QImage view = VictoryView();
-  const game::ViewLabels labels = game::MakeViewLabels();
+  const game::ViewLabels labels = game::MakeViewLabels(game::DefaultControls());
   QImage surface(width, height, QImage::Format_RGB32);  // what the window paints into
   const long long bytesBefore = allocatedBytes;
   const long long countBefore = allocations;

@@ -214,12 +214,16 @@
 <context>
     <name>FrameView</name>
     <message>
-        <source>Paused · P to go on</source>
-        <translation>Pause · P: weiter</translation>
+        <source>Paused · %1 to go on</source>
+        <translation>Pause · %1: weiter</translation>
     </message>
     <message>
-        <source>F2: new game</source>
-        <translation>F2: neues Spiel</translation>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>%1: new game</source>
+        <translation>%1: neues Spiel</translation>
     </message>
 </context>
 <context>

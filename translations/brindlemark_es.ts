@@ -214,12 +214,16 @@
 <context>
     <name>FrameView</name>
     <message>
-        <source>Paused · P to go on</source>
-        <translation>Pausa · P para seguir</translation>
+        <source>Paused · %1 to go on</source>
+        <translation>Pausa · %1 para seguir</translation>
     </message>
     <message>
-        <source>F2: new game</source>
-        <translation>F2: nueva partida</translation>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>%1: new game</source>
+        <translation>%1: nueva partida</translation>
     </message>
 </context>
 <context>

@@ -214,12 +214,16 @@
 <context>
     <name>FrameView</name>
     <message>
-        <source>Paused · P to go on</source>
-        <translation>Pause · P pour reprendre</translation>
+        <source>Paused · %1 to go on</source>
+        <translation>Pause · %1 pour reprendre</translation>
     </message>
     <message>
-        <source>F2: new game</source>
-        <translation>F2&#xa0;: nouvelle partie</translation>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>%1: new game</source>
+        <translation>%1&#xa0;: nouvelle partie</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "assets/fonts.h"
+#include "game/app/controls_settings.h"
 #include "game/view/render.h"
 #include "game/view/text_image.h"
 
@@ -89,9 +90,26 @@ QImage MakeLabel(const QString& text) {
   return label.image;
 }
 
-ViewLabels MakeViewLabels() {
-  return {MakeLabel(QCoreApplication::translate("FrameView", "Paused · P to go on")),
-          MakeLabel(QCoreApplication::translate("FrameView", "F2: new game"))};
+namespace {
+
+// What to press for an action: its first key, else its pad button; empty
+// when nothing is bound.
+QString FirstBinding(const Controls& c, int action) {
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (const int value = c.cells[std::size_t(action)][std::size_t(slot)]; value != kUnbound)
+      return SlotText(slot, value);
+  return {};
+}
+
+}  // namespace
+
+ViewLabels MakeViewLabels(const Controls& controls) {
+  const QString pause = FirstBinding(controls, kPauseAction);
+  const QString newGame = FirstBinding(controls, kNewGameAction);
+  return {MakeLabel(pause.isEmpty() ? QCoreApplication::translate("FrameView", "Paused")
+                                    : QCoreApplication::translate("FrameView", "Paused · %1 to go on").arg(pause)),
+          newGame.isEmpty() ? QImage()
+                            : MakeLabel(QCoreApplication::translate("FrameView", "%1: new game").arg(newGame))};
 }
 
 void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QImage* label, int labelY) {
@@ -120,7 +138,7 @@ void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QIma
 }
 
 FrameView::FrameView(QWidget* parent, const QImage& image, const World& g)
-    : QWidget(parent), image_(image), g_(g), labels_(MakeViewLabels()) {
+    : QWidget(parent), image_(image), g_(g), labels_(MakeViewLabels(DefaultControls())) {
   setObjectName(QStringLiteral("view"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -150,6 +168,11 @@ void FrameView::SetFilling(bool filling) {
     unsetCursor();
     SetZoom(zoom_);
   }
+  update();
+}
+
+void FrameView::SetControls(const Controls& controls) {
+  labels_ = MakeViewLabels(controls);
   update();
 }
 
@@ -219,7 +242,9 @@ void FrameView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const double dpr = devicePixelRatioF();
   p.scale(1 / dpr, 1 / dpr);  // device pixels: whole squares on any screen
-  const QImage* label = paused_ ? &labels_.paused : g_.gameOverShown ? &labels_.newGameHint : nullptr;
+  const QImage* label = nullptr;
+  if (paused_) label = &labels_.paused;
+  else if (g_.gameOverShown && !labels_.newGameHint.isNull()) label = &labels_.newGameHint;
   const Extent area = DeviceExtent(*this);
   ShowView(p, area, image_, filling_ ? 0 : zoom_, label, paused_ ? kPausedRow : kHintRow);
   const ViewPlacement at = PlaceView(kView, area, filling_ ? 0 : zoom_);

@@ -8,19 +8,22 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "game/core/world.h"
+#include "game/app/controls.h"
 #include "game/app/view_fit.h"
+#include "game/core/world.h"
 
 class QPainter;
 
 namespace game {
 
-// The labels shown over the view, made once in the view's own pixels.
+// The labels shown over the view in the view's own pixels, naming the keys
+// the controls bind: "Paused · P to go on", "F2: new game" (null when New
+// Game has nothing bound).
 struct ViewLabels {
   QImage paused;
   QImage newGameHint;
 };
-ViewLabels MakeViewLabels();
+ViewLabels MakeViewLabels(const Controls& controls);
 // A label of the view's own style: white bold text on black.
 QImage MakeLabel(const QString& text);
 
@@ -40,6 +43,8 @@ class FrameView : public QWidget {
   // hidden after 2 s without movement.
   void SetFilling(bool filling);
   void SetPaused(bool paused);
+  // The labels follow the keys bound.
+  void SetControls(const Controls& controls);
   // A short note near the top of the view; an empty text takes it away.
   void SetNote(const QString& text);
   // The level's time at the top right; an empty text takes it away.

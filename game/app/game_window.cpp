@@ -372,6 +372,7 @@ QAction* GameWindow::CommandItem(int action) const {
 // The steering keys and the menu items' shortcuts follow the controls.
 void GameWindow::ApplyControls() {
   keys.Bind(controls);
+  view->SetControls(controls);
   for (int action = 0; action < kActionCount; ++action) {
     QAction* item = CommandItem(action);
     if (!item) continue;

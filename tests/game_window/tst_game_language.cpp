@@ -326,7 +326,7 @@ class GameLanguageTest : public QObject {
     for (const QString& label : {game::VictoryLine(game::RunTally{0, 99}, 5999), game::FinishLine(slowest),
                                  QCoreApplication::translate("GameWindow", "Replay: an arrow key takes over"),
                                  QCoreApplication::translate("GameWindow", "C: continue at level %1").arg(99),
-                                 QCoreApplication::translate("FrameView", "Paused · P to go on")}) {
+                                 QCoreApplication::translate("FrameView", "Paused · %1 to go on").arg(QLatin1Char('P'))}) {
       QVERIFY2(Missing(label).isEmpty(), qPrintable(Missing(label)));
       QVERIFY2(game::MakeLabel(label).width() <= game::kViewWidth, qPrintable(label));
     }

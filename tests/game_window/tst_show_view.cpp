@@ -86,7 +86,7 @@ class ShowViewTest : public QObject {
 
   void labelGoesOverTheViewAtItsRow() {
     const QImage view = Pattern();
-    const game::ViewLabels labels = game::MakeViewLabels();
+    const game::ViewLabels labels = game::MakeViewLabels(game::DefaultControls());
     QVERIFY(labels.paused.width() > 20 && labels.paused.width() < 320);
     QVERIFY(labels.paused.width() > labels.newGameHint.width());  // "Paused · P to go on" is the longer
     QImage device(640, 400, QImage::Format_RGB32);
@@ -103,6 +103,41 @@ class ShowViewTest : public QObject {
                  .convertToFormat(QImage::Format_RGB32));
     const QImage plain = view.scaled(640, 400, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QCOMPARE(device.copy(0, 0, 640, label.top()), plain.copy(0, 0, 640, label.top()));
+  }
+
+  // The labels name the keys bound: the first key, else the pad button; a
+  // New Game with nothing bound shows no hint.
+  void labelsNameTheKeysBound_data() {
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QList<int>>("bound");  // the action's keys and pad button
+    QTest::addColumn<QString>("paused");
+    QTest::addColumn<QString>("newGame");  // empty: no hint
+    QTest::newRow("defaults") << int(game::kPauseAction) << QList<int>{Qt::Key_P, game::kUnbound, 6}
+                              << "Paused · P to go on" << "F2: new game";
+    QTest::newRow("pause on Q") << int(game::kPauseAction) << QList<int>{game::kUnbound, Qt::Key_Q, 6}
+                                << "Paused · Q to go on" << "F2: new game";
+    QTest::newRow("pause on the pad") << int(game::kPauseAction) << QList<int>{game::kUnbound, game::kUnbound, 0}
+                                      << "Paused · A to go on" << "F2: new game";
+    QTest::newRow("no pause") << int(game::kPauseAction) << QList<int>{game::kUnbound, game::kUnbound, game::kUnbound}
+                              << "Paused" << "F2: new game";
+    QTest::newRow("new game on F5") << int(game::kNewGameAction) << QList<int>{Qt::Key_F5, game::kUnbound, 4}
+                                    << "Paused · P to go on" << "F5: new game";
+    QTest::newRow("no new game") << int(game::kNewGameAction)
+                                 << QList<int>{game::kUnbound, game::kUnbound, game::kUnbound} << "Paused · P to go on"
+                                 << "";
+  }
+
+  void labelsNameTheKeysBound() {
+    QFETCH(int, action);
+    QFETCH(QList<int>, bound);
+    QFETCH(QString, paused);
+    QFETCH(QString, newGame);
+    game::Controls controls = game::DefaultControls();
+    for (int slot = 0; slot < game::kSlots; ++slot)
+      controls.cells[std::size_t(action)][std::size_t(slot)] = bound[slot];
+    const game::ViewLabels labels = game::MakeViewLabels(controls);
+    QCOMPARE(labels.paused, game::MakeLabel(paused));
+    QCOMPARE(labels.newGameHint, newGame.isEmpty() ? QImage() : game::MakeLabel(newGame));
   }
 };
 
