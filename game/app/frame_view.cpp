@@ -181,31 +181,24 @@ void FrameView::SetPaused(bool paused) {
   update();
 }
 
-void FrameView::SetNote(const QString& text) {
-  note_ = text.isEmpty() ? QImage() : MakeLabel(text);
+// An empty text takes the label away.
+void FrameView::ShowLabel(QImage& label, const QString& text) {
+  label = text.isEmpty() ? QImage() : MakeLabel(text);
   update();
 }
 
-void FrameView::SetVictoryLine(const QString& text) {
-  victoryLine_ = text.isEmpty() ? QImage() : MakeLabel(text);
-  update();
-}
+void FrameView::SetNote(const QString& text) { ShowLabel(note_, text); }
+
+void FrameView::SetVictoryLine(const QString& text) { ShowLabel(victoryLine_, text); }
 
 void FrameView::SetTimer(const QString& text) {
   timerText_ = text;
-  timer_ = text.isEmpty() ? QImage() : MakeLabel(text);
-  update();
+  ShowLabel(timer_, text);
 }
 
-void FrameView::SetFinishLine(const QString& text) {
-  finishLine_ = text.isEmpty() ? QImage() : MakeLabel(text);
-  update();
-}
+void FrameView::SetFinishLine(const QString& text) { ShowLabel(finishLine_, text); }
 
-void FrameView::SetContinueHint(const QString& text) {
-  continueHint_ = text.isEmpty() ? QImage() : MakeLabel(text);
-  update();
-}
+void FrameView::SetContinueHint(const QString& text) { ShowLabel(continueHint_, text); }
 
 void FrameView::SetFalling(const QImage& picture, QPointF at) {
   falling_ = picture;

@@ -79,6 +79,7 @@ class FrameView : public QWidget {
   QString timerText_;
   QImage continueHint_;  // null: none
   QImage finishLine_;    // null: none
+  void ShowLabel(QImage& label, const QString& text);
   static void DrawPicture(QPainter& p, const ViewPlacement& at, const QImage& picture, QPointF where, double opacity);
 
   QImage falling_;
