@@ -16,16 +16,17 @@ namespace {
 // Marks the translators InstallLanguage put in, so a second call replaces them.
 constexpr char kTranslatorName[] = "appkit-language";
 
-bool IsOurs(const QString& code) {
+const Language* Find(const QString& code) {
   for (const Language& language : kLanguages)
-    if (code == QLatin1String(language.code)) return true;
-  return false;
+    if (code == QLatin1String(language.code)) return &language;
+  return nullptr;
 }
 
+bool IsOurs(const QString& code) { return Find(code) != nullptr; }
+
 const char* OwnName(const QString& code) {
-  for (const Language& language : kLanguages)
-    if (code == QLatin1String(language.code)) return language.ownName;
-  return "";
+  const Language* language = Find(code);
+  return language ? language->ownName : "";
 }
 
 void RemoveInstalled(QCoreApplication* app) {
