@@ -442,12 +442,17 @@ void GameWindow::ShowContinueHint() {
 }
 
 void GameWindow::ContinueGame() {
-  SetPaused(false);
   const LevelSource source = world.Source();
   const SourceProgress* reached = FindProgress(progress, SourceName(sourceNames, source));
+  StartLevel(source, reached ? reached->furthest : FirstLevel(source));
+}
+
+// The game goes on, from level `number` of `source`.
+void GameWindow::StartLevel(LevelSource source, int number) {
+  SetPaused(false);
   MenuCommand command{MenuCommand::kStartLevel};
   command.source = source;
-  command.number = reached ? reached->furthest : FirstLevel(source);
+  command.number = number;
   Queue(command);
 }
 
@@ -459,11 +464,7 @@ void GameWindow::ChooseLevel() {
                LastLevel(rules, source));
   SetPauseReason(kDialogOpen, false);
   if (!level || closed) return;
-  SetPaused(false);
-  MenuCommand command{MenuCommand::kStartLevel};
-  command.source = source;
-  command.number = *level;
-  Queue(command);
+  StartLevel(source, *level);
 }
 
 // The folder's levels from the first; files that could not be played are
@@ -483,11 +484,7 @@ void GameWindow::PlayFolder() {
   levelFiles.resize(rules.customLevels.size());
   for (int level : rules.folders[static_cast<std::size_t>(added.value().folder)])
     levelFiles[static_cast<std::size_t>(level)] = FileName(sourceNames.customs[static_cast<std::size_t>(level)]);
-  SetPaused(false);
-  MenuCommand command{MenuCommand::kStartLevel};
-  command.source.folder = added.value().folder;
-  command.number = 1;
-  Queue(command);
+  StartLevel(LevelSource{kNoCustomLevel, added.value().folder}, 1);
 }
 
 void GameWindow::ShowTimer(bool on) {

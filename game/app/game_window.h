@@ -105,6 +105,7 @@ class GameWindow : public QMainWindow {
   // Progress: the level reached and a finished level's time kept, its line shown.
   void KeepProgress(const FrameStart& start);
   void ChooseLevel();
+  void StartLevel(LevelSource source, int number);
   void PlayFolder();
   void ShowTimer(bool on);
   void ShowContinueHint();
