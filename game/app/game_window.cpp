@@ -116,6 +116,11 @@ World LaunchedStart(Rules& rules, const std::string& commandLine, const Launch& 
 
 QString FileName(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
+// A custom level's string, which names its best run; null for a built-in level.
+const std::string* CustomText(const Rules& rules, int custom) {
+  return custom == kNoCustomLevel ? nullptr : &rules.customTexts[static_cast<std::size_t>(custom)];
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const std::string& commandLine, QWidget* parent, const Launch& launch)
@@ -647,7 +652,7 @@ void GameWindow::KeepBestRun(float next) {
   const LevelPlayed level = *finishedLevel;
   finishedLevel.reset();
   const Replay done = recorder.LastAttempt(rules, next);
-  const std::string* text = level.custom == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(level.custom)];
+  const std::string* text = CustomText(rules, level.custom);
   const bool sameLevel = done.start.level == level.level &&
                          (text ? done.start.custom != kNoCustomLevel && done.levels[std::size_t(done.start.custom)] == *text
                                : done.start.custom == kNoCustomLevel);
@@ -752,9 +757,9 @@ void GameWindow::FollowGhost(float reading) {
 void GameWindow::LoadGhost() {
   ghost.clear();
   if (!replayMenu.showBestRun->isChecked()) return view->SetGhost({}, {});
-  const std::string* text =
-      world.customLevel == kNoCustomLevel ? nullptr : &rules.customTexts[std::size_t(world.customLevel)];
-  if (const std::optional<Replay> best = LoadBestRun(BestRunPath(world.currentLevel, SourceName(sourceNames, world.Source()), text))) ghost = GhostOf(*best);
+  const QString path =
+      BestRunPath(world.currentLevel, SourceName(sourceNames, world.Source()), CustomText(rules, world.customLevel));
+  if (const std::optional<Replay> best = LoadBestRun(path)) ghost = GhostOf(*best);
   const SpriteDef& def = rules.SpriteDefs[kPlayer];
   ghostLooks = {pictures::Keyed(PictureImage(prepared::kSprites[def.picLeftStill])),
                 pictures::Keyed(PictureImage(prepared::kSprites[def.picRightStill]))};
