@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
 
@@ -61,7 +62,6 @@ level::Result<Replay> OpenReplayFile(const QString& path) {
 
 QString BestRunPath(int level, const std::string& source, const std::string* customText) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(folder);
   const std::string key = customText ? source + '\n' + std::to_string(level) + '\n' + *customText : std::string();
   const QString name =
       customText ? QStringLiteral("best-%1.lxr")
@@ -83,6 +83,7 @@ std::optional<Replay> LoadBestRun(const QString& path) {
 bool KeepIfBest(const QString& path, const Replay& finished) {
   const std::optional<Replay> kept = LoadBestRun(path);
   if (kept && AttemptSeconds(*kept) <= AttemptSeconds(finished)) return false;
+  QDir().mkpath(QFileInfo(path).path());  // the first run kept makes the folder
   return SaveReplayFile(path, finished).ok();
 }
 
