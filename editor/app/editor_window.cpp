@@ -296,11 +296,10 @@ void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::Ke
 void EditorWindow::MoveHandler(QPointF position) {
   pointerAt = position;
   const Cell cell = CellAt(position);
-  const bool inGrid = doc.HasGrid() && cell.col >= 0 && cell.row >= 0 && cell.col <= doc.mapMaxCol && cell.row <= doc.mapMaxRow;
-  checkPanel->PointAt(inGrid ? std::optional(cell) : std::nullopt, controls.view,
+  checkPanel->PointAt(WholeLevel(doc).Holds(cell.col, cell.row) ? std::optional(cell) : std::nullopt, controls.view,
                       controls.view->mapToGlobal(position.toPoint()));
   if (zoomAnchor && zoomAnchor->first != position) zoomAnchor.reset();
-  if (!gestures.Move(CellAt(position))) ShowStatus();
+  if (!gestures.Move(cell)) ShowStatus();
 }
 
 void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
