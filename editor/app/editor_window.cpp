@@ -263,11 +263,11 @@ void EditorWindow::ShowState() {
   editMenu.undoAction->setText(undo.empty()
                                    ? QCoreApplication::translate("EditorWindow", "&Undo")
                                    : QCoreApplication::translate("EditorWindow", "&Undo %1").arg(StepName(undo)));
-  editMenu.undoAction->setEnabled(!UndoName(history).empty());
+  editMenu.undoAction->setEnabled(!undo.empty());
   editMenu.redoAction->setText(redo.empty()
                                    ? QCoreApplication::translate("EditorWindow", "&Redo")
                                    : QCoreApplication::translate("EditorWindow", "&Redo %1").arg(StepName(redo)));
-  editMenu.redoAction->setEnabled(!RedoName(history).empty());
+  editMenu.redoAction->setEnabled(!redo.empty());
 }
 
 void EditorWindow::MarkTool() {
