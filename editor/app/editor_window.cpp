@@ -50,6 +50,11 @@ QString DroppedLevel(const QMimeData* data) {
   return path.endsWith(QStringLiteral(".lxt"), Qt::CaseInsensitive) ? path : QString();
 }
 
+QString NotWritable(const std::string& reason) {
+  return QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
+      .arg(QString::fromStdString(reason));
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
@@ -161,10 +166,8 @@ void EditorWindow::Wire() {
   connect(controls.exportButton, &QPushButton::clicked, this, [this] {
     const level::Result<std::string> written = MakeString(doc);
     if (!written.ok())
-      return ShowFailure(
-          QCoreApplication::translate("EditorWindow", "Level not exported"),
-          QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
-              .arg(QString::fromStdString(written.reason())));
+      return ShowFailure(QCoreApplication::translate("EditorWindow", "Level not exported"),
+                         NotWritable(written.reason()));
     ShowLevelString(controls.levelText, QString::fromStdString(written.value()));
   });
   connect(controls.newLevelButton, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
@@ -204,9 +207,7 @@ void EditorWindow::WireTools() {
 void EditorWindow::CopyPlayLink() {
   const level::Result<std::string> written = MakeString(doc);
   if (!written.ok())
-    return ShowFailure(QCoreApplication::translate("EditorWindow", "Copy Play Link"),
-                       QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
-                           .arg(QString::fromStdString(written.reason())));
+    return ShowFailure(QCoreApplication::translate("EditorWindow", "Copy Play Link"), NotWritable(written.reason()));
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   QString page = KeptPlayPage(settings);
   if (page.isEmpty()) {
