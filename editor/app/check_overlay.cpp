@@ -43,8 +43,8 @@ void DrawReach(QPainter& p, const game::LevelReport& report, const Mapping& m, Q
 }
 
 constexpr std::size_t kRunPoints = 32;
-constexpr int kTrailBlock = 4;
-constexpr float kLeap = 3;  // cells between two frames that no move covers  // pixels: a sprite's trail marks each block of the view once
+constexpr int kTrailBlock = 4;  // pixels: a sprite's trail marks each block of the view once
+constexpr float kLeap = 3;      // cells between two frames that no move covers
 
 // A sprite that patrols the same floor for the whole route passes each
 // place many times: its trail keeps each eighth of a cell once.

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QToolTip>
 
 #include "appkit/settings_file.h"
 #include "editor/app/check_overlay.h"
+#include "editor/app/window_layout.h"
 #include "editor/app/window_settings.h"
 
 namespace editor {
@@ -19,22 +19,11 @@ namespace {
 const QString kWhileEditingKey = QStringLiteral("check/whileEditing");
 const QString kOverlayKey = QStringLiteral("check/overlay");
 
-QMenu* FoundMenu(QMainWindow* window, const char* name, const QString& title) {
-  if (auto* menu = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name))) return menu;
-  QMenu* menu = window->menuBar()->addMenu(title);
-  menu->setObjectName(QString::fromLatin1(name));
-  return menu;
-}
-
-QAction* Item(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {},
-              std::optional<bool> checked = std::nullopt) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(key);
-  if (checked) {
-    action->setCheckable(true);
-    action->setChecked(*checked);
-  }
+// An item that is on or off, kept as it was left.
+QAction* Toggle(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& keys, bool on) {
+  QAction* action = MenuItem(menu, name, caption, keys);
+  action->setCheckable(true);
+  action->setChecked(on);
   return action;
 }
 
@@ -55,19 +44,19 @@ CheckPanel::CheckPanel(QMainWindow* window, const Document& document, const Edit
       text(new QLabel(window)) {
   text->setObjectName(QStringLiteral("checkText"));
   const appkit::SettingsFile settings = EditorSettings(settingsFile);
-  QMenu* level = FoundMenu(window, "levelMenu", QCoreApplication::translate("CheckPanel", "&Level"));
+  QMenu* level = Menu(window, "levelMenu", QCoreApplication::translate("CheckPanel", "&Level"));
   level->addSeparator();
-  actions.checkLevel = Item(level, "checkLevelAction", QCoreApplication::translate("CheckPanel", "&Check Level"),
-                            QKeySequence(Qt::Key_F7));
+  actions.checkLevel = MenuItem(level, "checkLevelAction", QCoreApplication::translate("CheckPanel", "&Check Level"),
+                                {QKeySequence(Qt::Key_F7)});
   actions.whileEditing =
-      Item(level, "checkWhileEditingAction", QCoreApplication::translate("CheckPanel", "Check &While Editing"), {},
-           Kept(settings, kWhileEditingKey));
-  actions.playFromHere = Item(level, "playFromHereAction", QCoreApplication::translate("CheckPanel", "Play &From Here"),
-                              QKeySequence(Qt::Key_F6));
-  actions.playToHere = Item(level, "playToHereAction", QCoreApplication::translate("CheckPanel", "Play to &Here"));
-  QMenu* view = FoundMenu(window, "viewMenu", QCoreApplication::translate("CheckPanel", "&View"));
-  actions.overlay = Item(view, "checkOverlayAction", QCoreApplication::translate("CheckPanel", "&Check Overlay"),
-                         QKeySequence(Qt::Key_C), Kept(settings, kOverlayKey));
+      Toggle(level, "checkWhileEditingAction", QCoreApplication::translate("CheckPanel", "Check &While Editing"), {},
+             Kept(settings, kWhileEditingKey));
+  actions.playFromHere = MenuItem(level, "playFromHereAction",
+                                  QCoreApplication::translate("CheckPanel", "Play &From Here"), {QKeySequence(Qt::Key_F6)});
+  actions.playToHere = MenuItem(level, "playToHereAction", QCoreApplication::translate("CheckPanel", "Play to &Here"));
+  QMenu* view = Menu(window, "viewMenu", QCoreApplication::translate("CheckPanel", "&View"));
+  actions.overlay = Toggle(view, "checkOverlayAction", QCoreApplication::translate("CheckPanel", "&Check Overlay"),
+                           {QKeySequence(Qt::Key_C)}, Kept(settings, kOverlayKey));
   levelCheck.SetWhileEditing(actions.whileEditing->isChecked());
 
   connect(actions.checkLevel, &QAction::triggered, &levelCheck, &LevelCheck::CheckNow);

@@ -50,6 +50,11 @@ QString DroppedLevel(const QMimeData* data) {
   return path.endsWith(QStringLiteral(".lxt"), Qt::CaseInsensitive) ? path : QString();
 }
 
+QString NotWritable(const std::string& reason) {
+  return QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
+      .arg(QString::fromStdString(reason));
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
@@ -161,10 +166,8 @@ void EditorWindow::Wire() {
   connect(controls.exportButton, &QPushButton::clicked, this, [this] {
     const level::Result<std::string> written = MakeString(doc);
     if (!written.ok())
-      return ShowFailure(
-          QCoreApplication::translate("EditorWindow", "Level not exported"),
-          QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
-              .arg(QString::fromStdString(written.reason())));
+      return ShowFailure(QCoreApplication::translate("EditorWindow", "Level not exported"),
+                         NotWritable(written.reason()));
     ShowLevelString(controls.levelText, QString::fromStdString(written.value()));
   });
   connect(controls.newLevelButton, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
@@ -204,9 +207,7 @@ void EditorWindow::WireTools() {
 void EditorWindow::CopyPlayLink() {
   const level::Result<std::string> written = MakeString(doc);
   if (!written.ok())
-    return ShowFailure(QCoreApplication::translate("EditorWindow", "Copy Play Link"),
-                       QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
-                           .arg(QString::fromStdString(written.reason())));
+    return ShowFailure(QCoreApplication::translate("EditorWindow", "Copy Play Link"), NotWritable(written.reason()));
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   QString page = KeptPlayPage(settings);
   if (page.isEmpty()) {
@@ -263,11 +264,11 @@ void EditorWindow::ShowState() {
   editMenu.undoAction->setText(undo.empty()
                                    ? QCoreApplication::translate("EditorWindow", "&Undo")
                                    : QCoreApplication::translate("EditorWindow", "&Undo %1").arg(StepName(undo)));
-  editMenu.undoAction->setEnabled(!UndoName(history).empty());
+  editMenu.undoAction->setEnabled(!undo.empty());
   editMenu.redoAction->setText(redo.empty()
                                    ? QCoreApplication::translate("EditorWindow", "&Redo")
                                    : QCoreApplication::translate("EditorWindow", "&Redo %1").arg(StepName(redo)));
-  editMenu.redoAction->setEnabled(!RedoName(history).empty());
+  editMenu.redoAction->setEnabled(!redo.empty());
 }
 
 void EditorWindow::MarkTool() {
@@ -296,11 +297,10 @@ void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::Ke
 void EditorWindow::MoveHandler(QPointF position) {
   pointerAt = position;
   const Cell cell = CellAt(position);
-  const bool inGrid = doc.HasGrid() && cell.col >= 0 && cell.row >= 0 && cell.col <= doc.mapMaxCol && cell.row <= doc.mapMaxRow;
-  checkPanel->PointAt(inGrid ? std::optional(cell) : std::nullopt, controls.view,
+  checkPanel->PointAt(WholeLevel(doc).Holds(cell.col, cell.row) ? std::optional(cell) : std::nullopt, controls.view,
                       controls.view->mapToGlobal(position.toPoint()));
   if (zoomAnchor && zoomAnchor->first != position) zoomAnchor.reset();
-  if (!gestures.Move(CellAt(position))) ShowStatus();
+  if (!gestures.Move(cell)) ShowStatus();
 }
 
 void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {

@@ -10,4 +10,11 @@ level::Result<> CheckPlayable(std::string_view levelString) {
   return game::BuildWorld(world, rules, levelString);
 }
 
+level::Result<std::string> PlayableString(const Document& doc) {
+  level::Result<std::string> written = MakeString(doc);
+  if (!written.ok()) return written;
+  if (const level::Result<> playable = CheckPlayable(written.value()); !playable.ok()) return playable.failure();
+  return written;
+}
+
 }  // namespace editor

@@ -2,8 +2,10 @@
 // the editor calls into the game's core.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "editor/document/document.h"
 #include "level/result.h"
 
 namespace editor {
@@ -11,5 +13,9 @@ namespace editor {
 // Done when the game builds a world from the level string, else the game's
 // reason (a sprite count beyond its counter, a string its reader refuses).
 level::Result<> CheckPlayable(std::string_view levelString);
+
+// The document's level string when the game would play it, else why not: the
+// writer's reason, then the game's.
+level::Result<std::string> PlayableString(const Document& doc);
 
 }  // namespace editor

@@ -101,7 +101,6 @@ class Gestures {
   // Places the floating piece where it is, one "Paste" step; it becomes the
   // selection.
   void Place();
-  void NoteDropped(int sprites);
 
   GestureHost host;
   std::unique_ptr<Gesture> active;

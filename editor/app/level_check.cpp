@@ -99,11 +99,10 @@ void LevelCheck::CheckNow() {
     return;
   }
   // What the game would refuse is said at once, with no search.
-  const level::Result<std::string> written = MakeString(doc);
-  const level::Result<> playable = written.ok() ? CheckPlayable(written.value()) : level::Fail(written.reason());
-  if (!playable.ok()) {
+  const level::Result<std::string> written = PlayableString(doc);
+  if (!written.ok()) {
     phase_ = Phase::kRefused;
-    refusal = playable.reason();
+    refusal = written.reason();
     emit changed();
     return;
   }

@@ -32,9 +32,9 @@ QString FindGame(const QString& programFolder) {
 level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTemporaryDir& folder,
                          const Launcher& launch, const QStringList& options) {
   if (!doc.HasGrid()) return Refused(Words::tr("There is no level to play yet."));
-  const level::Result<std::string> written = MakeString(doc);
-  const level::Result<> playable = written.ok() ? CheckPlayable(written.value()) : level::Fail(written.reason());
-  if (!playable.ok()) return Refused(Words::tr("This level cannot be played: %1").arg(QString::fromStdString(playable.reason())));
+  const level::Result<std::string> written = PlayableString(doc);
+  if (!written.ok())
+    return Refused(Words::tr("This level cannot be played: %1").arg(QString::fromStdString(written.reason())));
   const QString game = FindGame(programFolder);
   if (game.isEmpty())
     return Refused(Words::tr("The game (%1) was not found beside the editor in %2.")

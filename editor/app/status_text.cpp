@@ -64,8 +64,7 @@ QString SelectionText(const Document& doc, Area selection) {
 QString StatusText(const Document& doc, const ToolState& tool, std::optional<Cell> pointer) {
   if (!doc.HasGrid()) return Words::tr("No level: File > New or File > Open to begin");
   QString text;
-  if (pointer && pointer->col >= 0 && pointer->col <= doc.mapMaxCol && pointer->row >= 0 &&
-      pointer->row <= doc.mapMaxRow) {
+  if (pointer && WholeLevel(doc).Holds(pointer->col, pointer->row)) {
     text = Words::tr("Cell %1, %2: %3, %4")
                .arg(pointer->col)
                .arg(pointer->row)

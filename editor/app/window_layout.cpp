@@ -214,24 +214,19 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   return c;
 }
 
-namespace {
-
-QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& keys = {}) {
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& keys) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcuts(keys);
   return action;
 }
 
-// The window's menu of this name, made when it is not there yet.
 QMenu* Menu(QMainWindow* window, const char* name, const QString& title) {
   if (auto* made = window->menuBar()->findChild<QMenu*>(QString::fromLatin1(name))) return made;
   QMenu* menu = window->menuBar()->addMenu(title);
   menu->setObjectName(QString::fromLatin1(name));
   return menu;
 }
-
-}  // namespace
 
 FileMenu BuildFileMenu(QMainWindow* window) {
   QMenu* fileMenu = Menu(window, "fileMenu", Words::tr("&File"));

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QImage>
+#include <QKeySequence>
+#include <QList>
 #include <array>
 
 #include "assets/pictures.h"
@@ -124,5 +126,10 @@ EditMenu BuildEditMenu(QMainWindow* window);
 // Adds to the Edit menu when it is there already.
 ToolMenus BuildToolMenus(QMainWindow* window);
 SelectMenu BuildSelectMenu(QMainWindow* window);
+
+// The window's menu of this name, made when it is not there yet.
+QMenu* Menu(QMainWindow* window, const char* name, const QString& title);
+// An item of the menu, named for tests, on these keys.
+QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& keys = {});
 
 }  // namespace editor
