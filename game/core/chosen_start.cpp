@@ -26,9 +26,9 @@ level::Result<ChosenStart> ReadStartCell(std::string_view text) {
   if (comma == std::string_view::npos)
     return level::Fail("the start must be COL,ROW, not \"" + std::string(text) + "\"");
   const level::Result<int> col = ReadCellNumber(text.substr(0, comma), "column");
-  if (!col.ok()) return level::Fail(col.reason());
+  if (!col.ok()) return col.failure();
   const level::Result<int> row = ReadCellNumber(text.substr(comma + 1), "row");
-  if (!row.ok()) return level::Fail(row.reason());
+  if (!row.ok()) return row.failure();
   ChosenStart cell;
   cell.col = static_cast<float>(col.value());
   cell.row = static_cast<float>(row.value());

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstddef>
-#include <cstring>
 
 namespace game {
 
@@ -62,9 +61,8 @@ void Place(const Sprite& o, int i, ContactGrid& grid) {
 
 // Whether the sprite's rectangle is, to the bit, the one its place was worked out from.
 bool StaysPut(const ContactGrid::Place& p, const Sprite& o) {
-  // memcmp, not std::bit_cast: the browser build's library lacks the latter.
-  const auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-  return p.known && same(p.x, o.x) && same(p.y, o.y) && same(p.width, o.width) && same(p.height, o.height);
+  return p.known && SameBits(p.x, o.x) && SameBits(p.y, o.y) && SameBits(p.width, o.width) &&
+         SameBits(p.height, o.height);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace game {
 
@@ -16,6 +17,10 @@ inline double Round(double v) { return std::nearbyint(v); }
 
 // A value as it is stored: rounded to single precision.
 inline float Single(double v) { return static_cast<float>(v); }
+
+// Whether two stored values are the same to the bit. memcmp, not
+// std::bit_cast: the browser build's library lacks the latter.
+inline bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A cell coordinate of a probe (signed 16-bit). Values beyond that range lie
 // outside every map, so they are pinned to the range's ends; so is a position

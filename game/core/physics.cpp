@@ -2,7 +2,6 @@
 // is no resolution of overlaps beyond setting a landing sprite on the grid line.
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "game/core/contact_grid.h"
 #include "game/core/game.h"
@@ -135,21 +134,15 @@ struct Settled {
   int changes = -1;
 };
 
-std::uint32_t Bits(float v) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  return bits;
-}
-
 // Whether a and b, bit for bit, are in the same state for physics: every
 // field but the child, which only shooting reads.
 bool SettlesAlike(const Sprite& a, const Sprite& b) {
-  return a.collides == b.collides && a.gravity == b.gravity && a.alive == b.alive && Bits(a.x) == Bits(b.x) &&
-         Bits(a.y) == Bits(b.y) && Bits(a.width) == Bits(b.width) && Bits(a.height) == Bits(b.height) &&
-         Bits(a.vx) == Bits(b.vx) && Bits(a.vy) == Bits(b.vy) && Bits(a.hurtUntil) == Bits(b.hurtUntil) &&
-         Bits(a.deathTime) == Bits(b.deathTime) && a.deathStage == b.deathStage && a.def == b.def &&
+  return a.collides == b.collides && a.gravity == b.gravity && a.alive == b.alive && SameBits(a.x, b.x) &&
+         SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height) &&
+         SameBits(a.vx, b.vx) && SameBits(a.vy, b.vy) && SameBits(a.hurtUntil, b.hurtUntil) &&
+         SameBits(a.deathTime, b.deathTime) && a.deathStage == b.deathStage && a.def == b.def &&
          a.facingRight == b.facingRight && a.health == b.health && a.contacts == b.contacts &&
-         Bits(a.nextShot) == Bits(b.nextShot);
+         SameBits(a.nextShot, b.nextShot);
 }
 
 // What physics writes of a sprite, taken from one that settled alike.

@@ -53,7 +53,7 @@ void Reset(World& w, const Rules& r, bool nextLevel) {
   if (w.currentLevel < passage && nextLevel) {
     ++w.currentLevel;
     ++w.levelsFinished;
-    w.finishedIn = Single(double(w.loop.now) - double(w.levelStart));
+    w.finishedIn = Single(LevelTime(w));
   }
   w.levelStart = w.loop.now;
   if (w.currentLevel >= passage) {
@@ -77,8 +77,7 @@ void Reset(World& w, const Rules& r, bool nextLevel) {
 }
 
 std::int16_t VictoryPassage(const World& w, const Rules& r) {
-  if (w.folder == kNoFolder) return kVictoryPassage;
-  return static_cast<std::int16_t>(r.folders[static_cast<std::size_t>(w.folder)].size() + 1);
+  return static_cast<std::int16_t>(LastLevel(r, w.Source()) + 1);
 }
 
 int FirstLevel(LevelSource source) {

@@ -407,7 +407,7 @@ level::Result<> ReadStart(Lines& lines, Replay& replay) {
   value = expect("lives");
   if (const std::string_view word = Split(line).first; !value && (word == "custom" || word == "folder")) {
     const level::Result<LevelSource> source = ReadSource(lines, line, replay);
-    if (!source.ok()) return level::Fail(source.reason());
+    if (!source.ok()) return source.failure();
     s.custom = source.value().custom;
     s.folder = source.value().folder;
     value = expect("lives");
@@ -472,7 +472,7 @@ level::Result<> ReadCommand(const Lines& lines, std::string_view line, Replay& r
       if (!ReadInteger(number, c.number)) return lines.Fail("expected \"!start NUMBER [SOURCE]\"");
       if (!source.empty()) {
         const level::Result<LevelSource> read = ReadSource(lines, source, replay);
-        if (!read.ok()) return level::Fail(read.reason());
+        if (!read.ok()) return read.failure();
         c.source = read.value();
       }
       if (c.number < FirstLevel(c.source) || c.number > LastHeld(replay, c.source)) return lines.Fail("a start of a level the source does not have");
@@ -500,17 +500,17 @@ level::Result<Replay> ReadReplay(std::string_view text) {
     return level::Fail("a replay of version " + std::to_string(version) + ", later than this program reads (" +
                        std::to_string(kReplayVersion) + ")");
   Replay replay;
-  if (level::Result<> start = ReadStart(lines, replay); !start.ok()) return level::Fail(start.reason());
+  if (level::Result<> start = ReadStart(lines, replay); !start.ok()) return start.failure();
   while (lines.Next(line)) {
     if (line.starts_with('!')) {
-      if (level::Result<> c = ReadCommand(lines, line, replay); !c.ok()) return level::Fail(c.reason());
+      if (level::Result<> c = ReadCommand(lines, line, replay); !c.ok()) return c.failure();
       continue;
     }
     const auto [word, rest] = Split(line);
     if (word == "chosen") {
       if (replay.chosen || !replay.frames.empty() || !replay.commands.empty())
         return lines.Fail("a chosen start after the start");
-      if (level::Result<> c = ReadChosen(lines, rest, replay); !c.ok()) return level::Fail(c.reason());
+      if (level::Result<> c = ReadChosen(lines, rest, replay); !c.ok()) return c.failure();
       continue;
     }
     if (word == "end") {
