@@ -364,4 +364,4 @@ class ReplayWindowTest : public QObject {
 };
 
 QTEST_MAIN(ReplayWindowTest)
-#include "tst_replay_window.moc"
+#include "tst_playback.moc"
