@@ -35,7 +35,7 @@ BENCHMARK(BM_MixBufferAllVoicesBusy);
 
 void BM_PlayFrameEvents(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  game::sound::Sound sound("sound_bench");
+  game::sound::Sound sound;
   if (!sound.HasDevice()) {
     state.SkipWithError("no dummy audio device");
     return;

@@ -143,6 +143,8 @@ FrameView::FrameView(QWidget* parent, const QImage& image, const World& g)
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  pointerTimer_.setParent(this);
+  pointerTimer_.setObjectName(QStringLiteral("pointerTimer"));
   pointerTimer_.setSingleShot(true);
   pointerTimer_.setInterval(kPointerHideMs);
   connect(&pointerTimer_, &QTimer::timeout, this, [this] { setCursor(Qt::BlankCursor); });

@@ -63,12 +63,23 @@ class FrameView : public QWidget {
   // A new frame: only the view is painted again, not the bars around it.
   void ShowNewFrame();
 
+  // What is shown over the view, as set; a null picture or empty text: none.
+  const QImage& note() const { return note_; }
+  const QImage& victoryLine() const { return victoryLine_; }
+  const QString& timerText() const { return timerText_; }
+  const QImage& continueHint() const { return continueHint_; }
+  const QImage& finishLine() const { return finishLine_; }
+  const QImage& falling() const { return falling_; }
+  QPointF fallingAt() const { return fallingAt_; }
+  const QImage& ghost() const { return ghost_; }
+  QPointF ghostAt() const { return ghostAt_; }
+  bool paused() const { return paused_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  friend class GameWindowProbe;  // the tests' way to the pointer's timer
   static constexpr double kGhostOpacity = 0.4;
   const QImage& image_;
   const World& g_;
@@ -89,7 +100,7 @@ class FrameView : public QWidget {
   int zoom_ = 1;
   bool filling_ = false;
   bool paused_ = false;
-  QTimer pointerTimer_;
+  QTimer pointerTimer_;  // a child named "pointerTimer": hides the pointer when it fires
 };
 
 }  // namespace game

@@ -52,17 +52,29 @@ void MarkInfiniteLives(QAction* infiniteLivesAction) {
   infiniteLivesAction->setEnabled(false);
 }
 
-std::string AskLevelFolder(QWidget* owner) {
-  const QString path =
-      QFileDialog::getExistingDirectory(owner, QCoreApplication::translate("GameMenu", "Play Level Folder"));
-  return QFile::encodeName(path).toStdString();
+std::optional<QString> ChosenPath(const QString& answer) {
+  if (answer.size() <= 1) return std::nullopt;
+  return answer;
 }
 
-std::string AskLevelFile(QWidget* owner) {
-  const QString path = dialogs::ShowFileDialog(
+namespace {
+
+std::optional<std::string> Encoded(const std::optional<QString>& path) {
+  if (!path) return std::nullopt;
+  return QFile::encodeName(*path).toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> AskLevelFolder(QWidget* owner) {
+  return Encoded(ChosenPath(
+      QFileDialog::getExistingDirectory(owner, QCoreApplication::translate("GameMenu", "Play Level Folder"))));
+}
+
+std::optional<std::string> AskLevelFile(QWidget* owner) {
+  return Encoded(ChosenPath(dialogs::ShowFileDialog(
       QCoreApplication::translate("GameMenu", "Level Files") + QStringLiteral("|*.lxt"),
-      QCoreApplication::translate("GameMenu", "Select File to Load"), owner, QString(), false, QString());
-  return QFile::encodeName(path).toStdString();
+      QCoreApplication::translate("GameMenu", "Select File to Load"), owner, QString(), false, QString())));
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The game menu: its items, and the questions its items ask.
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <string>
 
 
@@ -36,9 +38,12 @@ void AddQuitItem(GameMenu& menu);
 // Infinite lives for the rest of the run: the item is checked and disabled,
 // so the choice cannot be undone.
 void MarkInfiniteLives(QAction* infiniteLivesAction);
-// The file chooser of Load Level; its answer, empty when cancelled.
-std::string AskLevelFile(QWidget* owner);
-// The folder chooser of Play Level Folder; its answer, empty when cancelled.
-std::string AskLevelFolder(QWidget* owner);
+// A chooser's answer: an answer of at most one character is no choice, as
+// a cancel is.
+std::optional<QString> ChosenPath(const QString& answer);
+// The file chooser of Load Level; its answer, none when cancelled.
+std::optional<std::string> AskLevelFile(QWidget* owner);
+// The folder chooser of Play Level Folder; its answer, none when cancelled.
+std::optional<std::string> AskLevelFolder(QWidget* owner);
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-appkit::SettingsFile OpenGameSettings() { return appkit::SettingsFile(GameSettingsFile()); }
+appkit::SettingsFile OpenGameSettings(const QString& file) { return appkit::SettingsFile(file); }
 
 namespace {
 
@@ -19,8 +19,8 @@ bool BoolOr(const appkit::SettingsFile& s, const QString& key, bool fallback) {
 
 }  // namespace
 
-GameSettings LoadGameSettings(int mostZoom) {
-  const appkit::SettingsFile s = OpenGameSettings();
+GameSettings LoadGameSettings(const QString& file, int mostZoom) {
+  const appkit::SettingsFile s = OpenGameSettings(file);
   GameSettings settings;
   bool ok = false;
   const int zoom = s.value(QStringLiteral("view/zoom")).toInt(&ok);
@@ -31,8 +31,8 @@ GameSettings LoadGameSettings(int mostZoom) {
   return settings;
 }
 
-void SaveGameSettings(const GameSettings& settings) {
-  OpenGameSettings().setValues({{QStringLiteral("view/zoom"), settings.zoom},
+void SaveGameSettings(const QString& file, const GameSettings& settings) {
+  OpenGameSettings(file).setValues({{QStringLiteral("view/zoom"), settings.zoom},
                                 {QStringLiteral("view/fullScreen"), settings.fullScreen},
                                 {QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive},
                                 {QStringLiteral("view/showTimer"), settings.showTimer}});
@@ -40,8 +40,8 @@ void SaveGameSettings(const GameSettings& settings) {
 
 QString GameSettingsFile() { return appkit::UserSettingsPath(QStringLiteral("brindlemark")); }
 
-QString InstallGameLanguage() {
-  return appkit::InstallLanguage(QStringLiteral("brindlemark"), appkit::ChosenLanguage(OpenGameSettings()));
+QString InstallGameLanguage(const QString& file) {
+  return appkit::InstallLanguage(QStringLiteral("brindlemark"), appkit::ChosenLanguage(OpenGameSettings(file)));
 }
 
 }  // namespace game

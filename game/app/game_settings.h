@@ -15,17 +15,20 @@ struct GameSettings {
   bool showTimer = false;
 };
 
+// Each takes the path of the game's one settings file; the sound choices,
+// the controls and the progress live there too.
+
 // Zooms above mostZoom are taken as not chosen.
-GameSettings LoadGameSettings(int mostZoom);
-void SaveGameSettings(const GameSettings& settings);
-// Where the settings are kept.
+GameSettings LoadGameSettings(const QString& file, int mostZoom);
+void SaveGameSettings(const QString& file, const GameSettings& settings);
+// Where the user's settings are kept.
 QString GameSettingsFile();
 
-// The game's one settings file, read now; the sound choices live there too.
-appkit::SettingsFile OpenGameSettings();
+// The settings file, read now.
+appkit::SettingsFile OpenGameSettings(const QString& file);
 
 // Installs the translations of the language kept in the settings, or of the
 // system's when none or no known one is kept; says which it speaks.
-QString InstallGameLanguage();
+QString InstallGameLanguage(const QString& file);
 
 }  // namespace game

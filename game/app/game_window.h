@@ -5,54 +5,48 @@
 // window only wires.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QTimer>
-#include <array>
 #include <memory>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "game/app/arrow_keys.h"
-#include "game/app/death_beat.h"
 #include "game/app/frame_view.h"
+#include "game/app/game_environment.h"
 #include "game/app/game_menu.h"
 #include "game/app/game_settings.h"
 #include "game/app/help_menu.h"
-#include "game/app/launch.h"
+#include "game/app/level_sources.h"
+#include "game/app/playback.h"
 #include "game/app/progress.h"
 #include "game/app/replay_menu.h"
-#include "game/app/run_tally.h"
 #include "game/app/sound_menu.h"
 #include "game/app/stoppable_clock.h"
 #include "game/app/view_menu.h"
+#include "game/app/view_notes.h"
 #include "game/core/frame.h"
-#include "game/core/ghost.h"
-#include "game/core/replay.h"
 #include "game/core/world.h"
 #include "game/gamepad/gamepad.h"
 #include "game/sound/sound.h"
-#include "game/view/frame_image.h"
 #include "game/view/pane_pictures.h"
 #include "game/view/render.h"
 
 namespace game {
 
-// What refused the start the command line asked for: the level file, some
-// of a folder's files, the folder, or the launch's start and keys.
-struct StartFailure {
-  enum Kind { kLevelFile, kFolderFiles, kFolder, kLaunch } kind = kLevelFile;
-  level::Failure failure;
+// The window's menus.
+struct GameMenus {
+  GameMenu game;
+  SoundMenu sound;
+  ViewMenu view;
+  HelpMenu help;
+  ReplayMenu replay;
 };
 
 class GameWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  // commandLine: the path of a level file, or empty; launch: a chosen start
-  // and keys played before the player takes over.
-  explicit GameWindow(const std::string& commandLine, QWidget* parent = nullptr, const Launch& launch = {});
+  explicit GameWindow(GameEnvironment env, QWidget* parent = nullptr);
+  ~GameWindow() override;
 
   // The player's pause (P, Game > Pause). While the game is paused for any
   // reason (this, a menu or the level chooser open, the window inactive) no
@@ -67,6 +61,15 @@ class GameWindow : public QMainWindow {
   void SetZoom(int zoom);
   void SetFullScreen(bool on);
 
+  // What the window shows and plays, to read.
+  const World& world() const { return world_; }
+  const Rules& rules() const { return rules_; }
+  const QImage& viewImage() const { return drawingImage; }
+  const GameMenus& menus() const { return menus_; }
+  bool Watching() const { return playback.Watching(); }
+  bool InDeathBeat() const { return beatStart >= 0; }
+  double GameClock() const { return clock.Seconds(); }
+
  signals:
   void PausedChanged(bool paused);
 
@@ -78,24 +81,31 @@ class GameWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  friend class GameWindowProbe;  // the tests' way in: frames on demand, the world, the clock
   enum PauseReason : unsigned { kByPlayer = 1, kMenuOpen = 2, kInactive = 4, kDialogOpen = 8, kDeathBeat = 16 };
+  // The game held while a dialog of the window's own is open.
+  class DialogOpen {
+   public:
+    explicit DialogOpen(GameWindow& window) : window_(window) { window_.SetPauseReason(kDialogOpen, true); }
+    ~DialogOpen() { window_.SetPauseReason(kDialogOpen, false); }
+    DialogOpen(const DialogOpen&) = delete;
+    DialogOpen& operator=(const DialogOpen&) = delete;
 
+   private:
+    GameWindow& window_;
+  };
+
+  void BuildMenus();
   void OnFrameTimer();
   // Polls the keys, runs one frame, draws it, shows it and plays its sounds;
   // the pause the frame asks for.
   int RunOneFrame();
+  pad::PadPoll PollPads();
   // A pad button bound to an action that is a menu item runs it.
   void PadButtons(const pad::PadPoll& pad);
   QAction* CommandItem(int action) const;
   void ApplyControls();
   void ChangeControls();
-  // What the window tells after a frame: the level's name on arrival, the
-  // victory line, and the end of a note whose time is up.
-  void ShowFeedback(const FrameResult& result, double reading, int livesBefore, bool newRun);
-  // A note over the view for `seconds` of the game's clock.
-  void ShowNote(const QString& text, double seconds);
-  QString LevelName() const;
+  void ShowNote(const QString& text) { notes.Note(text, clock.Seconds(), kNoteSeconds); }
   // The death beat: the game held while the player falls away over the frame.
   void StartDeathBeat();
   void DeathBeatTick();
@@ -109,42 +119,29 @@ class GameWindow : public QMainWindow {
   void PlayFolder();
   void ShowTimer(bool on);
   void ShowContinueHint();
-  // Why the level file of the command line was not played, in a message box.
-  void ShowStartFailure();
-  // What a player is told when a folder's files, or all of them, cannot be played.
-  QString FolderProblem(bool someLeftOut) const;
+  // Why a level file or folder given to the game, or the launch, was not
+  // played as asked, in a message box titled `title`.
+  void ShowStartFailure(const QString& title, const StartFailure& failure);
   void SetPauseReason(PauseReason reason, bool on);
-  // Replays: each frame recorded, saved on request, a finish kept when it is
-  // the level's best; a replay watched until a key takes over; the best run
-  // shown as a ghost.
   void ConnectReplayMenu();
-  struct LevelPlayed {
-    int level = 0;
-    int custom = kNoCustomLevel;
-    int finished = 0;  // levelsFinished
-    LevelSource source{};
-  };
-  void RecordFrame(const FrameInput& input, const LevelPlayed& before);
-  void KeepBestRun(float next);
   void SaveReplay(bool wholeRun);
   void WatchReplay();
   void StartWatching(Replay replay, const QString& path);
   int WatchedPause();
-  void TakeOver();
-  void FollowGhost(float reading);
-  void LoadGhost();
+  void TakeOver() { playback.TakeOver(clock.Seconds()); }
   void WatchMenu(QMenu* menu);
   void ShowSettings();
+  void SaveSettings();
 
-  Rules rules;
+  GameEnvironment env;
+  Rules rules_;
+  LevelSources sources;
   StartFailure startFailure;  // why the command line's start was refused; an empty reason when it was not
-  double handOverAt = 0;     // the virtual clock's reading after the launch's keys; 0: none played
-  SourceNames sourceNames;   // the path of each custom level and folder, by index
-  World world;
+  double handOverAt = 0;      // the virtual clock's reading after the launch's keys; 0: none played
+  World world_;
   std::vector<MenuCommand> commands;  // given since the last frame
-  std::vector<QString> levelFiles;    // the file name of each custom level, by index
   Progress progress;
-  Frame drawing;        // the view
+  Frame drawing;  // the view
   // The view's texts in the language spoken, drawn at start-up when it is
   // not English; null draws the prepared ones.
   std::unique_ptr<DrawnTexts> drawnTexts;
@@ -152,44 +149,22 @@ class GameWindow : public QMainWindow {
   QImage drawingImage;  // over drawing, for showing it
   Controls controls;
   ArrowKeys keys;
-  sound::Sound sound{"brindlemark"};
-  pad::Gamepads pads{"brindlemark"};
-  QElapsedTimer sinceStart;
-  StoppableClock clock;  // the game's time: sinceStart less the pauses
+  sound::Sound sound;
+  std::unique_ptr<pad::Gamepads> pads;  // null: the environment polls them
+  StoppableClock clock;                 // the game's time: the environment's less the pauses
   FrameView* view;
-  GameMenu gameMenu;
-  SoundMenu soundMenu;
-  ViewMenu viewMenu;
-  HelpMenu helpMenu;
+  ViewNotes notes;
+  GameMenus menus_;
   GameSettings settings;
-  QTimer frameTimer;
+  std::unique_ptr<GameTimer> frameTimer;
   int nextPauseMs;  // the pause before the next frame, kept across a pause of the game
   bool closed = false;
-  RunTally tally;
-  int shownLevel = -1;   // the level whose name was last shown on arrival
-  int shownCustom = kNoCustomLevel;
-  double noteUntil = -1;  // the game's clock when the note goes; negative: no note
-  double finishUntil = -1;  // the same for a finished level's time
-  long timerTenths = -1;    // the level's time shown, tenths of a second; negative: none
-  QTimer beatTimer;
+  std::unique_ptr<GameTimer> beatTimer;
   double beatStart = -1;  // the clock's unstopped seconds when the beat began; negative: no beat
   QImage beatPicture;     // the stunned player, upside down on a clear ground
   QPointF beatAt;         // where the player died, view pixels
   unsigned pauseReasons = 0;
-  ReplayMenu replayMenu;
-  ReplayRecorder recorder;
-  struct Watching {
-    Replay replay;
-    std::size_t next = 0;  // the frame to play next
-  };
-  std::optional<Watching> watching;
-  std::optional<LevelPlayed> finishedLevel;  // finished in the last frame: kept as best run once the next frame reads
-  std::vector<MenuCommand> watchedCommands;  // the watched frame's commands
-  double readingOffset = 0;  // the world's readings less the clock's: a replay taken over goes on from its time
-  std::vector<GhostFrame> ghost;
-  std::uint32_t ghostPlaced = 0;  // the level placement the ghost races
-  float attemptBegan = 0;         // the reading of the attempt's first frame
-  std::array<QImage, 2> ghostLooks;  // facing left, right
+  Playback playback;
 };
 
 }  // namespace game

@@ -1,9 +1,14 @@
 #include "game/app/launch.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 #include "game/core/chosen_start.h"
 #include "game/core/headless.h"
+#include "game/core/level_files.h"
 #include "game/search/search.h"
 
 namespace game {
@@ -50,6 +55,66 @@ level::Result<LaunchedWorld> LaunchWorld(Rules& rules, int custom, const Launch&
   for (std::int64_t frame = 0; frame < frames; ++frame) RunScriptedFrame(launched.world, rules, clock, script);
   launched.clock = clock.t;
   return launched;
+}
+
+namespace {
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+void Say(const StartFailure& failure) {
+  if (!failure.failure.reason.empty()) std::fprintf(stderr, "brindlemark: %s\n", failure.failure.reason.c_str());
+}
+
+// The level file or folder named on the command line; on a failure the game
+// starts at level 0.
+World StartWorld(Rules& rules, LevelSources& sources, const std::string& levelPath, StartFailure& failure) {
+  if (levelPath.empty()) return NewWorld(rules, 0);
+  std::error_code error;
+  if (std::filesystem::is_directory(levelPath, error)) {
+    const AddedFolder added = AddFolder(rules, sources, levelPath);
+    failure = added.problem;
+    Say(failure);
+    return added.source ? NewWorld(rules, *added.source, 1) : NewWorld(rules, 0);
+  }
+  const level::Result<int> added = AddLevelFile(rules, levelPath);
+  if (!added.ok()) {
+    failure = {StartFailure::kLevelFile, added.failure()};
+    Say(failure);
+    return NewWorld(rules, 0);
+  }
+  NameFile(sources, rules, added.value(), levelPath);
+  return NewWorld(rules, 0, added.value());
+}
+
+}  // namespace
+
+AddedFolder AddFolder(Rules& rules, LevelSources& sources, const std::string& path) {
+  const level::Result<FolderLevels> added = AddLevelFolder(rules, path);
+  if (!added.ok()) return {std::nullopt, {StartFailure::kFolder, added.failure()}};
+  NameFolder(sources, rules, added.value(), path);
+  return {LevelSource{kNoCustomLevel, added.value().folder},
+          {StartFailure::kFolderFiles, level::Fail(JoinLines(added.value().skipped))}};
+}
+
+// A start outside the level is said as any failure, and the level starts as
+// it would.
+GameStart StartGame(Rules& rules, LevelSources& sources, const std::string& levelPath, const Launch& launch) {
+  GameStart start;
+  start.world = StartWorld(rules, sources, levelPath, start.failure);
+  if (!launch.start && launch.keys.runs.empty()) return start;
+  level::Result<LaunchedWorld> launched = LaunchWorld(rules, start.world.customLevel, launch);
+  if (!launched.ok()) {
+    start.failure = {StartFailure::kLaunch, launched.failure()};
+    Say(start.failure);
+    return start;
+  }
+  start.handOverAt = launched.value().clock;
+  start.world = std::move(launched.value().world);
+  return start;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// The game's command line: a level file, and for play-testing from the
-// editor a start cell and keys to play before the player takes over.
+// The game's start-up: its command line (a level file or folder, and for
+// play-testing from the editor a start cell and keys to play before the
+// player takes over) and the world it starts with.
 //   brindlemark [--start COL,ROW] [--keys SCRIPT] [LEVEL FILE]
 // The options come first; every argument after them, one that starts with
 // "-" too, is part of the level path.
@@ -10,6 +11,7 @@
 
 #include "game/core/game.h"
 #include "game/core/key_script.h"
+#include "game/app/level_sources.h"
 #include "level/result.h"
 
 namespace game {
@@ -37,5 +39,34 @@ struct LaunchedWorld {
   double clock = 0;  // seconds; 0 when no keys were played
 };
 level::Result<LaunchedWorld> LaunchWorld(Rules& rules, int custom, const Launch& launch);
+
+// What refused a level file or folder given to the game, or the launch's
+// start: the level file, some of a folder's files, the folder, or the
+// launch's start and keys. An empty reason: nothing was refused.
+struct StartFailure {
+  enum Kind { kLevelFile, kFolderFiles, kFolder, kLaunch } kind = kLevelFile;
+  level::Failure failure;
+};
+
+// A level folder given to the game, on the command line or from the menu:
+// its levels added to `rules` and named in `sources`, to be played from
+// its first level. `problem` says which files were left out, or why the
+// folder gives no level at all (then there is no source to play).
+struct AddedFolder {
+  std::optional<LevelSource> source;
+  StartFailure problem;
+};
+AddedFolder AddFolder(Rules& rules, LevelSources& sources, const std::string& path);
+
+// The world the game starts with: the level file or folder of the command
+// line, then the launch's start and keys on it. What was refused is kept for
+// the window to show and said in one line on standard error; the game then
+// starts as it would without it.
+struct GameStart {
+  World world;
+  StartFailure failure;
+  double handOverAt = 0;  // the launch's clock after its keys; 0: none played
+};
+GameStart StartGame(Rules& rules, LevelSources& sources, const std::string& levelPath, const Launch& launch);
 
 }  // namespace game

@@ -19,8 +19,12 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Brindlemark"));  // where QSettings keeps the settings
   QApplication::setApplicationName(QStringLiteral("Brindlemark"));
   icons::SetForApplication(icons::Program::kGame);
-  game::InstallGameLanguage();
-  game::GameWindow window(line.value().levelPath, nullptr, line.value().launch);
+  game::GameEnvironment env;
+  env.levelPath = line.value().levelPath;
+  env.launch = line.value().launch;
+  env.settingsFile = game::GameSettingsFile();
+  game::InstallGameLanguage(env.settingsFile);
+  game::GameWindow window(env);
   window.show();
   return app.exec();  // ends when the window closes
 }

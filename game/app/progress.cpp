@@ -42,14 +42,6 @@ FinishedLevel FinishLevel(Progress& p, const std::string& source, int level, dou
   return f;
 }
 
-// A reference: the window asks for it every frame.
-const std::string& SourceName(const SourceNames& names, LevelSource source) {
-  static const std::string builtin = kBuiltinSource;
-  if (source.folder != kNoFolder) return names.folders.at(static_cast<std::size_t>(source.folder));
-  if (source.custom != kNoCustomLevel) return names.customs.at(static_cast<std::size_t>(source.custom));
-  return builtin;
-}
-
 FrameRecord RecordFrame(Progress& p, const std::string& source, const FrameStart& start, const World& w,
                         const Rules& r) {
   FrameRecord record;

@@ -46,13 +46,6 @@ struct FinishedLevel {
 // Keeps the time as the level's best when it is one and the lives were counted.
 FinishedLevel FinishLevel(Progress& p, const std::string& source, int level, double seconds, bool counted);
 
-// What each custom level and folder the game was given is called: its path.
-struct SourceNames {
-  std::vector<std::string> customs;  // by index into Rules::customLevels
-  std::vector<std::string> folders;  // by index into Rules::folders
-};
-const std::string& SourceName(const SourceNames& names, LevelSource source);
-
 // The world as a frame found it, and what the frame changed in the progress.
 struct FrameStart {
   int level = 0;

@@ -8,10 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QStandardPaths>
 
 #include "appkit/whole_file.h"
 #include "dialogs/file_dialog.h"
+#include "game/app/game_menu.h"
 #include "game/core/ghost.h"
 #include "level/level_file.h"
 
@@ -39,11 +39,11 @@ ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
   return m;
 }
 
-QString AskReplayFile(QWidget* owner, bool save) {
-  return dialogs::ShowFileDialog(QCoreApplication::translate("GameMenu", "Replays") + QStringLiteral("|*.lxr"),
+std::optional<QString> AskReplayFile(QWidget* owner, bool save) {
+  return ChosenPath(dialogs::ShowFileDialog(QCoreApplication::translate("GameMenu", "Replays") + QStringLiteral("|*.lxr"),
                                  save ? QCoreApplication::translate("GameMenu", "Save Replay")
                                       : QCoreApplication::translate("GameMenu", "Watch Replay"),
-                                 owner, QString(), save, save ? QStringLiteral("lxr") : QString());
+                                 owner, QString(), save, save ? QStringLiteral("lxr") : QString()));
 }
 
 level::Result<> SaveReplayFile(const QString& path, const Replay& replay) {
@@ -60,8 +60,7 @@ level::Result<Replay> OpenReplayFile(const QString& path) {
   return replay;
 }
 
-QString BestRunPath(int level, const std::string& source, const std::string* customText) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+QString BestRunPath(const QString& folder, int level, const std::string& source, const std::string* customText) {
   const std::string key = customText ? source + '\n' + std::to_string(level) + '\n' + *customText : std::string();
   const QString name =
       customText ? QStringLiteral("best-%1.lxr")

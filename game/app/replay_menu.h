@@ -31,17 +31,17 @@ struct ReplayMenu {
 // "Replay Spee&d" (normal, 2x, 4x); View: "Show &Best Run".
 ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu);
 
-// The chooser for a replay file; empty when cancelled.
-QString AskReplayFile(QWidget* owner, bool save);
+// The chooser for a replay file; none when cancelled.
+std::optional<QString> AskReplayFile(QWidget* owner, bool save);
 // Written whole or not at all.
 level::Result<> SaveReplayFile(const QString& path, const Replay& replay);
 // A replay that can be played, or why the file holds none.
 level::Result<Replay> OpenReplayFile(const QString& path);
 
-// Where the best run of a level is kept: built-in levels by number, a custom
-// or folder level by a digest of its source's name (as its best times are
-// kept), its number and its string.
-QString BestRunPath(int level, const std::string& source, const std::string* customText);
+// Where in `folder` the best run of a level is kept: built-in levels by
+// number, a custom or folder level by a digest of its source's name (as its
+// best times are kept), its number and its string.
+QString BestRunPath(const QString& folder, int level, const std::string& source, const std::string* customText);
 // The best run kept for that level, if any can be read.
 std::optional<Replay> LoadBestRun(const QString& path);
 // Keeps `finished` when no run is kept for its level or it was faster; says

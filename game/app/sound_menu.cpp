@@ -28,8 +28,8 @@ bool KeptOn(const appkit::SettingsFile& settings) { return settings.value(kOnKey
 
 }  // namespace
 
-SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output) {
-  const appkit::SettingsFile settings = OpenGameSettings();
+SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output, const QString& settingsFile) {
+  const appkit::SettingsFile settings = OpenGameSettings(settingsFile);
   SoundMenu items;
   items.sound = menu->addAction(QCoreApplication::translate("GameMenu", "&Sound"));
   items.sound->setObjectName(QStringLiteral("GMSound"));
@@ -37,9 +37,9 @@ SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output) {
   items.sound->setShortcut(QKeySequence(Qt::Key_M));
   items.sound->setChecked(KeptOn(settings));
   output.SetEnabled(items.sound->isChecked());
-  QObject::connect(items.sound, &QAction::toggled, menu, [&output](bool on) {
+  QObject::connect(items.sound, &QAction::toggled, menu, [&output, settingsFile](bool on) {
     output.SetEnabled(on);
-    OpenGameSettings().setValue(kOnKey, on);
+    OpenGameSettings(settingsFile).setValue(kOnKey, on);
   });
 
   items.volume = menu->addMenu(QCoreApplication::translate("GameMenu", "&Volume"));
@@ -51,9 +51,9 @@ SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output) {
     level->setCheckable(true);
     level->setChecked(percent == kept);
     group->addAction(level);
-    QObject::connect(level, &QAction::triggered, menu, [&output, percent] {
+    QObject::connect(level, &QAction::triggered, menu, [&output, percent, settingsFile] {
       output.SetVolume(percent);
-      OpenGameSettings().setValue(kVolumeKey, percent);
+      OpenGameSettings(settingsFile).setValue(kVolumeKey, percent);
     });
   }
   output.SetVolume(kept);

@@ -2,6 +2,7 @@
 // both kept with QSettings and applied to the sound output.
 #pragma once
 
+#include <QString>
 #include <array>
 
 #include "game/sound/sound.h"
@@ -20,7 +21,8 @@ struct SoundMenu {
 };
 
 // Adds the items to menu, reads the kept settings (missing or damaged ones
-// fall back to sound on at kDefaultVolume) and applies them to output.
-SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output);
+// fall back to sound on at kDefaultVolume) from the settings file and
+// applies them to output.
+SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output, const QString& settingsFile);
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace game::pad {
 
@@ -17,12 +16,12 @@ Keys Combine(const Keys& a, const Keys& b) {
   return {a.left || b.left, a.up || b.up, a.right || b.right, a.down || b.down};
 }
 
-Gamepads::Gamepads(const std::string& program) {
+Gamepads::Gamepads() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // SDL has no window of its own here: the game's window has the focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "%s: no game controllers (%s)\n", program.c_str(), SDL_GetError());
+    opened_ = level::Fail(SDL_GetError());
     return;
   }
   ready_ = true;  // controllers already plugged in arrive as added events

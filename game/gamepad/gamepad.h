@@ -6,10 +6,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "game/core/frame.h"
+#include "level/result.h"
 
 struct _SDL_GameController;
 union SDL_Event;
@@ -27,21 +27,23 @@ struct PadPoll {
 
 class Gamepads {
  public:
-  // Without a controller subsystem (program: the name on standard error)
-  // every poll reports nothing.
-  explicit Gamepads(const std::string& program);
+  // Without a controller subsystem every poll reports nothing, and Opened
+  // says why.
+  Gamepads();
   ~Gamepads();
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
 
   PadPoll Poll();
   int Connected() const { return static_cast<int>(open_.size()); }
+  const level::Result<>& Opened() const { return opened_; }
 
  private:
   void Handle(const SDL_Event& event);
   PadPoll Held() const;
 
   bool ready_ = false;
+  level::Result<> opened_ = level::Done{};
   std::vector<_SDL_GameController*> open_;
   PadPoll wentDown_;
 };

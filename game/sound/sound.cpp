@@ -72,7 +72,7 @@ level::Result<std::uint32_t> OpenDevice(const SDL_AudioSpec& want) {
 
 }  // namespace
 
-Sound::Sound(const std::string& program) : bank_(SynthesiseAll()), mixer_(bank_) {
+Sound::Sound() : bank_(SynthesiseAll()), mixer_(bank_) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Qt and the default handlers keep Ctrl+C
   SDL_AudioSpec want{};
   want.freq = kSampleRate;
@@ -83,7 +83,7 @@ Sound::Sound(const std::string& program) : bank_(SynthesiseAll()), mixer_(bank_)
   want.userdata = this;
   const level::Result<std::uint32_t> device = OpenDevice(want);
   if (!device.ok()) {
-    std::fprintf(stderr, "%s: no audio device (%s); playing silently\n", program.c_str(), device.reason().c_str());
+    opened_ = device.failure();
     return;
   }
   device_ = device.value();

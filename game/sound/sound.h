@@ -1,27 +1,28 @@
 // The game's sound output: the synthesised sounds played on the default
 // audio device as the frames' events ask. Without a device the game runs
-// silently, and says so once on standard error. Nothing here waits for the
-// device: the audio thread pulls the samples.
+// silently; Opened says why, for the program to tell. Nothing here waits
+// for the device: the audio thread pulls the samples.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "game/core/events.h"
 #include "game/sound/mixer.h"
 #include "game/sound/synth.h"
+#include "level/result.h"
 
 namespace game::sound {
 
 class Sound {
  public:
-  // program: the name that starts the line on standard error.
-  explicit Sound(const std::string& program);
+  Sound();
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
 
   bool HasDevice() const { return device_ != 0; }
+  // Why there is no device; ok when there is one.
+  const level::Result<>& Opened() const { return opened_; }
   bool Enabled() const { return enabled_; }
   int Volume() const { return volume_; }
 
@@ -40,6 +41,7 @@ class Sound {
   Bank bank_;
   Mixer mixer_;
   std::uint32_t device_ = 0;
+  level::Result<> opened_ = level::Done{};
   bool enabled_ = true;
   bool paused_ = false;
   int volume_ = 100;

@@ -19,7 +19,7 @@
 #include "game/app/controls_settings.h"
 #include "game/app/game_window.h"
 #include "game/app/help_menu.h"
-#include "game_window_probe.h"
+#include "game_under_test.h"
 
 using game::Controls;
 using game::ControlsDialog;
@@ -58,22 +58,22 @@ QString Cell(ControlsDialog* dialog, int action, int slot) {
 }
 
 // Whether `key` makes the player of a fresh window jump once landed.
-bool Jumps(GameWindow& form, Qt::Key key) {
-  GameWindowProbe probe(form);
+bool Jumps(GameWindow& game, Qt::Key key) {
+  GameWindowProbe probe(game);
   double now = 0;
   probe.UseClockSource([&] { return now; });
   for (int i = 0; i < 40; ++i, now += 0.04) probe.RunFrames(1);
-  QTest::keyPress(&form, key);
+  QTest::keyPress(&game, key);
   probe.RunFrames(1);
-  QTest::keyRelease(&form, key);
+  QTest::keyRelease(&game, key);
   return probe.world().Sprites[0].vy < 0;
 }
 
 std::unique_ptr<GameWindow> Started() {
-  auto form = std::make_unique<GameWindow>(std::string());
-  GameWindowProbe(*form).menu().pauseWhenInactive->trigger();
-  GameWindowProbe(*form).RunFrames(0);
-  return form;
+  auto game = game_test::Place().Make();
+  GameWindowProbe(*game).menu().pauseWhenInactive->trigger();
+  GameWindowProbe(*game).RunFrames(0);
+  return game;
 }
 
 }  // namespace
@@ -84,14 +84,13 @@ class ControlsTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(folder_.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
   }
-  void init() { QFile::remove(game::GameSettingsFile()); }
+  void init() { QFile::remove(game_test::Place().SettingsFile()); }
 
   void reboundKeysSteerAndAreKeptAcrossARestart() {
     {
-      auto form = Started();
-      GameWindowProbe probe(*form);
+      auto game = Started();
+      GameWindowProbe probe(*game);
       InsideControls([](ControlsDialog* dialog) {
         Press(dialog, game::kJump, 0, Qt::Key_J);
         QCOMPARE(Cell(dialog, game::kJump, 0), QString("J"));
@@ -101,28 +100,28 @@ class ControlsTest : public QObject {
       });
       probe.menu().controls->trigger();
       QVERIFY(probe.menu().pause->shortcuts().contains(QKeySequence(Qt::SHIFT | Qt::Key_K)));
-      QVERIFY(!Jumps(*form, Qt::Key_Up));
+      QVERIFY(!Jumps(*game, Qt::Key_Up));
     }
     auto again = Started();
     QVERIFY(Jumps(*again, Qt::Key_J));
     GameWindowProbe probe(*again);
     QCOMPARE(probe.menu().pause->shortcuts(),
              (QList<QKeySequence>{QKeySequence(Qt::Key_P), QKeySequence(Qt::SHIFT | Qt::Key_K)}));
-    const QString help = game::ControlsText(game::ReadControls(game::OpenGameSettings()));
+    const QString help = game::ControlsText(game::ReadControls(game::OpenGameSettings(game_test::Place().SettingsFile())));
     QVERIFY2(help.contains("<b>J</b>, <b>Space</b>, pad A</td><td>jump"), qPrintable(help));
     QVERIFY2(help.contains("<b>Left</b>, <b>H</b>"), qPrintable(help));
   }
 
   void cancelKeepsTheControls() {
-    auto form = Started();
+    auto game = Started();
     InsideControls([](ControlsDialog* dialog) {
       Press(dialog, game::kJump, 0, Qt::Key_J);
       dialog->reject();
     });
-    GameWindowProbe(*form).menu().controls->trigger();
-    QVERIFY(Jumps(*form, Qt::Key_Up));
-    QVERIFY(!QFile::exists(game::GameSettingsFile()) ||
-            game::ReadControls(game::OpenGameSettings()) == game::DefaultControls());
+    GameWindowProbe(*game).menu().controls->trigger();
+    QVERIFY(Jumps(*game, Qt::Key_Up));
+    QVERIFY(!QFile::exists(game_test::Place().SettingsFile()) ||
+            game::ReadControls(game::OpenGameSettings(game_test::Place().SettingsFile())) == game::DefaultControls());
   }
 
   void aKeyInUseIsNamedAndSwappedOrRefused_data() {
@@ -223,8 +222,8 @@ class ControlsTest : public QObject {
     QFETCH(int, jump1);
     QFETCH(int, jumpPad);
     QFETCH(int, pause0);
-    WriteFile(game::GameSettingsFile(), file);
-    const Controls c = game::ReadControls(game::OpenGameSettings());
+    WriteFile(game_test::Place().SettingsFile(), file);
+    const Controls c = game::ReadControls(game::OpenGameSettings(game_test::Place().SettingsFile()));
     QCOMPARE(At(c, game::kJump, 0), jump0);
     QCOMPARE(At(c, game::kJump, 1), jump1);
     QCOMPARE(At(c, game::kJump, game::kPadSlot), jumpPad);

@@ -25,7 +25,7 @@
 #include "game/view/pane_pictures.h"
 #include "game/view/render.h"
 #include "game/view/text_image.h"
-#include "game_window_probe.h"
+#include "game_under_test.h"
 #include "support/answer_file_dialog.h"
 
 using game::GameWindow;
@@ -44,7 +44,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 void ChooseInSettings(const QString& code) {
-  WriteFile(game::GameSettingsFile(), "[General]\nlanguage=" + code.toUtf8() + "\n");
+  WriteFile(game_test::Place().SettingsFile(), "[General]\nlanguage=" + code.toUtf8() + "\n");
 }
 
 QStringList Texts(const QList<QAction*>& actions) {
@@ -55,11 +55,11 @@ QStringList Texts(const QList<QAction*>& actions) {
 }
 
 std::unique_ptr<GameWindow> StartedWindow(const std::string& commandLine = {}) {
-  auto form = std::make_unique<GameWindow>(commandLine);
-  GameWindowProbe probe(*form);
+  auto game = game_test::Place().Make(commandLine);
+  GameWindowProbe probe(*game);
   probe.menu().pauseWhenInactive->trigger();
   probe.RunFrames(1);
-  return form;
+  return game;
 }
 
 // The access keys two items of one menu share, for each menu reached from the bar.
@@ -126,12 +126,11 @@ class GameLanguageTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(settingsFolder_.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder_.path()));
   }
-  void init() { QFile::remove(game::GameSettingsFile()); }
+  void init() { QFile::remove(game_test::Place().SettingsFile()); }
   void cleanup() {
     ChooseInSettings(QStringLiteral("en"));
-    game::InstallGameLanguage();
+    game::InstallGameLanguage(game_test::Place().SettingsFile());
   }
 
   void menusAndDialogs_data() {
@@ -183,11 +182,11 @@ class GameLanguageTest : public QObject {
     QFETCH(QString, levelLine);
     QFETCH(QString, finishLine);
     ChooseInSettings(code);
-    QCOMPARE(game::InstallGameLanguage(), code);
+    QCOMPARE(game::InstallGameLanguage(game_test::Place().SettingsFile()), code);
 
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QCOMPARE(Texts(form->menuBar()->actions()), menuBar);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QCOMPARE(Texts(game->menuBar()->actions()), menuBar);
     QCOMPARE(probe.menu().loadLevelAction->text(), loadLevel);
     QCOMPARE(probe.viewMenu().zoomIn->text(), zoomIn);
     QMenu* languages = LanguageMenu(probe.viewMenu());
@@ -196,10 +195,10 @@ class GameLanguageTest : public QObject {
     for (QAction* a : languages->actions())
       if (a->isChecked()) checked << a->text();
     QCOMPARE(checked, QStringList{ownName});
-    const QStringList shared = SharedAccessKeys(form->menuBar()->actions(), QStringLiteral("menu bar"));
+    const QStringList shared = SharedAccessKeys(game->menuBar()->actions(), QStringLiteral("menu bar"));
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
 
-    game::ControlsDialog controls(form.get(), game::DefaultControls(), [] { return 0u; });
+    game::ControlsDialog controls(game.get(), game::DefaultControls(), [] { return 0u; });
     QCOMPARE(controls.windowTitle(), controlsTitle);
     auto* table = controls.findChild<QTableWidget*>(QStringLiteral("controlsTable"));
     QVERIFY(table);
@@ -219,16 +218,16 @@ class GameLanguageTest : public QObject {
   // reader's reason under Details in English.
   void refusedLevelSaysWhyInTheLanguage() {
     ChooseInSettings(QStringLiteral("de"));
-    game::InstallGameLanguage();
+    game::InstallGameLanguage(game_test::Place().SettingsFile());
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("kaputt.lxt"));
     WriteFile(path, "002");
-    auto form = StartedWindow();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto game = StartedWindow();
+    game->show();
+    QVERIFY(QTest::qWaitForWindowExposed(game.get()));
     auto chooser = dialogs::AnswerFileDialog(path);
     auto box = AnswerMessageBox();
-    GameWindowProbe(*form).menu().loadLevelAction->trigger();
+    GameWindowProbe(*game).menu().loadLevelAction->trigger();
     QVERIFY(chooser->seen);
     QCOMPARE(chooser->title, QStringLiteral("Datei zum Laden wählen"));
     QVERIFY(box->seen);
@@ -247,19 +246,19 @@ class GameLanguageTest : public QObject {
   }
   void badSettingFollowsTheSystem() {
     QFETCH(QByteArray, settings);
-    WriteFile(game::GameSettingsFile(), settings);
-    QCOMPARE(game::InstallGameLanguage(), appkit::SpokenLanguage(QString()));
-    auto form = StartedWindow();
-    QCOMPARE(LanguageMenu(GameWindowProbe(*form).viewMenu())->actions().first()->isChecked(), true);
+    WriteFile(game_test::Place().SettingsFile(), settings);
+    QCOMPARE(game::InstallGameLanguage(game_test::Place().SettingsFile()), appkit::SpokenLanguage(QString()));
+    auto game = StartedWindow();
+    QCOMPARE(LanguageMenu(GameWindowProbe(*game).viewMenu())->actions().first()->isChecked(), true);
   }
 
   // Choosing a language writes it to the settings and says, at once, that it
   // comes with the next start; the menus stay as they are until then.
   void choosingALanguageSaysWhenItComes() {
-    auto form = StartedWindow();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QMenu* languages = LanguageMenu(GameWindowProbe(*form).viewMenu());
+    auto game = StartedWindow();
+    game->show();
+    QVERIFY(QTest::qWaitForWindowExposed(game.get()));
+    QMenu* languages = LanguageMenu(GameWindowProbe(*game).viewMenu());
     QAction* german = nullptr;
     for (QAction* a : languages->actions())
       if (a->text() == QStringLiteral("Deutsch")) german = a;
@@ -269,8 +268,8 @@ class GameLanguageTest : public QObject {
     QVERIFY(box->seen);
     QVERIFY2(box->text.contains(QStringLiteral("next start")) && box->text.contains(QStringLiteral("Deutsch")),
              qPrintable(box->text));
-    QCOMPARE(appkit::ChosenLanguage(game::OpenGameSettings()), QStringLiteral("de"));
-    QCOMPARE(Texts(form->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
+    QCOMPARE(appkit::ChosenLanguage(game::OpenGameSettings(game_test::Place().SettingsFile())), QStringLiteral("de"));
+    QCOMPARE(Texts(game->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
   }
 
   // English draws the pictures prepared by the build; the same code draws them
@@ -287,8 +286,8 @@ class GameLanguageTest : public QObject {
     }
     QCOMPARE(game::PictureImage(drawn.texts().infinite.picture), game::PictureImage(prepared.infinite.picture));
 
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
     QCOMPARE(probe.view(), Frame(probe.world(), probe.rules(), prepared));
   }
 
@@ -311,7 +310,7 @@ class GameLanguageTest : public QObject {
   void paneTextsFitAndHaveTheirGlyphs() {
     QFETCH(QString, code);
     ChooseInSettings(code);
-    game::InstallGameLanguage();
+    game::InstallGameLanguage(game_test::Place().SettingsFile());
     const game::PaneWords words = game::TranslatedPaneWords();
     QCOMPARE(words == game::EnglishPaneWords(), code == QLatin1String("en"));
     for (const QString& text : {words.welcome, words.gameOver, words.victory, words.infinite})
@@ -337,9 +336,9 @@ class GameLanguageTest : public QObject {
   // frames are saved there at 4x, to be looked at.
   void windowDrawsThePaneInTheLanguage() {
     ChooseInSettings(QStringLiteral("de"));
-    game::InstallGameLanguage();
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    game::InstallGameLanguage(game_test::Place().SettingsFile());
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
     const QImage english = Frame(probe.world(), probe.rules(), game::PreparedTexts());
     QVERIFY(probe.view() != english);
     const game::DrawnTexts german(game::TranslatedPaneWords());

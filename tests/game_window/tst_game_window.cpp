@@ -24,7 +24,9 @@
 #include "support/answer_file_dialog.h"
 #include "answer_message_box.h"
 #include "game/app/game_window.h"
-#include "game_window_probe.h"
+#include "game/app/progress_settings.h"
+#include "game_under_test.h"
+#include "level/level_string.h"
 #include "view_checks.h"
 
 using dialogs::AnswerFileDialog;
@@ -36,6 +38,24 @@ namespace {
 // A level with ground under columns 10 to 14 only: the player starts at (3, 3) and falls.
 const QByteArray kFallLevel = "020008Z8Z8Z8Z8Z8T8E4E8 ";
 const QByteArray kUndecodable = "005005Y8";  // no space after the tiles
+
+// A floor to walk on, the player two cells from the level's right edge.
+QByteArray NearTheExit() {
+  std::vector<std::uint8_t> cells(30 * 5, 255);
+  for (int col = 0; col < 30; ++col) cells[4 * 30 + col] = 3;
+  const std::vector<level::EditorSprite> sprites = {{true, 27, 3, 0}};
+  return QByteArray::fromStdString(level::MakeString({29, 4, cells, sprites}).value());
+}
+const QByteArray kNearTheExit = NearTheExit();
+
+// The victory line of a run of `seconds` that lost `lives`.
+QString RunLine(double seconds, int lives) {
+  const int whole = static_cast<int>(seconds);
+  return QStringLiteral("%1:%2 \u00b7 lives lost: %3 \u00b7 F2: play again")
+      .arg(whole / 60)
+      .arg(whole % 60, 2, 10, QLatin1Char('0'))
+      .arg(lives);
+}
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -55,11 +75,11 @@ bool ShowActive(QWidget* w) {
 // Inactive is off unless asked for: the offscreen platform leaves no window
 // active after a menu or dialog closes, which a window manager would not.
 std::unique_ptr<GameWindow> StartedWindow(const std::string& commandLine = {}, bool pauseWhenInactive = false) {
-  auto form = std::make_unique<GameWindow>(commandLine);
-  GameWindowProbe probe(*form);
+  auto game = game_test::Place().Make(commandLine);
+  GameWindowProbe probe(*game);
   if (!pauseWhenInactive) probe.menu().pauseWhenInactive->trigger();
   probe.RunFrames(0);
-  return form;
+  return game;
 }
 
 QStringList Texts(const QList<QAction*>& actions) {
@@ -73,6 +93,18 @@ QStringList Texts(const QList<QAction*>& actions) {
 QImage BelowNotes(const QImage& shown, int zoom) {
   constexpr int kNotesHeight = 24;
   return shown.copy(0, kNotesHeight * zoom, shown.width(), shown.height() - kNotesHeight * zoom);
+}
+
+// Right held, a frame every 40 ms of the game's clock, until the victory
+// scene; the clock's reading then.
+double WalkToVictory(game::GameWindow& game, GameWindowProbe& probe, double& now) {
+  QTest::keyPress(&game, Qt::Key_Right);
+  for (int i = 0; i < 3000 && !probe.world().congratulationsShown; ++i) {
+    now += 0.04;
+    probe.InDeathBeat() ? probe.BeatTick() : probe.RunFrames(1);
+  }
+  QTest::keyRelease(&game, Qt::Key_Right);
+  return now;
 }
 
 // The zoom checked in the View menu.
@@ -113,20 +145,19 @@ class GameWindowTest : public QObject {
   // Each test starts from no settings file, in a folder of this run's own.
   void initTestCase() {
     QVERIFY(settingsFolder_.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder_.path()));
   }
-  void init() { QFile::remove(game::GameSettingsFile()); }
+  void init() { QFile::remove(game_test::Place().SettingsFile()); }
 
   void windowHasItsCaptionSizeAndMenu() {
-    auto form = StartedWindow({}, true);
-    QVERIFY(ShowActive(form.get()));
-    GameWindowProbe probe(*form);
-    QCOMPARE(form->windowTitle(), QString("Brindlemark"));
+    auto game = StartedWindow({}, true);
+    QVERIFY(ShowActive(game.get()));
+    GameWindowProbe probe(*game);
+    QCOMPARE(game->windowTitle(), QString("Brindlemark"));
     const int zoom = ZoomShown(probe);
-    QCOMPARE(form->centralWidget()->geometry().size(), QSize(320 * zoom, 200 * zoom));
-    QCOMPARE(form->minimumSize(), form->maximumSize());
-    QVERIFY(!(form->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
-    QCOMPARE(Texts(form->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
+    QCOMPARE(game->centralWidget()->geometry().size(), QSize(320 * zoom, 200 * zoom));
+    QCOMPARE(game->minimumSize(), game->maximumSize());
+    QVERIFY(!(game->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+    QCOMPARE(Texts(game->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
     const QList<QAction*> items = probe.menu().menu->actions();
     QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "Play Level &Folder...", "",
                                         "&New Game", "&Restart Level", "&Continue", "&Levels...", "", "&Pause",
@@ -146,21 +177,21 @@ class GameWindowTest : public QObject {
   void infiniteLivesByAccessKeysCannotBeUndone() {
     QTemporaryDir folder;
     WriteFile(folder.filePath("sky.lxt"), kFallLevel);  // nothing behind the lives row
-    auto form = StartedWindow(folder.filePath("sky.lxt").toStdString());
-    QVERIFY(ShowActive(form.get()));
-    QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(GameWindowProbe(*form).menu().menu->isVisible());
-    QTest::keyClick(GameWindowProbe(*form).menu().menu, Qt::Key_I);
-    GameWindowProbe(*form).RunFrames(1);  // the command runs in the next frame
-    QVERIFY(GameWindowProbe(*form).world().infiniteLives);
-    QAction* item = GameWindowProbe(*form).menu().infiniteLivesAction;
+    auto game = StartedWindow(folder.filePath("sky.lxt").toStdString());
+    QVERIFY(ShowActive(game.get()));
+    QTest::keyClick(game.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(GameWindowProbe(*game).menu().menu->isVisible());
+    QTest::keyClick(GameWindowProbe(*game).menu().menu, Qt::Key_I);
+    GameWindowProbe(*game).RunFrames(1);  // the command runs in the next frame
+    QVERIFY(GameWindowProbe(*game).world().infiniteLives);
+    QAction* item = GameWindowProbe(*game).menu().infiniteLivesAction;
     QVERIFY(item->isChecked());
     QVERIFY(!item->isEnabled());
     item->trigger();  // disabled: nothing happens
     QVERIFY(item->isChecked());
 
-    GameWindowProbe(*form).RunFrames(1);
-    const QImage& view = GameWindowProbe(*form).view();
+    GameWindowProbe(*game).RunFrames(1);
+    const QImage& view = GameWindowProbe(*game).view();
     const QRect text = view_checks::Bounds(view.copy(0, 180, 80, 20), qRgb(0, 0, 0));
     QVERIFY(text.width() > 30);  // "Infinite" in black instead of the icons
     for (int y = 180; y < 200; ++y)
@@ -171,12 +202,12 @@ class GameWindowTest : public QObject {
   }
 
   void loadLevelAccessKeyOpensTheChooser() {
-    auto form = StartedWindow();
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow();
+    QVERIFY(ShowActive(game.get()));
     auto chooser = AnswerFileDialog(QString());
-    QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(GameWindowProbe(*form).menu().menu->isVisible());
-    QTest::keyClick(GameWindowProbe(*form).menu().menu, Qt::Key_O);
+    QTest::keyClick(game.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(GameWindowProbe(*game).menu().menu->isVisible());
+    QTest::keyClick(GameWindowProbe(*game).menu().menu, Qt::Key_O);
     QTRY_VERIFY(chooser->seen);
   }
 
@@ -204,16 +235,16 @@ class GameWindowTest : public QObject {
     QVERIFY(QDir::setCurrent(folder.path()));
     if (!content.isNull()) WriteFile(folder.filePath(answer), content);
 
-    auto form = StartedWindow();
-    GameWindowProbe(*form).RunFrames(1);
-    QVERIFY(ShowActive(form.get()));
-    const Played old = PlayedOf(GameWindowProbe(*form).world());
-    const std::int16_t lives = GameWindowProbe(*form).world().lives;
+    auto game = StartedWindow();
+    GameWindowProbe(*game).RunFrames(1);
+    QVERIFY(ShowActive(game.get()));
+    const Played old = PlayedOf(GameWindowProbe(*game).world());
+    const std::int16_t lives = GameWindowProbe(*game).world().lives;
     auto chooser = AnswerFileDialog(answer);
     auto box = AnswerMessageBox();
-    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(game.get(), Qt::Key_O, Qt::ControlModifier);
     QDir::setCurrent(before);
-    GameWindowProbe(*form).RunFrames(1);  // the command runs in the next frame
+    GameWindowProbe(*game).RunFrames(1);  // the command runs in the next frame
 
     QVERIFY(chooser->seen);
     QCOMPARE(chooser->title, QString("Select File to Load"));
@@ -227,22 +258,22 @@ class GameWindowTest : public QObject {
       QVERIFY2(box->details.contains(answer), qPrintable(box->details));  // the reader's reason
     }
     if (loads) {
-      QCOMPARE(GameWindowProbe(*form).world().currentLevel, 1);
-      QCOMPARE(GameWindowProbe(*form).world().customLevel, 0);
-      QCOMPARE(GameWindowProbe(*form).world().mapMaxCol, 19);
+      QCOMPARE(GameWindowProbe(*game).world().currentLevel, 1);
+      QCOMPARE(GameWindowProbe(*game).world().customLevel, 0);
+      QCOMPARE(GameWindowProbe(*game).world().mapMaxCol, 19);
     } else {
-      QCOMPARE(GameWindowProbe(*form).world().customLevel, game::kNoCustomLevel);
-      QCOMPARE(GameWindowProbe(*form).world().currentLevel, old.currentLevel);
-      QCOMPARE(GameWindowProbe(*form).world().mapMaxCol, old.mapMaxCol);
+      QCOMPARE(GameWindowProbe(*game).world().customLevel, game::kNoCustomLevel);
+      QCOMPARE(GameWindowProbe(*game).world().currentLevel, old.currentLevel);
+      QCOMPARE(GameWindowProbe(*game).world().mapMaxCol, old.mapMaxCol);
     }
-    QCOMPARE(GameWindowProbe(*form).world().lives, lives);
+    QCOMPARE(GameWindowProbe(*game).world().lives, lives);
   }
 
   // While the chooser is open no frame is due and the game's clock stands
   // still; afterwards the frames go on at an ordinary step.
   void chooserHoldsTheGameClock() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
     double now = 100;
     probe.UseClockSource([&] { return now; });
     probe.RunFrames(2);
@@ -253,7 +284,7 @@ class GameWindowTest : public QObject {
     bool seen = false;
     InsideChooser([&] {
       seen = true;
-      paused = form->IsPaused();
+      paused = game->IsPaused();
       frameDue = probe.FrameDue();
       now += 30;
       clockInside = probe.Clock();
@@ -264,7 +295,7 @@ class GameWindowTest : public QObject {
     QVERIFY(paused);
     QVERIFY(!frameDue);
     QCOMPARE(clockInside, clockBefore);
-    QVERIFY(!form->IsPaused());
+    QVERIFY(!game->IsPaused());
     QVERIFY(probe.FrameDue());
     now += 0.04;
     probe.RunFrames(1);
@@ -274,18 +305,17 @@ class GameWindowTest : public QObject {
   // A tick runs one frame and arms the timer again with the pause the frame
   // asked for.
   void eachTickRunsOneFrameAndArmsTheTimerWithItsPause() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    probe.RunFrames(1);
-    QVERIFY(!probe.FrameDue());
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(probe.FrameDue());  // armed with the start delay
     const std::int64_t frames = probe.world().loop.frame;
     probe.Tick();
     QCOMPARE(probe.world().loop.frame, frames + 1);
     QVERIFY(probe.FrameDue());
     QVERIFY(probe.TimerInterval() <= game::kFirstPauseMs);
-    form->SetPaused(true);
+    game->SetPaused(true);
     QVERIFY(!probe.FrameDue());
-    form->SetPaused(false);
+    game->SetPaused(false);
     QVERIFY(probe.FrameDue());
   }
 
@@ -307,10 +337,10 @@ class GameWindowTest : public QObject {
     QFETCH(bool, gameOver);
     QTemporaryDir folder;
     WriteFile(folder.filePath("fall.lxt"), kFallLevel);
-    GameWindow form(gameOver ? folder.filePath("fall.lxt").toStdString() : std::string());
-    GameWindowProbe probe(form);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto game = game_test::Place().Make(gameOver ? folder.filePath("fall.lxt").toStdString() : std::string());
+    GameWindowProbe probe(*game);
+    game->show();
+    QVERIFY(QTest::qWaitForWindowExposed(game.get()));
     QVERIFY(probe.FrameDue());  // the first frame waits for the start delay
     double now = 0;
     probe.UseClockSource([&] { return now; });
@@ -318,24 +348,24 @@ class GameWindowTest : public QObject {
     for (int i = 0; started && i < (gameOver ? 400 : 3) && !probe.world().gameOverShown; ++i, now += 0.1)
       probe.InDeathBeat() ? probe.BeatTick() : probe.Tick();
     QCOMPARE(probe.world().gameOverShown, gameOver);
-    if (paused) form.SetPaused(true);
+    if (paused) game->SetPaused(true);
     bool chooserSeen = false;
     if (withChooser) {
       InsideChooser([&] {
         chooserSeen = true;
-        form.close();
+        game->close();
       });
       probe.menu().loadLevelAction->trigger();  // returns once the window has closed
     } else {
-      form.close();
+      game->close();
     }
     const std::int64_t frames = probe.world().loop.frame;
-    QVERIFY(!form.isVisible());
+    QVERIFY(!game->isVisible());
     QVERIFY(!probe.FrameDue());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(chooserSeen, withChooser);
     QCOMPARE(probe.menu().pause->isChecked(), paused);
-    form.SetPaused(false);  // nothing arms the timer again
+    game->SetPaused(false);  // nothing arms the timer again
     QVERIFY(!probe.FrameDue());
     QCoreApplication::processEvents();
     QCOMPARE(probe.world().loop.frame, frames);
@@ -354,14 +384,14 @@ class GameWindowTest : public QObject {
   void arrowKeysArePolledOncePerFrame() {
     QFETCH(QString, events);
     QFETCH(QList<float>, vx);
-    auto form = StartedWindow();  // the focus goes to another window, and the game goes on
-    QVERIFY(ShowActive(form.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), form.get());  // the window itself takes the keys
+    auto game = StartedWindow();  // the focus goes to another window, and the game goes on
+    QVERIFY(ShowActive(game.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), game.get());  // the window itself takes the keys
     QWidget other;
     QList<float> seen;
     auto key = [&](QEvent::Type type, bool autoRepeat) {
       QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), autoRepeat);
-      QApplication::sendEvent(form.get(), &event);
+      QApplication::sendEvent(game.get(), &event);
     };
     for (const QString& e : events.split(' ')) {
       if (e == "R") key(QEvent::KeyPress, false);
@@ -370,8 +400,8 @@ class GameWindowTest : public QObject {
       if (e == "b") key(QEvent::KeyPress, true);
       if (e == "X") QVERIFY(ShowActive(&other));
       if (e == "F") {
-        GameWindowProbe(*form).RunFrames(1);
-        seen << GameWindowProbe(*form).world().Sprites[0].vx;
+        GameWindowProbe(*game).RunFrames(1);
+        seen << GameWindowProbe(*game).world().Sprites[0].vx;
       }
     }
     QCOMPARE(seen, vx);
@@ -381,10 +411,10 @@ class GameWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("my level.lxt");
     WriteFile(path, kFallLevel);
-    auto form = StartedWindow(path.toStdString());
-    QCOMPARE(GameWindowProbe(*form).world().currentLevel, 1);
-    QCOMPARE(GameWindowProbe(*form).world().mapMaxCol, 19);
-    QCOMPARE(GameWindowProbe(*form).world().customLevel, 0);
+    auto game = StartedWindow(path.toStdString());
+    QCOMPARE(GameWindowProbe(*game).world().currentLevel, 1);
+    QCOMPARE(GameWindowProbe(*game).world().mapMaxCol, 19);
+    QCOMPARE(GameWindowProbe(*game).world().customLevel, 0);
   }
 
   // A pipe named as a level file would hold the game for ever, on the command
@@ -393,14 +423,14 @@ class GameWindowTest : public QObject {
     QTemporaryDir folder;
     const QString pipe = folder.filePath("pipe.lxt");
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    auto form = StartedWindow(QFile::encodeName(pipe).toStdString());
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow(QFile::encodeName(pipe).toStdString());
+    GameWindowProbe probe(*game);
     QCOMPARE(probe.world().currentLevel, 0);
     QCOMPARE(probe.world().mapMaxCol, 25);  // level 0
 
     probe.RunFrames(1);
     auto startBox = AnswerMessageBox();
-    QVERIFY(ShowActive(form.get()));
+    QVERIFY(ShowActive(game.get()));
     QTRY_VERIFY(startBox->seen);
     const QString notRead = "This is not an ordinary file (perhaps a pipe or a device), so it is not read.";
     QCOMPARE(startBox->text, notRead);
@@ -408,7 +438,7 @@ class GameWindowTest : public QObject {
     const Played old = PlayedOf(probe.world());
     auto chooser = AnswerFileDialog(pipe);
     auto box = AnswerMessageBox();
-    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(game.get(), Qt::Key_O, Qt::ControlModifier);
     QVERIFY(chooser->seen);
     QVERIFY(box->seen);
     QCOMPARE(box->text, notRead);
@@ -430,33 +460,33 @@ class GameWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("no such.lxt");
     if (!bytes.isEmpty()) WriteFile(path, bytes);
-    auto form = StartedWindow(path.toStdString());
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow(path.toStdString());
+    GameWindowProbe probe(*game);
     QCOMPARE(probe.world().currentLevel, 0);
     QCOMPARE(probe.world().customLevel, game::kNoCustomLevel);
     QCOMPARE(probe.world().mapMaxCol, 25);  // level 0
     // The box shows over the window once the window shows; the game waits for it.
     bool held = false;
-    connect(form.get(), &GameWindow::PausedChanged, [&](bool paused) { held = held || paused; });
+    connect(game.get(), &GameWindow::PausedChanged, [&](bool paused) { held = held || paused; });
     auto box = AnswerMessageBox();
-    QVERIFY(ShowActive(form.get()));
+    QVERIFY(ShowActive(game.get()));
     QTRY_VERIFY_WITH_TIMEOUT(box->seen, 10000);
     QVERIFY2(box->details.contains(reason), qPrintable(box->details));
     QVERIFY(!box->text.isEmpty() && !box->text.contains(reason));  // the player's words, not the reason
     QVERIFY(held);
-    QVERIFY(!form->IsPaused());
+    QVERIFY(!game->IsPaused());
     if (!bytes.isEmpty()) return;
 
     // The program joins its arguments with single spaces into one path.
-    QProcess game;
-    game.start(BRINDLEMARK_PATH, {folder.filePath("no"), "such", "file.lxt"});
-    QVERIFY(game.waitForStarted());
+    QProcess program;
+    program.start(BRINDLEMARK_PATH, {folder.filePath("no"), "such", "file.lxt"});
+    QVERIFY(program.waitForStarted());
     QByteArray err;
     const QByteArray joined = QFile::encodeName(folder.filePath("no such file.lxt"));
-    QTRY_VERIFY_WITH_TIMEOUT((err += game.readAllStandardError()).contains(joined), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(joined), 10000);
     QVERIFY(err.contains("brindlemark: "));
-    game.kill();
-    game.waitForFinished();
+    program.kill();
+    program.waitForFinished();
   }
   void shortcutsRunTheirMenuItems_data() {
     QTest::addColumn<int>("key");
@@ -476,11 +506,11 @@ class GameWindowTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, item);
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
-    if (key == Qt::Key_Minus) form->SetZoom(2);  // each zoom item is enabled only with room to move
-    if (key == Qt::Key_Plus || key == Qt::Key_Equal) form->SetZoom(1);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
+    if (key == Qt::Key_Minus) game->SetZoom(2);  // each zoom item is enabled only with room to move
+    if (key == Qt::Key_Plus || key == Qt::Key_Equal) game->SetZoom(1);
     QAction* action = nullptr;
     for (QMenu* menu : {probe.menu().menu, probe.viewMenu().menu})
       for (QAction* a : menu->actions())
@@ -488,18 +518,18 @@ class GameWindowTest : public QObject {
     QVERIFY(action);
     int triggered = 0;
     connect(action, &QAction::triggered, [&] { ++triggered; });
-    QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(game.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(triggered, 1);
   }
 
   void quitClosesTheWindowAndNoFrameRunsAfter() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     probe.Tick();
     QVERIFY(probe.FrameDue());
-    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
-    QVERIFY(!form->isVisible());
+    QTest::keyClick(game.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!game->isVisible());
     QVERIFY(!probe.FrameDue());
   }
 
@@ -508,8 +538,14 @@ class GameWindowTest : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("my level.lxt");
     WriteFile(path, kFallLevel);
-    auto form = StartedWindow(path.toStdString());
-    GameWindowProbe probe(*form);
+    {
+      appkit::SettingsFile file = game::OpenGameSettings(game_test::Place().SettingsFile());
+      game::Progress reached;
+      (void)game::ReachLevel(reached, path.toStdString(), 2);
+      game::WriteProgress(file, reached);
+    }
+    auto game = StartedWindow(path.toStdString());
+    GameWindowProbe probe(*game);
     double now = 0;
     probe.UseClockSource([&] { return now; });
     probe.RunFrames(1);
@@ -517,9 +553,9 @@ class GameWindowTest : public QObject {
     now = 1.9;
     probe.RunFrames(1);
     QVERIFY(!probe.Note().isNull());
-    form->SetPaused(true);
+    game->SetPaused(true);
     now = 30;  // a pause stops the game's clock: the name stays
-    form->SetPaused(false);
+    game->SetPaused(false);
     probe.RunFrames(1);
     QVERIFY(!probe.Note().isNull());
     now = 30.2;
@@ -533,8 +569,7 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().lives, 1);
     probe.RunFrames(2);
     QVERIFY(probe.Note().isNull());
-    game::World& w = probe.changeWorld();
-    w.Sprites[0].x = w.mapMaxCol;
+    game->ContinueGame();  // level 2 was reached before
     probe.RunFrames(1);
     QCOMPARE(probe.world().currentLevel, 2);
     QCOMPARE(probe.Note(), game::MakeLabel("my level.lxt"));
@@ -551,9 +586,9 @@ class GameWindowTest : public QObject {
     QFETCH(bool, byKey);
     QTemporaryDir folder;
     WriteFile(folder.filePath("fall.lxt"), kFallLevel);
-    auto form = StartedWindow(folder.filePath("fall.lxt").toStdString());
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow(folder.filePath("fall.lxt").toStdString());
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     double now = 0;
     probe.UseClockSource([&] { return now; });
     probe.Tick();
@@ -575,7 +610,7 @@ class GameWindowTest : public QObject {
     QVERIFY(hop != shown);
     QVERIFY(!probe.ShowsPaused());
     if (byKey) {
-      QTest::keyClick(form.get(), Qt::Key_Space);
+      QTest::keyClick(game.get(), Qt::Key_Space);
     } else {
       now += 0.5;
       probe.BeatTick();
@@ -601,15 +636,15 @@ class GameWindowTest : public QObject {
   }
   void commandsLeaveAShortNote() {
     QFETCH(QString, note);
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
     double now = 0;
     probe.UseClockSource([&] { return now; });
     probe.RunFrames(1);
     QVERIFY(probe.Note().isNull());  // level 0 has its welcome instead
     if (note.startsWith("Sound")) probe.soundItems().sound->trigger();
     if (note.startsWith("Infinite")) probe.menu().infiniteLivesAction->trigger();
-    if (note.endsWith(QChar(0xd7))) form->SetZoom(1);
+    if (note.endsWith(QChar(0xd7))) game->SetZoom(1);
     QCOMPARE(probe.Note(), game::MakeLabel(note));
     now = 1.4;
     probe.RunFrames(1);
@@ -622,44 +657,45 @@ class GameWindowTest : public QObject {
   // The victory line: the run's time on the game's clock and the lives it lost;
   // a new game takes it away and counts afresh.
   void victoryShowsTheRunsTimeAndLivesLost() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("short.lxt");
+    WriteFile(path, kNearTheExit);
+    auto game = StartedWindow(path.toStdString());
+    GameWindowProbe probe(*game);
     double now = 0;
     probe.UseClockSource([&] { return now; });
     probe.RunFrames(1);
-    form->RestartLevel();  // one life
+    game->RestartLevel();  // one life
     probe.RunFrames(1);
     QCOMPARE(probe.world().lives, 1);
-    now = 125.5;
-    game::World& w = probe.changeWorld();
-    w.currentLevel = game::kBuiltinLevels - 1;
-    w.Sprites[0].x = w.mapMaxCol;
-    probe.RunFrames(1);
-    QVERIFY(probe.world().congratulationsShown);
-    QCOMPARE(probe.VictoryLine(), game::MakeLabel(QString::fromUtf8("2:05 \u00b7 lives lost: 1 \u00b7 F2: play again")));
+    now = 120;
+    const double took = WalkToVictory(*game, probe, now);
+    QCOMPARE(probe.VictoryLine(), game::MakeLabel(RunLine(took, 1)));
     const QImage withLine = probe.frameView().grab().toImage();
-    form->StartNewGame();
+    game->StartNewGame();
     probe.RunFrames(1);
+    const double newRun = now;
     QVERIFY(probe.VictoryLine().isNull());
     QVERIFY(probe.frameView().grab().toImage() != withLine);
-    now = 131;
-    w.currentLevel = game::kBuiltinLevels - 1;
-    w.Sprites[0].x = w.mapMaxCol;
-    probe.RunFrames(1);
-    QCOMPARE(probe.VictoryLine(), game::MakeLabel(QString::fromUtf8("0:05 \u00b7 lives lost: 0 \u00b7 F2: play again")));
+    auto chooser = AnswerFileDialog(path);  // the new game goes on in the level file again
+    probe.menu().loadLevelAction->trigger();
+    QVERIFY(chooser->answered);
+    now += 3;
+    WalkToVictory(*game, probe, now);
+    QCOMPARE(probe.VictoryLine(), game::MakeLabel(RunLine(now - newRun, 0)));
   }
 
   void zoomResizesTheWindowAndShowsWholeSquares() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     probe.RunFrames(3);
     for (int zoom : {1, 2}) {
       probe.viewMenu().zooms[static_cast<std::size_t>(zoom - 1)]->trigger();
       QCOMPARE(ZoomShown(probe), zoom);
       QCOMPARE(probe.viewMenu().zoomIn->isEnabled(), zoom < 2);
       QCOMPARE(probe.viewMenu().zoomOut->isEnabled(), zoom > 1);
-      QTRY_COMPARE(form->centralWidget()->size(), QSize(320 * zoom, 200 * zoom));
+      QTRY_COMPARE(game->centralWidget()->size(), QSize(320 * zoom, 200 * zoom));
       const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
       QCOMPARE(shown.size(), QSize(320 * zoom, 200 * zoom));
       // The zoom's note stays over the top for a moment.
@@ -669,16 +705,16 @@ class GameWindowTest : public QObject {
   }
 
   void fullScreenFillsTheScreenOnBlackAndEscapeLeavesIt() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     probe.RunFrames(3);
-    form->SetZoom(1);
-    QTest::keyClick(form.get(), Qt::Key_F11);
-    QVERIFY(form->isFullScreen());
+    game->SetZoom(1);
+    QTest::keyClick(game.get(), Qt::Key_F11);
+    QVERIFY(game->isFullScreen());
     QVERIFY(probe.viewMenu().fullScreen->isChecked());
-    QVERIFY(form->menuBar()->isVisible());  // Alt still opens the menus
-    const QSize area = form->screen()->geometry().size() - QSize(0, form->menuBar()->height());
+    QVERIFY(game->menuBar()->isVisible());  // Alt still opens the menus
+    const QSize area = game->screen()->geometry().size() - QSize(0, game->menuBar()->height());
     QTRY_COMPARE(probe.frameView().size(), area);
     const QImage shown = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int zoom = std::min(area.width() / 320, area.height() / 200);
@@ -688,20 +724,20 @@ class GameWindowTest : public QObject {
     for (const QPoint corner : {QPoint(0, 0), QPoint(area.width() - 1, area.height() - 1)})
       QCOMPARE(shown.pixel(corner), qRgb(0, 0, 0));
 
-    QTest::keyClick(form.get(), Qt::Key_Escape);
-    QVERIFY(!form->isFullScreen());
+    QTest::keyClick(game.get(), Qt::Key_Escape);
+    QVERIFY(!game->isFullScreen());
     QVERIFY(!probe.viewMenu().fullScreen->isChecked());
-    QTRY_COMPARE(form->centralWidget()->size(), QSize(320, 200));
-    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QTRY_COMPARE(game->centralWidget()->size(), QSize(320, 200));
+    QCOMPARE(game->minimumSize(), game->maximumSize());
   }
 
   void pointerHidesAfterTwoStillSecondsInFullScreen() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     QTest::mouseMove(&probe.frameView(), QPoint(5, 5));
     QVERIFY(!probe.PointerTimer().isActive());  // in a window it stays
-    form->SetFullScreen(true);
+    game->SetFullScreen(true);
     QTest::mouseMove(&probe.frameView(), QPoint(10, 10));
     QTimer& hide = probe.PointerTimer();
     QVERIFY(hide.isActive());
@@ -715,8 +751,8 @@ class GameWindowTest : public QObject {
   }
 
   void pauseFreezesTheGameClock() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
     double now = 100;
     probe.UseClockSource([&] { return now; });
     probe.RunFrames(1);
@@ -725,13 +761,13 @@ class GameWindowTest : public QObject {
     QCOMPARE(probe.world().loop.factor, 0.04f);
     now += 0.01;
     const float before = probe.Clock();
-    form->TogglePause();
-    QVERIFY(form->IsPaused());
+    game->TogglePause();
+    QVERIFY(game->IsPaused());
     QVERIFY(probe.menu().pause->isChecked());
     now += 30;  // a long pause
     QCOMPARE(probe.Clock(), before);
-    form->TogglePause();
-    QVERIFY(!form->IsPaused());
+    game->TogglePause();
+    QVERIFY(!game->IsPaused());
     now += 0.03;
     probe.RunFrames(1);  // an ordinary step: the time before and after the pause, not the cap
     QCOMPARE(probe.world().loop.factor, 0.04f);
@@ -741,32 +777,32 @@ class GameWindowTest : public QObject {
   // Pausing stops the frame timer; going on arms it again with the pause
   // the last frame asked for.
   void noFrameRunsWhilePaused() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &right);
+    QApplication::sendEvent(game.get(), &right);
     probe.Tick();
     int pausedSignals = 0;
-    connect(form.get(), &GameWindow::PausedChanged, [&](bool paused) { pausedSignals += paused ? 1 : 10; });
-    form->SetPaused(true);
+    connect(game.get(), &GameWindow::PausedChanged, [&](bool paused) { pausedSignals += paused ? 1 : 10; });
+    game->SetPaused(true);
     QVERIFY(!probe.FrameDue());
     const float x = probe.world().Sprites[0].x;
     QCoreApplication::processEvents();
     QCOMPARE(probe.world().Sprites[0].x, x);
-    form->SetPaused(false);
+    game->SetPaused(false);
     QVERIFY(probe.FrameDue());
     QVERIFY(probe.TimerInterval() <= game::kFirstPauseMs);
     QCOMPARE(pausedSignals, 11);
   }
 
   void pausedShowsOverTheViewNeverInTheFrame() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     probe.RunFrames(3);
     const QImage frame = probe.view().copy();
     const QImage playing = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    form->SetPaused(true);
+    game->SetPaused(true);
     const QImage paused = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(probe.view(), frame);
     const int zoom = ZoomShown(probe);
@@ -775,7 +811,7 @@ class GameWindowTest : public QObject {
     const QRect below(0, 67 * zoom, 320 * zoom, 133 * zoom);
     QVERIFY(paused.copy(top) != playing.copy(top));
     QCOMPARE(paused.copy(below), playing.copy(below));
-    form->SetPaused(false);
+    game->SetPaused(false);
     QCOMPARE(probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32), playing);
   }
 
@@ -791,24 +827,24 @@ class GameWindowTest : public QObject {
     QFETCH(QString, what);
     QFETCH(bool, pauseWhenInactive);
     QFETCH(bool, paused);
-    auto form = StartedWindow({}, pauseWhenInactive);
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
-    QVERIFY(!form->IsPaused());
+    auto game = StartedWindow({}, pauseWhenInactive);
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
+    QVERIFY(!game->IsPaused());
     QWidget other;
     if (what == "menu") {
-      QTest::keyClick(form.get(), Qt::Key_G, Qt::AltModifier);
+      QTest::keyClick(game.get(), Qt::Key_G, Qt::AltModifier);
       QTRY_VERIFY(probe.menu().menu->isVisible());
     } else {
       QVERIFY(ShowActive(&other));
     }
-    QCOMPARE(form->IsPaused(), paused);
+    QCOMPARE(game->IsPaused(), paused);
     QVERIFY(!probe.menu().pause->isChecked());  // not the player's pause
     if (what == "menu")
       QTest::keyClick(probe.menu().menu, Qt::Key_Escape);
     else
-      QVERIFY(ShowActive(form.get()));
-    QTRY_VERIFY(!form->IsPaused());
+      QVERIFY(ShowActive(game.get()));
+    QTRY_VERIFY(!game->IsPaused());
   }
 
   void keysSteerAgainAfterAMenuCloses_data() {
@@ -820,12 +856,12 @@ class GameWindowTest : public QObject {
   }
   void keysSteerAgainAfterAMenuCloses() {
     QFETCH(QString, how);
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     probe.RunFrames(2);
     QMenu* menu = probe.viewMenu().menu;
-    QTest::keyClick(form.get(), Qt::Key_V, Qt::AltModifier);
+    QTest::keyClick(game.get(), Qt::Key_V, Qt::AltModifier);
     QTRY_VERIFY(menu->isVisible());
     if (how.startsWith("escape")) QTest::keyClick(menu, Qt::Key_Escape);
     if (how == "escape twice") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -835,10 +871,10 @@ class GameWindowTest : public QObject {
     // The window's own focus widget, not the menu bar, takes the keys when
     // the window is active. (Offscreen, the closed menu is left the active
     // window, which a real platform does not do, so the test activates ours.)
-    QTRY_COMPARE(form->focusWidget(), form.get());
-    QVERIFY(ShowActive(form.get()));
-    QTRY_COMPARE(QApplication::focusWidget(), form.get());
-    QVERIFY(!form->IsPaused());
+    QTRY_COMPARE(game->focusWidget(), game.get());
+    QVERIFY(ShowActive(game.get()));
+    QTRY_COMPARE(QApplication::focusWidget(), game.get());
+    QVERIFY(!game->IsPaused());
     // Where the keyboard sends the next key.
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);
     probe.RunFrames(1);
@@ -862,18 +898,18 @@ class GameWindowTest : public QObject {
     QFETCH(int, key);
     QFETCH(float, vx);
     QFETCH(bool, jumps);
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     double now = 0;
     probe.UseClockSource([&] { return now; });
     for (int i = 0; i < 40; ++i, now += 0.04) probe.RunFrames(1);  // landed on the ground
     QVERIFY(probe.world().Sprites[0].contacts & game::kContactBelow);
-    QTest::keyPress(form.get(), Qt::Key(key));
+    QTest::keyPress(game.get(), Qt::Key(key));
     probe.RunFrames(1);
     QCOMPARE(probe.world().Sprites[0].vx, vx);
     QCOMPARE(probe.world().Sprites[0].vy < 0, jumps);
-    QTest::keyRelease(form.get(), Qt::Key(key));
+    QTest::keyRelease(game.get(), Qt::Key(key));
     now += 0.04;
     probe.RunFrames(1);
     QCOMPARE(probe.world().Sprites[0].vx, 0.0f);
@@ -882,13 +918,13 @@ class GameWindowTest : public QObject {
   void newGameAfterGameOverAndRestartLevel() {
     QTemporaryDir folder;
     WriteFile(folder.filePath("fall.lxt"), kFallLevel);
-    auto form = StartedWindow(folder.filePath("fall.lxt").toStdString());
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow(folder.filePath("fall.lxt").toStdString());
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     double now = 0;
     probe.UseClockSource([&] { return now; });
     probe.RunFrames(1);
-    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);  // the first of two lives
+    QTest::keyClick(game.get(), Qt::Key_R, Qt::ControlModifier);  // the first of two lives
     probe.RunFrames(1);  // the command runs at the end of the next frame
     QCOMPARE(probe.world().lives, 1);
     QCOMPARE(probe.world().Sprites[0].y, 3.0f);
@@ -903,7 +939,7 @@ class GameWindowTest : public QObject {
     const QRect hint(0, 150 * zoom, 320 * zoom, 20 * zoom);
     QVERIFY(over.copy(hint) != frame.scaled(over.size()).copy(hint));  // "F2: new game" over the view
 
-    QTest::keyClick(form.get(), Qt::Key_F2);
+    QTest::keyClick(game.get(), Qt::Key_F2);
     probe.RunFrames(1);
     QCOMPARE(probe.world().currentLevel, 0);
     QCOMPARE(probe.world().lives, 2);
@@ -919,26 +955,66 @@ class GameWindowTest : public QObject {
   void padStartPausesAndBackStartsANewGame() {
     QTemporaryDir folder;
     WriteFile(folder.filePath("fall.lxt"), kFallLevel);
-    auto form = StartedWindow(folder.filePath("fall.lxt").toStdString());
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow(folder.filePath("fall.lxt").toStdString());
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     probe.RunFrames(1);
     constexpr std::uint32_t kStart = 1u << 6;
     constexpr std::uint32_t kBack = 1u << 4;
-    probe.PadButtons({{}, kStart, kStart});
-    QVERIFY(form->IsPaused());
-    probe.PadButtons({{}, kStart, 0});  // held: no second press
-    QVERIFY(form->IsPaused());
-    probe.PadButtons({{}, kStart, kStart});
-    QVERIFY(!form->IsPaused());
-    QTest::keyClick(form.get(), Qt::Key_R, Qt::ControlModifier);
+    probe.PollPads({{}, kStart, kStart});
+    probe.RunFrames(1);
+    QVERIFY(game->IsPaused());
+    probe.PollPads({{}, kStart, 0});
+    probe.RunFrames(1);  // held: no second press
+    QVERIFY(game->IsPaused());
+    probe.PollPads({{}, kStart, kStart});
+    probe.RunFrames(1);
+    QVERIFY(!game->IsPaused());
+    QTest::keyClick(game.get(), Qt::Key_R, Qt::ControlModifier);
     probe.RunFrames(1);
     QCOMPARE(probe.world().lives, 1);
-    probe.PadButtons({{}, kBack, kBack});
+    probe.PollPads({{}, kBack, kBack});
+    probe.RunFrames(1);
     probe.RunFrames(1);
     QCOMPARE(probe.world().lives, 2);
     QCOMPARE(probe.world().currentLevel, 0);
     QCOMPARE(probe.world().customLevel, game::kNoCustomLevel);
+  }
+
+  // A level folder plays the same whether named on the command line or
+  // chosen from the menu: its levels from the first, a file that is no level
+  // left out and said, and the progress kept under the folder's path.
+  void playLevelFolderFromTheMenuAsFromTheCommandLine_data() {
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("command line") << false;
+    QTest::newRow("Game > Play Level Folder") << true;
+  }
+  void playLevelFolderFromTheMenuAsFromTheCommandLine() {
+    QFETCH(bool, fromMenu);
+    QFile::remove(game_test::Place().SettingsFile());
+    QTemporaryDir folder;
+    WriteFile(folder.filePath("a.lxt"), kNearTheExit);
+    WriteFile(folder.filePath("b.lxt"), kUndecodable);
+    auto box = AnswerMessageBox();
+    auto game = StartedWindow(fromMenu ? std::string() : folder.path().toStdString());
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
+    if (fromMenu) {
+      InsideChooser([&] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        chooser->setDirectory(folder.path());
+        QMetaObject::invokeMethod(chooser, "accept");
+      });
+      probe.menu().playFolder->trigger();
+    }
+    QTRY_VERIFY(box->seen);
+    QCOMPARE(box->text, QString("Some files of this folder are not levels that can be played: they are left out."));
+    QVERIFY2(box->details.contains("b.lxt"), qPrintable(box->details));
+    probe.RunFrames(2);
+    QCOMPARE(probe.world().folder, 0);
+    QCOMPARE(probe.world().currentLevel, 1);
+    const game::Progress kept = game::ReadProgress(game::OpenGameSettings(game_test::Place().SettingsFile()));
+    QVERIFY(game::FindProgress(kept, QDir(folder.path()).absolutePath().toStdString()));
   }
 
   void helpMenuShowsTheControlsAndAbout_data() {
@@ -952,9 +1028,9 @@ class GameWindowTest : public QObject {
   void helpMenuShowsTheControlsAndAbout() {
     QFETCH(QString, item);
     QFETCH(QStringList, says);
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
-    QVERIFY(ShowActive(form.get()));
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    QVERIFY(ShowActive(game.get()));
     QAction* action = nullptr;
     for (QAction* a : probe.helpMenu().menu->actions())
       if (a->text() == item) action = a;
@@ -983,23 +1059,23 @@ class GameWindowTest : public QObject {
     QFETCH(bool, fullScreen);
     QFETCH(bool, pauseWhenInactive);
     if (!file.isNull()) {
-      QDir().mkpath(QFileInfo(game::GameSettingsFile()).path());
-      WriteFile(game::GameSettingsFile(), file);
+      QDir().mkpath(QFileInfo(game_test::Place().SettingsFile()).path());
+      WriteFile(game_test::Place().SettingsFile(), file);
     }
     {
-      GameWindow form({});
-      GameWindowProbe probe(form);
+      auto game = game_test::Place().Make();
+      GameWindowProbe probe(*game);
       QCOMPARE(ZoomShown(probe), zoom ? zoom : 2);  // 2: 80% of the test screen
       QCOMPARE(probe.viewMenu().fullScreen->isChecked(), fullScreen);
-      QCOMPARE(form.windowState().testFlag(Qt::WindowFullScreen), fullScreen);
+      QCOMPARE(game->windowState().testFlag(Qt::WindowFullScreen), fullScreen);
       QCOMPARE(probe.menu().pauseWhenInactive->isChecked(), pauseWhenInactive);
       // Changed, and kept for the next start.
-      form.SetZoom(zoom == 1 ? 2 : 1);
+      game->SetZoom(zoom == 1 ? 2 : 1);
       probe.viewMenu().fullScreen->trigger();
       probe.menu().pauseWhenInactive->trigger();
     }
-    GameWindow next({});
-    GameWindowProbe probe(next);
+    auto next = game_test::Place().Make();
+    GameWindowProbe probe(*next);
     QCOMPARE(ZoomShown(probe), zoom == 1 ? 2 : 1);
     QCOMPARE(probe.viewMenu().fullScreen->isChecked(), !fullScreen);
     QCOMPARE(probe.menu().pauseWhenInactive->isChecked(), !pauseWhenInactive);

@@ -19,7 +19,7 @@
 #include "game/app/game_window.h"
 #include "game/app/progress_settings.h"
 #include "level/level_string.h"
-#include "game_window_probe.h"
+#include "game_under_test.h"
 #include "inside_dialog.h"
 
 using game::GameWindow;
@@ -47,7 +47,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 // step of kStep a frame.
 struct Played {
   explicit Played(const std::string& commandLine)
-      : form(std::make_unique<GameWindow>(commandLine)), probe(*form) {
+      : window(game_test::Place().Make(commandLine)), probe(*window) {
     probe.menu().pauseWhenInactive->trigger();
     probe.UseClockSource([this] { return seconds; });
     probe.RunFrames(0);
@@ -64,7 +64,7 @@ struct Played {
     for (int i = 0; i < limit && probe.world().currentLevel == level; ++i) Frames(1);
   }
   double seconds = 0;
-  std::unique_ptr<GameWindow> form;
+  std::unique_ptr<GameWindow> window;
   GameWindowProbe probe;
 };
 
@@ -89,13 +89,12 @@ class ProgressTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(folder_.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath("config")));
     levelFile_ = folder_.filePath("field.lxt");
     const QByteArray field = Field();
     QVERIFY(!field.isEmpty());
     WriteFile(levelFile_, field + "\r\n");
   }
-  void init() { QFile::remove(game::GameSettingsFile()); }
+  void init() { QFile::remove(game_test::Place().SettingsFile()); }
 
   void timerShowsTheLevelsTimeAndStandsStillWhilePaused() {
     Played game(levelFile_.toStdString());
@@ -104,9 +103,9 @@ class ProgressTest : public QObject {
     game.probe.viewMenu().showTimer->trigger();
     game.Frames(1);
     QCOMPARE(game.probe.TimerText(), QString("0.3 s"));  // 10 steps of 1/32 s
-    game.form->SetPaused(true);
+    game.window->SetPaused(true);
     game.seconds += 300;
-    game.form->SetPaused(false);
+    game.window->SetPaused(false);
     game.Frames(16);
     QCOMPARE(game.probe.TimerText(), QString("0.8 s"));  // the pause not counted
     // Kept for the next start.
@@ -120,11 +119,11 @@ class ProgressTest : public QObject {
     double firstTime = 0;
     {
       Played game(levelFile_.toStdString());
-      QTest::keyPress(game.form.get(), Qt::Key_Right);
+      QTest::keyPress(game.window.get(), Qt::Key_Right);
       game.UntilLevelChanges();
       QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
       QVERIFY(!game.probe.FinishLine().isNull());
-      const game::Progress kept = game::ReadProgress(game::OpenGameSettings());
+      const game::Progress kept = game::ReadProgress(game::OpenGameSettings(game_test::Place().SettingsFile()));
       const game::SourceProgress* file = game::FindProgress(kept, levelFile_.toStdString());
       QVERIFY(file);
       QCOMPARE(file->furthest, 2);
@@ -137,22 +136,22 @@ class ProgressTest : public QObject {
     // A slower run keeps the first time; infinite lives keep none.
     Played again(levelFile_.toStdString());
     again.Frames(20);  // standing still first
-    QTest::keyPress(again.form.get(), Qt::Key_Right);
+    QTest::keyPress(again.window.get(), Qt::Key_Right);
     again.UntilLevelChanges();
-    const game::Progress kept = game::ReadProgress(game::OpenGameSettings());
+    const game::Progress kept = game::ReadProgress(game::OpenGameSettings(game_test::Place().SettingsFile()));
     QCOMPARE(game::FindProgress(kept, levelFile_.toStdString())->best.at(1), firstTime);
     again.probe.menu().infiniteLivesAction->trigger();
     // Level 2 of the file, finished with infinite lives.
     again.UntilLevelChanges();
     QCOMPARE(again.probe.world().currentLevel, std::int16_t(3));
-    const game::Progress after = game::ReadProgress(game::OpenGameSettings());
+    const game::Progress after = game::ReadProgress(game::OpenGameSettings(game_test::Place().SettingsFile()));
     QCOMPARE(game::FindProgress(after, levelFile_.toStdString())->best.count(2), std::size_t(0));
     QCOMPARE(game::FindProgress(after, levelFile_.toStdString())->furthest, 3);
   }
 
   void continueStartsTheFurthestLevelWithTwoLives() {
     {
-      appkit::SettingsFile file = game::OpenGameSettings();
+      appkit::SettingsFile file = game::OpenGameSettings(game_test::Place().SettingsFile());
       game::Progress p;
       (void)game::ReachLevel(p, game::kBuiltinSource, 2);
       game::WriteProgress(file, p);
@@ -161,7 +160,9 @@ class ProgressTest : public QObject {
     game.Frames(2);
     QCOMPARE(game.probe.world().currentLevel, std::int16_t(0));
     QVERIFY(!game.probe.ContinueHint().isNull());
-    game.probe.changeWorld().lives = 9;
+    game.probe.menu().restartLevel->trigger();  // one life
+    game.Frames(1);
+    QCOMPARE(game.probe.world().lives, std::int16_t(1));
     game.probe.menu().continueGame->trigger();
     game.Frames(1);
     QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
@@ -183,7 +184,7 @@ class ProgressTest : public QObject {
 
   void levelsListsTheLevelsReachedAndStartsTheChosenOne() {
     {
-      appkit::SettingsFile file = game::OpenGameSettings();
+      appkit::SettingsFile file = game::OpenGameSettings(game_test::Place().SettingsFile());
       game::Progress p;
       (void)game::ReachLevel(p, game::kBuiltinSource, 3);
       (void)game::FinishLevel(p, game::kBuiltinSource, 2, 38.94, true);
@@ -225,12 +226,12 @@ class ProgressTest : public QObject {
     QVERIFY2(said->contains("a2-broken.lxt"), qPrintable(*said));
     QCOMPARE(game.probe.world().currentLevel, std::int16_t(1));
     QCOMPARE(game.probe.world().folder, 0);
-    QTest::keyPress(game.form.get(), Qt::Key_Right);
+    QTest::keyPress(game.window.get(), Qt::Key_Right);
     game.UntilLevelChanges();
     QCOMPARE(game.probe.world().currentLevel, std::int16_t(2));
     game.UntilLevelChanges();
     QVERIFY(game.probe.world().congratulationsShown);  // two levels, then the victory
-    const game::Progress kept = game::ReadProgress(game::OpenGameSettings());
+    const game::Progress kept = game::ReadProgress(game::OpenGameSettings(game_test::Place().SettingsFile()));
     const game::SourceProgress* folder =
         game::FindProgress(kept, QFileInfo(levels.path()).absoluteFilePath().toStdString());
     QVERIFY(folder);
@@ -268,16 +269,16 @@ class ProgressTest : public QObject {
     QFETCH(int, furthest);
     QFETCH(QString, best);
     QFETCH(int, zoom);
-    QDir().mkpath(QFileInfo(game::GameSettingsFile()).path());
-    WriteFile(game::GameSettingsFile(), file);
-    const game::Progress p = game::ReadProgress(game::OpenGameSettings());
+    QDir().mkpath(QFileInfo(game_test::Place().SettingsFile()).path());
+    WriteFile(game_test::Place().SettingsFile(), file);
+    const game::Progress p = game::ReadProgress(game::OpenGameSettings(game_test::Place().SettingsFile()));
     const game::SourceProgress* builtin = game::FindProgress(p, game::kBuiltinSource);
     QCOMPARE(builtin ? builtin->furthest : -1, furthest);
     QStringList pairs;
     if (builtin)
       for (const auto& [level, seconds] : builtin->best) pairs << QStringLiteral("%1=%2").arg(level).arg(seconds);
     QCOMPARE(pairs.join(' '), best);
-    QCOMPARE(game::LoadGameSettings(8).zoom, zoom);
+    QCOMPARE(game::LoadGameSettings(game_test::Place().SettingsFile(), 8).zoom, zoom);
     // The window starts on it, and writes back only what is sound.
     Played game({});
     game.Frames(1);

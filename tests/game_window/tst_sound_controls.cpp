@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "game/app/game_window.h"
-#include "game_window_probe.h"
+#include "game_under_test.h"
 #include "level/level_string.h"
 
 using game::GameWindow;
@@ -58,8 +58,8 @@ bool Audible(const std::vector<float>& s) {
   return false;
 }
 
-QAction* CheckedVolume(GameWindow& form) {
-  for (QAction* a : GameWindowProbe(form).soundItems().volume->actions())
+QAction* CheckedVolume(GameWindow& game) {
+  for (QAction* a : GameWindowProbe(game).soundItems().volume->actions())
     if (a->isChecked()) return a;
   return nullptr;
 }
@@ -74,39 +74,38 @@ class TestSoundControls : public QObject {
     QVERIFY(settingsDir.isValid());
     QCoreApplication::setOrganizationName(QStringLiteral("BrindlemarkTest"));
     QCoreApplication::setApplicationName(QStringLiteral("Brindlemark"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));
   }
-  void init() { game::OpenGameSettings().clear(); }
+  void init() { game::OpenGameSettings(game_test::Place().SettingsFile()).clear(); }
 
   void itemsStartOnAtTheDefaultVolume() {
-    GameWindow form("");
-    QAction* sound = GameWindowProbe(form).soundItems().sound;
+    auto game = game_test::Place().Make();
+    QAction* sound = GameWindowProbe(*game).soundItems().sound;
     QCOMPARE(sound->text(), QString("&Sound"));
     QVERIFY(sound->isCheckable());
     QVERIFY(sound->isChecked());
     QCOMPARE(sound->shortcut(), QKeySequence(Qt::Key_M));
-    QCOMPARE(GameWindowProbe(form).soundItems().volume->title(), QString("&Volume"));
-    QCOMPARE(GameWindowProbe(form).soundItems().volume->actions().size(), 4);
-    QVERIFY(CheckedVolume(form));
-    QCOMPARE(CheckedVolume(form)->text(), QString("&75%"));
+    QCOMPARE(GameWindowProbe(*game).soundItems().volume->title(), QString("&Volume"));
+    QCOMPARE(GameWindowProbe(*game).soundItems().volume->actions().size(), 4);
+    QVERIFY(CheckedVolume(*game));
+    QCOMPARE(CheckedVolume(*game)->text(), QString("&75%"));
   }
 
   void mTurnsTheSoundOffAndTheChoicesAreKept() {
     {
-      GameWindow form("");
-      QVERIFY(ShowActive(&form));
-      QTest::keyClick(&form, Qt::Key_M);
-      QVERIFY(!GameWindowProbe(form).soundItems().sound->isChecked());
-      GameWindowProbe(form).soundItems().volume->actions()[1]->trigger();  // 50%
-      QCOMPARE(CheckedVolume(form)->text(), QString("&50%"));
+      auto game = game_test::Place().Make();
+      QVERIFY(ShowActive(game.get()));
+      QTest::keyClick(game.get(), Qt::Key_M);
+      QVERIFY(!GameWindowProbe(*game).soundItems().sound->isChecked());
+      GameWindowProbe(*game).soundItems().volume->actions()[1]->trigger();  // 50%
+      QCOMPARE(CheckedVolume(*game)->text(), QString("&50%"));
     }
-    GameWindow again("");
-    QVERIFY(!GameWindowProbe(again).soundItems().sound->isChecked());
-    QCOMPARE(CheckedVolume(again)->text(), QString("&50%"));
-    QVERIFY(ShowActive(&again));
-    QTest::keyClick(&again, Qt::Key_M);
-    QVERIFY(GameWindowProbe(again).soundItems().sound->isChecked());
-    QCOMPARE(game::OpenGameSettings().value("sound/on").toString(), QString("true"));
+    auto again = game_test::Place().Make();
+    QVERIFY(!GameWindowProbe(*again).soundItems().sound->isChecked());
+    QCOMPARE(CheckedVolume(*again)->text(), QString("&50%"));
+    QVERIFY(ShowActive(again.get()));
+    QTest::keyClick(again.get(), Qt::Key_M);
+    QVERIFY(GameWindowProbe(*again).soundItems().sound->isChecked());
+    QCOMPARE(game::OpenGameSettings(game_test::Place().SettingsFile()).value("sound/on").toString(), QString("true"));
   }
 
   void damagedSettingsFallBackToTheDefaults_data() {
@@ -120,11 +119,11 @@ class TestSoundControls : public QObject {
     QFETCH(QVariant, on);
     QFETCH(QVariant, volume);
     {
-      game::OpenGameSettings().setValues({{"sound/on", on}, {"sound/volume", volume}});
+      game::OpenGameSettings(game_test::Place().SettingsFile()).setValues({{"sound/on", on}, {"sound/volume", volume}});
     }
-    GameWindow form("");
-    QVERIFY(GameWindowProbe(form).soundItems().sound->isChecked());
-    QCOMPARE(CheckedVolume(form)->text(), QString("&75%"));
+    auto game = game_test::Place().Make();
+    QVERIFY(GameWindowProbe(*game).soundItems().sound->isChecked());
+    QCOMPARE(CheckedVolume(*game)->text(), QString("&75%"));
   }
 
   // The whole way on SDL's disk driver: Up pressed in the window, the jump
@@ -138,32 +137,32 @@ class TestSoundControls : public QObject {
     QVERIFY(level.open(QIODevice::WriteOnly));
     level.write(FloorLevel());
     level.close();
-    auto form = std::make_unique<GameWindow>(level.fileName().toStdString());
+    auto game = game_test::Place().Make(level.fileName().toStdString());
     qunsetenv("SDL_AUDIODRIVER");
     qunsetenv("SDL_DISKAUDIOFILE");
-    QVERIFY(ShowActive(form.get()));
-    GameWindowProbe(*form).RunFrames(5);  // on the ground
+    QVERIFY(ShowActive(game.get()));
+    GameWindowProbe(*game).RunFrames(5);  // on the ground
     QTRY_VERIFY(OutputFrom(out, 0).size() > 4000);  // the device is writing
     QVERIFY2(!Audible(OutputFrom(out, 0)), "sound before any event");
 
     const qint64 before = QFileInfo(out).size() / qint64(sizeof(float));
-    QTest::keyPress(form.get(), Qt::Key_Up);
-    GameWindowProbe(*form).RunFrames(2);
-    QTest::keyRelease(form.get(), Qt::Key_Up);
-    QVERIFY(GameWindowProbe(*form).world().Sprites[0].vy < 0);  // jumped
+    QTest::keyPress(game.get(), Qt::Key_Up);
+    GameWindowProbe(*game).RunFrames(2);
+    QTest::keyRelease(game.get(), Qt::Key_Up);
+    QVERIFY(GameWindowProbe(*game).world().Sprites[0].vy < 0);  // jumped
     QTRY_VERIFY(Audible(OutputFrom(out, before)));
 
-    QTest::keyClick(form.get(), Qt::Key_M);
-    QVERIFY(!GameWindowProbe(*form).soundItems().sound->isChecked());
+    QTest::keyClick(game.get(), Qt::Key_M);
+    QVERIFY(!GameWindowProbe(*game).soundItems().sound->isChecked());
     // What was mixed before M reaches the file within a few buffers.
     const qint64 atM = QFileInfo(out).size() / qint64(sizeof(float));
     QTRY_VERIFY(OutputFrom(out, atM).size() > 4000);
     const qint64 off = QFileInfo(out).size() / qint64(sizeof(float));
-    for (int i = 0; i < 1000 && !(GameWindowProbe(*form).world().Sprites[0].contacts & game::kContactBelow); ++i) GameWindowProbe(*form).RunFrames(1);
-    QTest::keyPress(form.get(), Qt::Key_Up);  // landed: a second jump, unheard
-    GameWindowProbe(*form).RunFrames(2);
-    QTest::keyRelease(form.get(), Qt::Key_Up);
-    QVERIFY(GameWindowProbe(*form).world().Sprites[0].vy < 0);
+    for (int i = 0; i < 1000 && !(GameWindowProbe(*game).world().Sprites[0].contacts & game::kContactBelow); ++i) GameWindowProbe(*game).RunFrames(1);
+    QTest::keyPress(game.get(), Qt::Key_Up);  // landed: a second jump, unheard
+    GameWindowProbe(*game).RunFrames(2);
+    QTest::keyRelease(game.get(), Qt::Key_Up);
+    QVERIFY(GameWindowProbe(*game).world().Sprites[0].vy < 0);
     QTRY_VERIFY(OutputFrom(out, off).size() > 4000);
     QVERIFY2(!Audible(OutputFrom(out, off)), "sound after Sound off");
   }
@@ -175,20 +174,20 @@ class TestSoundControls : public QObject {
     QFile config(dir.filePath("asound.conf"));
     QVERIFY(config.open(QIODevice::WriteOnly));
     config.close();
-    QProcess game;
+    QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("SDL_AUDIODRIVER", "alsa");
     env.insert("ALSA_CONFIG_PATH", config.fileName());
     env.insert("XDG_CONFIG_HOME", dir.path());
-    game.setProcessEnvironment(env);
-    game.start(BRINDLEMARK_PATH, QStringList());  // offscreen through QT_QPA_PLATFORM
-    QVERIFY(game.waitForStarted());
+    program.setProcessEnvironment(env);
+    program.start(BRINDLEMARK_PATH, QStringList());  // offscreen through QT_QPA_PLATFORM
+    QVERIFY(program.waitForStarted());
     QByteArray err;
-    QTRY_VERIFY_WITH_TIMEOUT((err += game.readAllStandardError()).contains("playing silently"), 10000);
-    QCOMPARE(game.state(), QProcess::Running);  // and goes on without sound
-    game.kill();
-    game.waitForFinished();
-    const QStringList lines = QString::fromLocal8Bit(err + game.readAllStandardError()).split('\n');
+    QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains("playing silently"), 10000);
+    QCOMPARE(program.state(), QProcess::Running);  // and goes on without sound
+    program.kill();
+    program.waitForFinished();
+    const QStringList lines = QString::fromLocal8Bit(err + program.readAllStandardError()).split('\n');
     QCOMPARE(lines.filter("no audio device").size(), 1);
     QVERIFY(lines.filter("brindlemark: no audio device").size() == 1);
     QCOMPARE(lines.filter("ALSA").size(), 1);  // only in our line's reason
@@ -196,30 +195,37 @@ class TestSoundControls : public QObject {
 
   // The pads through SDL's virtual joystick, polled by the window's frames.
   void padKeysJoinTheKeyboardAndStartAndBackReachTheWindow() {
-    GameWindow form({});
-    GameWindowProbe probe(form);
+    auto game = game_test::Place().Make({}, {}, true);
+    GameWindowProbe probe(*game);
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     QVERIFY2(index >= 0, SDL_GetError());
     SDL_Joystick* stick = SDL_JoystickOpen(index);
     QVERIFY(stick);
+    now += 0.04;
     probe.RunFrames(1);  // the pad arrives
 
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    QApplication::sendEvent(&form, &left);
+    QApplication::sendEvent(game.get(), &left);
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_START, SDL_PRESSED);
     SDL_JoystickUpdate();
+    now += 0.04;
     probe.RunFrames(1);
     QCOMPARE(probe.world().Sprites[0].vx, -4.0f);  // the keyboard's Left, with the pad's keys
-    QVERIFY(form.IsPaused());                      // Start, after the frame
+    QVERIFY(game->IsPaused());                      // Start, after the frame
+    now += 0.04;
     probe.RunFrames(1);
-    QVERIFY(form.IsPaused());  // still held: once per press
+    QVERIFY(game->IsPaused());  // still held: once per press
 
     SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_BACK, SDL_PRESSED);
     SDL_JoystickUpdate();
+    now += 0.04;
     probe.RunFrames(1);
-    QVERIFY(!form.IsPaused());  // a new game goes on at once
+    QVERIFY(!game->IsPaused());  // a new game goes on at once
     QVERIFY(probe.world().Sprites[0].x < 3);
+    now += 0.04;
     probe.RunFrames(1);  // it starts at the end of the next frame
     QCOMPARE(probe.world().Sprites[0].x, game::kStartCol);
 

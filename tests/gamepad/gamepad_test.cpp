@@ -63,7 +63,7 @@ TEST_P(Buttons, HeldCountsAndATapBetweenPollsIsNotLost) {
   const SDL_GameControllerButton button = GetParam();
   const std::string held = "[" + std::to_string(int(button)) + "]";
   const std::string wentDown = "[" + std::to_string(int(button)) + "*]";
-  Gamepads pads("test");
+  Gamepads pads;
   VirtualPad pad;
   pads.Poll();
   ASSERT_EQ(pads.Connected(), 1);
@@ -91,7 +91,7 @@ struct StickCase {
 class Stick : public ::testing::TestWithParam<StickCase> {};
 
 TEST_P(Stick, WalksBeyondTheDeadZoneOnly) {
-  Gamepads pads("test");
+  Gamepads pads;
   VirtualPad pad;
   pads.Poll();
   pad.StickX(GetParam().x);
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(DeadZone, Stick,
                                            StickCase{-1, "L"}));
 
 TEST(Stick, AFlickBetweenPollsIsNotLost) {
-  Gamepads pads("test");
+  Gamepads pads;
   VirtualPad pad;
   pads.Poll();
   pad.StickX(-0.8);
@@ -114,7 +114,7 @@ TEST(Stick, AFlickBetweenPollsIsNotLost) {
 }
 
 TEST(Pads, PluggedInAndOutWhileRunningAndTwoCombine) {
-  Gamepads pads("test");
+  Gamepads pads;
   EXPECT_EQ(Text(pads.Poll()), "-");
   EXPECT_EQ(pads.Connected(), 0);
   VirtualPad first;

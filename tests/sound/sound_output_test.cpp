@@ -98,7 +98,7 @@ class DiskSound : public ::testing::Test {
 };
 
 TEST_F(DiskSound, AJumpIsHeardWithinOneFrameAndSoundOffSilencesAtOnce) {
-  Sound sound("test");
+  Sound sound;
   ASSERT_TRUE(sound.HasDevice());
   WaitFor(out, kFrameSamples);
   EXPECT_EQ(FirstSound(Read(out, 0, SamplesIn(out))), SamplesIn(out)) << "silent before any event";
@@ -120,7 +120,7 @@ TEST_F(DiskSound, AJumpIsHeardWithinOneFrameAndSoundOffSilencesAtOnce) {
 }
 
 TEST_F(DiskSound, PausedIsSilentAndTheVolumeScales) {
-  Sound sound("test");
+  Sound sound;
   ASSERT_TRUE(sound.HasDevice());
   sound.SetPaused(true);
   EXPECT_EQ(Latency(sound, Event::kJump), kWindow);
@@ -142,12 +142,15 @@ TEST_F(DiskSound, PausedIsSilentAndTheVolumeScales) {
   EXPECT_NEAR(peaks[1], peaks[0] / 4, 1e-4f);
 }
 
-TEST(NoDevice, RunsSilentlyAndSaysSoOnce) {
+// The program tells the reason; the output itself prints nothing.
+TEST(NoDevice, RunsSilentlyAndGivesTheReason) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   ::testing::internal::CaptureStderr();
   {
-    Sound sound("brindlemark");
+    Sound sound;
     EXPECT_FALSE(sound.HasDevice());
+    EXPECT_FALSE(sound.Opened().ok());
+    EXPECT_FALSE(sound.Opened().reason().empty());
     FrameEvents events;
     events.Add(Event::kJump);
     for (int i = 0; i < 3; ++i) sound.Play(events);
@@ -157,8 +160,7 @@ TEST(NoDevice, RunsSilentlyAndSaysSoOnce) {
   }
   const std::string said = ::testing::internal::GetCapturedStderr();
   unsetenv("SDL_AUDIODRIVER");
-  EXPECT_EQ(said.rfind("brindlemark: no audio device", 0), 0u) << said;
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said, "");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "game/core/replay.h"
 #include "game/view/frame_image.h"
 #include "game/view/render.h"
-#include "game_window_probe.h"
+#include "game_under_test.h"
 #include "inside_dialog.h"
 #include "support/answer_file_dialog.h"
 
@@ -44,11 +44,11 @@ const QByteArray kFallLevel = "020008Z8Z8Z8Z8Z8T8E4E8 ";
 constexpr double kSteps[] = {0.033, 0.047, 0.0405, 0.021, 0.09, 0.038, 0.26, 0.041, 0.0005, 0.052, 0.036};
 
 std::unique_ptr<GameWindow> StartedWindow(const std::string& commandLine = {}) {
-  auto form = std::make_unique<GameWindow>(commandLine);
-  GameWindowProbe probe(*form);
+  auto game = game_test::Place().Make(commandLine);
+  GameWindowProbe probe(*game);
   probe.menu().pauseWhenInactive->trigger();  // offscreen, no window stays active
   probe.RunFrames(0);
-  return form;
+  return game;
 }
 
 // Where a value of the trace and the world differ, or empty.
@@ -116,25 +116,23 @@ class ReplayWindowTest : public QObject {
   // The settings and the best runs of this run's own.
   void initTestCase() {
     QVERIFY(folder_.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.filePath("config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath("data")));
   }
 
   void aRunPlayedInTheWindowIsReplayedByLxtFrameByFrame() {
     const QString level = folder_.filePath("fall.lxt");
     WriteFile(level, kFallLevel);
-    auto form = StartedWindow(QFile::encodeName(level).toStdString());
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow(QFile::encodeName(level).toStdString());
+    GameWindowProbe probe(*game);
     double t = 7.25;
     probe.UseClockSource([&t] { return t; });
     std::vector<game::World> seen;
     for (int f = 0; f < 260; ++f) {
-      if (f == 0) QTest::keyPress(form.get(), Qt::Key_Right);
-      if (f == 9) QTest::keyPress(form.get(), Qt::Key_Up);
-      if (f == 15) QTest::keyRelease(form.get(), Qt::Key_Up);
+      if (f == 0) QTest::keyPress(game.get(), Qt::Key_Right);
+      if (f == 9) QTest::keyPress(game.get(), Qt::Key_Up);
+      if (f == 15) QTest::keyRelease(game.get(), Qt::Key_Up);
       if (f == 20) probe.menu().infiniteLivesAction->trigger();  // mid-level, mid-fall
-      if (f == 31) QTest::keyRelease(form.get(), Qt::Key_Right);
-      if (f == 120) QTest::keyPress(form.get(), Qt::Key_Left);  // also ends a death beat
+      if (f == 31) QTest::keyRelease(game.get(), Qt::Key_Right);
+      if (f == 120) QTest::keyPress(game.get(), Qt::Key_Left);  // also ends a death beat
       probe.RunFrames(1);
       seen.push_back(probe.world());
       t += kSteps[f % std::size(kSteps)];
@@ -160,19 +158,19 @@ class ReplayWindowTest : public QObject {
     WriteFile(levels->filePath("a.lxt"), kFallLevel);
     WriteFile(levels->filePath("b.lxt"), kFallLevel + "\n");
     {
-      appkit::SettingsFile file = game::OpenGameSettings();
+      appkit::SettingsFile file = game::OpenGameSettings(game_test::Place().SettingsFile());
       game::Progress p;
       (void)game::ReachLevel(p, QFileInfo(levels->path()).absoluteFilePath().toStdString(), 2);
       game::WriteProgress(file, p);
     }
-    auto form = StartedWindow(QFile::encodeName(levels->path()).toStdString());
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow(QFile::encodeName(levels->path()).toStdString());
+    GameWindowProbe probe(*game);
     QCOMPARE(probe.world().folder, 0);
     double t = 3.5;
     probe.UseClockSource([&t] { return t; });
     std::vector<game::World> seen;
     for (int f = 0; f < 200; ++f) {
-      if (f == 5) QTest::keyPress(form.get(), Qt::Key_Right);
+      if (f == 5) QTest::keyPress(game.get(), Qt::Key_Right);
       if (f == 30) probe.menu().continueGame->trigger();
       if (f == 110) {
         InsideDialog("levelsDialog", [](QDialog* dialog) {
@@ -236,8 +234,8 @@ class ReplayWindowTest : public QObject {
     recorder.replayMenu().saveReplay->trigger();
     QVERIFY(chooser->answered);
 
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
     double u = 500;
     probe.UseClockSource([&u] { return u; });
     chooser = AnswerFileDialog(replay);
@@ -255,7 +253,7 @@ class ReplayWindowTest : public QObject {
     }
     // Left takes over: the game goes on from the replay's time with the player's keys.
     QTest::keyRelease(played.get(), Qt::Key_Right);
-    QTest::keyPress(form.get(), Qt::Key_Left);
+    QTest::keyPress(game.get(), Qt::Key_Left);
     QVERIFY(!probe.Watching());
     u += 0.04;
     probe.RunFrames(1);
@@ -290,8 +288,8 @@ class ReplayWindowTest : public QObject {
     QFETCH(QString, reason);
     const QString path = folder_.filePath("bad.lxr");
     WriteFile(path, bytes);
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
     probe.RunFrames(3);
     const game::World before = probe.world();
     auto chooser = AnswerFileDialog(path);
@@ -309,24 +307,24 @@ class ReplayWindowTest : public QObject {
   // Level 0 walked off with Right: the finish is kept; on the next visit
   // the ghost runs ahead of a player who waits.
   void aFinishIsKeptAndRacedAsAGhost() {
-    auto form = StartedWindow();
-    GameWindowProbe probe(*form);
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
     double t = 10;
     probe.UseClockSource([&t] { return t; });
-    QTest::keyPress(form.get(), Qt::Key_Right);
+    QTest::keyPress(game.get(), Qt::Key_Right);
     for (int f = 0; f < 400 && probe.world().levelsFinished == 0; ++f) {
       probe.RunFrames(1);
       t += 0.04;
     }
     QCOMPARE(probe.world().levelsFinished, 1);
     probe.RunFrames(1);  // the finished attempt ends at this frame's reading
-    const QString kept = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("best-level-0.lxr");
+    const QString kept = QDir(game_test::Place().DataFolder()).filePath("best-level-0.lxr");
     QVERIFY(QFile::exists(kept));
     QProcess lxt;
     lxt.start(QStringLiteral(LXT_PATH), {"run", "--replay", kept});
     QVERIFY(lxt.waitForFinished(-1));
     QVERIFY2(lxt.readAllStandardOutput().contains("\"levelsFinished\":1}"), "the kept run finishes level 0");
-    QTest::keyRelease(form.get(), Qt::Key_Right);
+    QTest::keyRelease(game.get(), Qt::Key_Right);
     probe.menu().newGame->trigger();
     probe.replayMenu().showBestRun->trigger();
     QVERIFY(probe.Ghost().isNull());
@@ -341,7 +339,7 @@ class ReplayWindowTest : public QObject {
     auto alone = std::make_unique<game::Frame>();
     game::DrawFrame(*alone, probe.world(), probe.rules());
     QCOMPARE(game::FrameImage(*alone), probe.view());
-    if (qEnvironmentVariableIsSet("REPLAY_SHOTS")) form->grab().save(qEnvironmentVariable("REPLAY_SHOTS") + "/ghost.png");
+    if (qEnvironmentVariableIsSet("REPLAY_SHOTS")) game->grab().save(qEnvironmentVariable("REPLAY_SHOTS") + "/ghost.png");
     probe.replayMenu().showBestRun->trigger();
     QVERIFY(probe.Ghost().isNull());
   }
@@ -351,14 +349,14 @@ class ReplayWindowTest : public QObject {
   // same level or another place in a folder races a ghost of its own.
   void bestRunsAreKeptPerSourceAndLevel() {
     const std::string text = kFallLevel.toStdString();
-    const QString kept = game::BestRunPath(2, "/levels/a", &text);
-    QCOMPARE(game::BestRunPath(2, "/levels/a", &text), kept);
+    const QString kept = game::BestRunPath(game_test::Place().DataFolder(), 2, "/levels/a", &text);
+    QCOMPARE(game::BestRunPath(game_test::Place().DataFolder(), 2, "/levels/a", &text), kept);
     const std::string changedText = text + "x";
-    for (const QString& differs : {game::BestRunPath(2, "/levels/b", &text), game::BestRunPath(3, "/levels/a", &text),
-                                   game::BestRunPath(2, "/levels/a", &changedText),
-                                   game::BestRunPath(2, "/levels/a", nullptr)})
+    for (const QString& differs : {game::BestRunPath(game_test::Place().DataFolder(), 2, "/levels/b", &text), game::BestRunPath(game_test::Place().DataFolder(), 3, "/levels/a", &text),
+                                   game::BestRunPath(game_test::Place().DataFolder(), 2, "/levels/a", &changedText),
+                                   game::BestRunPath(game_test::Place().DataFolder(), 2, "/levels/a", nullptr)})
       QVERIFY(differs != kept);
-    QVERIFY(game::BestRunPath(2, "/levels/a", nullptr).endsWith("best-level-2.lxr"));
+    QVERIFY(game::BestRunPath(game_test::Place().DataFolder(), 2, "/levels/a", nullptr).endsWith("best-level-2.lxr"));
   }
 
  private:
@@ -366,4 +364,4 @@ class ReplayWindowTest : public QObject {
 };
 
 QTEST_MAIN(ReplayWindowTest)
-#include "tst_replay_window.moc"
+#include "tst_playback.moc"

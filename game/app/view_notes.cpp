@@ -1,0 +1,62 @@
+#include "game/app/view_notes.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "game/app/progress_text.h"
+#include "game/core/game.h"
+
+namespace game {
+
+namespace {
+
+// A custom level is named by its file, played as levels 1 to 3 alike.
+QString LevelName(const World& w, const LevelSources& sources) {
+  if (w.customLevel != kNoCustomLevel) return ShownName(sources, w.customLevel);
+  return QCoreApplication::translate("GameWindow", "Level %1").arg(w.currentLevel);
+}
+
+}  // namespace
+
+void ViewNotes::Note(const QString& text, double now, double seconds) {
+  view_.SetNote(text);
+  noteUntil_ = now + seconds;
+}
+
+void ViewNotes::FinishLine(const QString& text, double now) {
+  view_.SetFinishLine(text);
+  finishUntil_ = now + kLevelNameSeconds;
+}
+
+void ViewNotes::AfterFrame(const FrameTold& told, const World& w, const Rules& r, const LevelSources& sources,
+                           bool showTimer) {
+  const double reading = told.reading;
+  if (told.newRun) {
+    StartRun(tally_, reading);
+    view_.SetVictoryLine({});
+  }
+  CountFrame(tally_, told.livesBefore, w.lives, told.result.events.Has(Event::kDeath));
+  if (told.result.events.Has(Event::kVictory)) view_.SetVictoryLine(VictoryLine(tally_, reading));
+  if (w.currentLevel != shownLevel_ || w.customLevel != shownCustom_) {
+    shownLevel_ = w.currentLevel;
+    shownCustom_ = w.customLevel;
+    if (shownLevel_ > 0 && shownLevel_ < VictoryPassage(w, r)) Note(LevelName(w, sources), told.now, kLevelNameSeconds);
+  }
+  // The label is made again only when the shown tenth changes.
+  const bool timed = showTimer && w.currentLevel < VictoryPassage(w, r);
+  const long tenths = timed ? std::lround(LevelTime(w) * 10) : -1;
+  if (tenths != timerTenths_) {
+    timerTenths_ = tenths;
+    view_.SetTimer(timed ? SecondsText(double(tenths) / 10) : QString());
+  }
+  if (finishUntil_ >= 0 && reading >= finishUntil_) {
+    view_.SetFinishLine({});
+    finishUntil_ = -1;
+  }
+  if (noteUntil_ >= 0 && reading >= noteUntil_) {
+    view_.SetNote({});
+    noteUntil_ = -1;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// What the window tells over the view as the frames go: the level's name on
+// arrival, a short note, the level's time, a finished level's time and the
+// victory line, each gone once its time on the game's clock is up.
+#pragma once
+
+#include <QString>
+
+#include "game/app/frame_view.h"
+#include "game/app/level_sources.h"
+#include "game/app/run_tally.h"
+#include "game/core/frame.h"
+
+namespace game {
+
+inline constexpr double kLevelNameSeconds = 2;
+inline constexpr double kNoteSeconds = 1.5;
+
+// What a frame did, for the notes.
+struct FrameTold {
+  const FrameResult& result;
+  double reading = 0;    // the frame's reading of the game's clock, as a float
+  double now = 0;        // the game's clock, whole
+  int livesBefore = 0;
+  bool newRun = false;   // New Game, or a level loaded after the game was over
+};
+
+class ViewNotes {
+ public:
+  explicit ViewNotes(FrameView& view) : view_(view) {}
+
+  // `text` for `seconds` from `now` on the game's clock.
+  void Note(const QString& text, double now, double seconds);
+  // A finished level's line, for as long as a level's name.
+  void FinishLine(const QString& text, double now);
+  // After a frame of `w`: what arrived, what finished, and what is over.
+  void AfterFrame(const FrameTold& told, const World& w, const Rules& r, const LevelSources& sources, bool showTimer);
+
+ private:
+  FrameView& view_;
+  RunTally tally_;
+  int shownLevel_ = -1;  // the level whose name was last shown on arrival
+  int shownCustom_ = kNoCustomLevel;
+  double noteUntil_ = -1;    // the game's clock when the note goes; negative: no note
+  double finishUntil_ = -1;  // the same for a finished level's time
+  long timerTenths_ = -1;    // the level's time shown, tenths of a second; negative: none
+};
+
+}  // namespace game
