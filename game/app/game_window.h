@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/arrow_keys.h"
+#include "game/input/arrow_keys.h"
 #include "game/app/death_beat.h"
 #include "game/app/frame_view.h"
 #include "game/app/game_menu.h"
@@ -25,7 +25,7 @@
 #include "game/app/replay_menu.h"
 #include "game/app/run_tally.h"
 #include "game/app/sound_menu.h"
-#include "game/app/stoppable_clock.h"
+#include "game/input/stoppable_clock.h"
 #include "game/app/view_menu.h"
 #include "game/core/frame.h"
 #include "game/core/ghost.h"
