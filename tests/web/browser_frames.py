@@ -100,6 +100,12 @@ class Server(http.server.ThreadingHTTPServer):
         self.answer = None
         self.answered = threading.Event()
 
+    # The browser is stopped once it has answered: a request it leaves half
+    # done (the page's icon) is no fault.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
 
 def handler(site):
     class Handler(http.server.SimpleHTTPRequestHandler):
