@@ -26,6 +26,8 @@ FUZZ_PACKAGES  := clang libclang-rt-14-dev
 # The browser page, and the browser that tests it.
 WEB_PACKAGES   := emscripten chromium python3
 WEB_BUILD      := build-web
+# The same page with the browser test's hook: for the test, never shipped.
+WEB_TEST_BUILD := build-web-test
 EMSCRIPTEN_BUILD := build-emscripten
 # Debian's emscripten runs on the system's node, which finds its modules here.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
@@ -89,16 +91,17 @@ web: configure-app deps-web
 	cmake --build $(BUILD) --target gamedraw
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(EMSCRIPTEN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
 	  -DWITH_QT=OFF -DWITH_TESTS=OFF $(if $(CI),-DWERROR=ON) -DPREPARED_PICTURES=$(PREPARED) \
-	  -DWEB_OUTPUT=$(abspath $(WEB_BUILD))
+	  -DWEB_OUTPUT=$(abspath $(WEB_BUILD)) -DWEB_TEST_OUTPUT=$(abspath $(WEB_TEST_BUILD))
 	$(EMSCRIPTEN_ENV) cmake --build $(EMSCRIPTEN_BUILD)
 
 web-serve: web
 	@echo "Brindlemark at http://127.0.0.1:$(WEB_PORT)/"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)
 
-# The page in headless Chromium against lxt's frames of the same key script.
+# The test page in headless Chromium against lxt's frames of the same key script.
 web-check: web lxt
-	python3 tests/web/browser_frames.py $(BUILD)/tools/lxt/lxt $(WEB_BUILD) tests
+	$(EMSCRIPTEN_ENV) cmake --build $(EMSCRIPTEN_BUILD) --target brindlemark_test_page
+	python3 tests/web/browser_frames.py $(BUILD)/tools/lxt/lxt $(WEB_TEST_BUILD) tests
 
 lxt: configure-app
 	cmake --build $(BUILD) --target lxt
@@ -164,4 +167,4 @@ fuzz: deps-fuzz
 	  -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ $(FUZZ_BUILD)/corpus/replay_fuzz fuzz/replays
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench $(WEB_BUILD) $(EMSCRIPTEN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench $(WEB_BUILD) $(WEB_TEST_BUILD) $(EMSCRIPTEN_BUILD)

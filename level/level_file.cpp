@@ -24,6 +24,11 @@ Result<> CheckRegularFile(const std::string& path) {
 
 }  // namespace
 
+Result<> CheckFileSize(std::size_t bytes, const std::string& name) {
+  if (bytes > kMaxFileBytes) return Fail(name + " is larger than 16 MiB and is not read", Problem::kFileTooLarge);
+  return Done{};
+}
+
 std::string JoinLines(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
@@ -38,7 +43,7 @@ Result<std::string> ReadStreamBytes(std::FILE* stream, const std::string& name) 
   char buf[65536];
   std::size_t got;
   while ((got = std::fread(buf, 1, sizeof buf, stream)) > 0) {
-    if (bytes.size() + got > kMaxFileBytes) return Fail(name + " is larger than 16 MiB and is not read", Problem::kFileTooLarge);
+    if (Result<> size = CheckFileSize(bytes.size() + got, name); !size.ok()) return size.failure();
     bytes.append(buf, got);
   }
   if (std::ferror(stream)) return Fail("cannot read " + name + ": " + std::strerror(errno), Problem::kCannotRead);

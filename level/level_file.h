@@ -13,6 +13,9 @@ namespace level {
 // A level string is at most about 2 MB; anything far larger is not a level.
 inline constexpr std::size_t kMaxFileBytes = 16u << 20;
 
+// Refuses `bytes` past kMaxFileBytes; name says what holds them in the reason.
+Result<> CheckFileSize(std::size_t bytes, const std::string& name);
+
 // Joins the lines of a file's bytes. A line ends at CR LF, a lone CR or a lone
 // LF, all dropped: a level string never holds a line break, so a file wrapped
 // by a text editor or `fold` reads as the level it was before.

@@ -1,85 +1,71 @@
 #include "web/web_keys.h"
 
+#include <array>
+#include <cstdlib>
 #include <cstring>
 
-#include "game/gamepad/gamepad.h"
+#include "game/input/bindings.h"
+#include "game/input/pad_keys.h"
 
 namespace web {
 namespace {
 
-enum Direction { kLeft, kUp, kRight, kDown };
-
-struct SteeringCode {
+struct NamedKey {
   const char* code;
-  Direction direction;
+  int key;
 };
 
-constexpr std::array<SteeringCode, 8> kCodes = {{{"ArrowLeft", kLeft},
-                                                 {"ArrowUp", kUp},
-                                                 {"ArrowRight", kRight},
-                                                 {"ArrowDown", kDown},
-                                                 {"KeyA", kLeft},
-                                                 {"KeyD", kRight},
-                                                 {"KeyW", kUp},
-                                                 {"Space", kUp}}};
+constexpr std::array<NamedKey, 8> kNamedKeys = {{{"ArrowLeft", game::key::kLeft},
+                                                 {"ArrowUp", game::key::kUp},
+                                                 {"ArrowRight", game::key::kRight},
+                                                 {"ArrowDown", game::key::kDown},
+                                                 {"Space", game::key::kSpace},
+                                                 {"Enter", game::key::kReturn},
+                                                 {"NumpadEnter", game::key::kEnter},
+                                                 {"Escape", game::key::kEscape}}};
 
-// Buttons of the standard gamepad layout; as on the desktop, the stick and
-// the D-pad walk and nothing crouches.
-constexpr int kButtonA = 0;
-constexpr int kButtonB = 1;
-constexpr int kPadUp = 12;
-constexpr int kPadLeft = 14;
-constexpr int kPadRight = 15;
+constexpr int kFunctionKeys = 12;
 
-int IndexOf(const char* code) {
-  for (std::size_t i = 0; i < kCodes.size(); ++i)
-    if (std::strcmp(kCodes[i].code, code) == 0) return int(i);
-  return -1;
-}
+// The standard layout's button for each of SDL's buttons, A to D-pad right.
+constexpr std::array<int, game::kPadButtons> kStandardButton = {0, 1, 2, 3, 8, 16, 9, 10, 11, 4, 5, 12, 13, 14, 15};
 
-game::Keys FromDirections(const std::array<bool, 4>& on) { return {on[kLeft], on[kUp], on[kRight], on[kDown]}; }
+bool StartsWith(const char* text, const char* start) { return std::strncmp(text, start, std::strlen(start)) == 0; }
 
 }  // namespace
 
-bool Steers(const char* code) { return IndexOf(code) >= 0; }
-
-void WebKeys::Press(const char* code) {
-  const int i = IndexOf(code);
-  if (i < 0) return;
-  held_[std::size_t(i)] = true;
-  wentDown_[kCodes[std::size_t(i)].direction] = true;
+int KeyOf(const char* code) {
+  for (const NamedKey& k : kNamedKeys)
+    if (std::strcmp(k.code, code) == 0) return k.key;
+  const std::size_t length = std::strlen(code);
+  if (StartsWith(code, "Key") && length == 4 && code[3] >= 'A' && code[3] <= 'Z') return game::key::Character(code[3]);
+  if (StartsWith(code, "Digit") && length == 6 && code[5] >= '0' && code[5] <= '9')
+    return game::key::Character(code[5]);
+  if (code[0] == 'F' && (length == 2 || length == 3)) {
+    char* end = nullptr;
+    const long n = std::strtol(code + 1, &end, 10);
+    if (*end == '\0' && n >= 1 && n <= kFunctionKeys) return game::key::F(int(n));
+  }
+  return game::kUnbound;
 }
 
-void WebKeys::Release(const char* code) {
-  const int i = IndexOf(code);
-  if (i >= 0) held_[std::size_t(i)] = false;
+int WithModifiers(int key, bool ctrl, bool alt, bool shift, bool meta) {
+  return key | (ctrl ? game::key::kControl : 0) | (alt ? game::key::kAlt : 0) | (shift ? game::key::kShift : 0) |
+         (meta ? game::key::kMeta : 0);
 }
 
-void WebKeys::ReleaseAll() {
-  held_ = {};
-  wentDown_ = {};
+std::uint32_t PadButtons(const int* buttons, int count) {
+  std::uint32_t held = 0;
+  for (std::size_t b = 0; b < kStandardButton.size(); ++b)
+    if (kStandardButton[b] < count && buttons[kStandardButton[b]] != 0) held |= 1u << b;
+  return held;
 }
 
-game::Keys WebKeys::Poll() {
-  std::array<bool, 4> on = wentDown_;
-  for (std::size_t i = 0; i < kCodes.size(); ++i)
-    if (held_[i]) on[kCodes[i].direction] = true;
-  wentDown_ = {};
-  return FromDirections(on);
-}
-
-game::Keys PadKeys(const double* axes, int axisCount, const int* buttons, int buttonCount) {
-  auto down = [&](int b) { return b < buttonCount && buttons[b] != 0; };
-  const double x = axisCount > 0 ? axes[0] : 0;
-  game::Keys keys;
-  keys.left = down(kPadLeft) || x < -game::pad::kDeadZone;
-  keys.right = down(kPadRight) || x > game::pad::kDeadZone;
-  keys.up = down(kButtonA) || down(kButtonB) || down(kPadUp);
-  return keys;
-}
-
-game::Keys Combine(const game::Keys& a, const game::Keys& b) {
-  return {a.left || b.left, a.up || b.up, a.right || b.right, a.down || b.down};
+game::Keys StickKeys(const double* axes, int count) {
+  const double x = count > 0 ? axes[0] : 0;
+  game::Keys stick;
+  stick.left = x < -game::pad::kDeadZone;
+  stick.right = x > game::pad::kDeadZone;
+  return stick;
 }
 
 }  // namespace web

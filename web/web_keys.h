@@ -1,34 +1,23 @@
-// The keys and gamepads that steer the player in the page, as the frames
-// poll them: the keys of the desktop game (arrows, A and D to walk, W and
-// Space to jump) by their KeyboardEvent.code, and the standard gamepad
-// layout (D-pad or left stick to walk, A, B or D-pad up to jump). A
-// direction counts as pressed when held now or gone down since the last poll.
+// The page's keys and gamepads in the desktop's terms, so the page steers by
+// the same controls (game/input): a KeyboardEvent.code becomes the number
+// the desktop gives that key, and a gamepad of the browser's standard layout
+// gives SDL's button numbers and the left stick's lean.
 #pragma once
 
-#include <array>
+#include <cstdint>
 
 #include "game/core/frame.h"
 
 namespace web {
 
-bool Steers(const char* code);
+// The key's number, or game::kUnbound for a key no control can use.
+int KeyOf(const char* code);
+// The key with the modifiers held, as the controls keep a menu shortcut.
+int WithModifiers(int key, bool ctrl, bool alt, bool shift, bool meta);
 
-class WebKeys {
- public:
-  void Press(const char* code);
-  void Release(const char* code);
-  void ReleaseAll();  // the page lost the focus: the releases go elsewhere
-  game::Keys Poll();
-
- private:
-  std::array<bool, 8> held_{};
-  std::array<bool, 4> wentDown_{};
-};
-
-// One gamepad in the standard layout: axes -1 to 1, buttons down or up.
-game::Keys PadKeys(const double* axes, int axisCount, const int* buttons, int buttonCount);
-
-// Pressed on either.
-game::Keys Combine(const game::Keys& a, const game::Keys& b);
+// The buttons held, bit b for SDL's button b.
+std::uint32_t PadButtons(const int* buttons, int count);
+// The left stick's lean beyond the dead zone.
+game::Keys StickKeys(const double* axes, int count);
 
 }  // namespace web

@@ -6,6 +6,14 @@
 
 namespace game {
 
+// The settings file keeps Qt's numbers: the shared table must use the same.
+static_assert(key::kSpace == Qt::Key_Space && key::kEscape == Qt::Key_Escape && key::kReturn == Qt::Key_Return &&
+              key::kEnter == Qt::Key_Enter && key::kLeft == Qt::Key_Left && key::kUp == Qt::Key_Up &&
+              key::kRight == Qt::Key_Right && key::kDown == Qt::Key_Down && key::F(1) == Qt::Key_F1 &&
+              key::F(11) == Qt::Key_F11 && key::Character('a') == Qt::Key_A && key::Character('7') == Qt::Key_7);
+static_assert(key::kShift == Qt::ShiftModifier && key::kControl == Qt::ControlModifier &&
+              key::kAlt == Qt::AltModifier && key::kMeta == Qt::MetaModifier);
+
 const std::array<ActionInfo, kActionCount> kActionInfo = {{
     {QT_TRANSLATE_NOOP("Controls", "Walk left"), "left", true},
     {QT_TRANSLATE_NOOP("Controls", "Walk right"), "right", true},
@@ -18,8 +26,6 @@ const std::array<ActionInfo, kActionCount> kActionInfo = {{
 }};
 
 namespace {
-
-constexpr int kNoPad = kUnbound;
 
 QString Tr(const char* text) { return QCoreApplication::translate("Controls", text); }
 
@@ -60,35 +66,11 @@ bool HasKey(const Controls& c, int action) {
 
 }  // namespace
 
-Controls DefaultControls() {
-  Controls c;
-  c.cells = {{
-      {Qt::Key_Left, Qt::Key_A, 13},
-      {Qt::Key_Right, Qt::Key_D, 14},
-      {Qt::Key_Up, Qt::Key_Space, 0},
-      {Qt::Key_P, kUnbound, 6},
-      {Qt::Key_F2, kUnbound, 4},
-      {Combined(Qt::ControlModifier, Qt::Key_R), kUnbound, kNoPad},
-      {Qt::Key_F11, Combined(Qt::AltModifier, Qt::Key_Return), kNoPad},
-      {Qt::Key_M, kUnbound, kNoPad},
-  }};
-  return c;
-}
-
 QString ActionName(int action) { return Tr(kActionInfo[static_cast<std::size_t>(action)].name); }
 
 QString PadButtonName(int button) {
   if (button < 0 || button >= kPadButtons) return {};
   return Tr(kPadNames[static_cast<std::size_t>(button)]);
-}
-
-// Keys and pad buttons are looked for among their own kind.
-Place FindBinding(const Controls& c, int slot, int value) {
-  const bool pad = slot == kPadSlot;
-  for (int action = 0; action < kActionCount; ++action)
-    for (int s = pad ? kPadSlot : 0; s < (pad ? kSlots : kKeySlots); ++s)
-      if (c.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(s)] == value) return {action, s};
-  return {};
 }
 
 level::Result<> CheckPlayable(const Controls& c) {

@@ -1,25 +1,16 @@
-// The player's controls: for each action two keys and a pad button. Keys are
-// Qt key codes, with the modifiers for the actions that are menu shortcuts;
-// pad buttons are the controller's button numbers. Plain data and rules: the
-// window applies them, the Controls dialog edits them.
+// The rules of changing the player's controls (game/input/bindings.h holds
+// them) and their names in the language spoken: the window applies them, the
+// Controls dialog edits them.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <string>
 
+#include "game/input/bindings.h"
 #include "level/result.h"
 
 namespace game {
-
-enum Action : int { kWalkLeft, kWalkRight, kJump, kPauseAction, kNewGameAction, kRestartAction, kFullScreenAction,
-                    kSoundAction, kActionCount };
-inline constexpr int kKeySlots = 2;
-inline constexpr int kPadSlot = kKeySlots;  // the slot after the keys
-inline constexpr int kSlots = kKeySlots + 1;
-inline constexpr int kUnbound = -1;
-// The controller buttons that can be bound: A to D-pad right.
-inline constexpr int kPadButtons = 15;
 
 struct ActionInfo {
   const char* name;     // in English; ActionName gives it in the language spoken
@@ -28,26 +19,10 @@ struct ActionInfo {
 };
 extern const std::array<ActionInfo, kActionCount> kActionInfo;
 
-// cells[a][0..1]: the keys of action a, cells[a][kPadSlot]: its pad button;
-// kUnbound where none.
-struct Controls {
-  std::array<std::array<int, kSlots>, kActionCount> cells{};
-  bool operator==(const Controls&) const = default;
-};
-
-Controls DefaultControls();
-
 // An action's name as the dialog and the help show it.
 QString ActionName(int action);
 // A controller button's name: "A", "Start", "D-pad Up".
 QString PadButtonName(int button);
-
-// Where a value is bound: the action and slot, or kUnbound as the action.
-struct Place {
-  int action = kUnbound;
-  int slot = kUnbound;
-};
-Place FindBinding(const Controls& c, int slot, int value);
 
 // What to do when the value is already bound elsewhere: move the other
 // binding to this slot's old value, or refuse.

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/app/arrow_keys.h"
+#include "game/input/arrow_keys.h"
 #include "game/app/frame_view.h"
 #include "game/app/game_environment.h"
 #include "game/app/game_menu.h"
@@ -20,7 +20,7 @@
 #include "game/app/progress.h"
 #include "game/app/replay_menu.h"
 #include "game/app/sound_menu.h"
-#include "game/app/stoppable_clock.h"
+#include "game/input/stoppable_clock.h"
 #include "game/app/view_menu.h"
 #include "game/app/view_notes.h"
 #include "game/core/frame.h"

@@ -12,10 +12,6 @@ constexpr int kLean = static_cast<int>(kDeadZone * SDL_JOYSTICK_AXIS_MAX);
 
 }  // namespace
 
-Keys Combine(const Keys& a, const Keys& b) {
-  return {a.left || b.left, a.up || b.up, a.right || b.right, a.down || b.down};
-}
-
 Gamepads::Gamepads() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // SDL has no window of its own here: the game's window has the focus.

@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "game/core/frame.h"
+#include "game/input/pad_keys.h"
 #include "level/result.h"
 
 struct _SDL_GameController;
 union SDL_Event;
 
 namespace game::pad {
-
-// The left stick must lean further than this share of its travel to count.
-inline constexpr double kDeadZone = 0.3;
 
 struct PadPoll {
   Keys stick;                 // the left stick's lean, left or right
@@ -47,8 +45,5 @@ class Gamepads {
   std::vector<_SDL_GameController*> open_;
   PadPoll wentDown_;
 };
-
-// Both at once: pressed on either.
-Keys Combine(const Keys& a, const Keys& b);
 
 }  // namespace game::pad

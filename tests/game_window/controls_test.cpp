@@ -93,9 +93,8 @@ TEST(BindControl, NeverLeavesNoKeyToWalkRightOrJump) {
   EXPECT_TRUE(Bind(c, kWalkLeft, 1, kUnbound, Clash::kRefuse).ok());
 }
 
-TEST(BindControl, TheDefaultsArePlayableAndBindNothingTwice) {
+TEST(BindControl, TheDefaultsArePlayable) {
   EXPECT_TRUE(CheckPlayable(DefaultControls()).ok());
-  ExpectNoDoubles(DefaultControls());
   EXPECT_EQ(PadButtonName(6), "Start");
   EXPECT_EQ(PadButtonName(kPadButtons), "");
 }

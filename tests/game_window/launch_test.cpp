@@ -7,7 +7,6 @@
 
 #include "game/app/launch.h"
 #include "game/core/chosen_start.h"
-#include "game/app/stoppable_clock.h"
 #include "game/core/levels.h"
 #include "game/search/search.h"
 
@@ -78,15 +77,6 @@ TEST(LaunchWorld, AStartOutsideTheLevelIsRefused) {
   ASSERT_TRUE(launched.ok());
   EXPECT_EQ(launched.value().world.Player().x, 25);
   EXPECT_EQ(launched.value().clock, 0);
-}
-
-TEST(StoppableClock, GoesOnFromAHandedOverReading) {
-  double source = 3;
-  StoppableClock clock([&] { return source; });
-  clock.GoOnFrom(1002.4);
-  EXPECT_EQ(clock.Seconds(), 1002.4);
-  source += 0.5;
-  EXPECT_DOUBLE_EQ(clock.Seconds(), 1002.9);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "game/app/levels_dialog.h"
 #include "game/app/progress_text.h"
-#include "game/app/stoppable_clock.h"
+#include "game/input/stoppable_clock.h"
 #include "game/core/game.h"
 #include "support/scenario.h"
 

@@ -138,12 +138,5 @@ TEST(Pads, PluggedInAndOutWhileRunningAndTwoCombine) {
   EXPECT_EQ(pads.Connected(), 1);
 }
 
-TEST(Pads, KeyboardAndPadCombine) {
-  const Keys keyboard{true, false, false, false};
-  const Keys pad{false, true, false, false};
-  const Keys both = Combine(keyboard, pad);
-  EXPECT_TRUE(both.left && both.up && !both.right && !both.down);
-}
-
 }  // namespace
 }  // namespace game::pad

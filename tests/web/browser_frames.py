@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""The browser page against lxt: headless Chromium loads the page from a
-loopback server with a level in the address and a key script in the test
-query; the page runs the frames on the script's virtual clock and sends back
-the canvas pixels of chosen frames, which must equal `lxt run --png` frames
-of the same script byte for byte. Also reports how long after the start of
-loading the game was ready.
+"""The browser page against lxt: headless Chromium loads the test page (the
+page with the test's hook) from a loopback server with a level in the address
+and a key script in the test query; the page runs the frames on the script's
+virtual clock and sends back the canvas pixels of chosen frames, which must
+equal `lxt run --png` frames of the same script and level byte for byte, and
+the message the page shows. Also reports how long after the start of loading
+the game was ready.
 
-    browser_frames.py LXT SITE_DIR TESTS_DIR
+    browser_frames.py LXT TEST_SITE_DIR TESTS_DIR
 """
 import base64
 import http.server
+import json
 import os
 import shutil
 import struct
@@ -20,12 +22,35 @@ import threading
 import urllib.parse
 import zlib
 
-# name, level file (relative to tests/, or None: the built-in levels),
-# key script, frames, frames compared.
+# An address longer than the page's stack: more than 1.31 million characters.
+LONG = 1400000
+
+
+def step_padded(tests):
+    """step.lvl with LONG characters between its tiles and its first space,
+    which the reader passes over: the same level in a long string."""
+    text = open(os.path.join(tests, "search/step.lvl")).read().rstrip("\r\n")
+    space = text.index(" ")
+    return text[:space] + "9" * LONG + text[space:]
+
+
+def cut_short(tests):
+    """A long string with no space after its tiles: refused."""
+    return "010010" + "9" * LONG
+
+
+# name, the level in the address (a function of the tests folder, or None:
+# the built-in levels) and whether lxt plays it, key script, frames, frames
+# compared, words of the message the page must show (None: no message).
 CASES = [
-    ("level from the address", "search/step.lvl", "R*100,RU*20,L*60,UL*20,R*100", 300, [0, 150, 299]),
-    ("welcome drifting", None, "R*100,L*20", 120, [0, 60, 119]),
-    ("infinite lives", "search/caverns.lvl", "R*30,!lives,R*50", 90, [85]),
+    ("level from the address", lambda tests: open(os.path.join(tests, "search/step.lvl")).read().rstrip("\r\n"),
+     True, "R*100,RU*20,L*60,UL*20,R*100", 300, [0, 150, 299], None),
+    ("welcome drifting", None, False, "R*100,L*20", 120, [0, 60, 119], None),
+    ("infinite lives", lambda tests: open(os.path.join(tests, "search/caverns.lvl")).read().rstrip("\r\n"),
+     True, "R*30,!lives,R*50", 90, [85], None),
+    ("a level in a long address", step_padded, True, "R*100,RU*20", 120, [119], None),
+    ("a long address refused", cut_short, False, "R*40", 40, [39],
+     "The level in the address cannot be played: no space follows the tiles"),
 ]
 
 # A safety net against a page that never answers, not a measure of speed.
@@ -75,11 +100,29 @@ class Server(http.server.ThreadingHTTPServer):
         self.answer = None
         self.answered = threading.Event()
 
+    # The browser is stopped once it has answered: a request it leaves half
+    # done (the page's icon) is no fault.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
 
 def handler(site):
     class Handler(http.server.SimpleHTTPRequestHandler):
         def __init__(self, *args, **kwargs):
             super().__init__(*args, directory=site, **kwargs)
+
+        # An address far longer than a command line may hold: the browser
+        # starts here and is sent on.
+        def do_GET(self):
+            if self.path != "/start":
+                return super().do_GET()
+            body = ("<script>location.replace(%s)</script>" % json.dumps(self.server.address)).encode()
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
 
         def do_POST(self):
             body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
@@ -97,12 +140,13 @@ def page_frames(site, level_text, keys, frames, captures, scratch):
     server = Server(("127.0.0.1", 0), handler(site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     query = urllib.parse.urlencode({"test": keys, "frames": frames, "capture": ",".join(map(str, captures))})
-    url = "http://127.0.0.1:%d/index.html?%s" % (server.server_address[1], query)
+    server.address = "index.html?" + query
     if level_text is not None:
-        url += "#" + urllib.parse.quote(level_text, safe="")
+        server.address += "#" + urllib.parse.quote(level_text, safe="")
     browser = subprocess.Popen(
         ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
-         "--user-data-dir=" + os.path.join(scratch, "profile"), "--window-size=1920,1080", url],
+         "--user-data-dir=" + os.path.join(scratch, "profile"), "--window-size=1920,1080",
+         "http://127.0.0.1:%d/start" % server.server_address[1]],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         if not server.answered.wait(ANSWER_LIMIT_S):
@@ -114,14 +158,12 @@ def page_frames(site, level_text, keys, frames, captures, scratch):
     lines = dict(line.split(" ", 1) if " " in line else (line, "") for line in server.answer.splitlines())
     if "refused" in lines:
         raise SystemExit("FAIL: the page refused the script: " + lines["refused"])
-    if lines.get("message"):
-        raise SystemExit("FAIL: the page said: " + lines["message"])
     got = {}
     for line in server.answer.splitlines():
         if line.startswith("frame "):
             _, n, pixels = line.split(" ", 2)
             got[int(n)] = base64.b64decode(pixels)
-    return got, float(lines["interactive-ms"])
+    return got, lines.get("message", ""), float(lines["interactive-ms"])
 
 
 def main():
@@ -130,14 +172,19 @@ def main():
         print("SKIP: no chromium")
         return 0
     failed = False
-    for name, level, keys, frames, captures in CASES:
+    for name, level, plays, keys, frames, captures, words in CASES:
         scratch = tempfile.mkdtemp(prefix="browser-frames-")
         try:
-            level_text = open(os.path.join(tests, level)).read().rstrip("\r\n") if level else None
-            got, ready_ms = page_frames(site, level_text, keys, frames, captures, scratch)
+            level_text = level(tests) if level else None
+            got, message, ready_ms = page_frames(site, level_text, keys, frames, captures, scratch)
+            if (words or "") not in message or (message and not words):
+                print("FAIL %s: the page said %r" % (name, message[:200]))
+                failed = True
             args = [lxt, "run", "--keys", keys, "--frames", str(frames), "--png", os.path.join(scratch, "png")]
-            if level:
-                args += ["--level", os.path.join(tests, level)]
+            if plays:
+                level_file = os.path.join(scratch, "level.lxt")
+                open(level_file, "w").write(level_text)
+                args += ["--level", level_file]
             subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
             for n in captures:
                 want = png_rgb(os.path.join(scratch, "png", "frame-%05d.png" % n))

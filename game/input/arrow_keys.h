@@ -6,9 +6,8 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
-#include "game/app/controls.h"
+#include "game/input/bindings.h"
 #include "game/core/frame.h"
 
 namespace game {
@@ -16,7 +15,7 @@ namespace game {
 enum class Arrow { kLeft, kUp, kRight };
 
 struct SteeringKey {
-  int qtKey = kUnbound;
+  int key = kUnbound;
   Arrow arrow = Arrow::kLeft;
 };
 
@@ -31,26 +30,21 @@ class ArrowKeys {
 
   // New bindings: nothing counts as held until pressed again.
   void Bind(const Controls& c);
-  bool Steers(int qtKey) const;
+  bool Steers(int key) const;
   // A key went down or came up; keys that steer nothing are ignored. Each
   // key is held on its own: releasing Space leaves Up held while the Up arrow is.
-  void Press(int qtKey);
-  void Release(int qtKey);
+  void Press(int key);
+  void Release(int key);
   // Focus lost: the releases will go elsewhere, so nothing counts as held.
   void ReleaseAll();
   Keys Poll();
 
  private:
-  std::size_t RowOf(int qtKey) const;
+  std::size_t RowOf(int key) const;
 
   std::array<SteeringKey, kSteeringSlots> table_{};
   std::array<bool, kSteeringSlots> held_{};
   std::array<bool, 3> wentDown_{};
 };
-
-// The keys the pad gives: the stick walks, and the buttons bound to walking and jumping.
-Keys PadKeys(const Controls& c, Keys stick, std::uint32_t buttons);
-// Whether the pad button bound to `action` is among `buttons`.
-bool PadPressed(const Controls& c, int action, std::uint32_t buttons);
 
 }  // namespace game

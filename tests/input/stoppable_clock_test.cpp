@@ -1,8 +1,8 @@
-// The game's clock in the window stands still while stopped and goes on from
-// where it stopped.
+// The game's clock in the window and the page stands still while stopped and
+// goes on from where it stopped, or from a reading handed over.
 #include <gtest/gtest.h>
 
-#include "game/app/stoppable_clock.h"
+#include "game/input/stoppable_clock.h"
 
 namespace game {
 namespace {
@@ -31,6 +31,16 @@ TEST(StoppableClock, StandsStillWhileStoppedAndGoesOnFromThere) {
   clock.Start();
   source += 1;
   EXPECT_EQ(clock.Seconds(), 3.75);
+}
+
+// A game handed over from a virtual clock keeps its time stamps.
+TEST(StoppableClock, GoesOnFromAHandedOverReading) {
+  double source = 3;
+  StoppableClock clock([&] { return source; });
+  clock.GoOnFrom(1002.4);
+  EXPECT_EQ(clock.Seconds(), 1002.4);
+  source += 0.5;
+  EXPECT_DOUBLE_EQ(clock.Seconds(), 1002.9);
 }
 
 }  // namespace

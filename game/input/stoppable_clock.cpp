@@ -1,4 +1,4 @@
-#include "game/app/stoppable_clock.h"
+#include "game/input/stoppable_clock.h"
 
 #include <utility>
 

@@ -1,4 +1,6 @@
-#include "game/app/arrow_keys.h"
+#include "game/input/arrow_keys.h"
+
+#include <utility>
 
 namespace game {
 
@@ -26,23 +28,23 @@ void ArrowKeys::Bind(const Controls& c) {
 }
 
 // The key's row in the table, or the table's size when it steers nothing.
-std::size_t ArrowKeys::RowOf(int qtKey) const {
+std::size_t ArrowKeys::RowOf(int key) const {
   std::size_t row = 0;
-  while (row < table_.size() && (qtKey == kUnbound || table_[row].qtKey != qtKey)) ++row;
+  while (row < table_.size() && (key == kUnbound || table_[row].key != key)) ++row;
   return row;
 }
 
-bool ArrowKeys::Steers(int qtKey) const { return RowOf(qtKey) < table_.size(); }
+bool ArrowKeys::Steers(int key) const { return RowOf(key) < table_.size(); }
 
-void ArrowKeys::Press(int qtKey) {
-  const std::size_t row = RowOf(qtKey);
+void ArrowKeys::Press(int key) {
+  const std::size_t row = RowOf(key);
   if (row == table_.size()) return;
   held_[row] = true;
   wentDown_[Index(table_[row].arrow)] = true;
 }
 
-void ArrowKeys::Release(int qtKey) {
-  const std::size_t row = RowOf(qtKey);
+void ArrowKeys::Release(int key) {
+  const std::size_t row = RowOf(key);
   if (row < table_.size()) held_[row] = false;
 }
 
@@ -57,16 +59,6 @@ Keys ArrowKeys::Poll() {
     if (held_[row]) pressed[Index(table_[row].arrow)] = true;
   wentDown_ = {};
   return Keys{pressed[Index(Arrow::kLeft)], pressed[Index(Arrow::kUp)], pressed[Index(Arrow::kRight)], false};
-}
-
-bool PadPressed(const Controls& c, int action, std::uint32_t buttons) {
-  const int button = c.cells[static_cast<std::size_t>(action)][kPadSlot];
-  return button >= 0 && button < 32 && (buttons & (1u << button)) != 0;
-}
-
-Keys PadKeys(const Controls& c, Keys stick, std::uint32_t buttons) {
-  return Keys{stick.left || PadPressed(c, kWalkLeft, buttons), PadPressed(c, kJump, buttons),
-              stick.right || PadPressed(c, kWalkRight, buttons), false};
 }
 
 }  // namespace game
