@@ -116,13 +116,12 @@ BENCHMARK(BM_Contacts)->ArgNames({"every", "spread"})->Args({0, 16000})->Unit(be
 // A level of 32 766 smart gremlins on one cell: its first frames, in which
 // the stack falls onto its floor, each of it landing in turn, and chases the
 // player. Against the 40 ms budget per frame.
+constexpr int kMostRecords = 32766;  // with the player, the sprite counter's limit
+
 void BM_FramesOfAStackLanding(benchmark::State& state) {
   Played game;
-  std::string map = "030011";
-  for (int i = 0; i < 13; ++i) map += "Z4";
-  map += ' ';
-  for (int i = 0; i < 32766; ++i) map += " 0150033";
-  const level::Result<int> custom = game::AddCustomLevel(game.rules, map);
+  const level::Result<int> custom =
+      game::AddCustomLevel(game.rules, testsupport::StackedLevel(game::kSmartGremlin, kMostRecords));
   if (!custom.ok()) return state.SkipWithError("the stacked level was refused");
   game.g = game::NewWorld(game.rules, 0, custom.value());
   game.Frame();
@@ -157,7 +156,7 @@ void LoadLevel(benchmark::State& state, int records, bool loads) {
   state.counters["sprites"] = g.lastSprite + 1;
 }
 
-void BM_LoadAtTheSpriteLimit(benchmark::State& state) { LoadLevel(state, 32766, true); }
+void BM_LoadAtTheSpriteLimit(benchmark::State& state) { LoadLevel(state, kMostRecords, true); }
 void BM_RefuseTwoMillionRecords(benchmark::State& state) { LoadLevel(state, 2'000'000, false); }
 
 BENCHMARK(BM_LoadAtTheSpriteLimit)->Unit(benchmark::kMillisecond);

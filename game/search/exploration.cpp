@@ -89,7 +89,7 @@ void Exploration::Run(const std::function<void(std::int64_t)>& progress) {
     ExpandBatch();
     if (progress) progress(states_);
   }
-  covered_ = first.ready && open_.empty() && !dropped_ && !stalled_;
+  covered_ = first.ready && open_.empty() && !dropped_ && !stalled_ && !halted_;
   open_.Clear();
   batch_ = {};
   children_ = {};
@@ -102,7 +102,15 @@ void Exploration::ExpandBatch() {
   crew_.Run(batch_.size() * kBases.size(), [&](int t, std::size_t task) {
     Expand(task / kBases.size(), kBases[task % kBases.size()], *games_[static_cast<std::size_t>(t)]);
   });
-  for (std::size_t i = 0; i < batch_.size(); ++i) Merge(i);
+  // A batch cut short by the stop is dropped whole: its states stay unexpanded.
+  const bool halted = std::any_of(children_.begin(), children_.end(),
+                                  [](const Stepped& c) { return c.advanced.outcome == Outcome::kHalted; });
+  if (halted) {
+    halted_ = true;
+    static_cast<void>(stop_.Now(states_));  // keeps the reason
+  } else {
+    for (std::size_t i = 0; i < batch_.size(); ++i) Merge(i);
+  }
   for (const OpenList::Entry& e : batch_) open_.Release(e);
 }
 
@@ -111,11 +119,12 @@ void Exploration::Expand(std::size_t index, int base, StartedGame& game) {
   Stepped* children = &children_[index * kChoices.size()];
   for (const int choice : {base, WithUp(base)}) {
     Stepped& c = children[choice];
+    c.advanced = {};
     c.skipped = from.world.frozen && choice != kNoKey;
     c.same = !c.skipped && choice != base && !children[base].skipped && !children[base].advanced.upRead;
     if (c.skipped || c.same) continue;
     PutBack(from, game);
-    c.advanced = Advance(game, kChoices[static_cast<std::size_t>(choice)], framesPerChoice_);
+    c.advanced = Advance(game, kChoices[static_cast<std::size_t>(choice)], framesPerChoice_, stop_);
     if (c.advanced.outcome != Outcome::kGoing) continue;
     c.key = PlayerKey(game.g);
     // A state known before the batch is merged without its snapshot; the

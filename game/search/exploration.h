@@ -103,6 +103,7 @@ class Exploration {
   bool covered_ = false;
   bool stalled_ = false;
   bool dropped_ = false;  // states were left unexplored to stay under the memory bound
+  bool halted_ = false;   // a batch was cut short by the stop
 };
 
 }  // namespace game::search

@@ -33,7 +33,8 @@ inline constexpr std::size_t kOpenShare = 2;
 // found (traps, the route, the jumps) follow.
 inline constexpr double kExploringShare = 0.75;
 
-enum class Outcome : std::uint8_t { kGoing, kFinished, kLifeLost, kGameOver };
+// kHalted: the search was stopped before the choice was played out.
+enum class Outcome : std::uint8_t { kGoing, kFinished, kLifeLost, kGameOver, kHalted };
 
 struct Advanced {
   Outcome outcome = Outcome::kGoing;
@@ -42,9 +43,12 @@ struct Advanced {
   bool stalled = false;    // the clock's reading never changed: nothing moved
 };
 
+class Stop;
+
 // Holds `keys` for up to `frames` frames; stops after the frame in which the
-// level is finished or the player's life ends.
-Advanced Advance(StartedGame& game, Keys keys, int frames);
+// level is finished or the player's life ends, or before a frame when `stop`
+// is halted.
+Advanced Advance(StartedGame& game, Keys keys, int frames, const Stop& stop);
 
 // The choice with Up added, or -1; a choice whose run never read Up on a
 // floor ends exactly as the same choice without Up.
@@ -96,6 +100,9 @@ class Stop {
   explicit Stop(const SearchLimits& limits);
   // Whether to stop now, `states` explored so far.
   bool Now(std::int64_t states);
+  // Whether the cancel flag or the time says stop: cheap enough to ask
+  // between frames, and safe to ask from several threads.
+  bool Halted() const;
   // Whether holding `bytes` passes the memory bound; stops the search if so.
   bool Over(std::size_t bytes);
   bool stopped() const { return reason_ != StopReason::kNone; }

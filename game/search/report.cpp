@@ -36,7 +36,8 @@ SearchLimits Remaining(const SearchLimits& limits, const Stop& stop, std::size_t
 // The route from the exploration's earliest finish, or else from the
 // solver, whose states also tell the hazards near the player apart.
 search::RoutePlay FindRoute(LevelReport& report, const search::Exploration& explored, const SearchStart& start,
-                            const SearchLimits& rest) {
+                            Stop& stop) {
+  const SearchLimits& rest = stop.limits();
   std::string script;
   if (explored.finish().node >= 0) {
     script = explored.FinishScript();
@@ -52,7 +53,8 @@ search::RoutePlay FindRoute(LevelReport& report, const search::Exploration& expl
   if (script.empty()) return {};
   const level::Result<KeyScript> keys = ParseKeyScript(script, ScriptSource::CommandLine);
   if (!keys.ok()) return {};
-  search::RoutePlay route = search::PlayRoute(start, keys.value());
+  search::RoutePlay route = search::PlayRoute(start, keys.value(), [&stop] { return stop.Halted(); });
+  if (stop.Halted() && stop.Now(report.states) && report.stopped == StopReason::kNone) report.stopped = stop.reason();
   if (!route.finished || route.lifeLost) return {};
   report.finishable = Finishable::kYes;
   report.hasRoute = true;
@@ -85,7 +87,7 @@ LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int
 
   Stop rest(Remaining(limits, stop, explored.Bytes()));
   tell(ReportStage::kRoute, report.states);
-  const search::RoutePlay route = FindRoute(report, explored, start, rest.limits());
+  const search::RoutePlay route = FindRoute(report, explored, start, rest);
   tell(ReportStage::kTraps, report.states);
   search::TrapSearch traps = search::ConfirmedTraps(explored, start, horizon, rest, report.states);
   report.traps = std::move(traps.traps);

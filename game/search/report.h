@@ -78,7 +78,8 @@ struct RoutePlay {
   std::vector<RoutePoint> path;
   std::vector<std::int64_t> takeoffs;
 };
-RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script);
+// `stop`, asked between frames, cuts the play short: then it is not finished.
+RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script, const std::function<bool()>& stop = {});
 
 // The window of each takeoff of a route that finishes the level, the
 // takeoffs shared between the limits' threads; each shift tried counts as a
