@@ -64,6 +64,7 @@ std::int32_t Exploration::Record(const Node& node, std::uint64_t key, const Path
   index_.emplace(key, at);
   nodes_.push_back(node);
   steps_.push_back(step);
+  keys_.push_back(key);
   links_.insert(links_.end(), kChoices.size(), -1);
   return at;
 }
@@ -153,8 +154,10 @@ void Exploration::Merge(std::size_t index) {
                         steps_[from].total + c.advanced.ran};
     if (c.advanced.outcome != Outcome::kGoing) {
       nodes_[from].escapes = true;
-      if (c.advanced.outcome == Outcome::kFinished && (finish_.node < 0 || step.total < finish_.total))
-        finish_ = {from, step.choice, step.frames, step.total};
+      if (c.advanced.outcome == Outcome::kFinished) {
+        finishes_.push_back({from, step.choice, step.frames, step.total});
+        if (finish_.node < 0 || step.total < finish_.total) finish_ = finishes_.back();
+      }
       continue;
     }
     const auto known = index_.find(c.key);
@@ -173,7 +176,8 @@ std::string Exploration::FinishScript() const {
 }
 
 std::size_t Exploration::Bytes() const {
-  std::size_t bytes = HeldBytes(nodes_) + HeldBytes(steps_) + HeldBytes(links_) + HeldBytes(batch_);
+  std::size_t bytes = HeldBytes(nodes_) + HeldBytes(steps_) + HeldBytes(links_) + HeldBytes(batch_) +
+                      HeldBytes(keys_) + HeldBytes(finishes_);
   bytes += index_.bucket_count() * sizeof(void*) + index_.size() * (sizeof(std::pair<std::uint64_t, std::int32_t>) + 2 * sizeof(void*));
   for (const Stepped& c : children_) bytes += sizeof(Stepped) + c.snapshot.world.MapCells.capacity() + HeldBytes(c.snapshot.world.Sprites);
   for (const auto& game : games_) bytes += sizeof(StartedGame) + SnapshotBytes(game->g);

@@ -162,6 +162,12 @@ ExitDistance::ExitDistance(const World& g, const Rules& rules) : cols_(g.mapMaxC
   }
 }
 
+double ExitDistance::AtCell(int col, int row) const {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return kNoWay;
+  const int here = cells_[row * cols_ + col];
+  return here >= 0 ? here : kNoWay;
+}
+
 double ExitDistance::At(const Sprite& player) const {
   const int col = std::clamp(static_cast<int>(Int(double(player.x) + 0.5)), 0, cols_ - 1);
   const int row = std::clamp(static_cast<int>(Int(double(player.y) + 0.5)), 0, rows_ - 1);
@@ -229,19 +235,26 @@ std::string ChoiceText(std::uint8_t choice, std::int64_t frames) {
 }
 
 std::string ScriptOf(const std::vector<PathStep>& steps, std::int32_t node, const PathStep* then) {
-  std::vector<std::pair<std::uint8_t, std::int64_t>> runs;  // from the end backwards
-  const auto add = [&](const PathStep& step) {
-    if (!runs.empty() && runs.back().first == step.choice)
-      runs.back().second += step.frames;
+  std::vector<Held> held;  // from the end backwards
+  if (then != nullptr) held.push_back({then->choice, then->frames});
+  for (std::int32_t at = node; at >= 0 && steps[at].parent >= 0; at = steps[at].parent)
+    held.push_back({steps[at].choice, steps[at].frames});
+  std::reverse(held.begin(), held.end());
+  return ScriptOf(held);
+}
+
+std::string ScriptOf(const std::vector<Held>& held) {
+  std::vector<Held> runs;
+  for (const Held& h : held) {
+    if (!runs.empty() && runs.back().choice == h.choice)
+      runs.back().frames += h.frames;
     else
-      runs.emplace_back(step.choice, step.frames);
-  };
-  if (then != nullptr) add(*then);
-  for (std::int32_t at = node; at >= 0 && steps[at].parent >= 0; at = steps[at].parent) add(steps[at]);
+      runs.push_back(h);
+  }
   std::string text;
-  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+  for (const Held& run : runs) {
     if (!text.empty()) text += ',';
-    text += ChoiceText(run->first, run->second);
+    text += ChoiceText(run.choice, run.frames);
   }
   return text;
 }

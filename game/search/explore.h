@@ -64,6 +64,8 @@ class ExitDistance {
   ExitDistance(const World& g, const Rules& rules);
   // Cells from the player's to the exit; kNoWay where none leads there.
   double At(const Sprite& player) const;
+  // From cell (col, row) itself; kNoWay outside the level too.
+  double AtCell(int col, int row) const;
   static constexpr double kNoWay = 1e9;
 
  private:
@@ -89,6 +91,12 @@ struct PathStep {
 
 // The key script of the path that ends at `node`, and then one more step.
 std::string ScriptOf(const std::vector<PathStep>& steps, std::int32_t node, const PathStep* then = nullptr);
+// A choice held for some frames; the key script of such, in turn.
+struct Held {
+  std::uint8_t choice = kNoKey;
+  std::int64_t frames = 0;
+};
+std::string ScriptOf(const std::vector<Held>& held);
 
 // The keys of a choice held for `frames` frames, as a key script entry.
 std::string ChoiceText(std::uint8_t choice, std::int64_t frames);

@@ -157,6 +157,11 @@ RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script, const std
 
 std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route, Stop& stop,
                                     std::int64_t& states) {
+  return JumpWindows(start, route, route.takeoffs, stop, states);
+}
+
+std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route,
+                                    const std::vector<std::int64_t>& presses, Stop& stop, std::int64_t& states) {
   if (stop.Now(states)) return {};
   const int threads = std::max(1, stop.limits().threads);
   std::vector<std::unique_ptr<StartedGame>> trials;
@@ -166,17 +171,17 @@ std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& r
   std::array<Snapshot, kWindowsBetweenChecks> from;
   std::int64_t walked = 0;
   std::vector<JumpWindow> windows;
-  for (std::size_t first = 0; first < route.takeoffs.size(); first += kWindowsBetweenChecks) {
+  for (std::size_t first = 0; first < presses.size(); first += kWindowsBetweenChecks) {
     if (stop.Now(states)) break;
-    const std::size_t count = std::min(kWindowsBetweenChecks, route.takeoffs.size() - first);
+    const std::size_t count = std::min(kWindowsBetweenChecks, presses.size() - first);
     for (std::size_t i = 0; i < count; ++i) {
-      for (const std::int64_t base = BaseOf(route.takeoffs[first + i]); walked < base && !stop.Halted(); ++walked)
+      for (const std::int64_t base = BaseOf(presses[first + i]); walked < base && !stop.Halted(); ++walked)
         Step(walker, route.keys[static_cast<std::size_t>(walked)]);
       SaveSnapshot(walker, from[i]);
     }
     windows.resize(first + count);
     crew.Run(count, [&](int t, std::size_t i) {
-      windows[first + i] = WindowOf(*trials[static_cast<std::size_t>(t)], from[i], route, route.takeoffs[first + i], stop);
+      windows[first + i] = WindowOf(*trials[static_cast<std::size_t>(t)], from[i], route, presses[first + i], stop);
     });
     if (stop.Halted()) {
       static_cast<void>(stop.Now(states));  // keeps the reason
