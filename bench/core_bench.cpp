@@ -113,6 +113,37 @@ BENCHMARK(BM_FrameSpreadLevel)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosec
 BENCHMARK(BM_Contacts)->ArgNames({"every", "spread"})->ArgsProduct({{0, 1}, {0, 4000}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Contacts)->ArgNames({"every", "spread"})->Args({0, 16000})->Unit(benchmark::kMicrosecond);
 
+// A level of 32 766 smart gremlins on one cell: its first frames, in which
+// the stack falls onto its floor, each of it landing in turn, and chases the
+// player. Against the 40 ms budget per frame.
+constexpr int kMostRecords = 32766;  // with the player, the sprite counter's limit
+
+void BM_FramesOfAStackLanding(benchmark::State& state) {
+  Played game;
+  const level::Result<int> custom =
+      game::AddCustomLevel(game.rules, testsupport::StackedLevel(game::kSmartGremlin, kMostRecords));
+  if (!custom.ok()) return state.SkipWithError("the stacked level was refused");
+  game.g = game::NewWorld(game.rules, 0, custom.value());
+  game.Frame();
+  const game::World start = game.g;
+  const double clock = game.clock.t;
+  const float fallenFrom = start.Sprites[1].y;
+  constexpr int kFrames = 12;
+  for (auto _ : state) {
+    state.PauseTiming();
+    game.g = start;
+    game.clock.t = clock;
+    state.ResumeTiming();
+    for (int n = 0; n < kFrames; ++n) game.Frame();
+  }
+  if (game.g.Sprites[1].y == fallenFrom) state.SkipWithError("the stack never landed");
+  state.counters["frames"] = kFrames;
+  state.counters["ms/frame"] = benchmark::Counter(kFrames / 1000.0, benchmark::Counter::kIsIterationInvariantRate |
+                                                                         benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_FramesOfAStackLanding)->Unit(benchmark::kMillisecond);
+
 void LoadLevel(benchmark::State& state, int records, bool loads) {
   const std::string map = testsupport::CrowdedLevel({{game::kDumbGremlin, records}});
   const game::Rules rules = game::MakeRules();
@@ -125,7 +156,7 @@ void LoadLevel(benchmark::State& state, int records, bool loads) {
   state.counters["sprites"] = g.lastSprite + 1;
 }
 
-void BM_LoadAtTheSpriteLimit(benchmark::State& state) { LoadLevel(state, 32766, true); }
+void BM_LoadAtTheSpriteLimit(benchmark::State& state) { LoadLevel(state, kMostRecords, true); }
 void BM_RefuseTwoMillionRecords(benchmark::State& state) { LoadLevel(state, 2'000'000, false); }
 
 BENCHMARK(BM_LoadAtTheSpriteLimit)->Unit(benchmark::kMillisecond);

@@ -2,16 +2,20 @@
 // the solver (states reached per second, each state a choice of keys held for
 // a few frames of the real core, from a snapshot put back), and the whole
 // report (one exploration covering every state reached, the route, the traps
-// and the jumps' windows) on one thread and on two; and what sharing one
-// batch between two threads costs beyond its work.
+// and the jumps' windows) on one thread and on two; how soon a cancelled
+// report returns; and what sharing one batch between two threads costs
+// beyond its work.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 
 #include "game/search/crew.h"
 #include "game/search/report.h"
 #include "game/search/search.h"
+#include "support/crowded_level.h"
 
 namespace {
 
@@ -56,6 +60,30 @@ BENCHMARK(BM_ReportBuiltin)
     ->Iterations(1)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
+// A report on 32 766 smart gremlins stacked on one cell, its frames the
+// costliest a level string can make, cancelled after range(0) ms: the time
+// from setting the cancel flag to the report's return.
+void BM_CancelReport(benchmark::State& state) {
+  game::SearchStart start;
+  start.customLevel = testsupport::StackedLevel(game::kSmartGremlin, 32766);
+  std::atomic<bool> cancel{false};
+  game::SearchLimits limits;
+  limits.seconds = 600;
+  limits.cancel = &cancel;
+  for (auto _ : state) {
+    cancel = false;
+    std::chrono::steady_clock::time_point asked;
+    std::thread search([&] { benchmark::DoNotOptimize(game::MakeReport(start, limits, 1500)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+    asked = std::chrono::steady_clock::now();
+    cancel = true;
+    search.join();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
+  }
+}
+
+BENCHMARK(BM_CancelReport)->Arg(300)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // One batch of the exploration's size (four states, three tasks each), each
 // task a fixed sum standing for a little play: the time per batch on one

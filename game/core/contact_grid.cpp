@@ -56,7 +56,7 @@ void Place(const Sprite& o, int i, ContactGrid& grid) {
   const int lastRow = std::max(FarCell(box.farY, grid.rows), FarCell(FarEdge(landed, o.height), grid.rows));
   grid.places[Size(i)] = {o.x, o.y, o.width, o.height, row * grid.cols + col, FarCell(box.farX, grid.cols) - col,
                           lastRow - row, true};
-  grid.filed[Size(i)] = {box, CentreOf(o), i, -1, -1};
+  grid.filed[Size(i)] = {box, CentreOf(o), i};
 }
 
 // Whether the sprite's rectangle is, to the bit, the one its place was worked out from.
@@ -116,7 +116,7 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
       // Sprites that move together, as a volley of drops does, are placed alike.
       if (placed >= 0 && StaysPut(grid.places[Size(placed)], o)) {
         grid.places[Size(i)] = grid.places[Size(placed)];
-        grid.filed[Size(i)] = {grid.filed[Size(placed)].box, grid.filed[Size(placed)].centre, i, -1, -1};
+        grid.filed[Size(i)] = {grid.filed[Size(placed)].box, grid.filed[Size(placed)].centre, i};
       } else {
         Place(o, i, grid);
       }
@@ -137,6 +137,10 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
     const bool repeated = head >= 0 && Repeats(r, w.Sprites[Size(i)], w.Sprites[Size(head)]);
     filed.next = head;
     filed.afterRepeats = repeated ? grid.filed[Size(head)].afterRepeats : head;
+    filed.tail = repeated ? grid.filed[Size(head)].tail : i;
+    filed.landed = false;
+    filed.firstLanded = -1;
+    grid.filed[Size(filed.tail)].firstUnlanded = i;
     head = i;
   }
 }
@@ -175,12 +179,23 @@ std::span<const int> SortedOverlapping(ContactGrid& grid, const NearbyQuery& q) 
   return {sorted, static_cast<std::size_t>(next - first)};
 }
 
+int RunMember(const ContactGrid& grid, int tail, int from, int self, bool landed) {
+  for (int k = from; k >= 0 && grid.filed[Size(k)].tail == tail; k = grid.filed[Size(k)].next)
+    if (k != self && grid.filed[Size(k)].landed == landed) return k;
+  return -1;
+}
+
 void NoteLanded(ContactGrid& grid, const Sprite& s, int slot) {
   if (grid.cellOf[Size(slot)] < 0) return;
-  grid.skipRepeats = false;
   grid.places[Size(slot)].known = false;
-  grid.filed[Size(slot)].box = BoxOf(s);
-  grid.filed[Size(slot)].centre = CentreOf(s);
+  ContactGrid::Filed& filed = grid.filed[Size(slot)];
+  filed.box = BoxOf(s);
+  filed.centre = CentreOf(s);
+  if (filed.landed) return;
+  filed.landed = true;
+  ContactGrid::Filed& tail = grid.filed[Size(filed.tail)];
+  if (tail.firstLanded < 0 || slot < tail.firstLanded) tail.firstLanded = slot;
+  if (tail.firstUnlanded == slot) tail.firstUnlanded = RunMember(grid, filed.tail, slot, slot, false);
 }
 
 }  // namespace game

@@ -60,12 +60,18 @@ struct ContactGrid {
     Box box;  // both kept equal to the sprite's own
     Centre centre;
     int slot;
-    int next;          // the next slot filed in the same cell, -1 after the last
-    int afterRepeats;  // next, or the first after a run of repeats of this one
+    int next = -1;          // the next slot filed in the same cell, -1 after the last
+    int afterRepeats = -1;  // next, or the first after a run of repeats of this one
+    int tail = -1;          // the last slot of its run of repeats, which keeps the run's members below
+    bool landed = false;    // moved by landing since filing
+    int firstLanded = -1;   // at a run's tail: its lowest landed slot, and its lowest other
+    int firstUnlanded = -1;
   };
   // A repeat is a sprite of the same kind at the same place as the one before
   // it in its cell, where touching it again changes nothing: a stack of them
-  // counts once. Until a filed sprite moves, by landing.
+  // counts once. Landing moves a repeat, but all of a run to one place, as
+  // the landed place follows from the filed one: a run is then two places,
+  // met through its lowest landed slot and its lowest other.
   bool skipRepeats = false;
   std::vector<int> first;    // per cell: its lowest filed slot, -1 when empty
   std::vector<int> filled;   // the cells that hold a sprite, to empty them again
@@ -107,18 +113,36 @@ NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self);
 
 // Calls f(filed) for each filed sprite in the query's cells, other than the
 // asker, that overlaps it: cell by cell, row by row.
+// The lowest member of the run ending at `tail`, from slot `from` on, other
+// than `self`, landed or not as asked; -1 when none.
+int RunMember(const ContactGrid& grid, int tail, int from, int self, bool landed);
+
+// Calls f(filed) for each filed sprite in the query's cells, other than the
+// asker, that overlaps it: cell by cell, row by row.
 template <class F>
 void ForEachOverlapping(const ContactGrid& grid, const NearbyQuery& q, F&& f) {
+  const auto meet = [&](int slot) {
+    if (slot < 0) return;
+    const ContactGrid::Filed& o = grid.filed[static_cast<std::size_t>(slot)];
+    if (Overlaps(q.box, o.box)) f(o);
+  };
   for (int row = q.row0; row <= q.row1; ++row) {
     for (int c = row * grid.cols + q.col0; c <= row * grid.cols + q.col1; ++c) {
       for (int k = grid.first[static_cast<std::size_t>(c)]; k >= 0;) {
         const ContactGrid::Filed& o = grid.filed[static_cast<std::size_t>(k)];
-        if (o.slot == q.self) {
-          k = o.next;  // its repeats are others
+        if (!grid.skipRepeats || o.afterRepeats == o.next) {
+          if (o.slot != q.self) meet(k);
+          k = o.next;
           continue;
         }
-        if (Overlaps(q.box, o.box)) f(o);
-        k = grid.skipRepeats ? o.afterRepeats : o.next;
+        const ContactGrid::Filed& tail = grid.filed[static_cast<std::size_t>(o.tail)];
+        int landed = tail.firstLanded;
+        int unlanded = tail.firstUnlanded;
+        if (landed == q.self) landed = RunMember(grid, o.tail, landed, q.self, true);
+        if (unlanded == q.self) unlanded = RunMember(grid, o.tail, unlanded, q.self, false);
+        meet(landed >= 0 && (unlanded < 0 || landed < unlanded) ? landed : unlanded);
+        if (landed >= 0 && unlanded >= 0) meet(landed < unlanded ? unlanded : landed);
+        k = o.afterRepeats;
       }
     }
   }
@@ -138,7 +162,8 @@ void ForEachNearby(const World& w, ContactGrid& grid, int self, Touch&& touch) {
 }
 
 // Called when a sprite has landed since filing: its filed rectangle follows.
-// It stays in its cell, filed for both places.
+// It stays in its cell, filed for both places. Sprites land in ascending
+// slots, so the members of its run above it have not landed yet.
 void NoteLanded(ContactGrid& grid, const Sprite& s, int slot);
 
 }  // namespace game

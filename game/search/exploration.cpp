@@ -64,6 +64,7 @@ std::int32_t Exploration::Record(const Node& node, std::uint64_t key, const Path
   index_.emplace(key, at);
   nodes_.push_back(node);
   steps_.push_back(step);
+  keys_.push_back(key);
   links_.insert(links_.end(), kChoices.size(), -1);
   return at;
 }
@@ -89,7 +90,7 @@ void Exploration::Run(const std::function<void(std::int64_t)>& progress) {
     ExpandBatch();
     if (progress) progress(states_);
   }
-  covered_ = first.ready && open_.empty() && !dropped_ && !stalled_;
+  covered_ = first.ready && open_.empty() && !dropped_ && !stalled_ && !halted_;
   open_.Clear();
   batch_ = {};
   children_ = {};
@@ -102,7 +103,15 @@ void Exploration::ExpandBatch() {
   crew_.Run(batch_.size() * kBases.size(), [&](int t, std::size_t task) {
     Expand(task / kBases.size(), kBases[task % kBases.size()], *games_[static_cast<std::size_t>(t)]);
   });
-  for (std::size_t i = 0; i < batch_.size(); ++i) Merge(i);
+  // A batch cut short by the stop is dropped whole: its states stay unexpanded.
+  const bool halted = std::any_of(children_.begin(), children_.end(),
+                                  [](const Stepped& c) { return c.advanced.outcome == Outcome::kHalted; });
+  if (halted) {
+    halted_ = true;
+    static_cast<void>(stop_.Now(states_));  // keeps the reason
+  } else {
+    for (std::size_t i = 0; i < batch_.size(); ++i) Merge(i);
+  }
   for (const OpenList::Entry& e : batch_) open_.Release(e);
 }
 
@@ -111,11 +120,12 @@ void Exploration::Expand(std::size_t index, int base, StartedGame& game) {
   Stepped* children = &children_[index * kChoices.size()];
   for (const int choice : {base, WithUp(base)}) {
     Stepped& c = children[choice];
+    c.advanced = {};
     c.skipped = from.world.frozen && choice != kNoKey;
     c.same = !c.skipped && choice != base && !children[base].skipped && !children[base].advanced.upRead;
     if (c.skipped || c.same) continue;
     PutBack(from, game);
-    c.advanced = Advance(game, kChoices[static_cast<std::size_t>(choice)], framesPerChoice_);
+    c.advanced = Advance(game, kChoices[static_cast<std::size_t>(choice)], framesPerChoice_, stop_);
     if (c.advanced.outcome != Outcome::kGoing) continue;
     c.key = PlayerKey(game.g);
     // A state known before the batch is merged without its snapshot; the
@@ -144,8 +154,10 @@ void Exploration::Merge(std::size_t index) {
                         steps_[from].total + c.advanced.ran};
     if (c.advanced.outcome != Outcome::kGoing) {
       nodes_[from].escapes = true;
-      if (c.advanced.outcome == Outcome::kFinished && (finish_.node < 0 || step.total < finish_.total))
-        finish_ = {from, step.choice, step.frames, step.total};
+      if (c.advanced.outcome == Outcome::kFinished) {
+        finishes_.push_back({from, step.choice, step.frames, step.total});
+        if (finish_.node < 0 || step.total < finish_.total) finish_ = finishes_.back();
+      }
       continue;
     }
     const auto known = index_.find(c.key);
@@ -164,7 +176,8 @@ std::string Exploration::FinishScript() const {
 }
 
 std::size_t Exploration::Bytes() const {
-  std::size_t bytes = HeldBytes(nodes_) + HeldBytes(steps_) + HeldBytes(links_) + HeldBytes(batch_);
+  std::size_t bytes = HeldBytes(nodes_) + HeldBytes(steps_) + HeldBytes(links_) + HeldBytes(batch_) +
+                      HeldBytes(keys_) + HeldBytes(finishes_);
   bytes += index_.bucket_count() * sizeof(void*) + index_.size() * (sizeof(std::pair<std::uint64_t, std::int32_t>) + 2 * sizeof(void*));
   for (const Stepped& c : children_) bytes += sizeof(Stepped) + c.snapshot.world.MapCells.capacity() + HeldBytes(c.snapshot.world.Sprites);
   for (const auto& game : games_) bytes += sizeof(StartedGame) + SnapshotBytes(game->g);

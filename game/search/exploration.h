@@ -66,6 +66,15 @@ class Exploration {
   }
   // The finish reached in the fewest frames; node -1 when none.
   const Finish& finish() const { return finish_; }
+  // Every choice found to finish the level.
+  const std::vector<Finish>& finishes() const { return finishes_; }
+  // The key the state was merged by.
+  std::uint64_t KeyOf(std::int32_t node) const { return keys_[static_cast<std::size_t>(node)]; }
+  // The game as the search starts, and the cells to its exit.
+  const StartedGame& started() const { return *games_.front(); }
+  const ExitDistance& distance() const { return distance_; }
+  // The frames of every choice that does not end the level or a life.
+  int framesPerChoice() const { return framesPerChoice_; }
   // The key script from the start to the end of `finish`.
   std::string FinishScript() const;
   // What the graph holds; the open list and the batch are let go by Run.
@@ -94,6 +103,8 @@ class Exploration {
   std::vector<Node> nodes_;
   std::vector<PathStep> steps_;
   std::vector<std::int32_t> links_;  // kChoices per state
+  std::vector<std::uint64_t> keys_;  // per state
+  std::vector<Finish> finishes_;
   std::unordered_map<std::uint64_t, std::int32_t> index_;
   Finish finish_;
   Crew crew_;
@@ -103,6 +114,7 @@ class Exploration {
   bool covered_ = false;
   bool stalled_ = false;
   bool dropped_ = false;  // states were left unexplored to stay under the memory bound
+  bool halted_ = false;   // a batch was cut short by the stop
 };
 
 }  // namespace game::search

@@ -30,9 +30,8 @@ StartedGame::StartedGame(const SearchStart& start, KeyScript then, const std::fu
   const level::Result<int> custom =
       start.customLevel.empty() ? level::Result<int>(kNoCustomLevel) : AddCustomLevel(rules, start.customLevel);
   g = NewWorld(rules, start.builtin, custom.ok() ? custom.value() : kNoCustomLevel);
-  constexpr std::int64_t kFramesBetweenChecks = 1024;
   for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) {
-    if (stop && frame % kFramesBetweenChecks == 0 && stop()) {
+    if (stop && stop()) {
       ready = false;
       return;
     }
@@ -53,11 +52,13 @@ void RestoreSnapshot(const Snapshot& s, StartedGame& game) {
   game.clock.t = s.clock;
 }
 
-Replay ReplayScript(const SearchStart& start, const KeyScript& script) {
+Replay ReplayScript(const SearchStart& start, const KeyScript& script, const std::function<bool()>& stop) {
   Replay replay;
   replay.frames = FramesIn(script);
-  StartedGame game(start, script);
+  StartedGame game(start, script, stop);
+  if (!game.ready) return replay;
   for (std::int64_t frame = 0; frame < replay.frames; ++frame) {
+    if (stop && stop()) return replay;
     const std::int16_t lives = game.g.lives;
     game.Step();
     if (game.g.lives < lives || game.g.Player().deathStage != kNormal) replay.lifeLost = true;
@@ -84,13 +85,18 @@ int FramesPerChoice(double step) {
   return static_cast<int>(std::clamp(std::nearbyint(kChoiceSeconds / step), 1.0, double(kMostFramesPerChoice)));
 }
 
-Advanced Advance(StartedGame& game, Keys keys, int frames) {
+Advanced Advance(StartedGame& game, Keys keys, int frames, const Stop& stop) {
   const World& g = game.g;
   const int finished = g.levelsFinished;
   const float clockBefore = game.clock.Reading();
   game.Hold(keys);
   Advanced result;
   for (result.ran = 1; result.ran <= frames; ++result.ran) {
+    if (stop.Halted()) {
+      result.outcome = Outcome::kHalted;
+      --result.ran;
+      break;
+    }
     const std::int16_t lives = g.lives;
     const bool alive = g.Player().deathStage == kNormal;
     if (!g.frozen && (g.Player().contacts & kContactBelow) != 0) result.upRead = true;
@@ -154,6 +160,12 @@ ExitDistance::ExitDistance(const World& g, const Rules& rules) : cols_(g.mapMaxC
       queue.push_back(r * cols_ + c);
     }
   }
+}
+
+double ExitDistance::AtCell(int col, int row) const {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return kNoWay;
+  const int here = cells_[row * cols_ + col];
+  return here >= 0 ? here : kNoWay;
 }
 
 double ExitDistance::At(const Sprite& player) const {
@@ -223,19 +235,26 @@ std::string ChoiceText(std::uint8_t choice, std::int64_t frames) {
 }
 
 std::string ScriptOf(const std::vector<PathStep>& steps, std::int32_t node, const PathStep* then) {
-  std::vector<std::pair<std::uint8_t, std::int64_t>> runs;  // from the end backwards
-  const auto add = [&](const PathStep& step) {
-    if (!runs.empty() && runs.back().first == step.choice)
-      runs.back().second += step.frames;
+  std::vector<Held> held;  // from the end backwards
+  if (then != nullptr) held.push_back({then->choice, then->frames});
+  for (std::int32_t at = node; at >= 0 && steps[at].parent >= 0; at = steps[at].parent)
+    held.push_back({steps[at].choice, steps[at].frames});
+  std::reverse(held.begin(), held.end());
+  return ScriptOf(held);
+}
+
+std::string ScriptOf(const std::vector<Held>& held) {
+  std::vector<Held> runs;
+  for (const Held& h : held) {
+    if (!runs.empty() && runs.back().choice == h.choice)
+      runs.back().frames += h.frames;
     else
-      runs.emplace_back(step.choice, step.frames);
-  };
-  if (then != nullptr) add(*then);
-  for (std::int32_t at = node; at >= 0 && steps[at].parent >= 0; at = steps[at].parent) add(steps[at]);
+      runs.push_back(h);
+  }
   std::string text;
-  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+  for (const Held& run : runs) {
     if (!text.empty()) text += ',';
-    text += ChoiceText(run->first, run->second);
+    text += ChoiceText(run.choice, run.frames);
   }
   return text;
 }
@@ -244,6 +263,10 @@ Stop::Stop(const SearchLimits& limits) : limits_(limits), start_(std::chrono::st
 
 double Stop::Spent() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+bool Stop::Halted() const {
+  return (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) || Spent() >= limits_.seconds;
 }
 
 bool Stop::Now(std::int64_t states) {

@@ -33,7 +33,8 @@ inline constexpr std::size_t kOpenShare = 2;
 // found (traps, the route, the jumps) follow.
 inline constexpr double kExploringShare = 0.75;
 
-enum class Outcome : std::uint8_t { kGoing, kFinished, kLifeLost, kGameOver };
+// kHalted: the search was stopped before the choice was played out.
+enum class Outcome : std::uint8_t { kGoing, kFinished, kLifeLost, kGameOver, kHalted };
 
 struct Advanced {
   Outcome outcome = Outcome::kGoing;
@@ -42,9 +43,12 @@ struct Advanced {
   bool stalled = false;    // the clock's reading never changed: nothing moved
 };
 
+class Stop;
+
 // Holds `keys` for up to `frames` frames; stops after the frame in which the
-// level is finished or the player's life ends.
-Advanced Advance(StartedGame& game, Keys keys, int frames);
+// level is finished or the player's life ends, or before a frame when `stop`
+// is halted.
+Advanced Advance(StartedGame& game, Keys keys, int frames, const Stop& stop);
 
 // The choice with Up added, or -1; a choice whose run never read Up on a
 // floor ends exactly as the same choice without Up.
@@ -60,6 +64,8 @@ class ExitDistance {
   ExitDistance(const World& g, const Rules& rules);
   // Cells from the player's to the exit; kNoWay where none leads there.
   double At(const Sprite& player) const;
+  // From cell (col, row) itself; kNoWay outside the level too.
+  double AtCell(int col, int row) const;
   static constexpr double kNoWay = 1e9;
 
  private:
@@ -85,6 +91,12 @@ struct PathStep {
 
 // The key script of the path that ends at `node`, and then one more step.
 std::string ScriptOf(const std::vector<PathStep>& steps, std::int32_t node, const PathStep* then = nullptr);
+// A choice held for some frames; the key script of such, in turn.
+struct Held {
+  std::uint8_t choice = kNoKey;
+  std::int64_t frames = 0;
+};
+std::string ScriptOf(const std::vector<Held>& held);
 
 // The keys of a choice held for `frames` frames, as a key script entry.
 std::string ChoiceText(std::uint8_t choice, std::int64_t frames);
@@ -96,6 +108,9 @@ class Stop {
   explicit Stop(const SearchLimits& limits);
   // Whether to stop now, `states` explored so far.
   bool Now(std::int64_t states);
+  // Whether the cancel flag or the time says stop: cheap enough to ask
+  // between frames, and safe to ask from several threads.
+  bool Halted() const;
   // Whether holding `bytes` passes the memory bound; stops the search if so.
   bool Over(std::size_t bytes);
   bool stopped() const { return reason_ != StopReason::kNone; }

@@ -3,6 +3,7 @@
 // longer lands the player alive on the floor the route lands on.
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "game/core/game.h"
@@ -70,10 +71,12 @@ bool Step(StartedGame& game, Keys keys) {
 
 // From the press on, the route's keys from frame `press`, until the player
 // is back on a floor after leaving it, at most `most` frames.
-Landing PlayToLanding(StartedGame& game, const RoutePlay& route, std::int64_t press, std::int64_t most) {
+Landing PlayToLanding(StartedGame& game, const RoutePlay& route, std::int64_t press, std::int64_t most,
+                      const Stop& stop) {
   const int finished = game.g.levelsFinished;
   bool left = false;
   for (std::int64_t f = 0; f < most; ++f) {
+    if (stop.Halted()) return {};
     const std::size_t at = static_cast<std::size_t>(press + f);
     if (Step(game, at < route.keys.size() ? route.keys[at] : Keys{})) return {Ending::kLost, {}, f + 1};
     if (game.g.levelsFinished > finished) return {Ending::kFinished, {}, f + 1};
@@ -90,27 +93,33 @@ bool SameEnd(const Landing& a, const Landing& b) {
 
 // The press at `press` moved by `shift` frames, from the route's state
 // `base` frames in (held in `from`).
+// A window cut short by the stop ends with kNone, and is dropped.
 Landing Shifted(StartedGame& game, const Snapshot& from, std::int64_t base, const RoutePlay& route, std::int64_t press,
-                int shift, std::int64_t most) {
+                int shift, std::int64_t most, const Stop& stop) {
   PutBack(from, game);
   const std::int64_t until = std::min(press, press + shift);
-  for (std::int64_t f = base; f < until; ++f)
+  for (std::int64_t f = base; f < until; ++f) {
+    if (stop.Halted()) return {};
     if (Step(game, route.keys[static_cast<std::size_t>(f)])) return {Ending::kLost, {}, 0};
+  }
   Keys waiting = press > 0 ? route.keys[static_cast<std::size_t>(press - 1)] : Keys{};
   waiting.up = false;
-  for (int f = 0; f < shift; ++f)
+  for (int f = 0; f < shift; ++f) {
+    if (stop.Halted()) return {};
     if (Step(game, waiting)) return {Ending::kLost, {}, 0};
-  return PlayToLanding(game, route, press, most);
+  }
+  return PlayToLanding(game, route, press, most, stop);
 }
 
 // Where a takeoff's shifts start from: as early as the window reaches.
 std::int64_t BaseOf(std::int64_t press) { return std::max<std::int64_t>(0, press - kWindowReach); }
 
 // The window of the takeoff at `press`, from the route's state at its base.
-JumpWindow WindowOf(StartedGame& trial, const Snapshot& from, const RoutePlay& route, std::int64_t press) {
+JumpWindow WindowOf(StartedGame& trial, const Snapshot& from, const RoutePlay& route, std::int64_t press,
+                    const Stop& stop) {
   const std::int64_t base = BaseOf(press);
   const auto length = static_cast<std::int64_t>(route.keys.size());
-  const Landing landing = Shifted(trial, from, base, route, press, 0, length - press + kWindowReach);
+  const Landing landing = Shifted(trial, from, base, route, press, 0, length - press + kWindowReach, stop);
   const std::int64_t most = landing.frames + kWindowReach;
   JumpWindow window;
   window.frame = press;
@@ -118,22 +127,25 @@ JumpWindow WindowOf(StartedGame& trial, const Snapshot& from, const RoutePlay& r
   window.col = static_cast<int>(Int(before.x));
   window.row = static_cast<int>(Int(before.y));
   while (window.earliest > -kWindowReach && press + window.earliest - 1 >= base &&
-         SameEnd(Shifted(trial, from, base, route, press, window.earliest - 1, most), landing))
+         SameEnd(Shifted(trial, from, base, route, press, window.earliest - 1, most, stop), landing))
     --window.earliest;
-  while (window.latest < kWindowReach && SameEnd(Shifted(trial, from, base, route, press, window.latest + 1, most), landing))
+  while (window.latest < kWindowReach &&
+         SameEnd(Shifted(trial, from, base, route, press, window.latest + 1, most, stop), landing))
     ++window.latest;
   return window;
 }
 
 }  // namespace
 
-RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script) {
+RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script, const std::function<bool()>& stop) {
   RoutePlay route;
   for (const KeyRun& run : script.runs) route.keys.insert(route.keys.end(), static_cast<std::size_t>(run.frames), run.keys);
-  StartedGame game(start);
+  StartedGame game(start, {}, stop);
+  if (!game.ready) return route;
   route.first = {game.g.Player().x, game.g.Player().y};
   const int finished = game.g.levelsFinished;
   for (std::size_t f = 0; f < route.keys.size(); ++f) {
+    if (stop && stop()) return route;
     if (Step(game, route.keys[f])) route.lifeLost = true;
     if (game.g.loop.events.Has(Event::kJump))
       route.takeoffs.push_back(static_cast<std::int64_t>(f));
@@ -145,6 +157,12 @@ RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script) {
 
 std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route, Stop& stop,
                                     std::int64_t& states) {
+  return JumpWindows(start, route, route.takeoffs, stop, states);
+}
+
+std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route,
+                                    const std::vector<std::int64_t>& presses, Stop& stop, std::int64_t& states) {
+  if (stop.Now(states)) return {};
   const int threads = std::max(1, stop.limits().threads);
   std::vector<std::unique_ptr<StartedGame>> trials;
   for (int t = 0; t < threads; ++t) trials.push_back(std::make_unique<StartedGame>(start));
@@ -153,18 +171,23 @@ std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& r
   std::array<Snapshot, kWindowsBetweenChecks> from;
   std::int64_t walked = 0;
   std::vector<JumpWindow> windows;
-  for (std::size_t first = 0; first < route.takeoffs.size(); first += kWindowsBetweenChecks) {
+  for (std::size_t first = 0; first < presses.size(); first += kWindowsBetweenChecks) {
     if (stop.Now(states)) break;
-    const std::size_t count = std::min(kWindowsBetweenChecks, route.takeoffs.size() - first);
+    const std::size_t count = std::min(kWindowsBetweenChecks, presses.size() - first);
     for (std::size_t i = 0; i < count; ++i) {
-      for (const std::int64_t base = BaseOf(route.takeoffs[first + i]); walked < base; ++walked)
+      for (const std::int64_t base = BaseOf(presses[first + i]); walked < base && !stop.Halted(); ++walked)
         Step(walker, route.keys[static_cast<std::size_t>(walked)]);
       SaveSnapshot(walker, from[i]);
     }
     windows.resize(first + count);
     crew.Run(count, [&](int t, std::size_t i) {
-      windows[first + i] = WindowOf(*trials[static_cast<std::size_t>(t)], from[i], route, route.takeoffs[first + i]);
+      windows[first + i] = WindowOf(*trials[static_cast<std::size_t>(t)], from[i], route, presses[first + i], stop);
     });
+    if (stop.Halted()) {
+      static_cast<void>(stop.Now(states));  // keeps the reason
+      windows.resize(first);
+      break;
+    }
     for (std::size_t i = first; i < windows.size(); ++i) states += windows[i].window() + 1;
   }
   return windows;

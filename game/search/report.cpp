@@ -6,6 +6,8 @@
 
 #include "game/core/game.h"
 #include "game/search/exploration.h"
+#include "game/search/forgiving.h"
+#include "game/search/place.h"
 #include "game/search/trap_places.h"
 
 namespace game {
@@ -36,7 +38,8 @@ SearchLimits Remaining(const SearchLimits& limits, const Stop& stop, std::size_t
 // The route from the exploration's earliest finish, or else from the
 // solver, whose states also tell the hazards near the player apart.
 search::RoutePlay FindRoute(LevelReport& report, const search::Exploration& explored, const SearchStart& start,
-                            const SearchLimits& rest) {
+                            Stop& stop) {
+  const SearchLimits& rest = stop.limits();
   std::string script;
   if (explored.finish().node >= 0) {
     script = explored.FinishScript();
@@ -52,13 +55,35 @@ search::RoutePlay FindRoute(LevelReport& report, const search::Exploration& expl
   if (script.empty()) return {};
   const level::Result<KeyScript> keys = ParseKeyScript(script, ScriptSource::CommandLine);
   if (!keys.ok()) return {};
-  search::RoutePlay route = search::PlayRoute(start, keys.value());
+  search::RoutePlay route = search::PlayRoute(start, keys.value(), [&stop] { return stop.Halted(); });
+  if (stop.Halted() && stop.Now(report.states) && report.stopped == StopReason::kNone) report.stopped = stop.reason();
   if (!route.finished || route.lifeLost) return {};
   report.finishable = Finishable::kYes;
   report.hasRoute = true;
+  report.fastestScript = script;
+  report.fastestFrames = static_cast<std::int64_t>(route.path.size());
   report.routeScript = std::move(script);
   report.path = route.path;
   return route;
+}
+
+// The most forgiving route in place of the fastest, with its windows; the
+// fastest and its windows when the graph gives none (a route the solver found).
+void ForgivingRouteOf(LevelReport& report, const search::Exploration& explored, const SearchStart& start,
+                      const search::RoutePlay& fastest, Stop& stop) {
+  search::ForgivingRoute forgiving;
+  if (!explored.finishes().empty()) forgiving = search::MostForgivingRoute(explored, start, stop, report.states);
+  if (!forgiving.found) {
+    report.jumps = search::JumpWindows(start, fastest, stop, report.states);
+    return;
+  }
+  if (forgiving.fastestFrames < report.fastestFrames) {
+    report.fastestScript = std::move(forgiving.fastestScript);
+    report.fastestFrames = forgiving.fastestFrames;
+  }
+  report.routeScript = std::move(forgiving.script);
+  report.path = std::move(forgiving.play.path);
+  report.jumps = std::move(forgiving.jumps);
 }
 
 }  // namespace
@@ -85,14 +110,21 @@ LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int
 
   Stop rest(Remaining(limits, stop, explored.Bytes()));
   tell(ReportStage::kRoute, report.states);
-  const search::RoutePlay route = FindRoute(report, explored, start, rest.limits());
+  const search::RoutePlay route = FindRoute(report, explored, start, rest);
+  if (report.finishable == Finishable::kNo) {
+    search::StuckPlace place = search::FurthestPlace(explored);
+    report.hasPlace = place.known;
+    report.placeCol = place.col;
+    report.placeRow = place.row;
+    report.blocking = std::move(place.blocking);
+  }
   tell(ReportStage::kTraps, report.states);
   search::TrapSearch traps = search::ConfirmedTraps(explored, start, horizon, rest, report.states);
   report.traps = std::move(traps.traps);
   if (!traps.decided && report.stopped == StopReason::kNone) report.stopped = rest.reason();
   if (report.hasRoute) {
     tell(ReportStage::kJumps, report.states);
-    report.jumps = search::JumpWindows(start, route, rest, report.states);
+    ForgivingRouteOf(report, explored, start, route, rest);
     if (rest.stopped() && report.stopped == StopReason::kNone) report.stopped = rest.reason();
   }
   report.covered = report.stopped == StopReason::kNone;

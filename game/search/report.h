@@ -42,12 +42,23 @@ struct LevelReport {
   int width = 0;
   int height = 0;
   Finishable finishable = Finishable::kUndecided;
+  // The route is the most forgiving one found: finishing with every life,
+  // its narrowest takeoff window the widest, then the fewest frames.
   bool hasRoute = false;
   std::string routeScript;  // key entries only
   std::vector<RoutePoint> path;  // the player after each frame of the route
   std::vector<JumpWindow> jumps;
+  // The route of fewest frames, as found first.
+  std::string fastestScript;
+  std::int64_t fastestFrames = 0;
   std::vector<Trap> traps;
   std::vector<std::pair<int, int>> reach;  // cells stood on, (col, row), by row then column
+  // Not finishable: the cell nearest the exit any state stood in, and the
+  // cells judged to stop the player there, (col, row).
+  bool hasPlace = false;
+  int placeCol = 0;
+  int placeRow = 0;
+  std::vector<std::pair<int, int>> blocking;
   bool covered = false;  // every state reached was explored, every question decided
   std::int64_t states = 0;
   double seconds = 0;
@@ -78,13 +89,18 @@ struct RoutePlay {
   std::vector<RoutePoint> path;
   std::vector<std::int64_t> takeoffs;
 };
-RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script);
+// `stop`, asked between frames, cuts the play short: then it is not finished.
+RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script, const std::function<bool()>& stop = {});
 
 // The window of each takeoff of a route that finishes the level, the
 // takeoffs shared between the limits' threads; each shift tried counts as a
 // state explored.
 std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route, Stop& stop,
                                     std::int64_t& states);
+// The windows of the takeoffs at `presses` alone, some of route.takeoffs in
+// their order.
+std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route,
+                                    const std::vector<std::int64_t>& presses, Stop& stop, std::int64_t& states);
 
 }  // namespace search
 }  // namespace game

@@ -72,7 +72,8 @@ struct Replay {
   bool finished = false;  // a level finished by the last frame, after start.after
   bool lifeLost = false;  // at any frame on the way
 };
-Replay ReplayScript(const SearchStart& start, const KeyScript& script);
+// `stop`, asked between frames, cuts the replay short: then nothing is finished.
+Replay ReplayScript(const SearchStart& start, const KeyScript& script, const std::function<bool()>& stop = {});
 
 struct SolveResult {
   bool found = false;

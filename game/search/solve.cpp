@@ -29,7 +29,7 @@ class Solver {
 
   SolveResult Run() {
     SolveResult result;
-    for (int expansions = 0; !open_.empty() && goal_ < 0 && !stalled_; ++expansions) {
+    for (int expansions = 0; !open_.empty() && goal_ < 0 && !stalled_ && !halted_; ++expansions) {
       if (stop_.Now(states_)) break;
       if (expansions % kExpansionsBetweenMemory == 0 && stop_.Over(Bytes())) break;
       Expand(open_.PopBest());
@@ -37,14 +37,14 @@ class Solver {
     result.states = states_;
     result.stalled = stalled_;
     result.stopped = dropped_ ? StopReason::kMemory : stop_.reason();
-    result.exhausted = game_.ready && open_.empty() && goal_ < 0 && !dropped_ && !stalled_;
+    result.exhausted = game_.ready && open_.empty() && goal_ < 0 && !dropped_ && !stalled_ && !halted_;
     result.seconds = stop_.Spent();
     if (goal_ < 0) return result;
     result.script = search::ScriptOf(steps_, goal_);
     result.frames = steps_[goal_].total;
     const level::Result<KeyScript> script = ParseKeyScript(result.script, ScriptSource::CommandLine);
     if (!script.ok()) return result;
-    const Replay replay = ReplayScript(start_, script.value());
+    const Replay replay = ReplayScript(start_, script.value(), [this] { return stop_.Halted(); });
     result.found = replay.finished && replay.frames == result.frames && !(keepLives_ && replay.lifeLost);
     result.seconds = stop_.Spent();
     return result;
@@ -66,7 +66,12 @@ class Solver {
     for (std::uint8_t choice = 0; choice < search::kChoices.size() && goal_ < 0; ++choice) {
       if (frozen && choice != search::kNoKey) continue;  // keys are not read: one choice is enough
       RestoreSnapshot(open_.SnapshotOf(from), game_);
-      const search::Advanced advanced = search::Advance(game_, search::kChoices[choice], framesPerChoice_);
+      const search::Advanced advanced = search::Advance(game_, search::kChoices[choice], framesPerChoice_, stop_);
+      if (advanced.outcome == Outcome::kHalted) {
+        halted_ = true;
+        static_cast<void>(stop_.Now(states_));  // keeps the reason
+        break;
+      }
       ++states_;
       if (advanced.stalled) stalled_ = true;
       if (advanced.outcome == Outcome::kGameOver || (keepLives_ && advanced.outcome == Outcome::kLifeLost)) continue;
@@ -92,6 +97,7 @@ class Solver {
   std::int32_t goal_ = -1;
   bool dropped_ = false;
   bool stalled_ = false;
+  bool halted_ = false;  // an expansion was cut short by the stop
 };
 
 }  // namespace

@@ -105,7 +105,10 @@ Verdict Confirm(const std::string& script, std::int64_t frames, const SearchStar
                 std::int64_t& states) {
   level::Result<KeyScript> keys = ParseKeyScript(script, ScriptSource::CommandLine);
   StartedGame game(start, keys.ok() ? std::move(keys.value()) : KeyScript{}, [&] { return stop.Now(states); });
-  for (std::int64_t f = 0; game.ready && f < frames; ++f) game.Step();
+  for (std::int64_t f = 0; game.ready && f < frames; ++f) {
+    if (stop.Now(states)) return Verdict::kUndecided;
+    game.Step();
+  }
   if (!game.ready) return Verdict::kUndecided;
   struct Entry {
     Snapshot snapshot;
@@ -132,7 +135,11 @@ Verdict Confirm(const std::string& script, std::int64_t frames, const SearchStar
     for (std::size_t choice = 0; choice < kChoices.size(); ++choice) {
       PutBack(from.snapshot, game);
       const int length = static_cast<int>(std::min<std::int64_t>(framesPerChoice, horizon - from.frames));
-      const Advanced advanced = Advance(game, kChoices[choice], length);
+      const Advanced advanced = Advance(game, kChoices[choice], length, stop);
+      if (advanced.outcome == Outcome::kHalted) {
+        static_cast<void>(stop.Now(states));  // keeps the reason
+        return Verdict::kUndecided;
+      }
       ++states;
       if (advanced.outcome != Outcome::kGoing) return Verdict::kWayOut;
       const std::int64_t at = from.frames + advanced.ran;
@@ -152,6 +159,10 @@ TrapSearch ConfirmedTraps(const Exploration& explored, const SearchStart& start,
   const std::vector<Node>& nodes = explored.nodes();
   const std::vector<PathStep>& steps = explored.steps();
   for (std::int32_t node : StuckPlaces(explored)) {
+    if (stop.Now(states)) {  // before the game is started afresh, which a big level makes slow
+      found.decided = false;
+      break;
+    }
     const std::string script = ScriptOf(steps, node);
     switch (Confirm(script, steps[node].total, start, horizon, stop, states)) {
       case Verdict::kTrap: found.traps.push_back({nodes[node].col, nodes[node].row, steps[node].total, script}); break;

@@ -221,6 +221,30 @@ TEST(ContactGrid, AStackCountsOnceUntilOneOfItLands) {
   EXPECT_EQ(g.Sprites[3].contacts & kContactAbove, kContactAbove);
 }
 
+// A falling stack lands one sprite after another, each to the same place:
+// every one after the first meets the stack at both places, the landed part
+// and the rest, and the player beside it meets both too.
+TEST(ContactGrid, AStackLandingOneByOneIsMetAtBothPlaces) {
+  RandomWorld world({"Landing stack", 20, 12, 1, 2, 2, 2, 2, 1, kPlain, 1}, 1);
+  World& g = world.g;
+  g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
+  g.MapCells[static_cast<std::size_t>(9 * 20 + 2)] = 1;  // the stack's floor
+  for (int n = 0; n < 40; ++n) {
+    CreateSprite(g, world.r, kSmartGremlin, 2, 8.5f);
+    g.Sprites[g.lastSprite].vy = 1;
+  }
+  g.Player().x = 2.9f;  // overlaps the stack where it is and where it lands
+  g.Player().y = 8.2f;
+  CreateSprite(g, world.r, kDumbGremlin, 2.5f, 7.6f);  // reaches only the landed place
+  World every = g;
+  DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);
+  DoPhysics(every, world.r, 0.04f, SpritePairs::kEvery);
+  EXPECT_EQ(Difference(g, every), "");
+  EXPECT_LT(g.Sprites[40].y, 8.5f);
+  EXPECT_EQ(g.Sprites[40].y, g.Sprites[1].y);
+  EXPECT_NE(g.Sprites[41].contacts & kContactBelow, 0);
+}
+
 // Sprites in one state settle alike, until one of them takes an extra life:
 // two players on one spot, and the second no longer finds the life below
 // them that the first took, so only the first stands on it.

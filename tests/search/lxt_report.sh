@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # lxt report on the built-in levels: finishable, no trap, every jump's window
-# listed, every state covered, and the route played by lxt run finishes the
-# level. A level whose exit lies behind a wall: not finishable, covered.
+# listed, every state covered, the fastest route beside the forgiving one,
+# and both played by lxt run finish the level. A level whose exit lies behind a wall: not finishable, covered.
 # Searches are bounded by states explored, never by seconds.
 set -u
 lxt=$1
@@ -12,12 +12,17 @@ bound=(--states 5000000 --budget 1e9)
 for n in 1 2 3; do
   out=$("$lxt" report --builtin $n "${bound[@]}" 2>"$tmp/err"); expect "report $n" 0 $? "" "$(cat "$tmp/err")"
   has "report $n verdict" "$out" '^\{"width":[0-9]+,"height":[0-9]+,"finishable":true,"route":\{"script":"[-LRU*0-9,]+","frames":[0-9]+,"path":\[\['
+  has "report $n fastest" "$out" '"fastest":\{"script":"[-LRU*0-9,]+","frames":[0-9]+\},"jumps"'
   has "report $n jumps" "$out" '"jumps":\[\{"frame":[0-9]+,"col":[0-9]+,"row":[0-9]+,"window":[1-9][0-9]*,"earliest":-?[0-9]+,"latest":-?[0-9]+\}'
-  has "report $n end" "$out" '"traps":\[\],"reach":\[\[-?[0-9]+,[0-9]+\].*\],"covered":true,"states":[0-9]+,"seconds":[0-9.e-]+\}$'
+  has "report $n end" "$out" '"traps":\[\],"reach":\[\[-?[0-9]+,[0-9]+\].*\],"place":null,"blocking":\[\],"covered":true,"states":[0-9]+,"seconds":[0-9.e-]+\}$'
   script=$(printf '%s\n' "$out" | sed -n 's/.*"route":{"script":"\([^"]*\)".*/\1/p')
   frames=$(printf '%s\n' "$out" | sed -n 's/.*"route":{"script":"[^"]*","frames":\([0-9]*\).*/\1/p')
   run=$("$lxt" run --builtin $n --frames "${frames:-1}" --keys "$script" 2>/dev/null)
   has "report $n route replayed" "$run" '"lives":[2-9],.*"levelsFinished":1\}$'
+  script=$(printf '%s\n' "$out" | sed -n 's/.*"fastest":{"script":"\([^"]*\)".*/\1/p')
+  frames=$(printf '%s\n' "$out" | sed -n 's/.*"fastest":{"script":"[^"]*","frames":\([0-9]*\).*/\1/p')
+  run=$("$lxt" run --builtin $n --frames "${frames:-1}" --keys "$script" 2>/dev/null)
+  has "report $n fastest replayed" "$run" '"lives":[2-9],.*"levelsFinished":1\}$'
 done
 
 # The exit behind a wall higher than any jump.
@@ -36,8 +41,9 @@ printf '%s' "$("$lxt" encode <<'JSON'
 JSON
 )" > "$tmp/walled.lvl"
 out=$("$lxt" report --level "$tmp/walled.lvl" "${bound[@]}" 2>"$tmp/err"); expect "walled" 1 $? "" "$(cat "$tmp/err")"
-has "walled verdict" "$out" '^\{"width":30,"height":9,"finishable":false,"route":null,"jumps":\[\],"traps":\[\],"reach":\[\[-?[0-9],7\]'
+has "walled verdict" "$out" '^\{"width":30,"height":9,"finishable":false,"route":null,"fastest":null,"jumps":\[\],"traps":\[\],"reach":\[\[-?[0-9],7\]'
 has "walled covered" "$out" '"covered":true,'
+has "walled place" "$out" '"place":\{"col":9,"row":7\},"blocking":\[\[10,4\],\[10,5\],\[10,6\],\[10,7\]\],"covered"'
 
 while read -r name args; do
   # shellcheck disable=SC2086

@@ -24,4 +24,15 @@ inline std::string CrowdedLevel(std::initializer_list<std::pair<int, int>> types
   return map;
 }
 
+// The same ground with `count` records of one type, all on one cell above it.
+inline std::string StackedLevel(int def, int count) {
+  std::string map = "030011";
+  for (int i = 0; i < 13; ++i) map += "Z4";
+  map += ' ';
+  char record[16];
+  std::snprintf(record, sizeof record, " 015003%d", def);
+  for (int n = 0; n < count; ++n) map += record;
+  return map;
+}
+
 }  // namespace testsupport

@@ -26,6 +26,15 @@ void AppendRoute(JsonLine& out, const game::LevelReport& report) {
   out.EndArray().EndObject();
 }
 
+void AppendFastest(JsonLine& out, const game::LevelReport& report) {
+  out.Key("fastest");
+  if (!report.hasRoute) {
+    out.Null();
+    return;
+  }
+  out.BeginObject().Key("script").String(report.fastestScript).Key("frames").Int(report.fastestFrames).EndObject();
+}
+
 void AppendFindings(JsonLine& out, const game::LevelReport& report) {
   out.Key("jumps").BeginArray();
   for (const game::JumpWindow& j : report.jumps)
@@ -37,6 +46,11 @@ void AppendFindings(JsonLine& out, const game::LevelReport& report) {
         .Key("script").String(t.script).EndObject();
   out.EndArray().Key("reach").BeginArray();
   for (const auto& [col, row] : report.reach) out.BeginArray().Int(col).Int(row).EndArray();
+  out.EndArray().Key("place");
+  if (report.hasPlace) out.BeginObject().Key("col").Int(report.placeCol).Key("row").Int(report.placeRow).EndObject();
+  else out.Null();
+  out.Key("blocking").BeginArray();
+  for (const auto& [col, row] : report.blocking) out.BeginArray().Int(col).Int(row).EndArray();
   out.EndArray();
 }
 
@@ -59,6 +73,7 @@ int Report(const QStringList& args) {
   if (report.finishable == game::Finishable::kUndecided) out.Null();
   else out.Bool(report.finishable == game::Finishable::kYes);
   AppendRoute(out, report);
+  AppendFastest(out, report);
   AppendFindings(out, report);
   out.Key("covered").Bool(report.covered).Key("states").Int(report.states);
   out.Key("seconds").Float(static_cast<float>(report.seconds)).EndObject();

@@ -1,0 +1,36 @@
+// A search looks at its stop between frames: a choice held for many frames
+// is cut short as soon as the cancel flag is up, whatever a frame costs.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <limits>
+
+#include "game/search/explore.h"
+
+namespace game::testing {
+namespace {
+
+TEST(StoppingBetweenFrames, ACancelledStopPlaysNoFrameOfAChoice) {
+  SearchStart start;
+  start.builtin = 1;
+  std::atomic<bool> cancel{false};
+  SearchLimits limits;
+  limits.seconds = std::numeric_limits<double>::infinity();
+  limits.cancel = &cancel;
+  const search::Stop stop(limits);
+  StartedGame game(start);
+  const double before = game.clock.t;
+  const search::Advanced played = search::Advance(game, search::kChoices[0], 40, stop);
+  EXPECT_EQ(played.outcome, search::Outcome::kGoing);
+  EXPECT_EQ(played.ran, 40);
+  cancel = true;
+  const double after = game.clock.t;
+  const search::Advanced cut = search::Advance(game, search::kChoices[0], 1000000, stop);
+  EXPECT_EQ(cut.outcome, search::Outcome::kHalted);
+  EXPECT_EQ(cut.ran, 0);
+  EXPECT_EQ(game.clock.t, after);  // not one frame played
+  EXPECT_GT(after, before);
+}
+
+}  // namespace
+}  // namespace game::testing
