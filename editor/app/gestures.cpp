@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRect>
+#include <QStringList>
 #include <utility>
 
 #include "appkit/level_problem.h"
@@ -74,9 +75,16 @@ class Rectangle : public Gesture {
   bool released = false;
 };
 
-QString DroppedText(int sprites) {
-  return sprites == 1 ? Gestures::tr("%n sprite outside the level dropped", nullptr, sprites)
-                      : Gestures::tr("%n sprites outside the level dropped", nullptr, sprites);
+// What a paste or a move replaced, kept and dropped; empty when nothing.
+QString PlacedText(const Placed& placed) {
+  QStringList parts;
+  if (const int n = placed.spritesReplaced; n > 0)
+    parts << (n == 1 ? Gestures::tr("%n sprite replaced", nullptr, n) : Gestures::tr("%n sprites replaced", nullptr, n));
+  if (placed.markerKept) parts << Gestures::tr("the player's marker stays where it was");
+  if (const int n = placed.spritesDropped; n > 0)
+    parts << (n == 1 ? Gestures::tr("%n sprite outside the level dropped", nullptr, n)
+                     : Gestures::tr("%n sprites outside the level dropped", nullptr, n));
+  return parts.join(QStringLiteral(", "));
 }
 
 // A drag with the select tool: the rectangle from the press to the pointer
@@ -123,7 +131,7 @@ class MoveDrag : public Gesture {
     last = cell;
     host.doc = before;  // same sizes: no allocation
     const Cell to{area.col + cell.col - from.col, area.row + cell.row - from.row};
-    dropped = MoveArea(host.doc, area, to).spritesDropped;
+    placed = MoveArea(host.doc, area, to);
     host.view.selection = ClipToLevel(host.doc, {to.col, to.row, area.width, area.height});
     host.draw();
     return true;
@@ -131,7 +139,7 @@ class MoveDrag : public Gesture {
   void Release(Cell) override {}
   void End() override {
     EndStep(host.history, host.doc);
-    if (dropped > 0) note = DroppedText(dropped);
+    note = PlacedText(placed);
     host.draw();
     host.showState();
   }
@@ -143,7 +151,7 @@ class MoveDrag : public Gesture {
   Cell from;
   Cell last;
   Document before;
-  int dropped = 0;
+  Placed placed;
 };
 
 }  // namespace
@@ -305,7 +313,7 @@ void Gestures::Place() {
   Placed placed;
   RunStep(QT_TRANSLATE_NOOP("EditStep", "Paste"), [&] { placed = PastePiece(host.doc, floating.piece, floating.at); });
   host.view.selection = placed.area;
-  if (placed.spritesDropped > 0) note = DroppedText(placed.spritesDropped);
+  note = PlacedText(placed);
   ShowOutline();
 }
 
