@@ -18,18 +18,15 @@ const char* ToolStepName(const ToolState& tool) {
   return tool.selection == kEraser ? QT_TRANSLATE_NOOP("EditStep", "Erase Tiles") : QT_TRANSLATE_NOOP("EditStep", "Paint");
 }
 
-// One stroke, and one step, from press to release. Tiles join up with the
-// last event's cell; sprites stay one per event.
+// One stroke, and one step, from press to release.
 class Stroke : public Gesture {
  public:
-  Stroke(GestureHost& lent, Cell cell) : host(lent), last(cell) {
+  Stroke(GestureHost& lent, Cell cell) : host(lent), stroke(host.tool) {
     BeginStep(host.history, host.doc, ToolStepName(host.tool));
-    if (ApplyTool(host.doc, host.tool, cell.col, cell.row)) host.draw();
+    if (stroke.To(host.doc, cell)) host.draw();
   }
   bool Move(Cell cell) override {
-    const bool changed = host.tool.placingSprites ? ApplyTool(host.doc, host.tool, cell.col, cell.row)
-                                                   : PaintLine(host.doc, host.tool, last, cell);
-    last = cell;
+    const bool changed = stroke.To(host.doc, cell);
     if (changed) host.draw();
     return changed;
   }
@@ -41,7 +38,7 @@ class Stroke : public Gesture {
 
  private:
   GestureHost& host;
-  Cell last;
+  ToolStroke stroke;
 };
 
 // Shift+drag: the rectangle shows while the button is held and is filled
