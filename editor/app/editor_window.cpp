@@ -28,6 +28,7 @@
 #include "editor/app/level_guard.h"
 #include "editor/app/play_link.h"
 #include "editor/app/play_test.h"
+#include "editor/app/revert_dialog.h"
 #include "editor/document/level_size.h"
 #include "editor/app/size_dialog.h"
 #include "editor/app/text_exchange.h"
@@ -148,9 +149,10 @@ void EditorWindow::Wire() {
   connect(menu.newAction, &QAction::triggered, this, &EditorWindow::RunNewLevel);
   connect(menu.saveAsAction, &QAction::triggered, this, [this] { Save(true); });
   connect(menu.saveAction, &QAction::triggered, this, [this] { Save(false); });
+  connect(menu.revertAction, &QAction::triggered, this, &EditorWindow::RevertToBackup);
   connect(menu.openAction, &QAction::triggered, this, [this] {
     gestures.End();
-    if (const QString path = AskOpenPath(this, fileState.folder, env.dataFolder); !path.isEmpty()) OpenPath(path);
+    if (const QString path = AskOpenPath(this, LevelFolder(), env.dataFolder); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
   connect(menu.quitAction, &QAction::triggered, this, &QWidget::close);
@@ -251,6 +253,12 @@ void EditorWindow::ShowStatus() {
 }
 
 QString EditorWindow::FileName() const { return QString::fromStdString(history.fileName); }
+
+// The choosers start in the folder of the level being edited, else in the
+// one last used.
+QString EditorWindow::LevelFolder() const {
+  return FileName().isEmpty() ? fileState.folder : QFileInfo(FileName()).absolutePath();
+}
 
 // The title names the file and marks a document that differs from it; the
 // Edit menu names the steps it would take back.
@@ -402,12 +410,18 @@ bool EditorWindow::WriteLevel(bool askForName) {
   const level::Result<QByteArray> text = LevelFileText(doc);
   if (!text.ok()) return ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"), text);
   const QString given = askForName ? QString() : FileName();
-  const QString path = given.isEmpty() ? AskSavePath(this, fileState.folder) : given;
-  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Backup not written"),
-               KeepBackup(text.value(), path, fileState, env));
+  const QString path =
+      given.isEmpty() ? AskSavePath(this, LevelFolder(), askForName ? QFileInfo(FileName()).fileName() : QString())
+                      : given;
+  const bool replace = !path.isEmpty() && (given.isEmpty() || !ChangedOnDisk(fileState, given) ||
+                                           MayReplaceChangedFile(this, given));
+  // One message, the first failure, when both backups fail.
+  const level::Result<> kept = replace ? KeepPreviousContent(path, text.value(), env.dataFolder) : level::Done{};
+  const level::Result<> timed = KeepBackup(text.value(), path, fileState, env);
+  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Backup not written"), kept.ok() ? timed : kept);
   if (path.isEmpty()) return false;
   history.fileName = path.toStdString();
-  if (!given.isEmpty() && ChangedOnDisk(fileState, given) && !MayReplaceChangedFile(this, given)) return false;
+  if (!replace) return false;
   if (!ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"),
                     WriteLevelFile(path, text.value(), fileState)))
     return false;
@@ -415,6 +429,25 @@ bool EditorWindow::WriteLevel(bool askForName) {
   recent.Add(path);
   recovery.Remove();
   return true;
+}
+
+// A backup comes back as one step; the level keeps its file name.
+void EditorWindow::RevertToBackup() {
+  gestures.End();
+  const QString title = QCoreApplication::translate("EditorWindow", "Revert");
+  const std::vector<BackupFile> backups = LevelBackups(env.dataFolder, FileName());
+  if (backups.empty())
+    return ShowFailure(title, FileName().isEmpty()
+                                  ? QCoreApplication::translate("EditorWindow", "This level has no file yet, so it has no backups.")
+                                  : QCoreApplication::translate("EditorWindow", "There is no backup of %1.").arg(FileName()));
+  const std::optional<QString> chosen = AskForBackup(this, backups, viewPictures);
+  if (!chosen) return;
+  Document reverted;
+  DefineTiles(reverted);
+  if (const level::Result<QByteArray> read = LoadLevelFile(reverted, QFile::encodeName(*chosen)); !read.ok())
+    return appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not reverted"),
+                                    read.failure(), appkit::LevelOrigin::kFile);
+  gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Revert"), [&] { doc = std::move(reverted); });
 }
 
 void EditorWindow::ImportString() {

@@ -235,6 +235,7 @@ FileMenu BuildFileMenu(QMainWindow* window) {
   m.saveAsAction =
       MenuItem(fileMenu, "saveAsAction", Words::tr("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
   m.saveAction = MenuItem(fileMenu, "saveAction", Words::tr("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  m.revertAction = MenuItem(fileMenu, "revertAction", Words::tr("Re&vert\u2026"));
   m.openAction = MenuItem(fileMenu, "openAction", Words::tr("&Open\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
   m.recent = fileMenu->addMenu(Words::tr("&Recent Files"));
   m.recent->setObjectName(QStringLiteral("recentMenu"));

@@ -62,6 +62,7 @@ struct FileMenu {
   QAction* newAction;
   QAction* saveAsAction;
   QAction* saveAction;
+  QAction* revertAction;
   QAction* openAction;
   QAction* quitAction;
   QMenu* recent;  // filled each time it opens
