@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Re&amp;vert…</source>
-        <translation>&amp;Zurücksetzen…</translation>
+        <translation>Zu&amp;rücksetzen…</translation>
     </message>
 </context>
 <context>

@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Re&amp;vert…</source>
-        <translation>&amp;Rétablir…</translation>
+        <translation>Ré&amp;tablir…</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include "editor/app/play_link.h"
 #include "editor/app/play_test.h"
 #include "editor/app/revert_dialog.h"
+#include "editor/app/status_panel.h"
 #include "editor/document/level_size.h"
 #include "editor/app/size_dialog.h"
 #include "editor/app/text_exchange.h"
@@ -77,17 +78,13 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   tools = BuildToolMenus(this);
   selectMenu = BuildSelectMenu(this);
   controls = BuildControls(this, palette);
-  statusText = new QLabel(this);
-  statusText->setObjectName(QStringLiteral("statusText"));
-  zoomText = new QLabel(this);
-  zoomText->setObjectName(QStringLiteral("zoomText"));
-  statusBar()->addWidget(statusText, 1);
-  statusBar()->addPermanentWidget(zoomText);
-  checkPanel = new CheckPanel(this, doc, env, [this](const QStringList& options) {
+  const StatusPanel bottom = BuildStatusPanel(this);
+  statusText = bottom.status;
+  zoomText = bottom.zoom;
+  checkPanel = new CheckPanel(this, bottom.verdict, doc, env, [this](const QStringList& options) {
     ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
                  PlayTest(doc, env.programFolder, playFolder, env.launch, options));
   });
-  statusBar()->addWidget(checkPanel->status());
   connect(checkPanel, &CheckPanel::redraw, this, &EditorWindow::Draw);
   QMenu* viewMenu = menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
   viewMenu->addSeparator();

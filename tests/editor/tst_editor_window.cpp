@@ -63,7 +63,7 @@ class EditorWindowTest : public QObject {
     QVERIFY(ed.Show());
     QCOMPARE(ed.window->windowTitle(), QString("Untitled[*] - Level Editor"));
     QCOMPARE(ed.window->centralWidget()->size(), QSize(944, 718));
-    QCOMPARE(ed.window->centralWidget()->minimumSize(), QSize(944, 718));
+    QCOMPARE(ed.window->centralWidget()->minimumSize(), QSize(800, 718));
 
     struct Place { const char* name; QRect geometry; const char* caption; };
     const Place places[] = {
