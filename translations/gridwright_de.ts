@@ -467,6 +467,10 @@
         <source>Re&amp;vert…</source>
         <translation>Zu&amp;rücksetzen…</translation>
     </message>
+    <message>
+        <source>Play link copied</source>
+        <translation>Spiel-Link kopiert</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -527,6 +531,34 @@
     <message>
         <source>the player&apos;s marker stays where it was</source>
         <translation>die Startmarke des Spielers bleibt, wo sie war</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprites</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,10 @@
         <source>Re&amp;vert…</source>
         <translation>Re&amp;vertir…</translation>
     </message>
+    <message>
+        <source>Play link copied</source>
+        <translation>Enlace de juego copiado</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -527,6 +531,34 @@
     <message>
         <source>the player&apos;s marker stays where it was</source>
         <translation>la marca del jugador se queda donde estaba</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 celdas cortadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas cortadas, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 celdas cortadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas cortadas, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 celdas copiadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas copiadas, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 celdas copiadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas copiadas, %n sprites</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -467,6 +467,10 @@
         <source>Re&amp;vert…</source>
         <translation>Ré&amp;tablir…</translation>
     </message>
+    <message>
+        <source>Play link copied</source>
+        <translation>Lien de jeu copié</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -527,6 +531,34 @@
     <message>
         <source>the player&apos;s marker stays where it was</source>
         <translation>le repère du joueur reste à sa place</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 cases coupées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases coupées, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 cases coupées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases coupées, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 cases copiées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases copiées, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 cases copiées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases copiées, %n sprites</numerusform>
+        </translation>
     </message>
 </context>
 <context>

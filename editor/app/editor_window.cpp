@@ -83,7 +83,7 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   zoomText = bottom.zoom;
   checkPanel = new CheckPanel(this, bottom.verdict, doc, env, [this](const QStringList& options) {
     ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
-                 PlayTest(doc, env.programFolder, playFolder, env.launch, options));
+                 PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch, options));
   });
   connect(checkPanel, &CheckPanel::redraw, this, &EditorWindow::Draw);
   QMenu* viewMenu = menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
@@ -197,7 +197,7 @@ void EditorWindow::WireTools() {
   });
   connect(tools.play, &QAction::triggered, this, [this] {
     ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
-                 PlayTest(doc, env.programFolder, playFolder, env.launch));
+                 PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch));
   });
   connect(tools.copyPlayLink, &QAction::triggered, this, &EditorWindow::CopyPlayLink);
 }
@@ -220,6 +220,7 @@ void EditorWindow::CopyPlayLink() {
     KeepPlayPage(settings, page);
   }
   CopyToClipboard(PlayLink(page, written.value()));
+  gestures.Tell(QCoreApplication::translate("EditorWindow", "Play link copied"));
 }
 
 void EditorWindow::Draw() {

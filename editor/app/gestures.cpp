@@ -223,16 +223,39 @@ void Gestures::Escape() {
   ShowOutline();
 }
 
+namespace {
+
+// "Copied 12 × 4 cells, 3 sprites"
+QString PieceNote(bool cut, const Piece& piece) {
+  const int n = int(piece.sprites.size());
+  const QString text =
+      cut ? (n == 1 ? Gestures::tr("Cut %1 × %2 cells, %n sprite", nullptr, n) : Gestures::tr("Cut %1 × %2 cells, %n sprites", nullptr, n))
+          : (n == 1 ? Gestures::tr("Copied %1 × %2 cells, %n sprite", nullptr, n)
+                    : Gestures::tr("Copied %1 × %2 cells, %n sprites", nullptr, n));
+  return text.arg(piece.width).arg(piece.height);
+}
+
+}  // namespace
+
 std::optional<std::string> Gestures::Copy() {
   if (!Selected()) return std::nullopt;
+  const Piece piece = CopyArea(host.doc, host.view.selection);
+  Tell(PieceNote(false, piece));
   // A piece in the level always has a cell, so it always has a text.
-  return PieceText(CopyArea(host.doc, host.view.selection)).value();
+  return PieceText(piece).value();
 }
 
 std::optional<std::string> Gestures::Cut() {
-  std::optional<std::string> text = Copy();
-  if (text) RunStep(QT_TRANSLATE_NOOP("EditStep", "Cut"), [&] { DeleteArea(host.doc, host.view.selection); });
-  return text;
+  if (!Selected()) return std::nullopt;
+  const Piece piece = CopyArea(host.doc, host.view.selection);
+  RunStep(QT_TRANSLATE_NOOP("EditStep", "Cut"), [&] { DeleteArea(host.doc, host.view.selection); });
+  Tell(PieceNote(true, piece));
+  return PieceText(piece).value();
+}
+
+void Gestures::Tell(const QString& text) {
+  note = text;
+  host.draw();
 }
 
 void Gestures::Delete() {
