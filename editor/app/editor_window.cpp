@@ -432,20 +432,8 @@ bool EditorWindow::WriteLevel(bool askForName) {
 // A backup comes back as one step; the level keeps its file name.
 void EditorWindow::RevertToBackup() {
   gestures.End();
-  const QString title = QCoreApplication::translate("EditorWindow", "Revert");
-  const std::vector<BackupFile> backups = LevelBackups(env.dataFolder, FileName());
-  if (backups.empty())
-    return ShowFailure(title, FileName().isEmpty()
-                                  ? QCoreApplication::translate("EditorWindow", "This level has no file yet, so it has no backups.")
-                                  : QCoreApplication::translate("EditorWindow", "There is no backup of %1.").arg(FileName()));
-  const std::optional<QString> chosen = AskForBackup(this, backups, viewPictures);
-  if (!chosen) return;
-  Document reverted;
-  DefineTiles(reverted);
-  if (const level::Result<QByteArray> read = LoadLevelFile(reverted, QFile::encodeName(*chosen)); !read.ok())
-    return appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not reverted"),
-                                    read.failure(), appkit::LevelOrigin::kFile);
-  gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Revert"), [&] { doc = std::move(reverted); });
+  std::optional<Document> reverted = AskRevert(this, env.dataFolder, FileName(), viewPictures);
+  if (reverted) gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Revert"), [&] { doc = std::move(*reverted); });
 }
 
 void EditorWindow::ImportString() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,6 +81,32 @@ std::optional<QString> AskForBackup(QWidget* owner, const std::vector<BackupFile
   list->setCurrentRow(backups.empty() ? -1 : 0);
   if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
   return backups[std::size_t(list->currentRow())].path;
+}
+
+}  // namespace editor
+
+namespace editor {
+
+std::optional<Document> AskRevert(QWidget* owner, const QString& dataFolder, const QString& fileName,
+                                  const ViewPictures& pictures) {
+  const std::vector<BackupFile> backups = LevelBackups(dataFolder, fileName);
+  if (backups.empty()) {
+    QMessageBox::warning(
+        owner, QCoreApplication::translate("EditorWindow", "Revert"),
+        fileName.isEmpty() ? QCoreApplication::translate("EditorWindow", "This level has no file yet, so it has no backups.")
+                           : QCoreApplication::translate("EditorWindow", "There is no backup of %1.").arg(fileName));
+    return std::nullopt;
+  }
+  const std::optional<QString> chosen = AskForBackup(owner, backups, pictures);
+  if (!chosen) return std::nullopt;
+  Document reverted;
+  DefineTiles(reverted);
+  if (const level::Result<QByteArray> read = LoadLevelFile(reverted, QFile::encodeName(*chosen)); !read.ok()) {
+    appkit::ShowLevelProblem(owner, QCoreApplication::translate("EditorWindow", "Level not reverted"), read.failure(),
+                             appkit::LevelOrigin::kFile);
+    return std::nullopt;
+  }
+  return reverted;
 }
 
 }  // namespace editor

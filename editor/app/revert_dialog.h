@@ -20,6 +20,12 @@ struct ViewPictures;
 std::optional<QString> AskForBackup(QWidget* owner, const std::vector<BackupFile>& backups,
                                     const ViewPictures& pictures);
 
+// File > Revert: the level brought back from the backup chosen; nothing
+// when there is none, the choice was cancelled or the backup could not be
+// read or decoded (each told in a message).
+std::optional<Document> AskRevert(QWidget* owner, const QString& dataFolder, const QString& fileName,
+                                  const ViewPictures& pictures);
+
 // The whole level drawn small enough to fit size.
 QImage LevelPicture(const Document& doc, const ViewPictures& pictures, QSize size);
 
