@@ -180,6 +180,10 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
+    <message>
+        <source>Revert</source>
+        <translation>Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -443,6 +447,30 @@
         <source>Level not restored</source>
         <translation>Level nicht wiederhergestellt</translation>
     </message>
+    <message>
+        <source>Revert</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>This level has no file yet, so it has no backups.</source>
+        <translation>Dieses Level hat noch keine Datei und daher keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>There is no backup of %1.</source>
+        <translation>Es gibt keine Sicherung von %1.</translation>
+    </message>
+    <message>
+        <source>Level not reverted</source>
+        <translation>Level nicht zurückgesetzt</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert…</source>
+        <translation>Zu&amp;rücksetzen…</translation>
+    </message>
+    <message>
+        <source>Play link copied</source>
+        <translation>Spiel-Link kopiert</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -486,6 +514,52 @@
         <source>Nothing selected</source>
         <translation>Nichts ausgewählt</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sprite replaced</source>
+        <translation>
+            <numerusform>%n Sprite ersetzt</numerusform>
+            <numerusform>%n Sprites ersetzt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sprites replaced</source>
+        <translation>
+            <numerusform>%n Sprite ersetzt</numerusform>
+            <numerusform>%n Sprites ersetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the player&apos;s marker stays where it was</source>
+        <translation>die Startmarke des Spielers bleibt, wo sie war</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprites</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LevelCheck</name>
@@ -519,6 +593,10 @@
     <message>
         <source>This level can be edited but not saved as it is: %1</source>
         <translation>Dieses Level lässt sich bearbeiten, aber so nicht speichern: %1</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be kept: %2</source>
+        <translation>Der bisherige Inhalt von %1 konnte nicht gesichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -730,6 +808,25 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
     <message>
         <source>In the whole level</source>
         <translation>Im ganzen Level</translation>
+    </message>
+</context>
+<context>
+    <name>RevertDialog</name>
+    <message>
+        <source>Revert to a Backup</source>
+        <translation>Auf eine Sicherung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Backups of this level, newest first:</source>
+        <translation>Sicherungen dieses Levels, die neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,10 @@
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
+    <message>
+        <source>Revert</source>
+        <translation>Revertir</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -443,6 +447,30 @@
         <source>Level not restored</source>
         <translation>Nivel no restaurado</translation>
     </message>
+    <message>
+        <source>Revert</source>
+        <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>This level has no file yet, so it has no backups.</source>
+        <translation>Este nivel aún no tiene archivo, así que no tiene copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>There is no backup of %1.</source>
+        <translation>No hay ninguna copia de seguridad de %1.</translation>
+    </message>
+    <message>
+        <source>Level not reverted</source>
+        <translation>Nivel no revertido</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert…</source>
+        <translation>Re&amp;vertir…</translation>
+    </message>
+    <message>
+        <source>Play link copied</source>
+        <translation>Enlace de juego copiado</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -486,6 +514,52 @@
         <source>Nothing selected</source>
         <translation>No hay nada seleccionado</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sprite replaced</source>
+        <translation>
+            <numerusform>%n sprite sustituido</numerusform>
+            <numerusform>%n sprites sustituidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sprites replaced</source>
+        <translation>
+            <numerusform>%n sprite sustituido</numerusform>
+            <numerusform>%n sprites sustituidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the player&apos;s marker stays where it was</source>
+        <translation>la marca del jugador se queda donde estaba</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 celdas cortadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas cortadas, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 celdas cortadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas cortadas, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 celdas copiadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas copiadas, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 celdas copiadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas copiadas, %n sprites</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LevelCheck</name>
@@ -519,6 +593,10 @@
     <message>
         <source>This level can be edited but not saved as it is: %1</source>
         <translation>Este nivel se puede editar, pero no guardar tal como está: %1</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be kept: %2</source>
+        <translation>No se pudo guardar lo que contenía %1: %2</translation>
     </message>
 </context>
 <context>
@@ -730,6 +808,25 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
     <message>
         <source>In the whole level</source>
         <translation>En todo el nivel</translation>
+    </message>
+</context>
+<context>
+    <name>RevertDialog</name>
+    <message>
+        <source>Revert to a Backup</source>
+        <translation>Revertir a una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Backups of this level, newest first:</source>
+        <translation>Copias de seguridad de este nivel, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Revertir</translation>
     </message>
 </context>
 <context>

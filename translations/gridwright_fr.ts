@@ -180,6 +180,10 @@
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
+    <message>
+        <source>Revert</source>
+        <translation>Rétablir</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -443,6 +447,30 @@
         <source>Level not restored</source>
         <translation>Niveau non restauré</translation>
     </message>
+    <message>
+        <source>Revert</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>This level has no file yet, so it has no backups.</source>
+        <translation>Ce niveau n&apos;a pas encore de fichier, il n&apos;a donc pas de sauvegardes.</translation>
+    </message>
+    <message>
+        <source>There is no backup of %1.</source>
+        <translation>Il n&apos;y a aucune sauvegarde de %1.</translation>
+    </message>
+    <message>
+        <source>Level not reverted</source>
+        <translation>Niveau non rétabli</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert…</source>
+        <translation>Ré&amp;tablir…</translation>
+    </message>
+    <message>
+        <source>Play link copied</source>
+        <translation>Lien de jeu copié</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -486,6 +514,52 @@
         <source>Nothing selected</source>
         <translation>Rien n&apos;est sélectionné</translation>
     </message>
+    <message numerus="yes">
+        <source>%n sprite replaced</source>
+        <translation>
+            <numerusform>%n sprite remplacé</numerusform>
+            <numerusform>%n sprites remplacés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sprites replaced</source>
+        <translation>
+            <numerusform>%n sprite remplacé</numerusform>
+            <numerusform>%n sprites remplacés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the player&apos;s marker stays where it was</source>
+        <translation>le repère du joueur reste à sa place</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 cases coupées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases coupées, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 cases coupées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases coupées, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprite</source>
+        <translation>
+            <numerusform>%1 × %2 cases copiées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases copiées, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprites</source>
+        <translation>
+            <numerusform>%1 × %2 cases copiées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases copiées, %n sprites</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>LevelCheck</name>
@@ -519,6 +593,10 @@
     <message>
         <source>This level can be edited but not saved as it is: %1</source>
         <translation>Ce niveau peut être modifié, mais pas enregistré en l&apos;état : %1</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be kept: %2</source>
+        <translation>L&apos;ancien contenu de %1 n&apos;a pas pu être conservé : %2</translation>
     </message>
 </context>
 <context>
@@ -730,6 +808,25 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
     <message>
         <source>In the whole level</source>
         <translation>Dans tout le niveau</translation>
+    </message>
+</context>
+<context>
+    <name>RevertDialog</name>
+    <message>
+        <source>Revert to a Backup</source>
+        <translation>Rétablir une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backups of this level, newest first:</source>
+        <translation>Sauvegardes de ce niveau, la plus récente en premier :</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>

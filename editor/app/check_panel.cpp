@@ -34,15 +34,14 @@ bool Kept(const appkit::SettingsFile& settings, const QString& key) {
 
 }  // namespace
 
-CheckPanel::CheckPanel(QMainWindow* window, const Document& document, const EditorEnvironment& env,
+CheckPanel::CheckPanel(QMainWindow* window, QLabel* verdict, const Document& document, const EditorEnvironment& env,
                        std::function<void(const QStringList&)> playTest)
     : QObject(window),
       doc(document),
       settingsFile(env.settingsFile),
       play(std::move(playTest)),
       levelCheck(document, env.afterQuiet, this),
-      text(new QLabel(window)) {
-  text->setObjectName(QStringLiteral("checkText"));
+      text(verdict) {
   const appkit::SettingsFile settings = EditorSettings(settingsFile);
   QMenu* level = Menu(window, "levelMenu", QCoreApplication::translate("CheckPanel", "&Level"));
   level->addSeparator();

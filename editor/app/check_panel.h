@@ -35,8 +35,9 @@ class CheckPanel : public QObject {
   Q_OBJECT
 
  public:
-  // play: a play-test of the level with these game options before it.
-  CheckPanel(QMainWindow* window, const Document& doc, const EditorEnvironment& env,
+  // verdict: where the verdict is shown. play: a play-test of the level
+  // with these game options before it.
+  CheckPanel(QMainWindow* window, QLabel* verdict, const Document& doc, const EditorEnvironment& env,
              std::function<void(const QStringList& options)> play);
 
   // After every redraw of the view: an edit is noticed, the overlay drawn.
@@ -46,7 +47,6 @@ class CheckPanel : public QObject {
 
   LevelCheck& check() { return levelCheck; }
   const CheckMenus& menus() const { return actions; }
-  QLabel* status() const { return text; }
 
  signals:
   // The overlay changed: the view is to be drawn again.

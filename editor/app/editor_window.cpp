@@ -28,6 +28,8 @@
 #include "editor/app/level_guard.h"
 #include "editor/app/play_link.h"
 #include "editor/app/play_test.h"
+#include "editor/app/revert_dialog.h"
+#include "editor/app/status_panel.h"
 #include "editor/document/level_size.h"
 #include "editor/app/size_dialog.h"
 #include "editor/app/text_exchange.h"
@@ -76,17 +78,13 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   tools = BuildToolMenus(this);
   selectMenu = BuildSelectMenu(this);
   controls = BuildControls(this, palette);
-  statusText = new QLabel(this);
-  statusText->setObjectName(QStringLiteral("statusText"));
-  zoomText = new QLabel(this);
-  zoomText->setObjectName(QStringLiteral("zoomText"));
-  statusBar()->addWidget(statusText, 1);
-  statusBar()->addPermanentWidget(zoomText);
-  checkPanel = new CheckPanel(this, doc, env, [this](const QStringList& options) {
+  const StatusPanel bottom = BuildStatusPanel(this);
+  statusText = bottom.status;
+  zoomText = bottom.zoom;
+  checkPanel = new CheckPanel(this, bottom.verdict, doc, env, [this](const QStringList& options) {
     ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
-                 PlayTest(doc, env.programFolder, playFolder, env.launch, options));
+                 PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch, options));
   });
-  statusBar()->addWidget(checkPanel->status());
   connect(checkPanel, &CheckPanel::redraw, this, &EditorWindow::Draw);
   QMenu* viewMenu = menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
   viewMenu->addSeparator();
@@ -148,9 +146,10 @@ void EditorWindow::Wire() {
   connect(menu.newAction, &QAction::triggered, this, &EditorWindow::RunNewLevel);
   connect(menu.saveAsAction, &QAction::triggered, this, [this] { Save(true); });
   connect(menu.saveAction, &QAction::triggered, this, [this] { Save(false); });
+  connect(menu.revertAction, &QAction::triggered, this, &EditorWindow::RevertToBackup);
   connect(menu.openAction, &QAction::triggered, this, [this] {
     gestures.End();
-    if (const QString path = AskOpenPath(this, fileState.folder, env.dataFolder); !path.isEmpty()) OpenPath(path);
+    if (const QString path = AskOpenPath(this, LevelFolder(), env.dataFolder); !path.isEmpty()) OpenPath(path);
   });
   connect(menu.recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
   connect(menu.quitAction, &QAction::triggered, this, &QWidget::close);
@@ -198,7 +197,7 @@ void EditorWindow::WireTools() {
   });
   connect(tools.play, &QAction::triggered, this, [this] {
     ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
-                 PlayTest(doc, env.programFolder, playFolder, env.launch));
+                 PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch));
   });
   connect(tools.copyPlayLink, &QAction::triggered, this, &EditorWindow::CopyPlayLink);
 }
@@ -221,6 +220,7 @@ void EditorWindow::CopyPlayLink() {
     KeepPlayPage(settings, page);
   }
   CopyToClipboard(PlayLink(page, written.value()));
+  gestures.Tell(QCoreApplication::translate("EditorWindow", "Play link copied"));
 }
 
 void EditorWindow::Draw() {
@@ -251,6 +251,12 @@ void EditorWindow::ShowStatus() {
 }
 
 QString EditorWindow::FileName() const { return QString::fromStdString(history.fileName); }
+
+// The choosers start in the folder of the level being edited, else in the
+// one last used.
+QString EditorWindow::LevelFolder() const {
+  return FileName().isEmpty() ? fileState.folder : QFileInfo(FileName()).absolutePath();
+}
 
 // The title names the file and marks a document that differs from it; the
 // Edit menu names the steps it would take back.
@@ -402,12 +408,18 @@ bool EditorWindow::WriteLevel(bool askForName) {
   const level::Result<QByteArray> text = LevelFileText(doc);
   if (!text.ok()) return ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"), text);
   const QString given = askForName ? QString() : FileName();
-  const QString path = given.isEmpty() ? AskSavePath(this, fileState.folder) : given;
-  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Backup not written"),
-               KeepBackup(text.value(), path, fileState, env));
+  const QString path =
+      given.isEmpty() ? AskSavePath(this, LevelFolder(), askForName ? QFileInfo(FileName()).fileName() : QString())
+                      : given;
+  const bool replace = !path.isEmpty() && (given.isEmpty() || !ChangedOnDisk(fileState, given) ||
+                                           MayReplaceChangedFile(this, given));
+  // One message, the first failure, when both backups fail.
+  const level::Result<> kept = replace ? KeepPreviousContent(path, text.value(), env.dataFolder) : level::Done{};
+  const level::Result<> timed = KeepBackup(text.value(), path, fileState, env);
+  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Backup not written"), kept.ok() ? timed : kept);
   if (path.isEmpty()) return false;
   history.fileName = path.toStdString();
-  if (!given.isEmpty() && ChangedOnDisk(fileState, given) && !MayReplaceChangedFile(this, given)) return false;
+  if (!replace) return false;
   if (!ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"),
                     WriteLevelFile(path, text.value(), fileState)))
     return false;
@@ -415,6 +427,13 @@ bool EditorWindow::WriteLevel(bool askForName) {
   recent.Add(path);
   recovery.Remove();
   return true;
+}
+
+// A backup comes back as one step; the level keeps its file name.
+void EditorWindow::RevertToBackup() {
+  gestures.End();
+  std::optional<Document> reverted = AskRevert(this, env.dataFolder, FileName(), viewPictures);
+  if (reverted) gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Revert"), [&] { doc = std::move(*reverted); });
 }
 
 void EditorWindow::ImportString() {

@@ -74,6 +74,7 @@ class EditorWindow : public QMainWindow {
   bool Save(bool askForName);
   bool WriteLevel(bool askForName);
   void ImportString();
+  void RevertToBackup();
   // Message boxes are shown here alone, at the window's edge.
   void ShowFailure(const QString& title, const QString& text);
   // Shows why result failed; returns whether it succeeded.
@@ -89,6 +90,7 @@ class EditorWindow : public QMainWindow {
   void OfferRecoveries();
   bool RestoreLevel(const RecoveredLevel& level);
   QString FileName() const;
+  QString LevelFolder() const;
   void FillRecentMenu();
   void RestoreWindowSettings();
   void KeepSettings();

@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 
 #include "editor/document/document.h"
+#include "editor/document/file_text.h"
 #include "level/level_file.h"
 
 namespace editor {
@@ -25,14 +27,6 @@ level::Failure Refused(const QString& text) { return level::Fail(text.toStdStrin
 
 QString Reason(const std::string& reason) { return QString::fromStdString(reason); }
 
-QString BackupPath(const QString& dataFolder, const QString& levelPath) {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QString level = levelPath.isEmpty() ? QString() : QFileInfo(levelPath).completeBaseName();
-  const std::string name = BackupFileName(level.toStdString(), now.toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
-                                          now.toString(QStringLiteral("HH:mm:ss")).toStdString());
-  return QDir(dataFolder).filePath(QString::fromStdString(name));
-}
-
 // Keeps the backups in the data folder within their bounds.
 void PruneBackups(const QString& dataFolder) {
   const QDir folder(dataFolder);
@@ -41,6 +35,29 @@ void PruneBackups(const QString& dataFolder) {
     backups.push_back({file.fileName().toStdString(), std::uint64_t(file.size())});
   for (const std::string& name : BackupsToRemove(backups)) QFile::remove(folder.filePath(QString::fromStdString(name)));
 }
+
+// A backup never replaces another: a second one within the same second is
+// named after the next free second, so the names still sort by age.
+QString BackupPath(const QString& dataFolder, const QString& levelPath) {
+  const QString level = levelPath.isEmpty() ? QString() : QFileInfo(levelPath).completeBaseName();
+  for (QDateTime at = QDateTime::currentDateTime();; at = at.addSecs(1)) {
+    const std::string name = BackupFileName(level.toStdString(), at.toString(QStringLiteral("yyyy-MM-dd")).toStdString(),
+                                            at.toString(QStringLiteral("HH:mm:ss")).toStdString());
+    const QString path = QDir(dataFolder).filePath(QString::fromStdString(name));
+    if (!QFileInfo::exists(path)) return path;
+  }
+}
+
+// Writes text as a new backup of the level at levelPath and prunes the old ones.
+level::Result<> WriteBackup(const QByteArray& text, const QString& levelPath, const QString& dataFolder) {
+  const QString backup = BackupPath(dataFolder, levelPath);
+  const level::Result<> copied = WriteWholeFile(backup, text);
+  PruneBackups(dataFolder);
+  if (!copied.ok())
+    return Refused(Words::tr("The backup copy %1 could not be written: %2").arg(backup, Reason(copied.reason())));
+  return level::Done{};
+}
+
 
 
 }  // namespace
@@ -79,12 +96,38 @@ level::Result<> KeepBackup(const QByteArray& text, const QString& levelPath, Fil
   const float clock = env.clock();
   if (!files.throttle.Due(clock)) return level::Done{};
   files.throttle.Written(clock);
-  const QString backup = BackupPath(env.dataFolder, levelPath);
-  const level::Result<> copied = WriteWholeFile(backup, text);
-  PruneBackups(env.dataFolder);
-  if (!copied.ok())
-    return Refused(Words::tr("The backup copy %1 could not be written: %2").arg(backup, Reason(copied.reason())));
-  return level::Done{};
+  return WriteBackup(text, levelPath, env.dataFolder);
+}
+
+std::vector<BackupFile> LevelBackups(const QString& dataFolder, const QString& levelPath) {
+  std::vector<BackupFile> backups;
+  if (levelPath.isEmpty()) return backups;
+  const std::string level = QFileInfo(levelPath).completeBaseName().toStdString();
+  for (const QFileInfo& file : QDir(dataFolder).entryInfoList({QStringLiteral("Backup *.txt")}, QDir::Files)) {
+    const std::optional<BackupName> name = ReadBackupName(file.fileName().toStdString());
+    if (!name || name->level != FileNameSafe(level)) continue;
+    const QDateTime written =
+        QDateTime::fromString(QString::fromStdString(name->stamp), QStringLiteral("yyyy-MM-dd HH;mm;ss"));
+    backups.push_back({file.filePath(), written, file.size()});
+  }
+  std::sort(backups.begin(), backups.end(), [](const BackupFile& a, const BackupFile& b) {
+    return a.written != b.written ? a.written > b.written : a.path > b.path;
+  });
+  return backups;
+}
+
+level::Result<> KeepPreviousContent(const QString& levelPath, const QByteArray& text, const QString& dataFolder) {
+  if (!QFileInfo::exists(levelPath)) return level::Done{};
+  const level::Result<std::string> previous = level::ReadFileBytes(QFile::encodeName(levelPath).toStdString());
+  if (!previous.ok())
+    return Refused(Words::tr("What %1 held could not be kept: %2").arg(levelPath, Reason(previous.reason())));
+  if (previous.value().empty() || previous.value() == text.toStdString()) return level::Done{};  // nothing to lose
+  const std::vector<BackupFile> kept = LevelBackups(dataFolder, levelPath);
+  if (!kept.empty()) {
+    const level::Result<std::string> newest = level::ReadFileBytes(QFile::encodeName(kept.front().path).toStdString());
+    if (newest.ok() && newest.value() == previous.value()) return level::Done{};  // kept already
+  }
+  return WriteBackup(QByteArray::fromStdString(previous.value()), levelPath, dataFolder);
 }
 
 bool ChangedOnDisk(const FileState& files, const QString& path) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "appkit/whole_file.h"
 #include "editor/document/file_text.h"
@@ -66,6 +68,22 @@ level::Result<QByteArray> LevelFileText(const Document& doc);
 // is due, and prunes the old ones; or says why it could not.
 level::Result<> KeepBackup(const QByteArray& text, const QString& levelPath, FileState& files,
                            const EditorEnvironment& env);
+
+struct BackupFile {
+  QString path;
+  QDateTime written;  // as its name says
+  qint64 bytes = 0;
+};
+
+// The backups of the level saved at levelPath, newest first; none for a
+// level without a file.
+std::vector<BackupFile> LevelBackups(const QString& dataFolder, const QString& levelPath);
+
+// Before a level file is replaced: keeps what it holds as a backup of that
+// level, whatever the throttle says, unless it is missing or empty, already
+// holds text, or the newest backup of the level holds the same; or says why
+// it could not.
+level::Result<> KeepPreviousContent(const QString& levelPath, const QByteArray& text, const QString& dataFolder);
 
 // Whether the file at path is no longer what the editor last read or wrote
 // there. A file gone since is not: writing it loses nothing.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRect>
+#include <QStringList>
 #include <utility>
 
 #include "appkit/level_problem.h"
@@ -17,18 +18,15 @@ const char* ToolStepName(const ToolState& tool) {
   return tool.selection == kEraser ? QT_TRANSLATE_NOOP("EditStep", "Erase Tiles") : QT_TRANSLATE_NOOP("EditStep", "Paint");
 }
 
-// One stroke, and one step, from press to release. Tiles join up with the
-// last event's cell; sprites stay one per event.
+// One stroke, and one step, from press to release.
 class Stroke : public Gesture {
  public:
-  Stroke(GestureHost& lent, Cell cell) : host(lent), last(cell) {
+  Stroke(GestureHost& lent, Cell cell) : host(lent), stroke(host.tool) {
     BeginStep(host.history, host.doc, ToolStepName(host.tool));
-    if (ApplyTool(host.doc, host.tool, cell.col, cell.row)) host.draw();
+    if (stroke.To(host.doc, cell)) host.draw();
   }
   bool Move(Cell cell) override {
-    const bool changed = host.tool.placingSprites ? ApplyTool(host.doc, host.tool, cell.col, cell.row)
-                                                   : PaintLine(host.doc, host.tool, last, cell);
-    last = cell;
+    const bool changed = stroke.To(host.doc, cell);
     if (changed) host.draw();
     return changed;
   }
@@ -40,7 +38,7 @@ class Stroke : public Gesture {
 
  private:
   GestureHost& host;
-  Cell last;
+  ToolStroke stroke;
 };
 
 // Shift+drag: the rectangle shows while the button is held and is filled
@@ -74,9 +72,16 @@ class Rectangle : public Gesture {
   bool released = false;
 };
 
-QString DroppedText(int sprites) {
-  return sprites == 1 ? Gestures::tr("%n sprite outside the level dropped", nullptr, sprites)
-                      : Gestures::tr("%n sprites outside the level dropped", nullptr, sprites);
+// What a paste or a move replaced, kept and dropped; empty when nothing.
+QString PlacedText(const Placed& placed) {
+  QStringList parts;
+  if (const int n = placed.spritesReplaced; n > 0)
+    parts << (n == 1 ? Gestures::tr("%n sprite replaced", nullptr, n) : Gestures::tr("%n sprites replaced", nullptr, n));
+  if (placed.markerKept) parts << Gestures::tr("the player's marker stays where it was");
+  if (const int n = placed.spritesDropped; n > 0)
+    parts << (n == 1 ? Gestures::tr("%n sprite outside the level dropped", nullptr, n)
+                     : Gestures::tr("%n sprites outside the level dropped", nullptr, n));
+  return parts.join(QStringLiteral(", "));
 }
 
 // A drag with the select tool: the rectangle from the press to the pointer
@@ -123,7 +128,7 @@ class MoveDrag : public Gesture {
     last = cell;
     host.doc = before;  // same sizes: no allocation
     const Cell to{area.col + cell.col - from.col, area.row + cell.row - from.row};
-    dropped = MoveArea(host.doc, area, to).spritesDropped;
+    placed = MoveArea(host.doc, area, to);
     host.view.selection = ClipToLevel(host.doc, {to.col, to.row, area.width, area.height});
     host.draw();
     return true;
@@ -131,7 +136,7 @@ class MoveDrag : public Gesture {
   void Release(Cell) override {}
   void End() override {
     EndStep(host.history, host.doc);
-    if (dropped > 0) note = DroppedText(dropped);
+    note = PlacedText(placed);
     host.draw();
     host.showState();
   }
@@ -143,7 +148,7 @@ class MoveDrag : public Gesture {
   Cell from;
   Cell last;
   Document before;
-  int dropped = 0;
+  Placed placed;
 };
 
 }  // namespace
@@ -218,16 +223,39 @@ void Gestures::Escape() {
   ShowOutline();
 }
 
+namespace {
+
+// "Copied 12 × 4 cells, 3 sprites"
+QString PieceNote(bool cut, const Piece& piece) {
+  const int n = int(piece.sprites.size());
+  const QString text =
+      cut ? (n == 1 ? Gestures::tr("Cut %1 × %2 cells, %n sprite", nullptr, n) : Gestures::tr("Cut %1 × %2 cells, %n sprites", nullptr, n))
+          : (n == 1 ? Gestures::tr("Copied %1 × %2 cells, %n sprite", nullptr, n)
+                    : Gestures::tr("Copied %1 × %2 cells, %n sprites", nullptr, n));
+  return text.arg(piece.width).arg(piece.height);
+}
+
+}  // namespace
+
 std::optional<std::string> Gestures::Copy() {
   if (!Selected()) return std::nullopt;
+  const Piece piece = CopyArea(host.doc, host.view.selection);
+  Tell(PieceNote(false, piece));
   // A piece in the level always has a cell, so it always has a text.
-  return PieceText(CopyArea(host.doc, host.view.selection)).value();
+  return PieceText(piece).value();
 }
 
 std::optional<std::string> Gestures::Cut() {
-  std::optional<std::string> text = Copy();
-  if (text) RunStep(QT_TRANSLATE_NOOP("EditStep", "Cut"), [&] { DeleteArea(host.doc, host.view.selection); });
-  return text;
+  if (!Selected()) return std::nullopt;
+  const Piece piece = CopyArea(host.doc, host.view.selection);
+  RunStep(QT_TRANSLATE_NOOP("EditStep", "Cut"), [&] { DeleteArea(host.doc, host.view.selection); });
+  Tell(PieceNote(true, piece));
+  return PieceText(piece).value();
+}
+
+void Gestures::Tell(const QString& text) {
+  note = text;
+  host.draw();
 }
 
 void Gestures::Delete() {
@@ -305,7 +333,7 @@ void Gestures::Place() {
   Placed placed;
   RunStep(QT_TRANSLATE_NOOP("EditStep", "Paste"), [&] { placed = PastePiece(host.doc, floating.piece, floating.at); });
   host.view.selection = placed.area;
-  if (placed.spritesDropped > 0) note = DroppedText(placed.spritesDropped);
+  note = PlacedText(placed);
   ShowOutline();
 }
 

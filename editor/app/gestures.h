@@ -86,6 +86,9 @@ class Gestures {
   void Replace(std::uint8_t from, std::uint8_t to, bool wholeLevel);
   bool HasSelection() const { return !host.view.selection.Empty(); }
 
+  // The status bar tells this until the next command.
+  void Tell(const QString& text);
+
   // What the status bar adds: the selection's size and the last command's
   // outcome ("312 cells"), each after " | ".
   QString StatusNote() const;

@@ -1,6 +1,7 @@
 #include "editor/app/level_guard.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -46,8 +47,10 @@ QString AskOpenPath(QWidget* owner, const QString& folder, const QString& backup
                     {{BackupsName(), backupsFolder}});
 }
 
-QString AskSavePath(QWidget* owner, const QString& folder) {
-  return AskForFile(owner, Words::tr("Save File"), true, folder);
+QString AskSavePath(QWidget* owner, const QString& folder, const QString& proposedName) {
+  // A path to a file starts the chooser in its folder with its name filled in.
+  return AskForFile(owner, Words::tr("Save File"), true,
+                    proposedName.isEmpty() || folder.isEmpty() ? folder : QDir(folder).filePath(proposedName));
 }
 
 bool MayImport(QWidget* owner) {

@@ -13,9 +13,10 @@ namespace editor {
 // Asks which level file to open, starting in folder; empty when none was
 // chosen. Its Backups filter lists the backups kept in backupsFolder.
 QString AskOpenPath(QWidget* owner, const QString& folder, const QString& backupsFolder);
-// Asks where to save, starting in folder, and before an existing file is
-// replaced; empty when none was chosen or the file is not to be replaced.
-QString AskSavePath(QWidget* owner, const QString& folder);
+// Asks where to save, starting in folder with proposedName filled in (when
+// given), and before an existing file is replaced; empty when none was
+// chosen or the file is not to be replaced.
+QString AskSavePath(QWidget* owner, const QString& folder, const QString& proposedName = {});
 
 // Asked before Import String replaces the level. True: go on.
 bool MayImport(QWidget* owner);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,8 +30,8 @@ QString FindGame(const QString& programFolder) {
   return QStandardPaths::findExecutable(kGameName, {folder.path(), folder.filePath(QStringLiteral("../game"))});
 }
 
-level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTemporaryDir& folder,
-                         const Launcher& launch, const QStringList& options) {
+level::Result<> PlayTest(const Document& doc, const QString& fileName, const QString& programFolder,
+                         QTemporaryDir& folder, const Launcher& launch, const QStringList& options) {
   if (!doc.HasGrid()) return Refused(Words::tr("There is no level to play yet."));
   const level::Result<std::string> written = PlayableString(doc);
   if (!written.ok())
@@ -39,12 +40,15 @@ level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTem
   if (game.isEmpty())
     return Refused(Words::tr("The game (%1) was not found beside the editor in %2.")
                        .arg(kGameName, QDir::toNativeSeparators(programFolder)));
-  // A new file each time: a game still running keeps reading its own.
-  const QString level =
-      folder.filePath(QStringLiteral("play-%1.lxt").arg(QDir(folder.path()).entryList(QDir::Files).size() + 1));
-  const level::Result<> wrote = folder.isValid()
-                                    ? WriteWholeFile(level, QByteArray::fromStdString(written.value()) + kLineEnd)
-                                    : level::Fail(folder.errorString().toStdString());
+  // A new folder each time, so a game still running keeps reading its own
+  // file; the file bears the level's own name, which the game shows.
+  const QString play = folder.filePath(QString::number(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() + 1));
+  const QString level = QDir(play).filePath(
+      fileName.isEmpty() ? QCoreApplication::translate("EditorWindow", "Untitled") + QStringLiteral(".lxt")
+                         : QFileInfo(fileName).fileName());
+  const level::Result<> wrote = !folder.isValid()      ? level::Fail(folder.errorString().toStdString())
+                                : !QDir().mkpath(play) ? level::Fail(QDir::toNativeSeparators(play).toStdString() + ": the folder could not be made")
+                                                       : WriteWholeFile(level, QByteArray::fromStdString(written.value()) + kLineEnd);
   if (!wrote.ok()) return Refused(Words::tr("The level could not be written for the game: %1").arg(QString::fromStdString(wrote.reason())));
   const QStringList arguments = options + QStringList{level};
   const bool started = launch ? launch(game, arguments) : QProcess::startDetached(game, arguments);

@@ -20,11 +20,12 @@ using Launcher = std::function<bool(const QString& program, const QStringList& a
 // editor's; empty when there is none.
 QString FindGame(const QString& programFolder);
 
-// Writes the level into folder and starts the game on it, with the game's
-// options (a start cell, keys to play first) before the level; or says why
-// not: there is no level, it cannot be written, the game's reader refuses
-// it, the game is missing or does not start.
-level::Result<> PlayTest(const Document& doc, const QString& programFolder, QTemporaryDir& folder,
-                         const Launcher& launch, const QStringList& options = {});
+// Writes the level into folder under the name of its file (fileName, or
+// Untitled) and starts the game on it, with the game's options (a start
+// cell, keys to play first) before the level; or says why not: there is no
+// level, it cannot be written, the game's reader refuses it, the game is
+// missing or does not start.
+level::Result<> PlayTest(const Document& doc, const QString& fileName, const QString& programFolder,
+                         QTemporaryDir& folder, const Launcher& launch, const QStringList& options = {});
 
 }  // namespace editor

@@ -100,10 +100,12 @@ constexpr Anchor kRight{true, false, false, false};
 constexpr Anchor kBottom{false, true, false, false};
 
 // The central area: every control keeps its distance to the edges it follows
-// from the first size, kClientWidth x kClientHeight.
+// from the first size, kClientWidth x kClientHeight, also when the area is
+// narrower than that.
 class ControlArea : public QWidget {
  public:
-  explicit ControlArea(QWidget* parent) : QWidget(parent) { setMinimumSize(kClientWidth, kClientHeight); }
+  explicit ControlArea(QWidget* parent) : QWidget(parent) { setMinimumSize(kSmallestClientWidth, kClientHeight); }
+  QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
 
   template <typename Control>
   Control* Place(Control* control, const char* name, QRect geometry, Anchor anchor = kFixed) {
@@ -126,7 +128,7 @@ class ControlArea : public QWidget {
   };
 
   void Arrange(const Placed& p) const {
-    const int grownX = std::max(0, width() - kClientWidth);
+    const int grownX = width() - kClientWidth;
     const int grownY = std::max(0, height() - kClientHeight);
     p.control->setGeometry(p.first.x() + (p.anchor.right ? grownX : 0), p.first.y() + (p.anchor.bottom ? grownY : 0),
                            p.first.width() + (p.anchor.wider ? grownX : 0),
@@ -235,6 +237,7 @@ FileMenu BuildFileMenu(QMainWindow* window) {
   m.saveAsAction =
       MenuItem(fileMenu, "saveAsAction", Words::tr("Save &As\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
   m.saveAction = MenuItem(fileMenu, "saveAction", Words::tr("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  m.revertAction = MenuItem(fileMenu, "revertAction", Words::tr("Re&vert\u2026"));
   m.openAction = MenuItem(fileMenu, "openAction", Words::tr("&Open\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
   m.recent = fileMenu->addMenu(Words::tr("&Recent Files"));
   m.recent->setObjectName(QStringLiteral("recentMenu"));

@@ -62,6 +62,7 @@ struct FileMenu {
   QAction* newAction;
   QAction* saveAsAction;
   QAction* saveAction;
+  QAction* revertAction;
   QAction* openAction;
   QAction* quitAction;
   QMenu* recent;  // filled each time it opens
@@ -115,9 +116,12 @@ void UseCaptionFont(QWidget* area);
 // line gets a smaller font rather than being cut off.
 QLabel* CaptionLabel(QWidget* parent, const QString& text, QRect geometry);
 
-// The client area below the menu bar.
+// The client area below the menu bar as it first opens; it may be made
+// narrower down to kSmallestClientWidth, the view and the text box giving
+// up the room.
 inline constexpr int kClientWidth = 944;
 inline constexpr int kClientHeight = 718;
+inline constexpr int kSmallestClientWidth = 800;
 
 // Makes the central widget with every control and fixes the window's size.
 Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& palette);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 namespace editor {
 
@@ -31,8 +30,7 @@ constexpr std::string_view kBackupSuffix = ".txt";
 constexpr std::size_t kStampLength = 19;  // "2026-12-13 03;37;04"
 
 struct Parsed {
-  std::string level;
-  std::string stamp;
+  BackupName name;
   const BackupEntry* entry;
 };
 
@@ -46,8 +44,9 @@ bool IsStamp(std::string_view s) {
   return true;
 }
 
-std::optional<Parsed> Parse(const BackupEntry& entry) {
-  std::string_view name = entry.fileName;
+}  // namespace
+
+std::optional<BackupName> ReadBackupName(std::string_view name) {
   if (!name.starts_with(kBackupPrefix) || !name.ends_with(kBackupSuffix)) return std::nullopt;
   name = name.substr(kBackupPrefix.size(), name.size() - kBackupPrefix.size() - kBackupSuffix.size());
   if (name.size() < kStampLength || !IsStamp(name.substr(name.size() - kStampLength))) return std::nullopt;
@@ -55,25 +54,23 @@ std::optional<Parsed> Parse(const BackupEntry& entry) {
   std::string_view level = name.substr(0, name.size() - kStampLength);
   if (!level.empty() && !level.ends_with(' ')) return std::nullopt;
   if (!level.empty()) level.remove_suffix(1);
-  return Parsed{std::string(level), std::string(stamp), &entry};
+  return BackupName{std::string(level), std::string(stamp)};
 }
-
-}  // namespace
 
 std::vector<std::string> BackupsToRemove(const std::vector<BackupEntry>& backups) {
   std::vector<Parsed> parsed;
   for (const BackupEntry& b : backups)
-    if (std::optional<Parsed> p = Parse(b)) parsed.push_back(std::move(*p));
+    if (std::optional<BackupName> name = ReadBackupName(b.fileName)) parsed.push_back({std::move(*name), &b});
   // Newest first; the same second of two files: by name, so the order is fixed.
   std::sort(parsed.begin(), parsed.end(), [](const Parsed& a, const Parsed& b) {
-    return a.stamp != b.stamp ? a.stamp > b.stamp : a.entry->fileName > b.entry->fileName;
+    return a.name.stamp != b.name.stamp ? a.name.stamp > b.name.stamp : a.entry->fileName > b.entry->fileName;
   });
   std::map<std::string, std::size_t> perLevel;
   std::uint64_t kept = 0;
   bool full = false;  // from here on every older backup goes
   std::vector<std::string> removed;
   for (const Parsed& p : parsed) {
-    const bool tooMany = ++perLevel[p.level] > kBackupsPerLevel;
+    const bool tooMany = ++perLevel[p.name.level] > kBackupsPerLevel;
     if (!tooMany && !full && kept + p.entry->bytes <= kBackupBytes) {
       kept += p.entry->bytes;
       continue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,15 @@ std::string FileNameSafe(std::string_view text);
 // "Backup " + the safe form of the level's name (the file's name without its
 // extension; none for an untitled level), the date and the time + ".txt".
 std::string BackupFileName(std::string_view levelName, std::string_view date, std::string_view time);
+
+// What a backup's file name holds: the level's name (empty for an untitled
+// level) and the date and time, "2026-12-13 03;37;04", which sorts by age.
+struct BackupName {
+  std::string level;
+  std::string stamp;
+};
+// Nothing when the name is not a backup's.
+std::optional<BackupName> ReadBackupName(std::string_view fileName);
 
 // Backups kept: the newest this many of each level, and at most this many
 // bytes of them in all.

@@ -41,6 +41,24 @@ Area PasteTiles(Document& doc, const Piece& piece, Cell at) {
   return written;
 }
 
+bool MarkerIn(const Document& doc, Area area) {
+  if (doc.Sprites.empty() || !doc.Sprites[0].alive) return false;
+  const Cell marker = SpriteCell(doc.Sprites[0]);
+  return area.Holds(marker.col, marker.row);
+}
+
+// Removes the placed sprites standing in the area, except those in the
+// slots kept (sorted); returns how many went.
+int RemoveSpritesIn(Document& doc, Area area, const std::vector<std::size_t>& kept = {}) {
+  int removed = 0;
+  ForSpritesIn(doc, area, [&](std::size_t slot, const EditorSprite&, Cell) {
+    if (std::binary_search(kept.begin(), kept.end(), slot)) return;
+    RemoveSprite(doc, slot);
+    ++removed;
+  });
+  return removed;
+}
+
 void ClearTiles(Document& doc, Area area) {
   for (int row = area.row; row < area.row + area.height; ++row)
     std::fill_n(&doc.Cell(area.col, row), area.width, kEmptyCell);
@@ -92,16 +110,13 @@ Piece CopyArea(const Document& doc, Area area) {
 int DeleteArea(Document& doc, Area area) {
   const Area inside = ClipToLevel(doc, area);
   ClearTiles(doc, inside);
-  int removed = 0;
-  ForSpritesIn(doc, inside, [&](std::size_t slot, const EditorSprite&, Cell) {
-    RemoveSprite(doc, slot);
-    ++removed;
-  });
-  return removed;
+  return RemoveSpritesIn(doc, inside);
 }
 
 Placed PastePiece(Document& doc, const Piece& piece, Cell at) {
-  Placed placed{PasteTiles(doc, piece, at), 0};
+  Placed placed{PasteTiles(doc, piece, at)};
+  placed.spritesReplaced = RemoveSpritesIn(doc, placed.area);
+  placed.markerKept = MarkerIn(doc, placed.area);
   for (const PieceSprite& s : piece.sprites) {
     const int col = at.col + s.col;
     const int row = at.row + s.row;
@@ -118,7 +133,11 @@ Placed MoveArea(Document& doc, Area area, Cell to) {
   Piece tiles = CopyArea(doc, from);
   tiles.sprites.clear();  // the sprites move in their own slots below
   ClearTiles(doc, from);
-  Placed placed{PasteTiles(doc, tiles, to), 0};
+  Placed placed{PasteTiles(doc, tiles, to)};
+  std::vector<std::size_t> moving;  // in rising order
+  ForSpritesIn(doc, from, [&](std::size_t slot, const EditorSprite&, Cell) { moving.push_back(slot); });
+  placed.spritesReplaced = RemoveSpritesIn(doc, placed.area, moving);
+  placed.markerKept = MarkerIn(doc, placed.area);
   const int dx = to.col - from.col;
   const int dy = to.row - from.row;
   ForSpritesIn(doc, from, [&](std::size_t slot, const EditorSprite& s, Cell cell) {

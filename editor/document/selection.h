@@ -63,16 +63,19 @@ int DeleteArea(Document& doc, Area area);
 struct Placed {
   Area area;                // the cells written, clipped to the grid
   int spritesDropped = 0;   // sprites that would have landed outside the grid
+  int spritesReplaced = 0;  // sprites that stood in the cells written and are gone
+  bool markerKept = false;  // the player marker stands in the cells written and stays
 };
 
-// Writes the piece's tiles with its top-left corner on the cell, cut at the
-// level's edges, and adds its sprites; those landing outside are dropped.
-// Sprites already standing there stay.
+// Writes the piece with its top-left corner on the cell, cut at the level's
+// edges: it replaces everything in the cells it covers, tiles and sprites,
+// except the player marker. Its sprites landing outside are dropped.
 Placed PastePiece(Document& doc, const Piece& piece, Cell at);
 
 // Moves the area's tiles and sprites so that its top-left corner lands on
-// the cell. The old and new areas may overlap; cells left behind become sky.
-// The sprites keep their slots; those landing outside are removed.
+// the cell, replacing what stood there as a paste does. The old and new
+// areas may overlap; cells left behind become sky. The moved sprites keep
+// their slots; those landing outside are removed.
 Placed MoveArea(Document& doc, Area area, Cell to);
 
 // Mirrors the piece left to right.

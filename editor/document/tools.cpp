@@ -38,6 +38,15 @@ bool PaintLine(Document& doc, const ToolState& tool, Cell from, Cell to) {
   return painted;
 }
 
+bool ToolStroke::To(Document& doc, Cell cell) {
+  const Cell from = last.value_or(cell);
+  last = cell;
+  if (!tool.placingSprites) return PaintLine(doc, tool, from, cell);
+  const bool placing = tool.selection != kEraser;
+  if (placing && !placed.insert({cell.col, cell.row}).second) return false;
+  return ApplyTool(doc, tool, cell.col, cell.row);
+}
+
 bool FillRectangle(Document& doc, const ToolState& tool, Cell corner1, Cell corner2) {
   if (!doc.HasGrid()) return false;
   const int left = std::max(std::min(corner1.col, corner2.col), 0);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "editor/document/editing.h"
 
@@ -20,6 +22,23 @@ struct Cell {
 // ends included, so a fast drag leaves no gaps. Cells outside the grid are
 // skipped. Returns whether any cell was painted.
 bool PaintLine(Document& doc, const ToolState& tool, Cell from, Cell to);
+
+// One stroke of the tool, from press to release. Tiles join up with the last
+// cell, so a fast drag leaves no gaps; sprites go where the pointer is. A
+// sprite goes on each cell the stroke reaches once: moving inside a cell, or coming back to one, places no more,
+// so a shaky click places one sprite; a new stroke on the cell piles another.
+class ToolStroke {
+ public:
+  explicit ToolStroke(const ToolState& used) : tool(used) {}
+  // The pointer is over the cell (the press first). Returns whether the
+  // level changed.
+  bool To(Document& doc, Cell cell);
+
+ private:
+  ToolState tool;
+  std::optional<Cell> last;
+  std::set<std::pair<int, int>> placed;  // cells that got a sprite
+};
 
 // Applies the tool to every cell of the rectangle with these two corners
 // (in any order), clipped to the grid. Returns whether any cell was inside.

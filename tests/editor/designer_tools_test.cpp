@@ -2,7 +2,10 @@
 // fill, resizing, picking and the zoom arithmetic.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/document/tools.h"
 #include "editor/document/view_geometry.h"
@@ -65,6 +68,59 @@ TEST(PaintLineTest, SpritesArePlacedOnEveryCellOfTheStrokeAndNothingOutside) {
   EXPECT_EQ(doc.lastSprite(), 4);  // the marker and columns 0 to 3
   EXPECT_FALSE(PaintLine(doc, {false, 2}, {-5, -1}, {9, -1}));
   EXPECT_EQ(Picture(doc), "..../..../..../..../");
+}
+
+// A sprite stroke drawn as pointer positions in pixels (20 per cell, no
+// scroll): one sprite in each cell it reaches, however the pointer drifts.
+struct SpriteStrokeCase {
+  const char* name;
+  std::vector<std::vector<std::pair<double, double>>> strokes;  // each from press to release
+  std::map<std::pair<int, int>, int> sprites;                   // cell -> how many stand there
+};
+
+std::ostream& operator<<(std::ostream& out, const SpriteStrokeCase& c) { return out << c.name; }
+
+class SpriteStrokeTest : public testing::TestWithParam<SpriteStrokeCase> {};
+
+TEST_P(SpriteStrokeTest, PlacesOneSpriteInEachCellAStrokeReaches) {
+  Document doc = FromPicture("..../..../..../..../");
+  bool changed = false;
+  for (const auto& path : GetParam().strokes) {
+    ToolStroke stroke({true, 5});
+    for (const auto& [x, y] : path)
+      changed |= stroke.To(doc, {CellFromPixel(x, 0), CellFromPixel(y, 0)});
+  }
+  std::map<std::pair<int, int>, int> sprites;
+  for (std::size_t slot = 1; slot < doc.Sprites.size(); ++slot)
+    if (doc.Sprites[slot].alive) ++sprites[{int(doc.Sprites[slot].x), int(doc.Sprites[slot].y)}];
+  EXPECT_EQ(sprites, GetParam().sprites);
+  EXPECT_EQ(changed, !GetParam().sprites.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drift, SpriteStrokeTest,
+    testing::Values(SpriteStrokeCase{"StillClick", {{{10, 10}}}, {{{0, 0}, 1}}},
+                    SpriteStrokeCase{"DriftInsideTheCell", {{{10, 10}, {11, 10}, {12, 11}, {13, 13}, {12, 12}}}, {{{0, 0}, 1}}},
+                    SpriteStrokeCase{"DriftOverTheEdgeAndBack",
+                                     {{{18, 10}, {19, 10}, {20, 11}, {21, 11}, {19, 10}, {21, 10}}},
+                                     {{{0, 0}, 1}, {{1, 0}, 1}}},
+                    SpriteStrokeCase{"DragAlongARow", {{{5, 30}, {25, 30}, {26, 31}, {45, 30}, {65, 30}}},
+                                     {{{0, 1}, 1}, {{1, 1}, 1}, {{2, 1}, 1}, {{3, 1}, 1}}},
+                    SpriteStrokeCase{"OutsideTheGridPlacesNothing", {{{-30, 10}, {90, 10}, {10, 95}}}, {}},
+                    // A second click on the cell piles another sprite on purpose.
+                    SpriteStrokeCase{"TwoClicksOnOneCell", {{{10, 10}, {12, 10}}, {{11, 11}}}, {{{0, 0}, 2}}}),
+    [](const testing::TestParamInfo<SpriteStrokeCase>& c) { return std::string(c.param.name); });
+
+TEST(SpriteStrokeTest, TilesStillJoinUpAndTheEraserErasesEachCellReached) {
+  Document doc = FromPicture("..../..../..../..../");
+  ToolStroke tiles({false, 2});
+  EXPECT_TRUE(tiles.To(doc, {0, 0}));
+  EXPECT_TRUE(tiles.To(doc, {3, 0}));
+  EXPECT_EQ(Picture(doc), "2222/..../..../..../");
+  for (int i = 0; i < 2; ++i) CreateSprite(doc, 4, 1, 2);
+  ToolStroke eraser({true, kEraser});
+  EXPECT_TRUE(eraser.To(doc, {1, 2}));
+  EXPECT_FALSE(doc.Sprites[1].alive || doc.Sprites[2].alive);  // the whole pile
 }
 
 struct RectangleCase {

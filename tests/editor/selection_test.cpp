@@ -75,6 +75,9 @@ void ExpectSameDocument(const Document& a, const Document& b, const char* when) 
   }
 }
 
+// Corners (0,0)-(2,1): the tiles 012/123, the gremlin at 1,1 and the hydrant at 2,1.
+Piece TopLeft() { return CopyArea(Small(), AreaBetween({2, 1}, {0, 0})); }
+
 struct EditCase {
   const char* name;
   std::function<int(Document&)> edit;  // returns the count the operation gives
@@ -85,30 +88,36 @@ struct EditCase {
 
 std::ostream& operator<<(std::ostream& out, const EditCase& c) { return out << c.name; }
 
-class SelectionEdit : public testing::TestWithParam<EditCase> {};
-
-TEST_P(SelectionEdit, IsOneStepUndoneAndRedoneExactly) {
+// Runs the edit on Small() as one step and checks what it left, that the
+// marker stayed, and that undo and redo give back each side exactly.
+template <typename Edit>
+void ExpectOneStep(const char* name, Edit edit, const std::vector<std::string>& rows, const std::string& sprites) {
   Document doc = Small();
   const Document before = doc;
   History history;
-  BeginStep(history, doc, GetParam().name);
-  EXPECT_EQ(GetParam().edit(doc), GetParam().count);
+  BeginStep(history, doc, name);
+  edit(doc);
   ASSERT_TRUE(EndStep(history, doc));
-  EXPECT_EQ(Rows(doc), GetParam().rows);
-  EXPECT_EQ(Sprites(doc), GetParam().sprites);
+  EXPECT_EQ(Rows(doc), rows);
+  EXPECT_EQ(Sprites(doc), sprites);
   EXPECT_EQ(doc.Sprites[0].x, float(kMarkerX));
   EXPECT_EQ(doc.Sprites[0].y, float(kMarkerY));
   const Document after = doc;
 
-  EXPECT_EQ(UndoName(history), GetParam().name);
+  EXPECT_EQ(UndoName(history), name);
   ASSERT_TRUE(Undo(history, doc));
   ExpectSameDocument(doc, before, "undone");
   ASSERT_TRUE(Redo(history, doc));
   ExpectSameDocument(doc, after, "redone");
 }
 
-// Corners (0,0)-(2,1): the tiles 012/123, the gremlin at 1,1 and the hydrant at 2,1.
-Piece TopLeft() { return CopyArea(Small(), AreaBetween({2, 1}, {0, 0})); }
+class SelectionEdit : public testing::TestWithParam<EditCase> {};
+
+TEST_P(SelectionEdit, IsOneStepUndoneAndRedoneExactly) {
+  const EditCase& c = GetParam();
+  ExpectOneStep(c.name, [&](Document& doc) { EXPECT_EQ(c.edit(doc), c.count); }, c.rows, c.sprites);
+}
+
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, SelectionEdit,
@@ -116,33 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DeleteAroundTheMarker",
                  [](Document& d) { return DeleteArea(d, AreaBetween({1, 1}, {3, 3})); }, 2,
                  {"012345", "1...50", "2...01", "4...44"}, "0:0@3,3 4:5@4,2"},
-        EditCase{"CutThenPasteElsewhere",
-                 [](Document& d) {
-                   const Piece piece = CopyArea(d, AreaBetween({0, 0}, {2, 1}));
-                   DeleteArea(d, AreaBetween({0, 0}, {2, 1}));
-                   return PastePiece(d, piece, {3, 2}).spritesDropped;
-                 },
-                 0, {"...345", "...450", "234012", "444123"}, "0:0@3,3 1:4@4,3 2:1@5,3 4:5@4,2"},
-        EditCase{"PasteAddsToWhatStands", [](Document& d) { return PastePiece(d, TopLeft(), {3, 2}).spritesDropped; },
-                 0, {"012345", "123450", "234012", "444123"}, "0:0@3,3 1:4@1,1 2:4@4,3 3:1@2,1 4:5@4,2 5:1@5,3"},
-        EditCase{"PasteCutAtTheBottomRight",
-                 [](Document& d) { return PastePiece(d, TopLeft(), {4, 3}).spritesDropped; }, 2,
-                 {"012345", "123450", "234501", "444401"}, "0:0@3,3 1:4@1,1 3:1@2,1 4:5@4,2"},
-        EditCase{"PasteCutAtTheTopLeft",
-                 [](Document& d) { return PastePiece(d, TopLeft(), {-1, -1}).spritesDropped; }, 0,
-                 {"232345", "123450", "234501", "444444"}, "0:0@3,3 1:4@1,1 2:4@0,0 3:1@2,1 4:5@4,2 5:1@1,0"},
-        EditCase{"MoveOverlappingDownRight",
-                 [](Document& d) { return MoveArea(d, AreaBetween({0, 0}, {2, 1}), {1, 1}).spritesDropped; }, 0,
-                 {"...345", ".01250", "212301", "444444"}, "0:0@3,3 1:4@2,2 3:1@3,2 4:5@4,2"},
-        EditCase{"MoveOverlappingUpLeft",
-                 [](Document& d) { return MoveArea(d, AreaBetween({1, 1}, {4, 2}), {0, 0}).spritesDropped; }, 0,
-                 {"234545", "3450.0", "2....1", "444444"}, "0:0@3,3 1:4@0,0 3:1@1,0 4:5@3,1"},
-        EditCase{"MoveOverTheMarker",
-                 [](Document& d) { return MoveArea(d, AreaBetween({3, 3}, {4, 3}), {0, 0}).spritesDropped; }, 0,
-                 {"442345", "123450", "234501", "444..4"}, "0:0@3,3 1:4@1,1 3:1@2,1 4:5@4,2"},
-        EditCase{"MovePartlyOutside",
-                 [](Document& d) { return MoveArea(d, AreaBetween({0, 0}, {1, 1}), {5, 3}).spritesDropped; }, 1,
-                 {"..2345", "..3450", "234501", "444440"}, "0:0@3,3 3:1@2,1 4:5@4,2"},
         EditCase{"FlipAboveTheMarker",
                  [](Document& d) {
                    FlipArea(d, AreaBetween({1, 0}, {4, 2}));
@@ -166,6 +148,71 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  2, {"222345", "123450", "234501", "444444"}, "0:0@3,3 1:4@1,1 3:1@2,1 4:5@4,2"}),
     [](const testing::TestParamInfo<EditCase>& c) { return std::string(c.param.name); });
+
+// A paste or a move: the piece replaces everything in the cells it covers
+// but the marker, and says what it replaced, kept and dropped.
+struct PlaceCase {
+  const char* name;
+  std::function<Placed(Document&)> place;
+  int dropped;
+  int replaced;
+  bool markerKept;
+  std::vector<std::string> rows;
+  std::string sprites;
+};
+
+std::ostream& operator<<(std::ostream& out, const PlaceCase& c) { return out << c.name; }
+
+class PlacePiece : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlacePiece, ReplacesWhatStoodInItsCellsButTheMarker) {
+  const PlaceCase& c = GetParam();
+  ExpectOneStep(
+      c.name,
+      [&](Document& doc) {
+        const Placed placed = c.place(doc);
+        EXPECT_EQ(placed.spritesDropped, c.dropped);
+        EXPECT_EQ(placed.spritesReplaced, c.replaced);
+        EXPECT_EQ(placed.markerKept, c.markerKept);
+      },
+      c.rows, c.sprites);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlacePiece,
+    testing::Values(
+        // Pasted back where it was copied from: one of each, never two.
+        PlaceCase{"PasteOntoItsOwnCopy", [](Document& d) { return PastePiece(d, TopLeft(), {0, 0}); }, 0, 2, false,
+                  {"012345", "123450", "234501", "444444"}, "0:0@3,3 1:4@1,1 2:1@2,1 4:5@4,2"},
+        PlaceCase{"PasteOverTheMarkerAndALife", [](Document& d) { return PastePiece(d, TopLeft(), {3, 2}); }, 0, 1,
+                  true, {"012345", "123450", "234012", "444123"}, "0:0@3,3 1:4@1,1 2:4@4,3 3:1@2,1 4:1@5,3"},
+        PlaceCase{"CutThenPasteElsewhere",
+                  [](Document& d) {
+                    const Piece piece = CopyArea(d, AreaBetween({0, 0}, {2, 1}));
+                    DeleteArea(d, AreaBetween({0, 0}, {2, 1}));
+                    return PastePiece(d, piece, {3, 2});
+                  },
+                  0, 1, true, {"...345", "...450", "234012", "444123"}, "0:0@3,3 1:4@4,3 2:1@5,3"},
+        PlaceCase{"PastePartlyOutsideOverALife", [](Document& d) { return PastePiece(d, TopLeft(), {4, 1}); }, 1, 1,
+                  false, {"012345", "123401", "234512", "444444"}, "0:0@3,3 1:4@1,1 2:4@5,2 3:1@2,1"},
+        PlaceCase{"PasteCutAtTheBottomRight", [](Document& d) { return PastePiece(d, TopLeft(), {4, 3}); }, 2, 0,
+                  false, {"012345", "123450", "234501", "444401"}, "0:0@3,3 1:4@1,1 3:1@2,1 4:5@4,2"},
+        PlaceCase{"PasteCutAtTheTopLeft", [](Document& d) { return PastePiece(d, TopLeft(), {-1, -1}); }, 0, 0, false,
+                  {"232345", "123450", "234501", "444444"}, "0:0@3,3 1:4@1,1 2:4@0,0 3:1@2,1 4:5@4,2 5:1@1,0"},
+        PlaceCase{"MoveOverlappingDownRight",
+                  [](Document& d) { return MoveArea(d, AreaBetween({0, 0}, {2, 1}), {1, 1}); }, 0, 0, false,
+                  {"...345", ".01250", "212301", "444444"}, "0:0@3,3 1:4@2,2 3:1@3,2 4:5@4,2"},
+        PlaceCase{"MoveOverlappingUpLeft", [](Document& d) { return MoveArea(d, AreaBetween({1, 1}, {4, 2}), {0, 0}); },
+                  0, 0, false, {"234545", "3450.0", "2....1", "444444"}, "0:0@3,3 1:4@0,0 3:1@1,0 4:5@3,1"},
+        PlaceCase{"MoveOntoALife", [](Document& d) { return MoveArea(d, AreaBetween({1, 1}, {2, 1}), {3, 2}); }, 0, 1,
+                  false, {"012345", "1..450", "234231", "444444"}, "0:0@3,3 1:4@3,2 3:1@4,2"},
+        PlaceCase{"MoveOntoTheMarker", [](Document& d) { return MoveArea(d, AreaBetween({1, 1}, {2, 1}), {2, 3}); }, 0,
+                  0, true, {"012345", "1..450", "234501", "442344"}, "0:0@3,3 1:4@2,3 3:1@3,3 4:5@4,2"},
+        PlaceCase{"MoveTheMarkersCell", [](Document& d) { return MoveArea(d, AreaBetween({3, 3}, {4, 3}), {0, 0}); }, 0,
+                  0, false, {"442345", "123450", "234501", "444..4"}, "0:0@3,3 1:4@1,1 3:1@2,1 4:5@4,2"},
+        PlaceCase{"MovePartlyOutside", [](Document& d) { return MoveArea(d, AreaBetween({0, 0}, {1, 1}), {5, 3}); }, 1,
+                  0, false, {"..2345", "..3450", "234501", "444440"}, "0:0@3,3 3:1@2,1 4:5@4,2"}),
+    [](const testing::TestParamInfo<PlaceCase>& c) { return std::string(c.param.name); });
 
 TEST(Selection, CoverHoldsBothAreas) {
   struct Case { Area a; Area b; Area cover; };

@@ -131,7 +131,7 @@ class EditorComfortsTest : public QObject {
     QTest::newRow("zoom between the steps") << QVariant(QSize(1000, 800)) << QVariant(150);
     QTest::newRow("zoom not a number") << QVariant(QSize(-5, 800)) << QVariant("large");
     QTest::newRow("size not a size") << QVariant("big") << QVariant(0);
-    QTest::newRow("smaller than the first") << QVariant(QSize(10, 10)) << QVariant(-100);
+    QTest::newRow("smaller than the smallest") << QVariant(QSize(10, 10)) << QVariant(-100);
   }
   void damagedSettingsGiveTheFirstSizeAndZoom() {
     QFETCH(QVariant, size);
@@ -142,7 +142,8 @@ class EditorComfortsTest : public QObject {
     TestEditor ed({}, {}, [&](editor::EditorEnvironment& env) { env.settingsFile = settings; });
     QVERIFY(ed.Show());
     QCOMPARE(ed.ViewState().zoom, 100);
-    QVERIFY(ed.window->centralWidget()->width() >= kFirstArea.width());
+    // Never smaller than the narrowest area the controls fit.
+    QVERIFY(ed.window->centralWidget()->width() >= 800);
     QVERIFY(ed.window->centralWidget()->height() >= kFirstArea.height());
   }
 

@@ -3,6 +3,8 @@
 // menu gives each item its own access key, and a new choice waits for the
 // next start.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +35,22 @@ std::unique_ptr<TestEditor> EditorSpeaking(const QTemporaryDir& folder, const QS
   const QString settings = folder.filePath("settings.ini");
   editor::EditorSettings(settings).setValue(QString::fromLatin1(appkit::kLanguageKey), code);
   return EditorStartedWith(settings);
+}
+
+// What of the label's text does not show, measured with its own font: a
+// word wider than the label, lines beyond its height, or a label outside
+// the window. Empty when the whole text shows.
+QString ShownCut(const QLabel* label, const QWidget* window) {
+  const QRect room = label->contentsRect();
+  const QFontMetrics metrics(label->font());
+  for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    if (metrics.horizontalAdvance(word) > room.width()) return QStringLiteral("too wide: ") + word;
+  const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label->text());
+  if (needed.height() > room.height())
+    return QStringLiteral("%1 px of text in %2 px: %3").arg(needed.height()).arg(room.height()).arg(label->text());
+  if (!label->isVisible() || !window->rect().contains(QRect(label->mapTo(window, room.topLeft()), room.size())))
+    return QStringLiteral("outside the window");
+  return {};
 }
 
 // The letter after a single '&', lower-cased; none without one.
@@ -157,6 +175,50 @@ class EditorLanguageTest : public QObject {
     report.path.resize(703);  // 28.12 s at 0.04 s a frame
     report.jumps = {{120, 9, 14, -2, 3}};
     QCOMPARE(editor::VerdictText(report, 0.04), verdict);
+  }
+
+  // The check's verdict and the status line with a note show their whole
+  // text at the narrowest window and the first one, in every language:
+  // measured with the labels' own fonts.
+  void verdictAndNoteAreNeverCut_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("width");
+    for (const appkit::Language& language : appkit::kLanguages)
+      for (int width : {800, 944})
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(language.code)).arg(width)))
+            << QString::fromLatin1(language.code) << width;
+  }
+
+  void verdictAndNoteAreNeverCut() {
+    QFETCH(QString, code);
+    QFETCH(int, width);
+    const QTemporaryDir folder;
+    const std::unique_ptr<TestEditor> ed = EditorSpeaking(folder, code);
+    WriteAll(folder.filePath("level.lxt"), LevelString(998, 31) + "\r\n");
+    QVERIFY(ed->window->OpenPath(folder.filePath("level.lxt")));
+    QVERIFY(ed->Show());
+    ed->window->resize(width, ed->window->height());
+    QTRY_COMPARE(ed->window->width(), width);
+
+    // The longest verdict the check gives: stale, finishable with a jump,
+    // traps undecided and twelve places where a player is stuck.
+    game::LevelReport report;
+    report.finishable = game::Finishable::kYes;
+    report.hasRoute = true;
+    report.stopped = game::StopReason::kTime;
+    report.path.resize(70'300);
+    report.jumps = {{120, 9, 14, -2, 3}};
+    report.traps.resize(12);
+    auto* verdict = ed->Find<QLabel>("checkText");
+    verdict->setText(QCoreApplication::translate("LevelCheck", "Changed since checked. %1")
+                         .arg(editor::VerdictText(report, 0.04)));
+    // A refused paste leaves its note after the level and the tool.
+    QGuiApplication::clipboard()->setText(QStringLiteral("This text is no level at all"));
+    ed->Find<QAction>("pasteAction")->trigger();
+    auto* status = ed->Find<QLabel>("statusText");
+    QVERIFY(status->text().contains(QStringLiteral(" | ")));
+
+    for (const QLabel* line : {verdict, status}) QTRY_COMPARE(ShownCut(line, ed->window.get()), QString());
   }
 
   void everyMenuGivesEachItemItsOwnAccessKey_data() {

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QTest>
 #include <QUrl>
 
@@ -62,6 +63,7 @@ class EditorPlayLinkTest : public QObject {
     copy->trigger();  // kept: no dialog this time
     QCOMPARE(seen->asked, 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QVERIFY(ed.Find<QLabel>("statusText")->text().endsWith("| Play link copied"));
   }
 
   void cancelledAddressCopiesNothing() {

@@ -170,6 +170,7 @@ class EditorSelectTest : public QObject {
     QVERIFY(piece.ok());
     QCOMPARE(piece.value().width, 3);
     QCOMPARE(piece.value().height, 3);
+    QVERIFY2(Status(from).endsWith("| Copied 3 \u00d7 3 cells, 2 sprites"), qPrintable(Status(from)));
 
     QVERIFY(to.Show());
     Mouse mouse{to.window.get(), to.View()};

@@ -4,6 +4,7 @@
 // play-testing.
 #include <QAction>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -587,6 +588,16 @@ class EditorToolsTest : public QObject {
     QCOMPARE((*launches)[0].level, LevelString(9, 5, [](editor::Document& d) { d.Cell(1, 1) = 2; }) + "\r\n");
     QCOMPARE((*launches)[1].level, QByteArray::fromStdString(ed.Level()) + "\r\n");
     QVERIFY((*launches)[0].arguments != (*launches)[1].arguments);
+    // The game shows the level's own file name.
+    QCOMPARE(QFileInfo((*launches)[1].arguments.last()).fileName(), QString("Untitled.lxt"));
+    const QString named = ed.folder.filePath("Castle Keep.lxt");
+    WriteAll(named, LevelString(9, 5) + "\r\n");
+    auto discard = AnswerClosing({"Close Without Saving"});
+    QVERIFY(ed.window->OpenPath(named));
+    Action(ed, "playAction")->trigger();
+    QCOMPARE(launches->size(), 3);
+    QCOMPARE(QFileInfo(launches->last().arguments.last()).fileName(), QString("Castle Keep.lxt"));
+    QCOMPARE(launches->last().level, LevelString(9, 5) + "\r\n");
 
     // More sprites than the game's counter holds: the game's reason, no game.
     ed.Find<QPlainTextEdit>("levelText")->setPlainText(QString::fromStdString(testsupport::CrowdedLevel({{1, 40'000}})));
@@ -598,7 +609,7 @@ class EditorToolsTest : public QObject {
     QVERIFY(refused->seen);
     QVERIFY2(refused->text.startsWith("This level cannot be played: ") && refused->text.contains("32767"),
              qPrintable(refused->text));
-    QCOMPARE(launches->size(), 2);
+    QCOMPARE(launches->size(), 3);
   }
 };
 

@@ -63,7 +63,7 @@ class EditorWindowTest : public QObject {
     QVERIFY(ed.Show());
     QCOMPARE(ed.window->windowTitle(), QString("Untitled[*] - Level Editor"));
     QCOMPARE(ed.window->centralWidget()->size(), QSize(944, 718));
-    QCOMPARE(ed.window->centralWidget()->minimumSize(), QSize(944, 718));
+    QCOMPARE(ed.window->centralWidget()->minimumSize(), QSize(800, 718));
 
     struct Place { const char* name; QRect geometry; const char* caption; };
     const Place places[] = {
@@ -99,8 +99,9 @@ class EditorWindowTest : public QObject {
     QList<QAction*> items = menu->actions();
     items.removeIf([](QAction* a) { return a->isSeparator(); });
     // Items that open a dialog say so with an ellipsis.
-    const QStringList captions{"&New\u2026", "Save &As\u2026", "&Save", "&Open\u2026", "&Recent Files", "&Quit"};
-    const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), QKeySequence("Ctrl+Shift+S"), QKeySequence("Ctrl+S"),
+    const QStringList captions{"&New\u2026",  "Save &As\u2026",   "&Save", "Re&vert\u2026",
+                               "&Open\u2026", "&Recent Files", "&Quit"};
+    const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), QKeySequence("Ctrl+Shift+S"), QKeySequence("Ctrl+S"), {},
                                    QKeySequence("Ctrl+O"), {}, QKeySequence("Ctrl+Q")};
     QCOMPARE(items.size(), captions.size());
     for (int i = 0; i < captions.size(); ++i) {
@@ -152,7 +153,8 @@ class EditorWindowTest : public QObject {
     QCOMPARE(std::count(doc.MapCells.begin(), doc.MapCells.end(), 2), 1);
   }
 
-  void dragPilesUpSpritesAndTheEraserTakesThePile() {
+  // A drag inside a cell places one sprite; each new click piles another.
+  void clicksPileUpSpritesAndTheEraserTakesThePile() {
     TestEditor ed(LevelString(20, 10));
     QVERIFY(ed.Show());
     Mouse mouse{ed.window.get(), ed.View()};
@@ -160,6 +162,8 @@ class EditorWindowTest : public QObject {
     mouse.Press({45, 45});
     for (int x = 46; x < 55; ++x) mouse.Move({x, 45});
     mouse.Release({54, 45});
+    QCOMPARE(SpritesOn(ed.Doc(), 2, 2), 1);
+    for (int click = 0; click < 9; ++click) mouse.Click({50, 50});
     QCOMPARE(SpritesOn(ed.Doc(), 2, 2), 10);
 
     mouse.Move({70, 70});  // no button held: nothing
@@ -205,11 +209,12 @@ class EditorWindowTest : public QObject {
     QVERIFY(ed.Show());
     Mouse mouse{ed.window.get(), ed.View()};
     QTest::mouseClick(ed.Find<QWidget>("spritePics1"), Qt::LeftButton);
-    mouse.Press({5, 25});
+    mouse.Press({25, 25});
     mouse.Move({-19, 25});
     mouse.Move({-20, 25});
     mouse.Move({-60, 25});
-    QCOMPARE(SpritesOn(ed.Doc(), 0, 1), 2);
+    QCOMPARE(SpritesOn(ed.Doc(), 1, 1), 1);
+    QCOMPARE(SpritesOn(ed.Doc(), 0, 1), 1);
     mouse.Release({-60, 25});
     mouse.Move({5, 25});
     QCOMPARE(ed.Doc().lastSprite(), 2);
