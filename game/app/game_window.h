@@ -29,7 +29,7 @@
 #include "game/app/view_menu.h"
 #include "game/core/frame.h"
 #include "game/core/ghost.h"
-#include "game/core/replay.h"
+#include "game/core/replay_recorder.h"
 #include "game/core/world.h"
 #include "game/gamepad/gamepad.h"
 #include "game/sound/sound.h"

@@ -40,6 +40,8 @@ level::Result<> BuildWorld(World& w, Rules& r, std::string_view map);
 // Adds a level to the levels the game was given and says its index; a text
 // that LoadMap would refuse is not added, and the reason says why.
 level::Result<int> AddCustomLevel(Rules& r, std::string_view text);
+// Gives level `custom` again under a new index, decoded once for both.
+int ShareCustomLevel(Rules& r, int custom);
 
 // loop.cpp: start-up.
 // The world at start-up, on built-in level `level` (kVictoryPassage goes on
