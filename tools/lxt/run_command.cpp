@@ -102,7 +102,7 @@ level::Result<RunOptions> ReadOptions(const QCommandLineParser& parser) {
   }
   if (parser.isSet("level")) options.level = QFile::encodeName(parser.value("level")).toStdString();
   if (parser.isSet("frames")) {
-    const auto n = ReadWhole("--frames", parser.value("frames"), 1, INT32_MAX);
+    const auto n = ReadWhole("--frames", parser.value("frames"), 1, game::kMostRunFrames);
     if (!n.ok()) return level::Fail(n.reason());
     options.frames = n.value();
   }
