@@ -1,6 +1,17 @@
 // The game's routines. Each works on the world and reads the rules; none
 // reads a clock or a key itself: the frame's reading and key poll are in the
 // world's loop and in the frame's input (frame.h).
+//
+// The core in a few lines: the rules, a world on built-in level 1, and a
+// hundred frames on a clock of one's own, 25 a second, Right held.
+//
+//   const game::Rules rules = game::MakeRules();
+//   game::World world = game::NewWorld(rules, 1);
+//   for (int k = 0; k < 100; ++k) {
+//     const game::FrameInput in{static_cast<float>(1000 + k * 0.04), {.right = true}, {}};
+//     const game::FrameResult result = game::RunFrame(world, rules, in);
+//     // result.pauseMs: the pause before the next frame; world.Player().x: where he is.
+//   }
 #pragma once
 
 #include <cstddef>
