@@ -29,7 +29,7 @@ inline constexpr std::size_t kMostReplayCells = 64 * std::size_t{level::kMaxFiel
 // Level) writes its cells, a cell being far cheaper than a sprite's move. A
 // file can ask for hours of frames on a crowded level; a bound on this work
 // keeps a program that plays replays through as fast as it can (lxt run)
-// from being held for minutes. About 0.3 to 1 microseconds a unit here.
+// from being held for minutes. A unit takes 0.1 to 1 microseconds here.
 inline constexpr std::uint64_t kMostReplayWork = 2'000'000;
 
 class ReplayWork {

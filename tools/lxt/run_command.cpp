@@ -252,8 +252,9 @@ int RunReplay(const std::string& path, const RunOptions& options, std::optional<
   game::ReplayWork work(game.value().world);
   auto played = [&](const game::World& g) -> level::Result<> {
     if (work.Count(g)) return level::Done{};
-    return level::Fail(path + ": the replay asks for more work than " + std::to_string(game::kMostReplayWork) +
-                       " sprite moves; stopped after frame " + std::to_string(g.loop.frame - 1 - r.start.loop.frame));
+    return level::Fail(path + ": the replay asks for more than " + std::to_string(game::kMostReplayWork) +
+                       " units of work (sprites moved, cells placed); stopped after frame " +
+                       std::to_string(g.loop.frame - 1 - r.start.loop.frame));
   };
   return PlayFrames(game.value().world, game.value().rules, static_cast<std::int64_t>(r.frames.size()), options,
                     pictures, inputAt, readingAfter, played);
