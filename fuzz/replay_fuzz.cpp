@@ -9,6 +9,8 @@
 
 #include "game/core/game.h"
 #include "game/core/replay.h"
+#include "game/core/replay_start.h"
+#include "game/core/replay_text.h"
 
 namespace {
 

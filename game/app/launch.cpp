@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -29,6 +30,8 @@ level::Result<GameCommandLine> ReadGameCommandLine(int argc, const char* const* 
       level::Result<KeyScript> script = ParseKeyScript(argv[i + 1], ScriptSource::CommandLine);
       if (!script.ok()) return level::Fail(script.reason());
       if (!script.value().menu.empty()) return level::Fail("--keys takes key entries only");
+      if (ScriptFrames(script.value()) > kMostRunFrames)
+        return level::Fail("--keys holds more than " + std::to_string(kMostRunFrames) + " frames");
       launch.keys = std::move(script.value());
     }
   }
@@ -46,8 +49,7 @@ level::Result<LaunchedWorld> LaunchWorld(Rules& rules, int custom, const Launch&
   }
   LaunchedWorld launched{NewWorld(rules, 0, custom), 0};
   if (launch.keys.runs.empty()) return launched;
-  std::int64_t frames = 0;
-  for (const KeyRun& run : launch.keys.runs) frames += run.frames;
+  const std::int64_t frames = ScriptFrames(launch.keys);
   // The clock and step a search starts with: its script replays exactly.
   const SearchStart searched;
   VirtualClock clock{searched.clock, searched.step};

@@ -13,7 +13,8 @@
 
 #include "game/app/level_sources.h"
 #include "game/core/ghost.h"
-#include "game/core/replay.h"
+#include "game/core/replay_recorder.h"
+#include "game/core/replay_start.h"
 
 namespace game {
 

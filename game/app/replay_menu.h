@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "game/core/replay.h"
+#include "game/core/replay_start.h"
+#include "game/core/replay_text.h"
 #include "level/result.h"
 
 class QAction;

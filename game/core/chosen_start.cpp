@@ -37,7 +37,7 @@ level::Result<ChosenStart> ReadStartCell(std::string_view text) {
 
 level::Result<> ChooseStart(Rules& r, int level, int custom, ChosenStart cell) {
   const bool victory = custom == kNoCustomLevel && level == kVictoryPassage;
-  const level::Decoded& decoded = custom != kNoCustomLevel ? r.customLevels[static_cast<std::size_t>(custom)]
+  const level::Decoded& decoded = custom != kNoCustomLevel ? *r.customLevels[static_cast<std::size_t>(custom)]
                                                            : r.builtinLevels[static_cast<std::size_t>(level)];
   if (double(cell.col) >= decoded.width || double(cell.row) >= decoded.height)
     return level::Fail("the start " + std::to_string(int(cell.col)) + "," + std::to_string(int(cell.row)) +

@@ -1,6 +1,17 @@
 // The game's routines. Each works on the world and reads the rules; none
 // reads a clock or a key itself: the frame's reading and key poll are in the
 // world's loop and in the frame's input (frame.h).
+//
+// The core in a few lines: the rules, a world on built-in level 1, and a
+// hundred frames on a clock of one's own, 25 a second, Right held.
+//
+//   const game::Rules rules = game::MakeRules();
+//   game::World world = game::NewWorld(rules, 1);
+//   for (int k = 0; k < 100; ++k) {
+//     const game::FrameInput in{static_cast<float>(1000 + k * 0.04), {.right = true}, {}};
+//     const game::FrameResult result = game::RunFrame(world, rules, in);
+//     // result.pauseMs: the pause before the next frame; world.Player().x: where he is.
+//   }
 #pragma once
 
 #include <cstddef>
@@ -40,6 +51,8 @@ level::Result<> BuildWorld(World& w, Rules& r, std::string_view map);
 // Adds a level to the levels the game was given and says its index; a text
 // that LoadMap would refuse is not added, and the reason says why.
 level::Result<int> AddCustomLevel(Rules& r, std::string_view text);
+// Gives level `custom` again under a new index, decoded once for both.
+int ShareCustomLevel(Rules& r, int custom);
 
 // loop.cpp: start-up.
 // The world at start-up, on built-in level `level` (kVictoryPassage goes on

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
+#include "game/core/replay_start.h"
 
 namespace game {
 

@@ -75,6 +75,12 @@ std::string Quote(std::string_view entry) {
 
 }  // namespace
 
+std::int64_t ScriptFrames(const KeyScript& script) {
+  std::int64_t frames = 0;
+  for (const KeyRun& run : script.runs) frames += run.frames;
+  return frames;
+}
+
 level::Result<KeyScript> ParseKeyScript(std::string_view text, ScriptSource source) {
   KeyScript script;
   std::int64_t frame = 0;

@@ -39,4 +39,11 @@ enum class ScriptSource { CommandLine, File };
 // Parses a script; an empty or malformed entry is refused with the entry shown.
 level::Result<KeyScript> ParseKeyScript(std::string_view text, ScriptSource source);
 
+// The most frames a run plays without a window: lxt run's --frames, and the
+// keys the game plays before its window shows. A million frames, eleven
+// hours at 25 frames a second, play in about a second on a small level.
+inline constexpr std::int64_t kMostRunFrames = 1'000'000;
+// The frames a script's key entries take.
+std::int64_t ScriptFrames(const KeyScript& script);
+
 }  // namespace game

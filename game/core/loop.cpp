@@ -7,10 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr double kMaxFactor = 0.25;  // no frame moves the world by more than a quarter second
-constexpr int kMostFramesPerSecond = 30;
-constexpr int kFewestFramesPerSecond = 20;
-
 void RunMenuCommand(World& w, const Rules& r, const MenuCommand& command) {
   switch (command.kind) {
     case MenuCommand::kInfiniteLives: InfiniteLivesCommand(w); break;

@@ -71,7 +71,7 @@ void Reset(World& w, const Rules& r, bool nextLevel) {
   const ChosenStart start = StartOf(w, r);
   PlaceLevel(w, r,
              w.customLevel == kNoCustomLevel ? r.builtinLevels[static_cast<std::size_t>(w.currentLevel)]
-                                             : r.customLevels[static_cast<std::size_t>(w.customLevel)],
+                                             : *r.customLevels[static_cast<std::size_t>(w.customLevel)],
              start.col, start.row);
   w.frozen = false;
 }
@@ -157,7 +157,7 @@ void DeathSequence(World& w, const Rules& r, int spriteID) {
 void InfiniteLivesCommand(World& w) { w.infiniteLives = true; }
 
 void LoadLevelCommand(World& w, const Rules& r, int custom) {
-  PlaceLevel(w, r, r.customLevels[static_cast<std::size_t>(custom)]);
+  PlaceLevel(w, r, *r.customLevels[static_cast<std::size_t>(custom)]);
   w.currentLevel = 1;
   w.customLevel = custom;
   w.folder = kNoFolder;

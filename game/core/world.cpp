@@ -1,6 +1,7 @@
 // Definitions of tiles and sprite types, and the world a level string builds.
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "game/core/game.h"
@@ -133,8 +134,15 @@ level::Result<int> AddCustomLevel(Rules& r, std::string_view text) {
   level::Result<level::Decoded> decoded = level::Decode(text, level::Reader::Game);
   if (!decoded.ok()) return decoded.failure();
   if (level::Result<> playable = CheckPlayable(decoded.value()); !playable.ok()) return playable.failure();
-  r.customLevels.push_back(std::move(decoded.value()));
+  r.customLevels.push_back(std::make_shared<const level::Decoded>(std::move(decoded.value())));
   r.customTexts.emplace_back(text);
+  return static_cast<int>(r.customLevels.size() - 1);
+}
+
+int ShareCustomLevel(Rules& r, int custom) {
+  const auto given = static_cast<std::size_t>(custom);
+  r.customLevels.push_back(r.customLevels[given]);
+  r.customTexts.push_back(r.customTexts[given]);
   return static_cast<int>(r.customLevels.size() - 1);
 }
 

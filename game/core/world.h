@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,8 +119,9 @@ struct Rules {
   // The levels, decoded once: built-in levels 0 to 3, then the victory level.
   std::array<level::Decoded, kBuiltinLevels + 1> builtinLevels{};
   // Each level the game was given to play, in the order given; a world
-  // plays one of them by its index.
-  std::vector<level::Decoded> customLevels;
+  // plays one of them by its index. A level given twice may share its
+  // decoded cells: they never change once decoded.
+  std::vector<std::shared_ptr<const level::Decoded>> customLevels;
   std::vector<std::string> customTexts;  // each one's level string as given, for replays
   // Each level folder the game was given: the indices in customLevels of
   // its levels, in name order, played as levels 1, 2, ...

@@ -87,7 +87,11 @@ out=$("$lxt" run --replay "$tmp/fall.lxr"); has "replay summary" "$out" '^\{"fra
 printf 'brindlemark-replay 2\nlevel 0\n' > "$tmp/later.lxr"
 head -n 20 "$tmp/fall.lxr" > "$tmp/cut.lxr"
 truncate -s 17M "$tmp/huge.lxr"
-for bad in "fall.lxt:not a replay" "later.lxr:version 2" "cut.lxr:cut short" "huge.lxr:larger than" "absent.lxr:cannot read"; do
+# Frames of the welcome level with the clock standing still, more than a
+# run of lxt plays through: refused once they ask for too much work.
+{ head -n 7 "$tmp/fall.lxr" | sed 's/^level 1$/level 0/; /^custom/d'; yes '1000 -' | head -n 400000; echo 'end 1000'; } > "$tmp/long.lxr"
+for bad in "fall.lxt:not a replay" "later.lxr:version 2" "cut.lxr:cut short" "huge.lxr:larger than" "absent.lxr:cannot read" \
+           "long.lxr:asks for more than 2000000 units"; do
   "$lxt" run --replay "$tmp/${bad%%:*}" >/dev/null 2>"$tmp/err"; expect "replay ${bad%%:*}" 2 $?
   has "replay ${bad%%:*} reason" "$(head -1 "$tmp/err")" "${bad#*:}"
 done

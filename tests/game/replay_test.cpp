@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "game/core/ghost.h"
 #include "game/core/numbers.h"
 #include "game/core/replay.h"
+#include "game/core/replay_recorder.h"
+#include "game/core/replay_start.h"
+#include "game/core/replay_text.h"
 #include "support/scenario.h"
 
 namespace game::testing {
@@ -170,7 +174,7 @@ TEST(Replay, ChosenStartsAndFolderLevelsPlayAgainFrameByFrame) {
   const Replay run = s.recorder.WholeRun(s.rules, s.Next());
   EXPECT_EQ(run.frames.size(), 700u);
   EXPECT_EQ(std::count_if(run.commands.begin(), run.commands.end(),
-                          [](const ReplayCommand& c) { return c.kind == MenuCommand::kStartLevel; }),
+                          [](const ReplayCommand& c) { return c.command.kind == MenuCommand::kStartLevel; }),
             5);
   EXPECT_EQ(run.folders, (std::vector<std::vector<int>>{{0, 1, 2}}));
   EXPECT_EQ(run.levels, (std::vector<std::string>{s.rules.customTexts[std::size_t(wide)],
@@ -233,10 +237,9 @@ TEST(Replay, LevelStringsOfAnyBytesReadBack) {
   r.levels = {kFallLevel, std::string("a b\\c\r\x80\x01\xff\"!x\0y", 14), ""};
   r.start.custom = 0;
   r.start.level = 1;
-  r.frames = {{1000.5f, kKeyLeft | kKeyDown}, {1e-7f, 0}, {3.4028235e38f, 15}};
-  r.commands = {{1, MenuCommand::kLoadLevel, 1}, {1, MenuCommand::kInfiniteLives, kNoCustomLevel},
-                {2, MenuCommand::kLoadLevel, 2}};
-  r.end = 0.1f;
+  r.frames = {{1e-7f, kKeyLeft | kKeyDown}, {59.5f, 0}, {59.5f, 15}};
+  r.commands = {{1, {MenuCommand::kLoadLevel, 1}}, {1, {MenuCommand::kInfiniteLives}}, {2, {MenuCommand::kLoadLevel, 2}}};
+  r.end = 119.5f;
   const std::string text = WriteReplay(r);
   level::Result<Replay> back = ReadReplay(text);
   ASSERT_TRUE(back.ok()) << back.reason();
@@ -255,7 +258,7 @@ TEST(Replay, LevelStringsOfAnyBytesReadBack) {
 std::string ValidText() {
   Replay r;
   r.frames = {{1000, 0}, {1000.04f, kKeyRight}};
-  r.commands = {{1, MenuCommand::kInfiniteLives, kNoCustomLevel}};
+  r.commands = {{1, {MenuCommand::kInfiniteLives}}};
   r.end = 1000.08f;
   return WriteReplay(r);
 }
@@ -269,6 +272,36 @@ std::string Repeat(const std::string& piece, int times) {
   for (int i = 0; i < times; ++i) text += piece;
   return text;
 }
+
+// The largest level a level string holds, 999 x 999 cells of ground in
+// runs of 62, a line of a replay when its spaces are escaped.
+std::string LargestLevel() {
+  std::string level = "999999";
+  for (int cells = 999 * 999; cells > 0; cells -= 62) {
+    level += static_cast<char>('A' + std::min(cells, 62) - 1);
+    level += '4';
+  }
+  return level + "\\x20\\x200050051";
+}
+
+// A replay that starts on the largest level with Infinite Lives, whose
+// second frame is preceded by `line` until the file is 16 MiB.
+std::string FilledFrame(const std::string& line) {
+  std::string text = Replace(Replace(Replace(ValidText(), "level 0", "level 1"), "lives 2",
+                                     "custom " + LargestLevel() + "\nlives 2"),
+                             "infinite no", "infinite yes");
+  const std::size_t at = text.find("!lives\n");
+  std::string filled;
+  filled.reserve(kMaxReplayBytes);
+  filled.append(text, 0, at);
+  while (filled.size() + line.size() + (text.size() - at) <= kMaxReplayBytes) filled += line;
+  return filled.append(text, at);
+}
+
+// 1.8 million restarts of the largest level in one frame.
+std::string RestartsInOneFrame() { return FilledFrame("!restart\n"); }
+// Loads of the largest level, 31 KB each, in one frame.
+std::string LoadsInOneFrame() { return FilledFrame("!load " + LargestLevel() + "\n"); }
 
 struct BadFile {
   const char* name;
@@ -306,7 +339,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TextAfterTheEnd", ValidText() + "1000 R\n", "after the end"},
         BadFile{"LevelAbove5", Replace(ValidText(), "level 0", "level 6"), "expected \"level"},
         BadFile{"LivesOverflow", Replace(ValidText(), "lives 2", "lives 40000"), "expected \"lives"},
-        BadFile{"NegativePause", Replace(ValidText(), "loop 0 10", "loop 0 -10"), "expected \"loop"},
+        BadFile{"NegativePause", Replace(ValidText(), "loop 0 10", "loop 0 -10"), "a pause outside 0 to 50 ms"},
+        BadFile{"HugePause", Replace(ValidText(), "loop 0 10", "loop 0 2147483647"), "a pause outside 0 to 50 ms"},
+        BadFile{"PauseBeyondTheLoop", Replace(ValidText(), "loop 0 10", "loop 0 51"), "a pause outside"},
+        BadFile{"StepAboveAQuarter", Replace(ValidText(), "loop 0 10 0 0 0 0", "loop 0 10 0 0 0.26 0"), "frame step outside"},
+        BadFile{"NegativeStep", Replace(ValidText(), "loop 0 10 0 0 0 0", "loop 0 10 0 0 -0.01 0"), "frame step outside"},
+        BadFile{"CountAboveTheFrames", Replace(ValidText(), "loop 0 10 0 0 0 0", "loop 3 10 4 0 0 0"), "more frames in a second"},
+        BadFile{"CountThatWouldOverflow", Replace(ValidText(), "loop 0 10 0 0 0 0", "loop 9999999999 10 2147483000 0 0 0"),
+                "expected \"loop"},
+        BadFile{"FrameThatWouldOverflow", Replace(ValidText(), "loop 0 10", "loop 9223372036854775807 10"),
+                "expected \"loop"},
+        BadFile{"ClockJump", Replace(ValidText(), "1000.04 R", "3e9 R"), "more than 60 s after"},
+        BadFile{"ClockJumpAtTheEnd", Replace(ValidText(), "end 1000.08", "end 1060.05"), "more than 60 s after"},
+        BadFile{"ClockGoesBack", Replace(ValidText(), "1000.04 R", "999.99 R"), "before the one before"},
+        BadFile{"EndBeforeTheLastFrame", Replace(ValidText(), "end 1000.08", "end 1000"), "before the one before"},
+        BadFile{"FirstReadingBeforeTheLoops", Replace(ValidText(), "loop 0 10 0 0 0 0", "loop 7 10 0 0 0 1000.5"),
+                "before the one before"},
+        BadFile{"CutInTheEndLine", ValidText().substr(0, ValidText().find("end 1") + 5), "cut short in its end line"},
+        BadFile{"CutAfterTheEndPoint", ValidText().substr(0, ValidText().find("end 1000.") + 9), "cut short in its end line"},
+        BadFile{"SixtyFiveCommandsInAFrame", Replace(ValidText(), "!lives", Repeat("!lives\n", 64) + "!lives"),
+                "more than 64 menu commands in one frame"},
+        BadFile{"RestartsFillingSixteenMiB", RestartsInOneFrame(), "more than 64 menu commands in one frame"},
+        BadFile{"LoadsOfTheLargestLevelFillingSixteenMiB", LoadsInOneFrame(), "more than 64 menu commands in one frame"},
         BadFile{"ShortLoop", Replace(ValidText(), "loop 0 10 0 0 0 0", "loop 0 10 0 0 0"), "expected \"loop"},
         BadFile{"StartWithoutNumber", Replace(ValidText(), "!lives", "!start"), "expected \"!start NUMBER"},
         BadFile{"StartPastTheBuiltIns", Replace(ValidText(), "!lives", "!start 4"), "does not have"},
@@ -334,6 +388,45 @@ TEST(ReplayReader, ReadsTheValidTextTheTableDamages) {
   const level::Result<Replay> read = ReadReplay(ValidText());
   ASSERT_TRUE(read.ok()) << read.reason();
   EXPECT_EQ(read.value().frames.size(), 2u);
+  // The edges the table steps over: a full frame of commands, a clock that
+  // stands still or jumps a minute, the longest pause, a quarter-second step.
+  const std::string edges = Replace(
+      Replace(Replace(Replace(ValidText(), "!lives", Repeat("!lives\n", 63) + "!lives"), "1000.04 R", "1000 R"),
+              "end 1000.08", "end 1060"),
+      "loop 0 10 0 0 0 0", "loop 7 50 7 999 0.25 999.75");
+  const level::Result<Replay> edge = ReadReplay(edges);
+  ASSERT_TRUE(edge.ok()) << edge.reason();
+  EXPECT_EQ(edge.value().commands.size(), 64u);
+  EXPECT_EQ(edge.value().start.loop.pauseMs, 50);
+}
+
+// A level loaded again and again is decoded once: the rules share it.
+TEST(ReplayReader, EachDistinctLevelIsDecodedOnce) {
+  std::string loads;
+  for (int frame = 0; frame < 4; ++frame) loads += Repeat("!load " + LargestLevel() + "\n", 64) + "1000 -\n";
+  const level::Result<Replay> read = ReadReplay(Replace(ValidText(), "!lives\n", loads));
+  ASSERT_TRUE(read.ok()) << read.reason();
+  ASSERT_EQ(read.value().levels.size(), 256u);
+  const level::Result<ReplayGame> game = StartReplay(read.value());
+  ASSERT_TRUE(game.ok()) << game.reason();
+  const std::vector<std::shared_ptr<const level::Decoded>>& levels = game.value().rules.customLevels;
+  ASSERT_EQ(levels.size(), 256u);
+  EXPECT_TRUE(std::all_of(levels.begin(), levels.end(), [&](const auto& l) { return l == levels.front(); }));
+  EXPECT_EQ(levels.front()->cells.size(), 999u * 999u);
+}
+
+// Distinct levels are decoded up to a bound on their cells together.
+TEST(ReplayReader, LevelsOfTooManyCellsTogetherAreRefusedAtTheStart) {
+  std::string loads;
+  for (int i = 0; i <= 64; ++i) {
+    loads += Replace("!load " + LargestLevel(), "0050051", "0" + std::to_string(100 + i) + "051") + "\n";
+    if (i % 32 == 31) loads += "1000 -\n";
+  }
+  const level::Result<Replay> read = ReadReplay(Replace(ValidText(), "!lives\n", loads));
+  ASSERT_TRUE(read.ok()) << read.reason();
+  const level::Result<ReplayGame> game = StartReplay(read.value());
+  ASSERT_FALSE(game.ok());
+  EXPECT_NE(game.reason().find("cells together"), std::string::npos) << game.reason();
 }
 
 // A replay whose level cannot be played is refused before any frame runs.
@@ -357,6 +450,7 @@ TEST(ReplayReader, AChosenStartOffItsLevelIsRefusedAtTheStart) {
   custom.start.custom = 0;
   custom.start.level = 1;
   custom.frames = {{1000, 0}};
+  custom.end = 1000.04f;
   const std::string text = WriteReplay(custom);
   for (const auto& [line, reason] : cases) {
     const level::Result<Replay> read = ReadReplay(Replace(text, "\n1000 -", "\n" + std::string(line) + "\n1000 -"));
@@ -365,6 +459,43 @@ TEST(ReplayReader, AChosenStartOffItsLevelIsRefusedAtTheStart) {
     ASSERT_FALSE(game.ok()) << line;
     EXPECT_NE(game.reason().find(reason), std::string::npos) << game.reason();
   }
+}
+
+// The work of the frames played: each frame and its sprites, and each level
+// placed anew by its cells; past the bound, a replay is refused.
+TEST(ReplayWork, CountsSpritesAndPlacedCellsUpToItsBound) {
+  const Rules rules = MakeRules();
+  World w = NewWorld(rules, 1);
+  ReplayWork work(w);
+  const std::uint64_t perFrame = static_cast<std::uint64_t>(w.lastSprite) + 2;
+  std::uint64_t frames = 0;
+  while (work.Count(w)) ++frames;
+  EXPECT_EQ(frames, kMostReplayWork / perFrame);
+  // 64 placings of the largest level in a frame: under a thousand cells a unit.
+  Rules large = MakeRules();
+  const int custom = AddCustomLevel(large, Replace(Replace(LargestLevel(), "\\x20", " "), "\\x20", " ")).value();
+  World placed = NewWorld(large, 1, custom);
+  placed.infiniteLives = true;
+  ReplayWork placings(placed);
+  std::uint64_t placingFrames = 0;
+  for (bool going = true; going; ++placingFrames) {
+    for (int i = 0; i < 64; ++i) RestartLevelCommand(placed, large);
+    going = placings.Count(placed);
+  }
+  EXPECT_GT(placingFrames, 1u);
+  EXPECT_LT(placingFrames, kMostReplayWork / (64 * (999u * 999u / 1024)) + 2);
+}
+
+// A watched frame waits the time between its reading and the next, at the
+// chosen speed, never longer than the pacing's longest pause.
+TEST(ReplayWork, AWatchedFrameWaitsNoLongerThanThePacingAllows) {
+  Replay r;
+  r.frames = {{1000, 0}, {1000.02f, 0}, {1059, 0}};
+  r.end = 1059.01f;
+  EXPECT_EQ(WatchedPauseMs(r, 0, 1), 20);
+  EXPECT_EQ(WatchedPauseMs(r, 0, 2), 10);
+  EXPECT_EQ(WatchedPauseMs(r, 1, 1), kLongestPauseMs);
+  EXPECT_EQ(WatchedPauseMs(r, 2, 4), 3);
 }
 
 // An hour at 30 frames a second: a few megabytes, reached by doubling.

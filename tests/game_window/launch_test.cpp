@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{{"-reverse", "--start", "4,2"}, true, "-reverse --start 4,2", false, 0},
                       LaunchCase{{"--start"}, false, "", false, 0}, LaunchCase{{"--start", "4"}, false, "", false, 0},
                       LaunchCase{{"--keys", "R*0"}, false, "", false, 0},
-                      LaunchCase{{"--keys", "R,!lives"}, false, "", false, 0}));
+                      LaunchCase{{"--keys", "R,!lives"}, false, "", false, 0},
+                      LaunchCase{{"--keys", "R*600000,L*400000"}, true, "", false, 2},
+                      LaunchCase{{"--keys", "R*1000000000"}, false, "", false, 0}));
 
 // A level the search starts on: keys from the search replayed at launch put
 // the player where the search saw him, and the window's clock goes on from

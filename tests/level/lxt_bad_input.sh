@@ -43,8 +43,8 @@ out=$("$lxt" run --clock 3.4e38 --step 0 --frames 2 --trace); expect "largest cl
 has "largest clock" "$out" '"clock":3\.4e\+?38,'
 
 # Frames: what is wrong with the number, whatever its size.
-try "--frames 2147483648" 2 "--frames must be at most 2147483647, not \"2147483648\"" /dev/null run --frames 2147483648
-try "--frames 99999999999999999999" 2 "--frames must be at most 2147483647" /dev/null run --frames 99999999999999999999
+try "--frames 1000001" 2 "--frames must be at most 1000000, not \"1000001\"" /dev/null run --frames 1000001
+try "--frames 99999999999999999999" 2 "--frames must be at most 1000000" /dev/null run --frames 99999999999999999999
 try "--frames -99999999999999999999" 2 "--frames must be at least 1" /dev/null run --frames -99999999999999999999
 try "--frames 0" 2 "--frames must be at least 1, not \"0\"" /dev/null run --frames 0
 try "--frames 1.5" 2 "--frames must be a whole number, not \"1.5\"" /dev/null run --frames 1.5

@@ -21,7 +21,8 @@
 #include "game/core/headless.h"
 #include "game/core/level_files.h"
 #include "game/core/levels.h"
-#include "game/core/replay.h"
+#include "game/core/replay_start.h"
+#include "game/core/replay_text.h"
 #include "json_out.h"
 #include "level/level_file.h"
 
@@ -101,7 +102,7 @@ level::Result<RunOptions> ReadOptions(const QCommandLineParser& parser) {
   }
   if (parser.isSet("level")) options.level = QFile::encodeName(parser.value("level")).toStdString();
   if (parser.isSet("frames")) {
-    const auto n = ReadWhole("--frames", parser.value("frames"), 1, INT32_MAX);
+    const auto n = ReadWhole("--frames", parser.value("frames"), 1, game::kMostRunFrames);
     if (!n.ok()) return level::Fail(n.reason());
     options.frames = n.value();
   }
@@ -208,10 +209,11 @@ void CommandsOf(std::span<const game::ScriptCommand> entries, game::Rules& rules
 }
 
 // The frames of a run: each one's input, then the reading after its pause;
-// drawn, traced or its events printed as the options ask.
-template <typename InputAt, typename ReadingAfter>
+// drawn, traced or its events printed as the options ask. A run stops,
+// refused, when `played` says its frames ask for too much.
+template <typename InputAt, typename ReadingAfter, typename Played>
 int PlayFrames(game::World& g, game::Rules& rules, std::int64_t frames, const RunOptions& options,
-               std::optional<FramePictures>& pictures, InputAt inputAt, ReadingAfter readingAfter) {
+               std::optional<FramePictures>& pictures, InputAt inputAt, ReadingAfter readingAfter, Played played) {
   JsonLine line;
   for (std::int64_t frame = 0; frame < frames; ++frame) {
     const float factor = g.loop.factor;
@@ -225,6 +227,7 @@ int PlayFrames(game::World& g, game::Rules& rules, std::int64_t frames, const Ru
       }
     }
     const game::FrameResult result = game::EndFrame(g, rules, input);
+    if (const level::Result<> ok = played(g); !ok.ok()) return BadUsage(ok.reason());
     const float after = readingAfter(frame);
     if (options.trace) PrintTrace(line, frame, factor, g, after);
     if (options.events) PrintEvents(line, frame, result.events);
@@ -246,8 +249,15 @@ int RunReplay(const std::string& path, const RunOptions& options, std::optional<
   std::vector<game::MenuCommand> menu;
   auto inputAt = [&](std::int64_t frame) { return game::ReplayInput(r, static_cast<std::size_t>(frame), menu); };
   auto readingAfter = [&](std::int64_t frame) { return game::ReadingAfter(r, static_cast<std::size_t>(frame)); };
+  game::ReplayWork work(game.value().world);
+  auto played = [&](const game::World& g) -> level::Result<> {
+    if (work.Count(g)) return level::Done{};
+    return level::Fail(path + ": the replay asks for more than " + std::to_string(game::kMostReplayWork) +
+                       " units of work (sprites moved, cells placed); stopped after frame " +
+                       std::to_string(g.loop.frame - 1 - r.start.loop.frame));
+  };
   return PlayFrames(game.value().world, game.value().rules, static_cast<std::int64_t>(r.frames.size()), options,
-                    pictures, inputAt, readingAfter);
+                    pictures, inputAt, readingAfter, played);
 }
 
 }  // namespace
@@ -301,7 +311,8 @@ int Run(const QStringList& args) {
     clock.Pause();
     return clock.Reading();
   };
-  return PlayFrames(g, rules, options.frames, options, pictures, inputAt, readingAfter);
+  auto played = [](const game::World&) -> level::Result<> { return level::Done{}; };
+  return PlayFrames(g, rules, options.frames, options, pictures, inputAt, readingAfter, played);
 }
 
 int Builtin(const QStringList& args) {
