@@ -149,6 +149,12 @@ void SettingsFile::setValues(const QVariantMap& values) {
   Write();
 }
 
+void SettingsFile::setGroup(const QString& group, const QVariantMap& values) {
+  const QString prefix = group + QLatin1Char('/');
+  values_.removeIf([&](const QVariantMap::iterator& it) { return it.key().startsWith(prefix); });
+  setValues(values);
+}
+
 void SettingsFile::clear() {
   values_.clear();
   Write();

@@ -29,6 +29,9 @@ class SettingsFile {
   // file as it was and says why on standard error.
   void setValue(const QString& key, const QVariant& value) { setValues({{key, value}}); }
   void setValues(const QVariantMap& values);
+  // The same, forgetting first every key under `group` ("progress": the
+  // keys "progress/...") that values do not set.
+  void setGroup(const QString& group, const QVariantMap& values);
   // Forgets every key and writes the empty file.
   void clear();
   const QString& fileName() const { return path_; }

@@ -588,6 +588,10 @@ um zu beginnen!</translation>
         <translation>Level %1: %2 (keine Bestzeit: ∞ Leben)</translation>
     </message>
     <message>
+        <source>Level %1: %2 (play-test: no best time)</source>
+        <translation>Level %1: %2 (Spieltest: keine Bestzeit)</translation>
+    </message>
+    <message>
         <source>Level %1: %2 (new best)</source>
         <translation>Level %1: %2 (neue Bestzeit)</translation>
     </message>

@@ -588,6 +588,10 @@ para empezar.</translation>
         <translation>Nivel %1: %2 (vidas infinitas: sin récord)</translation>
     </message>
     <message>
+        <source>Level %1: %2 (play-test: no best time)</source>
+        <translation>Nivel %1: %2 (prueba: sin récord)</translation>
+    </message>
+    <message>
         <source>Level %1: %2 (new best)</source>
         <translation>Nivel %1: %2 (nuevo récord)</translation>
     </message>

@@ -588,6 +588,10 @@ commencer la partie&#xa0;!</translation>
         <translation>Niveau %1&#xa0;: %2 (vies infinies&#xa0;: pas de record)</translation>
     </message>
     <message>
+        <source>Level %1: %2 (play-test: no best time)</source>
+        <translation>Niveau %1&#xa0;: %2 (essai&#xa0;: pas de record)</translation>
+    </message>
+    <message>
         <source>Level %1: %2 (new best)</source>
         <translation>Niveau %1&#xa0;: %2 (nouveau record)</translation>
     </message>
