@@ -19,6 +19,11 @@ level::Result<GameCommandLine> ReadGameCommandLine(int argc, const char* const* 
   int i = 1;
   for (; i < argc; i += 2) {
     const std::string_view option = argv[i];
+    if (option == "--play-test") {
+      launch.playTest = true;
+      --i;  // it takes no value
+      continue;
+    }
     if (option != "--start" && option != "--keys") break;
     if (i + 1 >= argc) return level::Fail(std::string(option) + " needs a value");
     if (option == "--start") {
