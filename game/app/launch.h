@@ -47,6 +47,7 @@ level::Result<LaunchedWorld> LaunchWorld(Rules& rules, int custom, const Launch&
 struct StartFailure {
   enum Kind { kLevelFile, kFolderFiles, kFolder, kLaunch } kind = kLevelFile;
   level::Failure failure;
+  std::string path;  // the level file or folder, named in the box that says it
 };
 
 // A level folder given to the game, on the command line or from the menu:

@@ -372,7 +372,7 @@ class GameLanguageTest : public QObject {
   void paneAccentsStandOut() {
     QFETCH(QString, code);
     ChooseInSettings(code);
-    game::InstallGameLanguage();
+    game::InstallGameLanguage(game_test::Place().SettingsFile());
     const game::PaneWords words = game::TranslatedPaneWords();
     const game::PaneWords plain{Plain(words.welcome), Plain(words.gameOver), Plain(words.victory), words.infinite};
     QCOMPARE(plain == words, code == QLatin1String("en"));  // each language has accents on its pane
