@@ -14,7 +14,10 @@ constexpr double kFallPull = 50;  // tiles/s²: out of a 10-row view within the 
 
 double DeathBeatDrop(double t) { return kPlayerHop * double(kJumpSpeed) * t + kFallPull * t * t / 2; }
 
-bool BeatKeys::KeySet::Has(int key) const { return std::find(keys.begin(), keys.begin() + count, key) != keys.begin() + count; }
+bool BeatKeys::KeySet::Has(int key) const {
+  const auto end = keys.begin() + count;
+  return std::find(keys.begin(), end, key) != end;
+}
 
 void BeatKeys::KeySet::Add(int key) {
   if (!Has(key) && count < keys.size()) keys[count++] = key;

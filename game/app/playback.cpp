@@ -105,8 +105,8 @@ void Playback::LoadGhost(bool shown) {
   ghost_.clear();
   if (!shown) return;
   const BestRunLevel level{world_.currentLevel, CustomText(rules_, world_.customLevel)};
-  if (const std::optional<Replay> best = LoadBestRun(BestRunOf(level.level, world_.Source(), world_.customLevel), level))
-    ghost_ = GhostOf(*best);
+  const QString path = BestRunOf(level.level, world_.Source(), world_.customLevel);
+  if (const std::optional<Replay> best = LoadBestRun(path, level)) ghost_ = GhostOf(*best);
   const SpriteDef& def = rules_.SpriteDefs[kPlayer];
   ghostLooks_ = {pictures::Keyed(PictureImage(prepared::kSprites[def.picLeftStill])),
                  pictures::Keyed(PictureImage(prepared::kSprites[def.picRightStill]))};

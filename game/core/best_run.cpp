@@ -11,10 +11,10 @@ namespace {
 
 level::Result<> CheckStart(const Replay& run, const BestRunLevel& level) {
   const ReplayStart& s = run.start;
-  const bool sameLevel =
-      s.level == level.level &&
-      (level.customText ? s.custom != kNoCustomLevel && run.levels[static_cast<std::size_t>(s.custom)] == *level.customText
-                        : s.custom == kNoCustomLevel);
+  const bool sameText = level.customText ? s.custom != kNoCustomLevel &&
+                                               run.levels[static_cast<std::size_t>(s.custom)] == *level.customText
+                                         : s.custom == kNoCustomLevel;
+  const bool sameLevel = s.level == level.level && sameText;
   if (!sameLevel) return level::Fail("it is a run of another level");
   if (s.infiniteLives) return level::Fail("it was played with infinite lives");
   if (run.chosen) return level::Fail("it starts on a chosen cell");
