@@ -76,8 +76,10 @@ QString InstallLanguage(const QString& program, const QString& chosen) {
   QCoreApplication* app = QCoreApplication::instance();
   const QString code = SpokenLanguage(chosen);
   RemoveInstalled(app);
-  // Numbers in the texts follow the language chosen, not only the system's.
-  QLocale::setDefault(IsOurs(chosen) ? QLocale(chosen) : QLocale::system());
+  // Numbers in the texts are written as the language spoken writes them; the
+  // system's own ways only when it speaks that language.
+  const QLocale spoken(code);
+  QLocale::setDefault(QLocale::system().language() == spoken.language() ? QLocale::system() : spoken);
   if (code == QLatin1String("en")) return code;
   const QString embedded = QStringLiteral(":/i18n");
   Install(app, program + QLatin1Char('_') + code, embedded);

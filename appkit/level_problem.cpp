@@ -1,6 +1,7 @@
 #include "appkit/level_problem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <cstdint>
 
@@ -70,13 +71,16 @@ LevelProblem ExplainLevelProblem(const level::Failure& failure, LevelOrigin orig
   return {Explain(failure.problem, origin), QString::fromStdString(failure.reason)};
 }
 
-void ShowLevelProblem(QWidget* parent, const QString& title, const level::Failure& failure, LevelOrigin origin) {
+void ShowLevelProblem(QWidget* parent, const QString& title, const level::Failure& failure, LevelOrigin origin,
+                      const QString& file) {
   const LevelProblem problem = ExplainLevelProblem(failure, origin);
-  ShowWarning(parent, title, problem.text, problem.details);
+  ShowWarning(parent, title, problem.text, problem.details, file);
 }
 
-void ShowWarning(QWidget* parent, const QString& title, const QString& text, const QString& details) {
+void ShowWarning(QWidget* parent, const QString& title, const QString& text, const QString& details,
+                 const QString& file) {
   QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+  if (!file.isEmpty()) box.setInformativeText(QDir::toNativeSeparators(file));
   if (!details.isEmpty()) box.setDetailedText(details);
   box.exec();
 }

@@ -27,11 +27,14 @@ struct LevelProblem {
 
 LevelProblem ExplainLevelProblem(const level::Failure& failure, LevelOrigin origin);
 
-// A modal warning titled title: the explanation, the reason under Details.
-void ShowLevelProblem(QWidget* parent, const QString& title, const level::Failure& failure, LevelOrigin origin);
+// A modal warning titled title: the explanation, the reason under Details,
+// and the file refused named under the explanation (none when empty).
+void ShowLevelProblem(QWidget* parent, const QString& title, const level::Failure& failure, LevelOrigin origin,
+                      const QString& file = {});
 
 // The same box for any refusal: text in the player's words, details the
 // technical account (none when empty).
-void ShowWarning(QWidget* parent, const QString& title, const QString& text, const QString& details);
+void ShowWarning(QWidget* parent, const QString& title, const QString& text, const QString& details,
+                 const QString& file = {});
 
 }  // namespace appkit

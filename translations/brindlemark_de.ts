@@ -233,8 +233,8 @@
         <translation>&amp;Spiel</translation>
     </message>
     <message>
-        <source>&amp;Infinite Lives</source>
-        <translation>&amp;Unendliche Leben</translation>
+        <source>Infinite Lives...</source>
+        <translation>Unendliche Leben...</translation>
     </message>
     <message>
         <source>L&amp;oad Level...</source>
@@ -249,8 +249,16 @@
         <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
-        <source>&amp;Restart Level</source>
-        <translation>Level neu sta&amp;rten</translation>
+        <source>Restart Level</source>
+        <translation>Level neu starten</translation>
+    </message>
+    <message>
+        <source>Infinite Lives</source>
+        <translation>Unendliche Leben</translation>
+    </message>
+    <message>
+        <source>Turn on infinite lives? They stay on until the game ends, and levels finished with them keep no best time or best run.</source>
+        <translation>Unendliche Leben einschalten? Sie bleiben an, bis das Spiel endet, und mit ihnen beendete Level behalten keine Bestzeit und keinen besten Lauf.</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -586,6 +594,10 @@ um zu beginnen!</translation>
     <message>
         <source>Level %1: %2 (infinite lives: no best time)</source>
         <translation>Level %1: %2 (keine Bestzeit: ∞ Leben)</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 (play-test: no best time)</source>
+        <translation>Level %1: %2 (Spieltest: keine Bestzeit)</translation>
     </message>
     <message>
         <source>Level %1: %2 (new best)</source>

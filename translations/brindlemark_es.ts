@@ -233,8 +233,8 @@
         <translation>&amp;Juego</translation>
     </message>
     <message>
-        <source>&amp;Infinite Lives</source>
-        <translation>&amp;Vidas infinitas</translation>
+        <source>Infinite Lives...</source>
+        <translation>Vidas infinitas...</translation>
     </message>
     <message>
         <source>L&amp;oad Level...</source>
@@ -249,8 +249,16 @@
         <translation>Nueva p&amp;artida</translation>
     </message>
     <message>
-        <source>&amp;Restart Level</source>
-        <translation>&amp;Reiniciar nivel</translation>
+        <source>Restart Level</source>
+        <translation>Reiniciar nivel</translation>
+    </message>
+    <message>
+        <source>Infinite Lives</source>
+        <translation>Vidas infinitas</translation>
+    </message>
+    <message>
+        <source>Turn on infinite lives? They stay on until the game ends, and levels finished with them keep no best time or best run.</source>
+        <translation>¿Activar las vidas infinitas? Siguen activas hasta que termina la partida, y los niveles terminados con ellas no guardan récord ni mejor partida.</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -586,6 +594,10 @@ para empezar.</translation>
     <message>
         <source>Level %1: %2 (infinite lives: no best time)</source>
         <translation>Nivel %1: %2 (vidas infinitas: sin récord)</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 (play-test: no best time)</source>
+        <translation>Nivel %1: %2 (prueba: sin récord)</translation>
     </message>
     <message>
         <source>Level %1: %2 (new best)</source>

@@ -233,8 +233,8 @@
         <translation>&amp;Jeu</translation>
     </message>
     <message>
-        <source>&amp;Infinite Lives</source>
-        <translation>&amp;Vies infinies</translation>
+        <source>Infinite Lives...</source>
+        <translation>Vies infinies...</translation>
     </message>
     <message>
         <source>L&amp;oad Level...</source>
@@ -249,8 +249,16 @@
         <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
-        <source>&amp;Restart Level</source>
-        <translation>&amp;Recommencer le niveau</translation>
+        <source>Restart Level</source>
+        <translation>Recommencer le niveau</translation>
+    </message>
+    <message>
+        <source>Infinite Lives</source>
+        <translation>Vies infinies</translation>
+    </message>
+    <message>
+        <source>Turn on infinite lives? They stay on until the game ends, and levels finished with them keep no best time or best run.</source>
+        <translation>Activer les vies infinies&#xa0;? Elles restent actives jusqu’à la fin de la partie, et les niveaux terminés avec elles ne gardent ni record ni meilleure partie.</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -586,6 +594,10 @@ commencer la partie&#xa0;!</translation>
     <message>
         <source>Level %1: %2 (infinite lives: no best time)</source>
         <translation>Niveau %1&#xa0;: %2 (vies infinies&#xa0;: pas de record)</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 (play-test: no best time)</source>
+        <translation>Niveau %1&#xa0;: %2 (essai&#xa0;: pas de record)</translation>
     </message>
     <message>
         <source>Level %1: %2 (new best)</source>

@@ -50,7 +50,7 @@ level::Result<> PlayTest(const Document& doc, const QString& fileName, const QSt
                                 : !QDir().mkpath(play) ? level::Fail(QDir::toNativeSeparators(play).toStdString() + ": the folder could not be made")
                                                        : WriteWholeFile(level, QByteArray::fromStdString(written.value()) + kLineEnd);
   if (!wrote.ok()) return Refused(Words::tr("The level could not be written for the game: %1").arg(QString::fromStdString(wrote.reason())));
-  const QStringList arguments = options + QStringList{level};
+  const QStringList arguments = options + QStringList{QStringLiteral("--play-test"), level};
   const bool started = launch ? launch(game, arguments) : QProcess::startDetached(game, arguments);
   if (!started) return Refused(Words::tr("The game %1 did not start.").arg(game));
   return level::Done{};

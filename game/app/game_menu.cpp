@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 
 #include "dialogs/file_dialog.h"
 
@@ -16,7 +17,7 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   GameMenu menu;
   menu.menu = window->menuBar()->addMenu(QCoreApplication::translate("GameMenu", "&Game"));
   menu.menu->setObjectName(QStringLiteral("gameMenu"));
-  menu.infiniteLivesAction = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&Infinite Lives"));
+  menu.infiniteLivesAction = menu.menu->addAction(QCoreApplication::translate("GameMenu", "Infinite Lives..."));
   menu.infiniteLivesAction->setObjectName(QStringLiteral("infiniteLivesAction"));
   menu.loadLevelAction = menu.menu->addAction(QCoreApplication::translate("GameMenu", "L&oad Level..."));
   menu.loadLevelAction->setObjectName(QStringLiteral("loadLevelAction"));
@@ -25,7 +26,7 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   menu.menu->addSeparator();
   menu.newGame = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&New Game"));
   menu.newGame->setShortcut(QKeySequence(Qt::Key_F2));
-  menu.restartLevel = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&Restart Level"));
+  menu.restartLevel = menu.menu->addAction(QCoreApplication::translate("GameMenu", "Restart Level"));
   menu.restartLevel->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   menu.continueGame = menu.menu->addAction(QCoreApplication::translate("GameMenu", "&Continue"));
   menu.continueGame->setShortcut(QKeySequence(Qt::Key_C));
@@ -50,6 +51,15 @@ void MarkInfiniteLives(QAction* infiniteLivesAction) {
   infiniteLivesAction->setCheckable(true);
   infiniteLivesAction->setChecked(true);
   infiniteLivesAction->setEnabled(false);
+}
+
+bool AskInfiniteLives(QWidget* owner) {
+  return QMessageBox::question(
+             owner, QCoreApplication::translate("GameMenu", "Infinite Lives"),
+             QCoreApplication::translate("GameMenu",
+                                         "Turn on infinite lives? They stay on until the game ends, and levels "
+                                         "finished with them keep no best time or best run."),
+             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
 std::optional<QString> ChosenPath(const QString& answer) {

@@ -28,9 +28,11 @@ struct GameMenu {
   QAction* quit = nullptr;
 };
 
-// "&Game" with "&Infinite Lives", "L&oad Level..." (Ctrl+O), "Play Level
-// &Folder...", "&New Game" (F2), "&Restart Level" (Ctrl+R), "&Continue" (C),
+// "&Game" with "Infinite Lives...", "L&oad Level..." (Ctrl+O), "Play Level
+// &Folder...", "&New Game" (F2), "Restart Level" (Ctrl+R), "&Continue" (C),
 // "&Levels...", "&Pause" (P), "Pause &When Inactive" and "Con&trols...".
+// Restart Level costs a life and Infinite Lives cannot be undone: neither
+// has a letter a player typing in the open menu could hit.
 GameMenu BuildGameMenu(QMainWindow* window);
 // "&Quit" (Ctrl+Q) at the menu's end, after the items others add.
 void AddQuitItem(GameMenu& menu);
@@ -38,6 +40,8 @@ void AddQuitItem(GameMenu& menu);
 // Infinite lives for the rest of the run: the item is checked and disabled,
 // so the choice cannot be undone.
 void MarkInfiniteLives(QAction* infiniteLivesAction);
+// Whether the player, asked, turns infinite lives on.
+bool AskInfiniteLives(QWidget* owner);
 // A chooser's answer: an answer of at most one character is no choice, as
 // a cancel is.
 std::optional<QString> ChosenPath(const QString& answer);

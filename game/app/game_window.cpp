@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -92,7 +93,7 @@ GameWindow::GameWindow(GameEnvironment environment, QWidget* parent)
       view(new FrameView(this, drawingImage, world_)),
       notes(*view),
       nextPauseMs(kStartDelayMs),
-      playback(rules_, world_, sources, env.dataFolder) {
+      playback(rules_, world_, sources, env.dataFolder, env.launch.playTest) {
   drawing.pixels.fill(pictures::kSkyColour);  // until the first frame
   SayMissingDevices(sound, pads.get());
   if (const PaneWords words = TranslatedPaneWords(); words != EnglishPaneWords()) {
@@ -138,6 +139,10 @@ void GameWindow::BuildMenus() {
   for (QMenu* menu : {gameMenu.menu, viewMenu.menu, menus_.help.menu}) WatchMenu(menu);
 
   connect(gameMenu.infiniteLivesAction, &QAction::triggered, this, [this] {
+    {
+      const DialogOpen held(*this);
+      if (!AskInfiniteLives(this) || closed) return;
+    }
     Queue({MenuCommand::kInfiniteLives});
     MarkInfiniteLives(menus_.game.infiniteLivesAction);
     ShowNote(QCoreApplication::translate("GameWindow", "Infinite lives"));
@@ -186,20 +191,22 @@ void GameWindow::BuildMenus() {
 void GameWindow::ShowStartFailure(const QString& title, const StartFailure& failure) {
   const DialogOpen held(*this);
   const QString reason = QString::fromStdString(failure.failure.reason);
+  const QString path = QFile::decodeName(failure.path.c_str());
   switch (failure.kind) {
     case StartFailure::kLevelFile:
-      appkit::ShowLevelProblem(this, title, failure.failure, appkit::LevelOrigin::kFile);
+      appkit::ShowLevelProblem(this, title, failure.failure, appkit::LevelOrigin::kFile, path);
       break;
     case StartFailure::kFolderFiles:
       appkit::ShowWarning(this, title,
                           QCoreApplication::translate(
                               "GameWindow",
                               "Some files of this folder are not levels that can be played: they are left out."),
-                          reason);
+                          reason, path);
       break;
     case StartFailure::kFolder:
       appkit::ShowWarning(this, title,
-                          QCoreApplication::translate("GameWindow", "No level in this folder can be played."), reason);
+                          QCoreApplication::translate("GameWindow", "No level in this folder can be played."), reason,
+                          path);
       break;
     case StartFailure::kLaunch:
       appkit::ShowWarning(this, title,
@@ -235,7 +242,8 @@ int GameWindow::RunOneFrame() {
     return c.kind == MenuCommand::kNewGame || (c.kind == MenuCommand::kLoadLevel && world_.gameOverShown);
   });
   const FrameResult result = EndFrame(world_, rules_, input);
-  if (!watched && playback.Record(input, before)) ShowNote(QCoreApplication::translate("GameWindow", "Best run"));
+  // The best run's note follows the arrival's banner.
+  if (!watched && playback.Record(input, before)) notes.NoteNext(QCoreApplication::translate("GameWindow", "Best run"));
   commands.clear();
   notes.AfterFrame({result, static_cast<float>(seconds), seconds, livesBefore, newRun}, world_, rules_, sources,
                    settings.showTimer);
@@ -262,6 +270,7 @@ void GameWindow::StartDeathBeat() {
   held.Sprites[0].alive = false;
   DrawFrame(drawing, held, rules_, *viewTexts);
   beatStart = clock.Unstopped();
+  beatKeys.BeatBegins();
   SetPauseReason(kDeathBeat, true);
   DeathBeatTick();
 }
@@ -394,7 +403,7 @@ void GameWindow::ShowSettings() {
 // A held key repeats as pairs of release and press marked auto-repeated: not
 // a change of what is held.
 void GameWindow::keyPressEvent(QKeyEvent* event) {
-  if (!event->isAutoRepeat()) EndDeathBeat();  // any key skips the rest of the beat
+  if (beatKeys.Press(event->key(), event->isAutoRepeat(), event->timestamp())) EndDeathBeat();
   if (keys.Steers(event->key())) {
     if (playback.Watching() && !event->isAutoRepeat()) TakeOver();
     if (!event->isAutoRepeat()) keys.Press(event->key());
@@ -406,6 +415,7 @@ void GameWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void GameWindow::keyReleaseEvent(QKeyEvent* event) {
+  beatKeys.Release(event->key(), event->isAutoRepeat(), event->timestamp());
   if (keys.Steers(event->key())) {
     if (!event->isAutoRepeat()) keys.Release(event->key());
   } else {
@@ -415,12 +425,16 @@ void GameWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void GameWindow::focusOutEvent(QFocusEvent* event) {
   keys.ReleaseAll();
+  beatKeys.ReleaseAll();
   QMainWindow::focusOutEvent(event);
 }
 
 void GameWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange) {
-    if (!isActiveWindow()) keys.ReleaseAll();
+    if (!isActiveWindow()) {
+      keys.ReleaseAll();
+      beatKeys.ReleaseAll();
+    }
     SetPauseReason(kInactive, !isActiveWindow() && settings.pauseWhenInactive);
   }
   QMainWindow::changeEvent(event);

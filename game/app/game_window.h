@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/app/death_beat.h"
 #include "game/input/arrow_keys.h"
 #include "game/app/frame_view.h"
 #include "game/app/game_environment.h"
@@ -163,6 +164,7 @@ class GameWindow : public QMainWindow {
   double beatStart = -1;  // the clock's unstopped seconds when the beat began; negative: no beat
   QImage beatPicture;     // the stunned player, upside down on a clear ground
   QPointF beatAt;         // where the player died, view pixels
+  BeatKeys beatKeys;      // which presses cut the beat
   unsigned pauseReasons = 0;
   Playback playback;
 };

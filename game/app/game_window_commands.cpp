@@ -3,6 +3,7 @@
 // the replays. Each dialog holds the game while it is open.
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <algorithm>
 #include <optional>
@@ -82,7 +83,7 @@ void GameWindow::LoadLevel() {
       custom = added.value();
     else if (!closed)
       appkit::ShowLevelProblem(this, QCoreApplication::translate("GameWindow", "Load Level"), added.failure(),
-                               appkit::LevelOrigin::kFile);
+                               appkit::LevelOrigin::kFile, QFile::decodeName(path.c_str()));
   }
   if (!custom) return;
   NameFile(sources, rules_, *custom, path);
@@ -106,7 +107,8 @@ void GameWindow::PlayFolder() {
 }
 
 void GameWindow::KeepProgress(const FrameStart& start) {
-  const FrameRecord record = game::RecordFrame(progress, SourceKey(sources, world_.Source()), start, world_, rules_);
+  const FrameRecord record =
+      game::RecordFrame(progress, SourceKey(sources, world_.Source()), start, world_, rules_, env.launch.playTest);
   if (record.finished) notes.FinishLine(FinishLine(*record.finished), clock.Seconds());
   if (!record.changed) return;
   appkit::SettingsFile file = OpenGameSettings(env.settingsFile);
@@ -184,7 +186,7 @@ void GameWindow::WatchReplay() {
       appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Watch Replay"),
                           QCoreApplication::translate(
                               "GameWindow", "This file cannot be watched: it is not a replay this game can play back."),
-                          QString::fromStdString(opened.reason()));
+                          QString::fromStdString(opened.reason()), *path);
   }
   if (replay) StartWatching(std::move(*replay), *path);
 }

@@ -20,6 +20,11 @@ level::Result<GameCommandLine> ReadGameCommandLine(int argc, const char* const* 
   int i = 1;
   for (; i < argc; i += 2) {
     const std::string_view option = argv[i];
+    if (option == "--play-test") {
+      launch.playTest = true;
+      --i;  // it takes no value
+      continue;
+    }
     if (option != "--start" && option != "--keys") break;
     if (i + 1 >= argc) return level::Fail(std::string(option) + " needs a value");
     if (option == "--start") {
@@ -84,7 +89,7 @@ World StartWorld(Rules& rules, LevelSources& sources, const std::string& levelPa
   }
   const level::Result<int> added = AddLevelFile(rules, levelPath);
   if (!added.ok()) {
-    failure = {StartFailure::kLevelFile, added.failure()};
+    failure = {StartFailure::kLevelFile, added.failure(), levelPath};
     Say(failure);
     return NewWorld(rules, 0);
   }
@@ -96,10 +101,10 @@ World StartWorld(Rules& rules, LevelSources& sources, const std::string& levelPa
 
 AddedFolder AddFolder(Rules& rules, LevelSources& sources, const std::string& path) {
   const level::Result<FolderLevels> added = AddLevelFolder(rules, path);
-  if (!added.ok()) return {std::nullopt, {StartFailure::kFolder, added.failure()}};
+  if (!added.ok()) return {std::nullopt, {StartFailure::kFolder, added.failure(), path}};
   NameFolder(sources, rules, added.value(), path);
   return {LevelSource{kNoCustomLevel, added.value().folder},
-          {StartFailure::kFolderFiles, level::Fail(JoinLines(added.value().skipped))}};
+          {StartFailure::kFolderFiles, level::Fail(JoinLines(added.value().skipped)), path}};
 }
 
 // A start outside the level is said as any failure, and the level starts as
@@ -110,7 +115,7 @@ GameStart StartGame(Rules& rules, LevelSources& sources, const std::string& leve
   if (!launch.start && launch.keys.runs.empty()) return start;
   level::Result<LaunchedWorld> launched = LaunchWorld(rules, start.world.customLevel, launch);
   if (!launched.ok()) {
-    start.failure = {StartFailure::kLaunch, launched.failure()};
+    start.failure = {StartFailure::kLaunch, launched.failure(), levelPath};
     Say(start.failure);
     return start;
   }

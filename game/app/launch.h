@@ -1,7 +1,7 @@
 // The game's start-up: its command line (a level file or folder, and for
 // play-testing from the editor a start cell and keys to play before the
 // player takes over) and the world it starts with.
-//   brindlemark [--start COL,ROW] [--keys SCRIPT] [LEVEL FILE]
+//   brindlemark [--play-test] [--start COL,ROW] [--keys SCRIPT] [LEVEL FILE]
 // The options come first; every argument after them, one that starts with
 // "-" too, is part of the level path.
 #pragma once
@@ -19,6 +19,7 @@ namespace game {
 struct Launch {
   std::optional<ChosenStart> start;
   KeyScript keys;  // key entries only
+  bool playTest = false;  // started by the editor: no progress, best time or best run is kept
 };
 
 struct GameCommandLine {
@@ -46,6 +47,7 @@ level::Result<LaunchedWorld> LaunchWorld(Rules& rules, int custom, const Launch&
 struct StartFailure {
   enum Kind { kLevelFile, kFolderFiles, kFolder, kLaunch } kind = kLevelFile;
   level::Failure failure;
+  std::string path;  // the level file or folder, named in the box that says it
 };
 
 // A level folder given to the game, on the command line or from the menu:

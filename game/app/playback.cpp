@@ -22,10 +22,13 @@ const std::string* CustomText(const Rules& rules, int custom) {
 
 }  // namespace
 
-LevelPlayed PlayedNow(const World& w) { return {w.currentLevel, w.customLevel, w.levelsFinished, w.Source()}; }
+LevelPlayed PlayedNow(const World& w) {
+  return {w.currentLevel, w.customLevel, w.levelsFinished, w.Source(), w.loop.levelsPlaced};
+}
 
-Playback::Playback(const Rules& rules, const World& world, const LevelSources& sources, QString dataFolder)
-    : rules_(rules), world_(world), sources_(sources), dataFolder_(std::move(dataFolder)) {}
+Playback::Playback(const Rules& rules, const World& world, const LevelSources& sources, QString dataFolder,
+                   bool playTest)
+    : rules_(rules), world_(world), sources_(sources), dataFolder_(std::move(dataFolder)), playTest_(playTest) {}
 
 FrameInput Playback::Input(double seconds, const Keys& held, std::span<const MenuCommand> commands) {
   if (watching_) return ReplayInput(watching_->replay, watching_->next, watchedCommands_);
@@ -36,20 +39,16 @@ bool Playback::Record(const FrameInput& input, const LevelPlayed& before) {
   // The attempt after the finish has no frame yet.
   const bool kept = finishedLevel_ && KeepBestRun(input.clock);
   recorder_.Record(input, world_);
-  if (world_.levelsFinished != before.finished) finishedLevel_ = before;
+  if (world_.levelsFinished > before.finished) finishedLevel_ = before;  // a menu command starting afresh is no finish
   return kept;
 }
 
-// An attempt taken over from a replay may have begun on another level: only
-// an attempt that began on the finished level counts.
+// An attempt begun in a replay watched and taken over is not the player's own.
 bool Playback::KeepBestRun(float next) {
   const LevelPlayed level = *std::exchange(finishedLevel_, std::nullopt);
-  const Replay done = recorder_.LastAttempt(rules_, next);
-  const std::string* text = CustomText(rules_, level.custom);
-  const bool sameLevel = done.start.level == level.level &&
-                         (text ? done.start.custom != kNoCustomLevel && done.levels[std::size_t(done.start.custom)] == *text
-                               : done.start.custom == kNoCustomLevel);
-  return sameLevel && KeepIfBest(BestRunOf(level.level, level.source, level.custom), done);
+  const AttemptOrigin origin{playTest_, takenOverPlaced_ == level.placed};
+  return KeepIfBest(BestRunOf(level.level, level.source, level.custom), recorder_.LastAttempt(rules_, next), origin,
+                    BestRunLevel{level.level, CustomText(rules_, level.custom)});
 }
 
 QString Playback::BestRunOf(int level, LevelSource source, int custom) const {
@@ -82,6 +81,7 @@ std::optional<int> Playback::WatchedPause(int speed, double seconds) {
 
 void Playback::TakeOver(double seconds) {
   const Watched& w = *watching_;
+  takenOverPlaced_ = world_.loop.levelsPlaced;
   recorder_.Adopt(w.replay, w.next, world_);
   const float next = w.next < w.replay.frames.size() ? w.replay.frames[w.next].clock : w.replay.end;
   readingOffset_ = double(next) - seconds;
@@ -104,8 +104,9 @@ void Playback::LoadGhost(bool shown) {
   ghostShown_ = shown;
   ghost_.clear();
   if (!shown) return;
-  if (const std::optional<Replay> best = LoadBestRun(BestRunOf(world_.currentLevel, world_.Source(), world_.customLevel)))
-    ghost_ = GhostOf(*best);
+  const BestRunLevel level{world_.currentLevel, CustomText(rules_, world_.customLevel)};
+  const QString path = BestRunOf(level.level, world_.Source(), world_.customLevel);
+  if (const std::optional<Replay> best = LoadBestRun(path, level)) ghost_ = GhostOf(*best);
   const SpriteDef& def = rules_.SpriteDefs[kPlayer];
   ghostLooks_ = {pictures::Keyed(PictureImage(prepared::kSprites[def.picLeftStill])),
                  pictures::Keyed(PictureImage(prepared::kSprites[def.picRightStill]))};

@@ -24,6 +24,7 @@ struct LevelPlayed {
   int custom = kNoCustomLevel;
   int finished = 0;  // levelsFinished
   LevelSource source{};
+  std::uint32_t placed = 0;  // levelsPlaced: the attempt
 };
 LevelPlayed PlayedNow(const World& w);
 
@@ -37,8 +38,8 @@ struct GhostPlace {
 class Playback {
  public:
   // The game's rules, world and level names, which a watched replay
-  // replaces; best runs are kept in dataFolder.
-  Playback(const Rules& rules, const World& world, const LevelSources& sources, QString dataFolder);
+  // replaces; best runs are kept in dataFolder, none in a play-test.
+  Playback(const Rules& rules, const World& world, const LevelSources& sources, QString dataFolder, bool playTest);
 
   bool Watching() const { return watching_.has_value(); }
   // A run recorded from the world as it stands before its next frame.
@@ -68,8 +69,8 @@ class Playback {
   void LoadGhost(bool shown);
 
  private:
-  // A finish is kept as the level's best run when it beats the one kept,
-  // once the next frame's reading `next` ends it.
+  // A finish is kept as the level's best run when it is one and beats the
+  // one kept, once the next frame's reading `next` ends it.
   bool KeepBestRun(float next);
   QString BestRunOf(int level, LevelSource source, int custom) const;
 
@@ -77,6 +78,7 @@ class Playback {
   const World& world_;
   const LevelSources& sources_;
   QString dataFolder_;
+  bool playTest_;
   ReplayRecorder recorder_;
   struct Watched {
     Replay replay;
@@ -86,6 +88,7 @@ class Playback {
   std::vector<MenuCommand> watchedCommands_;  // the watched frame's commands
   std::optional<LevelPlayed> finishedLevel_;  // finished in the last frame: kept once the next frame reads
   double readingOffset_ = 0;  // the world's readings less the clock's: a replay taken over goes on from its time
+  std::optional<std::uint32_t> takenOverPlaced_;  // the attempt a replay watched was taken over in
   bool ghostShown_ = false;
   std::vector<GhostFrame> ghost_;
   std::uint32_t ghostPlaced_ = 0;      // the level placement the ghost races

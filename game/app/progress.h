@@ -14,7 +14,8 @@ namespace game {
 
 // The name of the built-in set; a level file or folder is named by its path.
 inline constexpr const char* kBuiltinSource = "builtin";
-// The sources kept: the least recently played is forgotten first.
+// The sources kept: the least recently played is forgotten first, never the
+// built-in set.
 inline constexpr std::size_t kMostSources = 20;
 // A best time is kept in seconds above 0 and below this.
 inline constexpr double kMostSeconds = 1e6;
@@ -25,14 +26,17 @@ struct SourceProgress {
   std::map<int, double> best;   // level: its best time, seconds
 };
 
+// Whether a source has anything worth keeping: a best time, or a furthest
+// level beyond the one its levels start on anyway.
+bool HoldsSomething(const SourceProgress& s);
+
 struct Progress {
   std::vector<SourceProgress> sources;  // the most recently played first
 };
 
 const SourceProgress* FindProgress(const Progress& p, const std::string& source);
-// The source's entry, made the most recently played (and made when missing).
-SourceProgress& PlayedSource(Progress& p, const std::string& source);
-// Level `level` of `source` reached; whether the furthest level moved on.
+// Level `level` of `source` reached; whether the furthest level moved on. A
+// source gets an entry only once it has something to keep.
 bool ReachLevel(Progress& p, const std::string& source, int level);
 
 // A level finished in `seconds`, and what is said of it.
@@ -42,6 +46,7 @@ struct FinishedLevel {
   std::optional<double> bestBefore;  // the best time before this one
   bool kept = false;                 // this time is the new best
   bool counted = true;               // false: played with infinite lives, no best kept
+  bool playTest = false;             // the game was started by the editor: no best kept
 };
 // Keeps the time as the level's best when it is one and the lives were counted.
 FinishedLevel FinishLevel(Progress& p, const std::string& source, int level, double seconds, bool counted);
@@ -56,8 +61,9 @@ struct FrameRecord {
   bool changed = false;  // something to keep was reached or bettered
 };
 // After a frame of `source`: the level now played is reached, and a level
-// finished in the frame has its time kept.
+// finished in the frame has its time kept. A play-test keeps neither, and
+// its finish says so.
 FrameRecord RecordFrame(Progress& p, const std::string& source, const FrameStart& start, const World& w,
-                        const Rules& r);
+                        const Rules& r, bool playTest = false);
 
 }  // namespace game

@@ -51,20 +51,23 @@ Progress ReadProgress(const appkit::SettingsFile& s) {
     bool ok = false;
     const int furthest = s.value(Key(entry, "furthest")).toInt(&ok);
     if (ok && furthest >= 0 && furthest <= kMostFolderLevels) read.furthest = furthest;
-    p.sources.push_back(std::move(read));
+    if (HoldsSomething(read)) p.sources.push_back(std::move(read));
   }
   return p;
 }
 
+// Only the sources that hold something, numbered from 1; no empty entry is left.
 void WriteProgress(appkit::SettingsFile& s, const Progress& p) {
   QVariantMap values;
-  for (std::size_t entry = 0; entry < kMostSources; ++entry) {
-    const SourceProgress* source = entry < p.sources.size() ? &p.sources[entry] : nullptr;
-    values.insert(Key(entry, "source"), source ? QString::fromStdString(source->source) : QString());
-    values.insert(Key(entry, "furthest"), source ? source->furthest : 0);
-    values.insert(Key(entry, "best"), source ? WriteBest(source->best) : QString());
+  std::size_t entry = 0;
+  for (const SourceProgress& source : p.sources) {
+    if (!HoldsSomething(source) || entry == kMostSources) continue;
+    values.insert(Key(entry, "source"), QString::fromStdString(source.source));
+    values.insert(Key(entry, "furthest"), source.furthest);
+    if (!source.best.empty()) values.insert(Key(entry, "best"), WriteBest(source.best));
+    ++entry;
   }
-  s.setValues(values);
+  s.setGroup(QStringLiteral("progress"), values);
 }
 
 }  // namespace game

@@ -24,6 +24,8 @@ QString SecondsText(double seconds) {
 
 QString FinishLine(const FinishedLevel& f) {
   const QString time = SecondsText(f.seconds);
+  if (f.playTest)
+    return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (play-test: no best time)")).arg(f.level).arg(time);
   if (!f.counted)
     return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (infinite lives: no best time)")).arg(f.level).arg(time);
   if (f.kept) return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (new best)")).arg(f.level).arg(time);

@@ -72,18 +72,32 @@ QString BestRunPath(const QString& folder, int level, const std::string& source,
   return QDir(folder).filePath(name);
 }
 
-std::optional<Replay> LoadBestRun(const QString& path) {
-  if (!QFile::exists(path)) return std::nullopt;
-  level::Result<Replay> kept = OpenReplayFile(path);
-  if (!kept.ok()) return std::nullopt;  // a damaged best run is replaced by the next finish
+namespace {
+
+// The kept file's text; none when there is no file, and empty when it cannot
+// be read: then it is no best run, and the next finish replaces it.
+std::optional<std::string> KeptText(const QString& path) {
+  if (!QFile::exists(path) && !QFileInfo(path).isSymLink()) return std::nullopt;
+  level::Result<std::string> bytes = level::ReadFileBytes(QFile::encodeName(path).toStdString());
+  return bytes.ok() ? std::move(bytes.value()) : std::string();
+}
+
+}  // namespace
+
+std::optional<Replay> LoadBestRun(const QString& path, const BestRunLevel& level) {
+  const std::optional<std::string> text = KeptText(path);
+  if (!text) return std::nullopt;
+  level::Result<Replay> kept = ReadReplay(*text);
+  if (!kept.ok() || !CheckBestRun(kept.value(), level).ok()) return std::nullopt;
   return std::move(kept.value());
 }
 
-bool KeepIfBest(const QString& path, const Replay& finished) {
-  const std::optional<Replay> kept = LoadBestRun(path);
-  if (kept && AttemptSeconds(*kept) <= AttemptSeconds(finished)) return false;
+bool KeepIfBest(const QString& path, const Replay& attempt, const AttemptOrigin& origin, const BestRunLevel& level) {
+  const std::optional<std::string> kept = KeptText(path);
+  if (!KeepsAsBestRun(attempt, origin, level, kept ? std::optional<std::string_view>(*kept) : std::nullopt))
+    return false;
   QDir().mkpath(QFileInfo(path).path());  // the first run kept makes the folder
-  return SaveReplayFile(path, finished).ok();
+  return SaveReplayFile(path, attempt).ok();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "game/core/best_run.h"
 #include "game/core/replay_start.h"
 #include "game/core/replay_text.h"
 #include "level/result.h"
@@ -43,10 +44,10 @@ level::Result<Replay> OpenReplayFile(const QString& path);
 // number, a custom or folder level by a digest of its source's name (as its
 // best times are kept), its number and its string.
 QString BestRunPath(const QString& folder, int level, const std::string& source, const std::string* customText);
-// The best run kept for that level, if any can be read.
-std::optional<Replay> LoadBestRun(const QString& path);
-// Keeps `finished` when no run is kept for its level or it was faster; says
-// whether it was kept.
-bool KeepIfBest(const QString& path, const Replay& finished);
+// The best run kept for that level, if its file holds one that can be trusted.
+std::optional<Replay> LoadBestRun(const QString& path, const BestRunLevel& level);
+// Keeps the attempt as the level's best run when it is one and faster than
+// a trusted one kept; says whether it was kept.
+bool KeepIfBest(const QString& path, const Replay& attempt, const AttemptOrigin& origin, const BestRunLevel& level);
 
 }  // namespace game

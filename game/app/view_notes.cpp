@@ -1,7 +1,9 @@
 #include "game/app/view_notes.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/app/progress_text.h"
 #include "game/core/game.h"
@@ -44,7 +46,7 @@ void ViewNotes::AfterFrame(const FrameTold& told, const World& w, const Rules& r
   }
   // The label is made again only when the shown tenth changes.
   const bool timed = showTimer && w.currentLevel < VictoryPassage(w, r);
-  const long tenths = timed ? std::lround(LevelTime(w) * 10) : -1;
+  const long tenths = !timed ? -1 : w.lives > 0 ? std::lround(LevelTime(w) * 10) : std::max(timerTenths_, 0L);
   if (tenths != timerTenths_) {
     timerTenths_ = tenths;
     view_.SetTimer(timed ? SecondsText(double(tenths) / 10) : QString());
@@ -57,6 +59,7 @@ void ViewNotes::AfterFrame(const FrameTold& told, const World& w, const Rules& r
     view_.SetNote({});
     noteUntil_ = -1;
   }
+  if (noteUntil_ < 0 && !next_.isEmpty()) Note(std::exchange(next_, QString()), told.now, kNoteSeconds);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // What the window tells over the view as the frames go: the level's name on
 // arrival, a short note, the level's time, a finished level's time and the
-// victory line, each gone once its time on the game's clock is up.
+// victory line, each gone once its time on the game's clock is up. The
+// level's time stands still once the last life is lost: the try is over.
 #pragma once
 
 #include <QString>
@@ -30,6 +31,8 @@ class ViewNotes {
 
   // `text` for `seconds` from `now` on the game's clock.
   void Note(const QString& text, double now, double seconds);
+  // `text` as a note once the note showing has had its time.
+  void NoteNext(const QString& text) { next_ = text; }
   // A finished level's line, for as long as a level's name.
   void FinishLine(const QString& text, double now);
   // After a frame of `w`: what arrived, what finished, and what is over.
@@ -41,6 +44,7 @@ class ViewNotes {
   int shownLevel_ = -1;  // the level whose name was last shown on arrival
   int shownCustom_ = kNoCustomLevel;
   double noteUntil_ = -1;    // the game's clock when the note goes; negative: no note
+  QString next_;             // the note after it
   double finishUntil_ = -1;  // the same for a finished level's time
   long timerTenths_ = -1;    // the level's time shown, tenths of a second; negative: none
 };

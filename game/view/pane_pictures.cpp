@@ -57,8 +57,9 @@ void FillPane(TextImage& pane) {
   }
 }
 
+// Accents edged in black stay legible over the dots and over a light sky.
 void PrintLines(TextImage& pane, const QStringList& lines) {
-  for (const QString& line : lines) Print(pane, line);
+  for (const QString& line : lines) PrintMarked(pane, line, kBlack);
 }
 
 QImage WelcomePane(const QString& text) {
@@ -72,7 +73,7 @@ QImage GameOverPane(const QString& text) {
   FillPane(pane);
   const QPoint at(Half(kPaneWidth - TextWidth(pane, text)), Half(kPaneHeight - TextHeight(pane)));
   Line(pane, at, at, pictures::kColourKey);
-  Print(pane, text);
+  PrintLines(pane, {text});
   return pane.image;
 }
 

@@ -26,6 +26,11 @@ void Clear(TextImage& t);
 // touching only the pixels of the characters; then x = 0 and y grows by the
 // line height.
 void Print(TextImage& t, const QString& text);
+// Print, with the marks of accented letters (the dots of ü, the accent of é,
+// the tilde of ñ) at least two pixels and edged in `edge`: a lone light
+// pixel vanishes over the pane's dots. Text without such letters is drawn
+// exactly as Print draws it.
+void PrintMarked(TextImage& t, const QString& text, QRgb edge);
 // A line in colour; the text position ends at `to`. A line of no length
 // marks nothing and only moves the text position.
 void Line(TextImage& t, QPoint from, QPoint to, QRgb colour);

@@ -99,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                  false, "not a regular file"},
         ReadCase{"linkToDevice", [](auto&, const fs::path& p) { fs::create_symlink("/dev/zero", p); }, false,
                  "not a regular file"},
+        ReadCase{"brokenLastLine", [](auto&, const fs::path& p) { WriteAll(p, kKept + "[broken\n"); }, true,
+                 "is damaged"},
+        ReadCase{"brokenFirstLine", [](auto&, const fs::path& p) { WriteAll(p, "[broken\n" + kKept); }, true,
+                 "is damaged"},
         // The INI reader passes over what it cannot read: no key, nothing to say.
         ReadCase{"garbled",
                  [](auto&, const fs::path& p) { WriteAll(p, std::string("\x00\xff[view\nzoom=3\n\x01=\n", 16)); },
@@ -168,6 +172,76 @@ TEST(SettingsFile, KeepsEveryKeyAcrossAWrite) {
   EXPECT_EQ(read.value("sound/on").toString(), "false");
   settings.clear();
   EXPECT_FALSE(appkit::SettingsFile(path).value("view/zoom").isValid());
+}
+
+// A player's file as the game leaves it, and one bad line at its end.
+const std::string kPlayersFile =
+    "[General]\nlanguage=de\n"
+    "[controls]\n1\\keys=Left none\n2\\keys=D none\n"
+    "[progress]\n1\\best=1=41.3 2=38.9\n1\\furthest=3\n1\\source=builtin\n"
+    "[view]\nzoom=3\n";
+
+// Every key that can be read survives the next write; the file as it was is
+// kept beside it, and standard error says where.
+TEST(SettingsFile, ADamagedFileKeepsWhatCanBeReadAndIsSetAside) {
+  const testsupport::TempFolder folder;
+  const fs::path path = folder.path() / "brindlemark.ini";
+  const fs::path damaged = folder.path() / "brindlemark.ini.damaged";
+  WriteAll(damaged, "an older damaged file\n");
+  WriteAll(path, kPlayersFile + "[broken\n");
+  const QString name = QFile::decodeName(path.c_str());
+
+  testing::internal::CaptureStderr();
+  appkit::SettingsFile(name).setValue("sound/on", false);  // M
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  const appkit::SettingsFile read(name);
+  EXPECT_EQ(read.value("language").toString(), "de");
+  EXPECT_EQ(read.value("controls/1/keys").toString(), "Left none");
+  EXPECT_EQ(read.value("controls/2/keys").toString(), "D none");
+  EXPECT_EQ(read.value("progress/1/source").toString(), "builtin");
+  EXPECT_EQ(read.value("progress/1/furthest").toString(), "3");
+  EXPECT_EQ(read.value("progress/1/best").toString(), "1=41.3 2=38.9");
+  EXPECT_EQ(read.value("view/zoom").toString(), "3");
+  EXPECT_EQ(read.value("sound/on").toString(), "false");
+  EXPECT_EQ(ReadAll(damaged), kPlayersFile + "[broken\n");  // the newest damaged file
+  EXPECT_EQ(Lines(said), 2) << said;  // damaged when read; where it is kept when replaced
+  EXPECT_NE(said.find("is damaged"), std::string::npos) << said;
+  EXPECT_NE(said.find("kept as " + damaged.string()), std::string::npos) << said;
+
+  // The file is whole again: the next write sets nothing aside.
+  appkit::SettingsFile(name).setValue("view/zoom", 2);
+  EXPECT_EQ(ReadAll(damaged), kPlayersFile + "[broken\n");
+}
+
+// Two readers of one damaged file: the second writer finds it replaced
+// already and must not put the good file over the damaged copy.
+TEST(SettingsFile, OnlyTheDamagedFileItselfIsSetAside) {
+  const testsupport::TempFolder folder;
+  const fs::path path = folder.path() / "settings.ini";
+  WriteAll(path, kKept + "[broken\n");
+  const QString name = QFile::decodeName(path.c_str());
+  testing::internal::CaptureStderr();
+  appkit::SettingsFile first(name);
+  appkit::SettingsFile second(name);
+  first.setValue("sound/on", false);
+  second.setValue("view/zoom", 4);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadAll(folder.path() / "settings.ini.damaged"), kKept + "[broken\n");
+  EXPECT_EQ(appkit::SettingsFile(name).value("view/zoom").toString(), "4");
+}
+
+// A file too large to read is the user's all the same: kept, not lost.
+TEST(SettingsFile, AFileTooLargeToReadIsSetAsideWhole) {
+  const testsupport::TempFolder folder;
+  const fs::path path = folder.path() / "settings.ini";
+  const std::string large = KeptOfSize(appkit::kMaxSettingsBytes + 1);
+  WriteAll(path, large);
+  testing::internal::CaptureStderr();
+  appkit::SettingsFile(QFile::decodeName(path.c_str())).setValue("view/zoom", 2);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(ReadAll(folder.path() / "settings.ini.damaged"), large);
+  EXPECT_EQ(appkit::SettingsFile(QFile::decodeName(path.c_str())).value("view/zoom").toString(), "2");
 }
 
 }  // namespace

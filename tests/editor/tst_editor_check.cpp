@@ -182,7 +182,7 @@ class EditorCheckTest : public QObject {
     QTest::keyClick(ed.window.get(), Qt::Key_F6);
     QCOMPARE(ed.launches.size(), 1);
     QCOMPARE(ed.launches[0].mid(0, 2), QStringList({"--start", "17,4"}));
-    QCOMPARE(ReadAll(ed.launches[0].value(2)), QByteArray::fromStdString(ed.Level()) + "\r\n");
+    QCOMPARE(ReadAll(ed.launches[0].last()), QByteArray::fromStdString(ed.Level()) + "\r\n");
   }
 
   void aTrapIsMarkedAndPlayToHereReplaysItsKeys() {

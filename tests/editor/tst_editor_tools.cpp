@@ -565,7 +565,7 @@ class EditorToolsTest : public QObject {
     TestEditor ed(LevelString(9, 5, [](editor::Document& d) { d.Cell(1, 1) = 2; }), {},
                   [=](editor::EditorEnvironment& env) {
                     env.launch = [=](const QString& program, const QStringList& arguments) {
-                      launches->append({program, arguments, ReadAll(arguments.value(0))});
+                      launches->append({program, arguments, ReadAll(arguments.last())});
                       return true;
                     };
                   });
@@ -585,6 +585,7 @@ class EditorToolsTest : public QObject {
     QTest::keyClick(ed.window.get(), Qt::Key_F5);
     QCOMPARE(launches->size(), 2);
     QCOMPARE((*launches)[0].program, game);
+    QCOMPARE((*launches)[0].arguments.first(), "--play-test");  // the game keeps no records of it
     QCOMPARE((*launches)[0].level, LevelString(9, 5, [](editor::Document& d) { d.Cell(1, 1) = 2; }) + "\r\n");
     QCOMPARE((*launches)[1].level, QByteArray::fromStdString(ed.Level()) + "\r\n");
     QVERIFY((*launches)[0].arguments != (*launches)[1].arguments);

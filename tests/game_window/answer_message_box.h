@@ -12,24 +12,26 @@ struct SeenMessage {
   bool seen = false;
   QString text;
   QString details;
+  QString informative;  // under the text: the file refused
 };
 
-inline void PollMessageBox(std::weak_ptr<SeenMessage> record, int pollsLeft) {
+inline void PollMessageBox(std::weak_ptr<SeenMessage> record, QMessageBox::StandardButton answer, int pollsLeft) {
   QTimer::singleShot(10, [=] {
     auto seen = record.lock();
     if (!seen) return;
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      *seen = {true, box->text(), box->detailedText()};
-      box->button(QMessageBox::Ok)->click();
+      *seen = {true, box->text(), box->detailedText(), box->informativeText()};
+      box->button(answer)->click();
     } else if (pollsLeft > 0) {
-      PollMessageBox(record, pollsLeft - 1);
+      PollMessageBox(record, answer, pollsLeft - 1);
     }
   });
 }
 
-// Presses OK in the next message box while the test keeps the record.
-inline std::shared_ptr<SeenMessage> AnswerMessageBox() {
+// Presses the answer (OK unless told) in the next message box while the test
+// keeps the record.
+inline std::shared_ptr<SeenMessage> AnswerMessageBox(QMessageBox::StandardButton answer = QMessageBox::Ok) {
   auto seen = std::make_shared<SeenMessage>();
-  PollMessageBox(seen, 500);
+  PollMessageBox(seen, answer, 500);
   return seen;
 }

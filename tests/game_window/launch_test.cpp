@@ -19,6 +19,7 @@ struct LaunchCase {
   std::string path;
   bool start;
   std::size_t keyRuns;
+  bool playTest = false;
 };
 
 class ReadCommandLine : public ::testing::TestWithParam<LaunchCase> {};
@@ -33,6 +34,7 @@ TEST_P(ReadCommandLine, OptionsFirstThenEveryArgumentIsThePath) {
   EXPECT_EQ(line.value().levelPath, c.path);
   EXPECT_EQ(line.value().launch.start.has_value(), c.start);
   EXPECT_EQ(line.value().launch.keys.runs.size(), c.keyRuns);
+  EXPECT_EQ(line.value().launch.playTest, c.playTest);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{{"--keys", "R*0"}, false, "", false, 0},
                       LaunchCase{{"--keys", "R,!lives"}, false, "", false, 0},
                       LaunchCase{{"--keys", "R*600000,L*400000"}, true, "", false, 2},
-                      LaunchCase{{"--keys", "R*1000000000"}, false, "", false, 0}));
+                      LaunchCase{{"--keys", "R*1000000000"}, false, "", false, 0},
+                      LaunchCase{{"--play-test", "a.lxt"}, true, "a.lxt", false, 0, true},
+                      LaunchCase{{"--start", "4,2", "--play-test", "a.lxt"}, true, "a.lxt", true, 0, true},
+                      LaunchCase{{"a.lxt", "--play-test"}, true, "a.lxt --play-test", false, 0, false}));
 
 // A level the search starts on: keys from the search replayed at launch put
 // the player where the search saw him, and the window's clock goes on from

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "appkit/settings_file.h"
 #include "game/app/levels_dialog.h"
+#include "game/app/progress_settings.h"
 #include "game/app/progress_text.h"
 #include "game/input/stoppable_clock.h"
 #include "game/core/game.h"
 #include "support/scenario.h"
+#include "support/temp_folder.h"
 
 namespace game {
 namespace {
@@ -31,12 +34,13 @@ TEST_P(Finish, KeepsTheBestTimeAndSaysIt) {
   const FinishedLevel f = FinishLevel(p, "levels", 2, c.seconds, c.counted);
   EXPECT_EQ(FinishLine(f).toStdString(), c.line);
   const SourceProgress* kept = FindProgress(p, "levels");
-  ASSERT_NE(kept, nullptr);
-  if (c.bestAfter == 0)
-    EXPECT_EQ(kept->best.count(2), 0u);
-  else
+  if (c.bestAfter == 0) {
+    EXPECT_EQ(kept, nullptr);  // nothing to keep: no entry taking a place
+  } else {
+    ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->best.at(2), c.bestAfter);
-  EXPECT_EQ(kept->best.count(1), 0u);  // other levels untouched
+    EXPECT_EQ(kept->best.count(1), 0u);  // other levels untouched
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,9 +59,11 @@ TEST(Progress, TheFurthestLevelOnlyMovesOnAndEachSourceKeepsItsOwn) {
   Progress p;
   EXPECT_TRUE(ReachLevel(p, kBuiltinSource, 2));
   EXPECT_FALSE(ReachLevel(p, kBuiltinSource, 1));
-  EXPECT_TRUE(ReachLevel(p, "/levels/a.lxt", 1));
+  EXPECT_FALSE(ReachLevel(p, "/levels/a.lxt", 1));  // where a file starts anyway: nothing to keep
+  EXPECT_EQ(FindProgress(p, "/levels/a.lxt"), nullptr);
+  EXPECT_TRUE(ReachLevel(p, "/levels/a.lxt", 2));
   EXPECT_EQ(FindProgress(p, kBuiltinSource)->furthest, 2);
-  EXPECT_EQ(FindProgress(p, "/levels/a.lxt")->furthest, 1);
+  EXPECT_EQ(FindProgress(p, "/levels/a.lxt")->furthest, 2);
   EXPECT_EQ(FindProgress(p, "/levels"), nullptr);
   EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3), (QStringList{"Level 1", "Level 2"}));
   (void)FinishLevel(p, kBuiltinSource, 1, 9.25, true);
@@ -69,16 +75,86 @@ TEST(Progress, TheFurthestLevelOnlyMovesOnAndEachSourceKeepsItsOwn) {
   EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3).size(), 3);
 }
 
-TEST(Progress, TheLeastRecentlyPlayedSourceIsForgottenFirst) {
+TEST(Progress, TheLeastRecentlyPlayedSourceIsForgottenFirstButNeverTheBuiltinSet) {
   Progress p;
-  for (std::size_t i = 0; i < kMostSources; ++i) (void)ReachLevel(p, "s" + std::to_string(i), 1);
-  (void)ReachLevel(p, "s0", 2);  // played again: the most recent
-  (void)ReachLevel(p, "new", 1);
+  (void)ReachLevel(p, kBuiltinSource, 3);
+  (void)FinishLevel(p, kBuiltinSource, 2, 38.9, true);
+  for (std::size_t i = 0; i < kMostSources; ++i) (void)ReachLevel(p, "s" + std::to_string(i), 2);
+  EXPECT_EQ(p.sources.back().source, kBuiltinSource);  // the least recently played
+  (void)ReachLevel(p, "s0", 3);  // played again: the most recent
+  (void)ReachLevel(p, "new", 2);
   EXPECT_EQ(p.sources.size(), kMostSources);
   EXPECT_EQ(FindProgress(p, "s1"), nullptr);
   ASSERT_NE(FindProgress(p, "s0"), nullptr);
-  EXPECT_EQ(FindProgress(p, "s0")->furthest, 2);
+  EXPECT_EQ(FindProgress(p, "s0")->furthest, 3);
   EXPECT_EQ(p.sources.front().source, "new");
+  ASSERT_NE(FindProgress(p, kBuiltinSource), nullptr);
+  EXPECT_EQ(FindProgress(p, kBuiltinSource)->furthest, 3);
+  EXPECT_EQ(FindProgress(p, kBuiltinSource)->best.at(2), 38.9);
+}
+
+// Twenty-five play-tests, each on a new file, one after the other: the
+// player's progress and best times stay, and nothing of the play-tests is kept.
+TEST(Progress, PlayTestsKeepNothing) {
+  Rules rules = MakeRules();
+  Progress p;
+  (void)ReachLevel(p, kBuiltinSource, 3);
+  (void)FinishLevel(p, kBuiltinSource, 1, 30.5, true);
+  const Progress before = p;
+  const std::string field = testing::Map(testing::Bands(30, {{4, '.'}, {1, '3'}}));
+  for (int test = 0; test < 25; ++test) {
+    const level::Result<int> custom = AddCustomLevel(rules, field);
+    ASSERT_TRUE(custom.ok());
+    World w = NewWorld(rules, 0, custom.value());
+    const std::string name = "/tmp/play/play-" + std::to_string(test + 1) + ".lxt";
+    std::optional<FinishedLevel> finished;
+    for (int frame = 0; frame < 2000 && w.levelsFinished < 2; ++frame) {
+      const FrameStart start{w.currentLevel, w.levelsFinished};
+      (void)RunFrame(w, rules, FrameInput{static_cast<float>(100 + frame / 32.0), Keys{false, false, true, false}, {}});
+      const FrameRecord record = RecordFrame(p, name, start, w, rules, true);
+      EXPECT_FALSE(record.changed);
+      if (record.finished) finished = record.finished;
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_FALSE(finished->kept);
+    EXPECT_EQ(FinishLine(*finished).toStdString(), "Level 2: " + SecondsText(finished->seconds).toStdString() +
+                                                       " (play-test: no best time)");
+  }
+  ASSERT_EQ(p.sources.size(), 1u);
+  EXPECT_EQ(p.sources[0].source, before.sources[0].source);
+  EXPECT_EQ(p.sources[0].furthest, 3);
+  EXPECT_EQ(p.sources[0].best, before.sources[0].best);
+}
+
+// A file as the game wrote it after 19 play-tests: twenty slots, nineteen of
+// them holding nothing. Read, it gives the built-in set alone; written, the
+// file holds only that.
+TEST(ProgressSettings, OnlySourcesThatHoldSomethingAreKept) {
+  const testsupport::TempFolder folder;
+  const QString path = QString::fromStdString(folder.File("brindlemark.ini"));
+  QVariantMap old;
+  for (int slot = 1; slot <= 20; ++slot) {
+    const QString key = QStringLiteral("progress/%1/").arg(slot);
+    old.insert(key + "source", slot == 20 ? QStringLiteral("builtin") : QStringLiteral("/tmp/t/play-%1.lxt").arg(slot));
+    old.insert(key + "furthest", slot == 20 ? 3 : 1);
+    old.insert(key + "best", slot == 20 ? QStringLiteral("1=41.3") : QString());
+  }
+  appkit::SettingsFile(path).setValues(old);
+
+  Progress p = ReadProgress(appkit::SettingsFile(path));
+  ASSERT_EQ(p.sources.size(), 1u);
+  EXPECT_EQ(p.sources[0].source, kBuiltinSource);
+  (void)ReachLevel(p, "/levels/folder", 4);
+  appkit::SettingsFile file(path);
+  WriteProgress(file, p);
+
+  const appkit::SettingsFile written(path);
+  EXPECT_EQ(written.value("progress/1/source").toString(), "/levels/folder");
+  EXPECT_EQ(written.value("progress/2/source").toString(), "builtin");
+  EXPECT_EQ(written.value("progress/2/furthest").toInt(), 3);
+  EXPECT_EQ(ReadProgress(written).sources[1].best, (std::map<int, double>{{1, 41.3}}));
+  for (int slot = 3; slot <= 20; ++slot)
+    EXPECT_FALSE(written.value(QStringLiteral("progress/%1/source").arg(slot)).isValid()) << slot;
 }
 
 // A floor across 30 columns: held right, the player walks out.

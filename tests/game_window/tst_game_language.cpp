@@ -15,6 +15,7 @@
 #include "answer_message_box.h"
 #include "appkit/language.h"
 #include "assets/fonts.h"
+#include "assets/pictures.h"
 #include "game/app/controls_dialog.h"
 #include "game/app/frame_view.h"
 #include "game/app/game_settings.h"
@@ -113,6 +114,38 @@ QStringList Overflows(const QString& text, int top) {
   if (top + lines.size() * game::TextHeight(pane) > game::prepared::kPaneHeight)
     overflows << QStringLiteral("(too many lines)");
   return overflows;
+}
+
+// The words with each accented letter plain: "Glückwunsch" gives "Gluckwunsch".
+QString Plain(const QString& text) {
+  QString plain;
+  for (const QChar c : text) plain += QString(c).normalized(QString::NormalizationForm_D).front();
+  return plain;
+}
+
+// Where a pane drawn with accents is white and the pane drawn with the plain
+// letters is not: the marks. Each is at least two pixels together, and none
+// touches what lies behind the pane (the colour key): it is edged in black.
+QStringList FadingMarks(const QImage& marked, const QImage& plain) {
+  const QRgb white = qRgb(255, 255, 255);
+  const auto mark = [&](int x, int y) {
+    return marked.valid(x, y) && marked.pixel(x, y) == white && plain.pixel(x, y) != white;
+  };
+  QStringList fading;
+  for (int y = 0; y < marked.height(); ++y)
+    for (int x = 0; x < marked.width(); ++x) {
+      if (!mark(x, y)) continue;
+      bool alone = true;
+      bool edged = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (dx == 0 && dy == 0) continue;
+          alone = alone && !mark(x + dx, y + dy);
+          edged = edged && (!marked.valid(x + dx, y + dy) || marked.pixel(x + dx, y + dy) != pictures::kColourKey);
+        }
+      if (alone || !edged) fading << QStringLiteral("(%1, %2)%3").arg(x).arg(y).arg(alone ? " alone" : " unedged");
+    }
+  return fading;
 }
 
 }  // namespace
@@ -322,12 +355,32 @@ class GameLanguageTest : public QObject {
 
     // The longest labels over the view, at their widest numbers.
     const game::FinishedLevel slowest{3, 999.9, std::nullopt, false, false};
+    const game::FinishedLevel playTested{3, 999.9, std::nullopt, false, false, true};
     for (const QString& label : {game::VictoryLine(game::RunTally{0, 99}, 5999), game::FinishLine(slowest),
+                                 game::FinishLine(playTested),
                                  QCoreApplication::translate("GameWindow", "Replay: an arrow key takes over"),
                                  QCoreApplication::translate("GameWindow", "C: continue at level %1").arg(99),
                                  QCoreApplication::translate("FrameView", "Paused · %1 to go on").arg(QLatin1Char('P'))}) {
       QVERIFY2(Missing(label).isEmpty(), qPrintable(Missing(label)));
       QVERIFY2(game::MakeLabel(label).width() <= game::kViewWidth, qPrintable(label));
+    }
+  }
+
+  // Over the pane's dots and over the sky, an accent of one light pixel
+  // vanishes: each stays two pixels or more, edged in black.
+  void paneAccentsStandOut_data() { paneTextsFitAndHaveTheirGlyphs_data(); }
+  void paneAccentsStandOut() {
+    QFETCH(QString, code);
+    ChooseInSettings(code);
+    game::InstallGameLanguage(game_test::Place().SettingsFile());
+    const game::PaneWords words = game::TranslatedPaneWords();
+    const game::PaneWords plain{Plain(words.welcome), Plain(words.gameOver), Plain(words.victory), words.infinite};
+    QCOMPARE(plain == words, code == QLatin1String("en"));  // each language has accents on its pane
+    const std::array<QImage, 4> marked = game::DrawPanes(words);
+    const std::array<QImage, 4> bare = game::DrawPanes(plain);
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+      const QStringList fading = FadingMarks(marked[i], bare[i]);
+      QVERIFY2(fading.isEmpty(), qPrintable(QStringLiteral("pane %1: %2").arg(i).arg(fading.join(' '))));
     }
   }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDialog>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -159,8 +160,8 @@ class GameWindowTest : public QObject {
     QVERIFY(!(game->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     QCOMPARE(Texts(game->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
     const QList<QAction*> items = probe.menu().menu->actions();
-    QCOMPARE(Texts(items), (QStringList{"&Infinite Lives", "L&oad Level...", "Play Level &Folder...", "",
-                                        "&New Game", "&Restart Level", "&Continue", "&Levels...", "", "&Pause",
+    QCOMPARE(Texts(items), (QStringList{"Infinite Lives...", "L&oad Level...", "Play Level &Folder...", "",
+                                        "&New Game", "Restart Level", "&Continue", "&Levels...", "", "&Pause",
                                         "Pause &When Inactive", "Con&trols...", "&Sound", "&Volume", "",
                                         "S&ave Replay...", "Save W&hole Run...", "Watch R&eplay...",
                                         "Replay Spee&d", "", "&Quit"}));
@@ -174,14 +175,31 @@ class GameWindowTest : public QObject {
     QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 
-  void infiniteLivesByAccessKeysCannotBeUndone() {
+  // Typing the first letters in the open Game menu neither turns infinite
+  // lives on nor restarts the level; the item asks first, and once on it
+  // cannot be undone.
+  void infiniteLivesAsksAndCannotBeUndone() {
     QTemporaryDir folder;
     WriteFile(folder.filePath("sky.lxt"), kFallLevel);  // nothing behind the lives row
     auto game = StartedWindow(folder.filePath("sky.lxt").toStdString());
     QVERIFY(ShowActive(game.get()));
     QTest::keyClick(game.get(), Qt::Key_G, Qt::AltModifier);
     QTRY_VERIFY(GameWindowProbe(*game).menu().menu->isVisible());
-    QTest::keyClick(GameWindowProbe(*game).menu().menu, Qt::Key_I);
+    const std::int16_t lives = GameWindowProbe(*game).world().lives;
+    for (const Qt::Key key : {Qt::Key_I, Qt::Key_R}) QTest::keyClick(GameWindowProbe(*game).menu().menu, key);
+    GameWindowProbe(*game).menu().menu->close();
+    GameWindowProbe(*game).RunFrames(1);
+    QVERIFY(!GameWindowProbe(*game).world().infiniteLives);
+    QCOMPARE(GameWindowProbe(*game).world().lives, lives);
+    auto cancelled = AnswerMessageBox(QMessageBox::Cancel);
+    GameWindowProbe(*game).menu().infiniteLivesAction->trigger();
+    QVERIFY(cancelled->seen);
+    GameWindowProbe(*game).RunFrames(1);
+    QVERIFY(!GameWindowProbe(*game).world().infiniteLives);
+    auto sure = AnswerMessageBox(QMessageBox::Yes);
+    GameWindowProbe(*game).menu().infiniteLivesAction->trigger();
+    QVERIFY(sure->seen);
+    QVERIFY2(sure->text.contains("infinite lives"), qPrintable(sure->text));
     GameWindowProbe(*game).RunFrames(1);  // the command runs in the next frame
     QVERIFY(GameWindowProbe(*game).world().infiniteLives);
     QAction* item = GameWindowProbe(*game).menu().infiniteLivesAction;
@@ -434,6 +452,7 @@ class GameWindowTest : public QObject {
     QTRY_VERIFY(startBox->seen);
     const QString notRead = "This is not an ordinary file (perhaps a pipe or a device), so it is not read.";
     QCOMPARE(startBox->text, notRead);
+    QCOMPARE(startBox->informative, pipe);  // the box names the file
     QVERIFY2(startBox->details.contains("not a regular file"), qPrintable(startBox->details));
     const Played old = PlayedOf(probe.world());
     auto chooser = AnswerFileDialog(pipe);
@@ -442,6 +461,7 @@ class GameWindowTest : public QObject {
     QVERIFY(chooser->seen);
     QVERIFY(box->seen);
     QCOMPARE(box->text, notRead);
+    QCOMPARE(box->informative, pipe);
     QVERIFY2(box->details.contains("not a regular file"), qPrintable(box->details));
     probe.RunFrames(1);
     QCOMPARE(probe.world().customLevel, game::kNoCustomLevel);
@@ -494,7 +514,7 @@ class GameWindowTest : public QObject {
     QTest::addColumn<QString>("item");
     QTest::newRow("P") << int(Qt::Key_P) << int(Qt::NoModifier) << "&Pause";
     QTest::newRow("F2") << int(Qt::Key_F2) << int(Qt::NoModifier) << "&New Game";
-    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << int(Qt::ControlModifier) << "&Restart Level";
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << int(Qt::ControlModifier) << "Restart Level";
     QTest::newRow("Ctrl++") << int(Qt::Key_Plus) << int(Qt::ControlModifier) << "Zoom &In";
     QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << int(Qt::ControlModifier) << "Zoom &In";
     QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << int(Qt::ControlModifier) << "Zoom &Out";
@@ -579,11 +599,15 @@ class GameWindowTest : public QObject {
   // hops and falls out of the view; then the frames go on. A key ends it early.
   void deathHoldsTheGameWhileThePlayerFallsAway_data() {
     QTest::addColumn<bool>("byKey");
-    QTest::newRow("to its end") << false;
-    QTest::newRow("cut by a key") << true;
+    QTest::addColumn<bool>("rightHeld");  // from before the hit, repeating through the beat
+    QTest::newRow("to its end") << false << false;
+    QTest::newRow("cut by a key") << true << false;
+    QTest::newRow("Right held from before the hit") << false << true;
+    QTest::newRow("Right held, then a new key") << true << true;
   }
   void deathHoldsTheGameWhileThePlayerFallsAway() {
     QFETCH(bool, byKey);
+    QFETCH(bool, rightHeld);
     QTemporaryDir folder;
     WriteFile(folder.filePath("fall.lxt"), kFallLevel);
     auto game = StartedWindow(folder.filePath("fall.lxt").toStdString());
@@ -591,6 +615,16 @@ class GameWindowTest : public QObject {
     QVERIFY(ShowActive(game.get()));
     double now = 0;
     probe.UseClockSource([&] { return now; });
+    // A held key repeats: marked pairs, or a release and a press of one
+    // moment that X leaves unmarked.
+    const auto repeat = [&](bool marked, quint64 time) {
+      for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent event(type, Qt::Key_Right, Qt::NoModifier, QString(), marked);
+        event.setTimestamp(time);
+        QApplication::sendEvent(game.get(), &event);
+      }
+    };
+    if (rightHeld) QTest::keyPress(game.get(), Qt::Key_Right);
     probe.Tick();
     for (int i = 0; i < 200 && !probe.InDeathBeat(); ++i, now += 0.04) probe.Tick();
     QVERIFY(probe.InDeathBeat());
@@ -609,6 +643,11 @@ class GameWindowTest : public QObject {
     const QImage hop = probe.frameView().grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(hop != shown);
     QVERIFY(!probe.ShowsPaused());
+    if (rightHeld) {
+      repeat(true, 5000);
+      repeat(false, 5040);
+      QVERIFY(probe.InDeathBeat());
+    }
     if (byKey) {
       QTest::keyClick(game.get(), Qt::Key_Space);
     } else {
@@ -623,6 +662,7 @@ class GameWindowTest : public QObject {
     QVERIFY(probe.Falling().isNull());
     QVERIFY(probe.FrameDue());
     QCOMPARE(probe.Clock(), held);  // the game's clock goes on from where it stood
+    if (rightHeld) QTest::keyRelease(game.get(), Qt::Key_Right);
     now += 0.04;
     probe.Tick();
     QCOMPARE(probe.world().Sprites[0].x, 3.0f);  // the level again
@@ -643,7 +683,10 @@ class GameWindowTest : public QObject {
     probe.RunFrames(1);
     QVERIFY(probe.Note().isNull());  // level 0 has its welcome instead
     if (note.startsWith("Sound")) probe.soundItems().sound->trigger();
-    if (note.startsWith("Infinite")) probe.menu().infiniteLivesAction->trigger();
+    if (note.startsWith("Infinite")) {
+      auto sure = AnswerMessageBox(QMessageBox::Yes);
+      probe.menu().infiniteLivesAction->trigger();
+    }
     if (note.endsWith(QChar(0xd7))) game->SetZoom(1);
     QCOMPARE(probe.Note(), game::MakeLabel(note));
     now = 1.4;
@@ -1013,6 +1056,12 @@ class GameWindowTest : public QObject {
     probe.RunFrames(2);
     QCOMPARE(probe.world().folder, 0);
     QCOMPARE(probe.world().currentLevel, 1);
+    // Its best time is kept under the folder's path.
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    QTest::keyPress(game.get(), Qt::Key_Right);
+    for (int f = 0; f < 400 && probe.world().levelsFinished == 0; ++f, now += 0.04) probe.RunFrames(1);
+    QTest::keyRelease(game.get(), Qt::Key_Right);
     const game::Progress kept = game::ReadProgress(game::OpenGameSettings(game_test::Place().SettingsFile()));
     QVERIFY(game::FindProgress(kept, QDir(folder.path()).absolutePath().toStdString()));
   }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,7 @@
 #include "answer_message_box.h"
 #include "game/app/game_window.h"
 #include "game/app/progress_settings.h"
+#include "game/core/levels.h"
 #include "game/core/replay.h"
 #include "game/view/frame_image.h"
 #include "game/view/render.h"
@@ -130,7 +132,10 @@ class ReplayWindowTest : public QObject {
       if (f == 0) QTest::keyPress(game.get(), Qt::Key_Right);
       if (f == 9) QTest::keyPress(game.get(), Qt::Key_Up);
       if (f == 15) QTest::keyRelease(game.get(), Qt::Key_Up);
-      if (f == 20) probe.menu().infiniteLivesAction->trigger();  // mid-level, mid-fall
+      if (f == 20) {  // mid-level, mid-fall
+        auto sure = AnswerMessageBox(QMessageBox::Yes);
+        probe.menu().infiniteLivesAction->trigger();
+      }
       if (f == 31) QTest::keyRelease(game.get(), Qt::Key_Right);
       if (f == 120) QTest::keyPress(game.get(), Qt::Key_Left);  // also ends a death beat
       probe.RunFrames(1);
@@ -342,6 +347,71 @@ class ReplayWindowTest : public QObject {
     if (qEnvironmentVariableIsSet("REPLAY_SHOTS")) game->grab().save(qEnvironmentVariable("REPLAY_SHOTS") + "/ghost.png");
     probe.replayMenu().showBestRun->trigger();
     QVERIFY(probe.Ghost().isNull());
+  }
+
+  // After a new best the arrival's banner comes first, then the best run's
+  // note. An attempt left through the menu (Continue, here) is no finish:
+  // nothing is kept for it, though a level was finished before in the run.
+  void theArrivalComesFirstAndAnAbandonedAttemptIsNoBestRun() {
+    const QDir data(game_test::Place().DataFolder());
+    QFile::remove(data.filePath("best-level-0.lxr"));
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    double t = 10;
+    probe.UseClockSource([&t] { return t; });
+    QTest::keyPress(game.get(), Qt::Key_Right);
+    for (int f = 0; f < 400 && probe.world().levelsFinished == 0; ++f) {
+      probe.RunFrames(1);
+      t += 0.04;
+    }
+    QCOMPARE(probe.Note(), game::MakeLabel("Level 1"));
+    const double arrived = t - 0.04;  // the finishing frame's reading
+    probe.RunFrames(1);  // the finish is kept as this frame reads the clock
+    QVERIFY(data.exists("best-level-0.lxr"));
+    QCOMPARE(probe.Note(), game::MakeLabel("Level 1"));
+    for (int f = 0; f < 60 && probe.Note() == game::MakeLabel("Level 1"); ++f) {
+      t += 0.04;
+      probe.RunFrames(1);
+    }
+    QVERIFY(t - arrived >= 2);  // the banner had its two seconds
+    QCOMPARE(probe.Note(), game::MakeLabel("Best run"));
+
+    QFile::remove(data.filePath("best-level-1.lxr"));
+    probe.menu().continueGame->trigger();  // level 1 again, with Right still held
+    for (int f = 0; f < 3; ++f) {
+      t += 0.04;
+      probe.RunFrames(1);
+    }
+    QCOMPARE(probe.world().levelsFinished, 0);
+    QVERIFY(!data.exists("best-level-1.lxr"));
+    QTest::keyRelease(game.get(), Qt::Key_Right);
+  }
+
+  // A game the editor started keeps no best run, no best time, no progress.
+  void aPlayTestKeepsNothing() {
+    QTemporaryDir levels;
+    const QString level = levels.filePath("play-1.lxt");
+    WriteFile(level, QByteArray::fromStdString(game::BuiltinLevel(0)) + "\r\n");  // walked out with Right
+    const QDir data(game_test::Place().DataFolder());
+    const QStringList before = data.entryList(QDir::Files);
+    const QString settings = game_test::Place().SettingsFile();
+    game::Launch launch;
+    launch.playTest = true;
+    auto game = game_test::Place().Make(level.toStdString(), launch);
+    GameWindowProbe probe(*game);
+    double t = 10;
+    probe.UseClockSource([&t] { return t; });
+    QFile::remove(settings);  // what the window wrote of its own settings
+    QTest::keyPress(game.get(), Qt::Key_Right);
+    for (int f = 0; f < 2000 && probe.world().levelsFinished < 2; ++f) {
+      probe.RunFrames(1);
+      t += 0.04;
+    }
+    QCOMPARE(probe.world().levelsFinished, 2);
+    probe.RunFrames(1);
+    QTest::keyRelease(game.get(), Qt::Key_Right);
+    QCOMPARE(data.entryList(QDir::Files), before);
+    QVERIFY(!QFile::exists(settings));
   }
 
   // A custom or folder level's best run is kept where its best times are:

@@ -19,6 +19,7 @@
 #include "game/app/game_window.h"
 #include "game/app/progress_settings.h"
 #include "level/level_string.h"
+#include "answer_message_box.h"
 #include "game_under_test.h"
 #include "inside_dialog.h"
 
@@ -27,10 +28,11 @@ using game::GameWindowProbe;
 
 namespace {
 
-// A floor across 30 columns: held right, the player walks out in about 3 s of frames.
-QByteArray Field() {
+// A floor across 30 columns: held right, the player walks out in about 3 s
+// of frames. Without the floor, he falls out.
+QByteArray Field(bool floor = true) {
   std::vector<std::uint8_t> cells(30 * 5, level::kEmptyCell);
-  for (std::size_t col = 0; col < 30; ++col) cells[4 * 30 + col] = 3;
+  for (std::size_t col = 0; col < 30 && floor; ++col) cells[4 * 30 + col] = 3;
   const std::vector<level::EditorSprite> sprites = {{true, game::kStartCol, game::kStartRow, game::kPlayer}};
   const level::Result<std::string> text = level::MakeString({29, 4, cells, sprites});
   return text.ok() ? QByteArray::fromStdString(text.value()) : QByteArray();
@@ -115,6 +117,28 @@ class ProgressTest : public QObject {
     QCOMPARE(next.probe.TimerText(), QString("0.0 s"));
   }
 
+  // The try is over when the last life is lost: the time shown stays.
+  void timerStandsStillAtGameOver() {
+    QTemporaryDir folder;
+    const QString pit = folder.filePath("pit.lxt");
+    WriteFile(pit, Field(false) + "\r\n");
+    Played game(pit.toStdString());
+    game.probe.viewMenu().showTimer->trigger();
+    const auto step = [&] {  // a frame, or a tick of the death beat
+      if (!game.probe.InDeathBeat()) return game.Frames(1);
+      game.probe.BeatTick();
+      game.seconds += kStep;
+    };
+    for (int i = 0; i < 2000 && game.probe.world().lives > 0; ++i) step();
+    QCOMPARE(game.probe.world().lives, std::int16_t(0));
+    const QString shown = game.probe.TimerText();
+    QVERIFY(!shown.isEmpty());
+    for (int i = 0; i < 2000 && !game.probe.world().gameOverShown; ++i) step();
+    QVERIFY(game.probe.world().gameOverShown);
+    for (int i = 0; i < 100; ++i) step();
+    QCOMPARE(game.probe.TimerText(), shown);
+  }
+
   void finishingSaysTheTimeAndKeepsTheBestAcrossARestart() {
     double firstTime = 0;
     {
@@ -140,6 +164,7 @@ class ProgressTest : public QObject {
     again.UntilLevelChanges();
     const game::Progress kept = game::ReadProgress(game::OpenGameSettings(game_test::Place().SettingsFile()));
     QCOMPARE(game::FindProgress(kept, levelFile_.toStdString())->best.at(1), firstTime);
+    auto sure = AnswerMessageBox(QMessageBox::Yes);
     again.probe.menu().infiniteLivesAction->trigger();
     // Level 2 of the file, finished with infinite lives.
     again.UntilLevelChanges();
