@@ -388,6 +388,10 @@
         <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
+        <source>&amp;Fit Level</source>
+        <translation>&amp;Ganzes Level</translation>
+    </message>
+    <message>
         <source>&amp;Grid</source>
         <translation>&amp;Raster</translation>
     </message>

@@ -388,6 +388,10 @@
         <translation>A&amp;lejar</translation>
     </message>
     <message>
+        <source>&amp;Fit Level</source>
+        <translation>Ajustar al &amp;nivel</translation>
+    </message>
+    <message>
         <source>&amp;Grid</source>
         <translation>&amp;Cuadrícula</translation>
     </message>

@@ -388,6 +388,10 @@
         <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
+        <source>&amp;Fit Level</source>
+        <translation>Ajuster au &amp;niveau</translation>
+    </message>
+    <message>
         <source>&amp;Grid</source>
         <translation>&amp;Grille</translation>
     </message>

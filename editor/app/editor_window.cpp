@@ -179,16 +179,15 @@ void EditorWindow::WireTools() {
     connect(tools.tileKeys[std::size_t(v)], &QAction::triggered, this, [this, v] { ChooseTool(false, v); });
   connect(tools.eraser, &QAction::triggered, this, [this] { ChooseTool(toolState.placingSprites, kEraser); });
   // The keys zoom about the pointer when it is over the view, else its centre.
-  const auto centre = [this] { return QPointF(controls.view->Image().rect().center()); };
-  connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), 1); });
-  connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), -1); });
+  const auto zoom = [this](int to) { ZoomTo(pointerAt.value_or(controls.view->Image().rect().center()), to); };
+  connect(tools.zoomIn, &QAction::triggered, this, [this, zoom] { zoom(StepZoom(viewState.zoom, 1)); });
+  connect(tools.zoomOut, &QAction::triggered, this, [this, zoom] { zoom(StepZoom(viewState.zoom, -1)); });
+  connect(tools.fitLevel, &QAction::triggered, this,
+          [this, zoom] { zoom(FitZoom(doc.mapMaxRow + 1, controls.view->Image().height())); });
   for (const ScrollKey& key : tools.scrollKeys)
     connect(key.action, &QAction::triggered, this, [this, key] {
       // The arrows nudge a floating piece, when there is one, a cell.
-      const int by = key.step == QAbstractSlider::SliderSingleStepAdd   ? 1
-                     : key.step == QAbstractSlider::SliderSingleStepSub ? -1
-                                                                        : 0;
-      if (by != 0 && gestures.Nudge(key.vertical ? Cell{0, by} : Cell{by, 0})) return;
+      if (key.nudge != 0 && gestures.Nudge(key.vertical ? Cell{0, key.nudge} : Cell{key.nudge, 0})) return;
       (key.vertical ? controls.verticalScroll : controls.horizontalScroll)->triggerAction(key.step);
     });
   connect(tools.grid, &QAction::toggled, this, [this](bool on) {
@@ -312,14 +311,13 @@ void EditorWindow::MoveHandler(QPointF position) {
 void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
   const int delta = angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
   if (delta == 0) return;
-  if (modifiers & Qt::ControlModifier) return ZoomAbout(position, delta > 0 ? 1 : -1);
+  if (modifiers & Qt::ControlModifier) return ZoomTo(position, StepZoom(viewState.zoom, delta > 0 ? 1 : -1));
   const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : -1);
   QScrollBar* bar = (modifiers & Qt::ShiftModifier) || angleDelta.y() == 0 ? controls.horizontalScroll : controls.verticalScroll;
   bar->setValue(bar->value() - notches * kWheelCells);
 }
 
-void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
-  const int zoom = StepZoom(viewState.zoom, steps);
+void EditorWindow::ZoomTo(QPointF pointer, int zoom) {
   if (zoom == viewState.zoom) return;
   // Steps in a row from a still pointer keep its first cell, even when a
   // step between was held at the level's edge.

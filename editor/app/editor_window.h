@@ -63,7 +63,7 @@ class EditorWindow : public QMainWindow {
   void PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void MoveHandler(QPointF position);
   void WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
-  void ZoomAbout(QPointF pointer, int steps);
+  void ZoomTo(QPointF pointer, int zoom);
   void UndoOrRedo(bool undo);
   void ChooseTool(bool placingSprites, int selection);
   void ToggleFill(bool on);

@@ -79,6 +79,7 @@ struct ScrollKey {
   QAction* action;
   bool vertical;
   QAbstractSlider::SliderAction step;
+  int nudge;  // cells a floating piece moves instead, or 0
 };
 
 // The designer's commands beyond the files.
@@ -87,6 +88,7 @@ struct ToolMenus {
   QAction* floodFill;  // checkable: the tile tool fills
   QAction* zoomIn;
   QAction* zoomOut;
+  QAction* fitLevel;  // the largest zoom showing the level's whole height
   QAction* grid;  // checkable
   QAction* play;
   QAction* copyPlayLink;

@@ -114,6 +114,7 @@ class EditorComfortsTest : public QObject {
       QVERIFY(ed.Show());
       ResizeArea(ed, {1200, 900});
       ed.Find<QAction>("zoomInAction")->trigger();
+      ed.Find<QAction>("zoomInAction")->trigger();
       QCOMPARE(ed.ViewState().zoom, 200);
       closedAt = ed.window->size();
       QVERIFY(ed.window->close());
@@ -128,7 +129,7 @@ class EditorComfortsTest : public QObject {
   void damagedSettingsGiveTheFirstSizeAndZoom_data() {
     QTest::addColumn<QVariant>("size");
     QTest::addColumn<QVariant>("zoom");
-    QTest::newRow("zoom between the steps") << QVariant(QSize(1000, 800)) << QVariant(150);
+    QTest::newRow("zoom between the steps") << QVariant(QSize(1000, 800)) << QVariant(130);
     QTest::newRow("zoom not a number") << QVariant(QSize(-5, 800)) << QVariant("large");
     QTest::newRow("size not a size") << QVariant("big") << QVariant(0);
     QTest::newRow("smaller than the smallest") << QVariant(QSize(10, 10)) << QVariant(-100);
@@ -172,11 +173,42 @@ class EditorComfortsTest : public QObject {
     QVERIFY(HasColour(view, CellArea(7, 2), kBadgeText));
     QVERIFY(view.copy(CellArea(7, 2)) != lone);
 
-    ed.Find<QAction>("zoomOutAction")->trigger();  // 10-pixel cells: no room for a badge
-    QVERIFY(!HasColour(view, CellArea(5, 2, 10), kBadgeText));
+    ed.Find<QAction>("zoomOutAction")->trigger();  // 15-pixel cells: no room for a badge
+    QVERIFY(!HasColour(view, CellArea(5, 2, 15), kBadgeText));
     ed.Find<QAction>("zoomInAction")->trigger();
     ed.Find<QAction>("zoomInAction")->trigger();
-    QVERIFY(HasColour(view, CellArea(5, 2, 40), kBadgeText));
+    QVERIFY(HasColour(view, CellArea(5, 2, 30), kBadgeText));
+  }
+
+  // Fit Level shows the level's whole height at the largest step that can:
+  // one step further in, the view scrolls again.
+  void fitLevelShowsTheWholeHeight_data() {
+    QTest::addColumn<int>("maxCol");
+    QTest::addColumn<int>("maxRow");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("a wide level 19 rows high") << 119 << 18 << 150;
+    QTest::newRow("20 rows: 150 % leaves no border") << 119 << 19 << 100;
+    QTest::newRow("100 rows") << 99 << 99 << 25;
+    QTest::newRow("a small level") << 9 << 6 << 400;
+  }
+
+  void fitLevelShowsTheWholeHeight() {
+    QFETCH(int, maxCol);
+    QFETCH(int, maxRow);
+    QFETCH(int, zoom);
+    TestEditor ed(LevelString(maxCol, maxRow));
+    QVERIFY(ed.Show());
+    QCOMPARE(ed.View()->contentsRect().height(), 600);
+    auto* rows = ed.Find<QScrollBar>("verticalScroll");
+    QTest::keyClick(ed.window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(ed.ViewState().zoom, zoom);
+    QCOMPARE(rows->maximum(), 0);
+    ed.Find<QAction>("zoomInAction")->trigger();
+    if (zoom < 400) QVERIFY(rows->maximum() > 0);
+    ed.Find<QAction>("zoomOutAction")->trigger();
+    ed.Find<QAction>("zoomOutAction")->trigger();
+    QTest::keyClick(ed.window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(ed.ViewState().zoom, zoom);
   }
 
   void keysScrollTheView_data() {
