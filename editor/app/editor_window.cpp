@@ -190,10 +190,11 @@ void EditorWindow::WireTools() {
       if (key.nudge != 0 && gestures.Nudge(key.vertical ? Cell{0, key.nudge} : Cell{key.nudge, 0})) return;
       (key.vertical ? controls.verticalScroll : controls.horizontalScroll)->triggerAction(key.step);
     });
-  connect(tools.grid, &QAction::toggled, this, [this](bool on) {
-    viewState.grid = on;
-    Draw();
-  });
+  for (auto [action, shown] : {std::pair{tools.grid, &viewState.grid}, std::pair{tools.passable, &viewState.passable}})
+    connect(action, &QAction::toggled, this, [this, shown](bool on) {
+      *shown = on;
+      Draw();
+    });
   connect(tools.play, &QAction::triggered, this, [this] {
     ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
                  PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch));
@@ -550,9 +551,10 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 void EditorWindow::RestoreWindowSettings() {
   const WindowSettings kept = ReadWindowSettings(EditorSettings(env.settingsFile));
   viewState.zoom = kept.zoom;
+  tools.passable->setChecked(kept.passable);
   resize((kept.size.isValid() ? kept.size : sizeHint()).expandedTo(minimumSizeHint()));
   if (kept.maximised) setWindowState(windowState() | Qt::WindowMaximized);
-  shownSettings = {this->size(), kept.maximised, kept.zoom};
+  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable};
 }
 
 // Only what changed since the start is written: a window used as it came
@@ -560,7 +562,7 @@ void EditorWindow::RestoreWindowSettings() {
 void EditorWindow::KeepSettings() {
   // A maximised window is kept at the size it returns to.
   const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
-  const WindowSettings now{normal, isMaximized(), viewState.zoom};
+  const WindowSettings now{normal, isMaximized(), viewState.zoom, viewState.passable};
   if (now == shownSettings) return;
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   KeepWindowSettings(settings, now);

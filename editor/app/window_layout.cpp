@@ -55,6 +55,7 @@ constexpr PalettePlace kSpritePlaces[] = {
 };
 
 QString TileTip(int value) {
+  if (Passable(value)) return Words::tr("%1 (key %2): the player passes through it").arg(TileName(value)).arg(value + 1);
   return Words::tr("%1 (key %2)").arg(TileName(value)).arg(value + 1);
 }
 QString SpriteTip(int type) { return SpriteName(type); }
@@ -274,6 +275,8 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
   m.fitLevel = MenuItem(view, "fitLevelAction", Words::tr("&Fit Level"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
   m.grid = MenuItem(view, "gridAction", Words::tr("&Grid"), {QKeySequence(Qt::Key_G)});
   m.grid->setCheckable(true);
+  m.passable = MenuItem(view, "showPassableAction", Words::tr("Show &Passable"));
+  m.passable->setCheckable(true);
   // Window-wide but quiet in the text boxes, which keep their own arrows.
   const std::pair<Qt::Key, ScrollKey> scrolls[] = {
       {Qt::Key_Left, {nullptr, false, QAbstractSlider::SliderSingleStepSub, -1}},

@@ -89,7 +89,8 @@ struct ToolMenus {
   QAction* zoomIn;
   QAction* zoomOut;
   QAction* fitLevel;  // the largest zoom showing the level's whole height
-  QAction* grid;  // checkable
+  QAction* grid;      // checkable
+  QAction* passable;  // checkable: Show Passable
   QAction* play;
   QAction* copyPlayLink;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5

@@ -11,6 +11,7 @@ namespace {
 const QString kSizeKey = QStringLiteral("window/size");
 const QString kMaximisedKey = QStringLiteral("window/maximised");
 const QString kZoomKey = QStringLiteral("view/zoom");
+const QString kPassableKey = QStringLiteral("view/passable");
 
 // Larger than any screen; a damaged size is never a window of gigapixels.
 constexpr int kLargestSide = 16384;
@@ -34,11 +35,13 @@ WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {
   kept.maximised = settings.value(kMaximisedKey).toBool();
   const int zoom = settings.value(kZoomKey).toInt();
   if (std::find(kZoomPercents.begin(), kZoomPercents.end(), zoom) != kZoomPercents.end()) kept.zoom = zoom;
+  kept.passable = settings.value(kPassableKey).toBool();
   return kept;
 }
 
 void KeepWindowSettings(appkit::SettingsFile& settings, const WindowSettings& kept) {
-  settings.setValues({{kSizeKey, kept.size}, {kMaximisedKey, kept.maximised}, {kZoomKey, kept.zoom}});
+  settings.setValues({{kSizeKey, kept.size}, {kMaximisedKey, kept.maximised}, {kZoomKey, kept.zoom},
+                     {kPassableKey, kept.passable}});
 }
 
 }  // namespace editor

@@ -1,5 +1,6 @@
 // What the editor keeps between runs in its settings file beside the recent
-// files: the window's size, whether it was maximised, the zoom and the language.
+// files: the window's size, whether it was maximised, the zoom, Show Passable
+// and the language.
 #pragma once
 
 #include <QSize>
@@ -21,6 +22,7 @@ struct WindowSettings {
   QSize size;  // the window's own size when not maximised; empty: the first size
   bool maximised = false;
   int zoom = kNormalZoom;
+  bool passable = false;  // View > Show Passable
   bool operator==(const WindowSettings&) const = default;
 };
 

@@ -211,6 +211,40 @@ class EditorComfortsTest : public QObject {
     QCOMPARE(ed.ViewState().zoom, zoom);
   }
 
+  // Show Passable tints exactly the cells the player passes through (sky and
+  // earth), leaves the rest as they were, says so in the palette's tips and
+  // is kept for the next start.
+  void showPassableTintsThePassableCells() {
+    QTemporaryDir settingsFolder;
+    const auto useSettings = [&](editor::EditorEnvironment& env) { env.settingsFile = settingsFolder.filePath("s.ini"); };
+    // Sky, Crate, Spring, Grass, Ground, Earth, then an empty cell.
+    const auto level = LevelString(20, 10, [](editor::Document& d) {
+      for (int v = 0; v <= 5; ++v) d.Cell(v + 1, 1) = std::uint8_t(v);
+      d.Cell(7, 1) = editor::kEmptyCell;
+    });
+    const bool passable[] = {true, false, false, false, false, true, false};
+    {
+      TestEditor ed(level, {}, useSettings);
+      QVERIFY(ed.Show());
+      QVERIFY(ed.Find<QWidget>("tiles5")->toolTip().contains("passes through"));
+      QVERIFY(!ed.Find<QWidget>("tiles4")->toolTip().contains("passes through"));
+      const QImage before = ed.View()->Image().copy();
+      ed.Find<QAction>("showPassableAction")->trigger();
+      const QImage& after = ed.View()->Image();
+      for (int col = 1; col <= 7; ++col)
+        QCOMPARE(after.copy(CellArea(col, 1)) != before.copy(CellArea(col, 1)), passable[col - 1]);
+      QCOMPARE(after.copy(CellArea(9, 1)), before.copy(CellArea(9, 1)));  // beyond the painted row: empty
+      QVERIFY(ed.window->close());
+    }
+    TestEditor ed(level, {}, useSettings);
+    QVERIFY(ed.Find<QAction>("showPassableAction")->isChecked());
+    QVERIFY(ed.Show());
+    const QImage tinted = ed.View()->Image().copy();
+    ed.Find<QAction>("showPassableAction")->trigger();
+    QVERIFY(ed.View()->Image().copy(CellArea(6, 1)) != tinted.copy(CellArea(6, 1)));
+    QCOMPARE(ed.View()->Image().copy(CellArea(5, 1)), tinted.copy(CellArea(5, 1)));
+  }
+
   void keysScrollTheView_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QPoint>("scroll");
