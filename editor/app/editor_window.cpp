@@ -30,7 +30,6 @@
 #include "editor/app/play_test.h"
 #include "editor/app/revert_dialog.h"
 #include "editor/app/status_panel.h"
-#include "editor/document/level_size.h"
 #include "editor/app/size_dialog.h"
 #include "editor/app/text_exchange.h"
 #include "editor/app/view.h"
@@ -94,7 +93,6 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   WireTools();
   WireSelection();
   RestoreWindowSettings();
-  ShowNewLevelSize(kNewLevelSize);
 
   DefineTiles(doc);
   ClearSprites(doc);
@@ -362,11 +360,8 @@ void EditorWindow::ToggleFill(bool on) {
 // shows it, and keep the last size made.
 void EditorWindow::RunNewLevel() {
   gestures.End();
-  const int widthEntry = ReadSizeEntry(controls.widthBox->text().toStdString());
-  const int heightEntry = ReadSizeEntry(controls.heightBox->text().toStdString());
-  const bool boxesHoldASize = CheckLevelSize(widthEntry, heightEntry) == SizeProblem::kNone;
   const std::optional<LevelSize> size =
-      AskLevelSize(this, boxesHoldASize ? LevelSize{widthEntry + 1, heightEntry + 1} : kNewLevelSize);
+      AskLevelSize(this, SizeInBoxes(controls.widthBox, controls.heightBox).value_or(kNewLevelSize));
   if (!size || !MayReplaceLevel()) return;
   ShowNewLevelSize(*size);
   gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "New Level"), [&] {
@@ -552,9 +547,11 @@ void EditorWindow::RestoreWindowSettings() {
   const WindowSettings kept = ReadWindowSettings(EditorSettings(env.settingsFile));
   viewState.zoom = kept.zoom;
   tools.passable->setChecked(kept.passable);
+  tools.grid->setChecked(kept.grid);
+  ShowNewLevelSize(kept.newLevel.value_or(kNewLevelSize));
   resize((kept.size.isValid() ? kept.size : sizeHint()).expandedTo(minimumSizeHint()));
   if (kept.maximised) setWindowState(windowState() | Qt::WindowMaximized);
-  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable};
+  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable, kept.grid, SizeInBoxes(controls.widthBox, controls.heightBox)};
 }
 
 // Only what changed since the start is written: a window used as it came
@@ -562,7 +559,8 @@ void EditorWindow::RestoreWindowSettings() {
 void EditorWindow::KeepSettings() {
   // A maximised window is kept at the size it returns to.
   const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
-  const WindowSettings now{normal, isMaximized(), viewState.zoom, viewState.passable};
+  const WindowSettings now{normal, isMaximized(), viewState.zoom, viewState.passable, viewState.grid,
+                          SizeInBoxes(controls.widthBox, controls.heightBox)};
   if (now == shownSettings) return;
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   KeepWindowSettings(settings, now);

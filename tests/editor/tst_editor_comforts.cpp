@@ -126,6 +126,30 @@ class EditorComfortsTest : public QObject {
     QCOMPARE(ed.Find<QScrollBar>("horizontalScroll")->pageStep(), ed.View()->contentsRect().width() / 40);
   }
 
+  // The grid and the New Level boxes come back as they were left; boxes
+  // that held no size leave the first size.
+  void gridAndNewLevelBoxesAreKept() {
+    QTemporaryDir settingsFolder;
+    const auto useSettings = [&](editor::EditorEnvironment& env) { env.settingsFile = settingsFolder.filePath("s.ini"); };
+    const auto boxes = [](TestEditor& ed) {
+      return ed.Find<QLineEdit>("widthBox")->text() + " x " + ed.Find<QLineEdit>("heightBox")->text();
+    };
+    for (const auto& [typed, shown] : {std::pair{QString("119"), QString("119 x 19")}, {QString("wide"), QString("50 x 20")}}) {
+      {
+        TestEditor ed({}, {}, useSettings);
+        QVERIFY(ed.Show());
+        ed.Find<QAction>("gridAction")->setChecked(true);
+        ed.Find<QLineEdit>("widthBox")->setText(typed);
+        ed.Find<QLineEdit>("heightBox")->setText("19");
+        QVERIFY(ed.window->close());
+      }
+      TestEditor ed({}, {}, useSettings);
+      QVERIFY(ed.Find<QAction>("gridAction")->isChecked());
+      QVERIFY(ed.ViewState().grid);
+      QCOMPARE(boxes(ed), shown);
+    }
+  }
+
   void damagedSettingsGiveTheFirstSizeAndZoom_data() {
     QTest::addColumn<QVariant>("size");
     QTest::addColumn<QVariant>("zoom");
