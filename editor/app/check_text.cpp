@@ -19,6 +19,7 @@ int StagePercent(game::ReportStage stage) {
     case game::ReportStage::kRoute: return kExploringPercent;
     case game::ReportStage::kTraps: return 70;
     case game::ReportStage::kJumps: return 90;
+    case game::ReportStage::kRepairs: return 95;
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "game/search/exploration.h"
 #include "game/search/forgiving.h"
 #include "game/search/place.h"
+#include "game/search/repairs.h"
 #include "game/search/trap_places.h"
 
 namespace game {
@@ -126,6 +127,11 @@ LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int
     tell(ReportStage::kJumps, report.states);
     ForgivingRouteOf(report, explored, start, route, rest);
     if (rest.stopped() && report.stopped == StopReason::kNone) report.stopped = rest.reason();
+  }
+  // Repairs only of what was decided: their searches never cost the verdict.
+  if (report.stopped == StopReason::kNone && (report.finishable == Finishable::kNo || !report.traps.empty())) {
+    tell(ReportStage::kRepairs, report.states);
+    report.repairs = search::FindRepairs(start, report, horizon, rest, report.states);
   }
   report.covered = report.stopped == StopReason::kNone;
   report.seconds = stop.Spent();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/search/search.h"
+#include "level/level_string.h"
 
 namespace game {
 
@@ -32,6 +33,25 @@ struct JumpWindow {
 inline constexpr int kWindowReach = 60;
 // How far ahead a trap is looked beyond: no way out within this many frames.
 inline constexpr int kTrapHorizon = 1500;
+
+// A change of one cell that a repair makes: the cell takes a new tile value,
+// or one sprite standing on it is taken away.
+struct CellChange {
+  int col = 0;
+  int row = 0;
+  std::uint8_t value = level::kEmptyCell;
+  bool removesSprite = false;
+  bool operator==(const CellChange&) const = default;
+};
+enum class RepairFixes : std::uint8_t { kFinishable, kTrap };
+// A small change to the level, confirmed by a search of the changed level:
+// it makes the level finishable, or takes a trap away and keeps it finishable.
+struct Repair {
+  std::vector<CellChange> cells;
+  RepairFixes fixes = RepairFixes::kFinishable;
+};
+inline constexpr std::size_t kMaxRepairs = 3;
+inline constexpr std::size_t kMaxRepairCells = 2;
 
 struct RoutePoint {
   float x = 0;
@@ -59,6 +79,9 @@ struct LevelReport {
   int placeCol = 0;
   int placeRow = 0;
   std::vector<std::pair<int, int>> blocking;
+  // For a level that cannot be finished, or has traps: the repairs found,
+  // each confirmed; none when no small change was found to help.
+  std::vector<Repair> repairs;
   bool covered = false;  // every state reached was explored, every question decided
   std::int64_t states = 0;
   double seconds = 0;
@@ -66,7 +89,7 @@ struct LevelReport {
   bool stalled = false;  // the game does not advance at this clock and step
 };
 
-enum class ReportStage : std::uint8_t { kExploring, kRoute, kTraps, kJumps };
+enum class ReportStage : std::uint8_t { kExploring, kRoute, kTraps, kJumps, kRepairs };
 struct ReportProgress {
   ReportStage stage = ReportStage::kExploring;
   std::int64_t states = 0;

@@ -54,6 +54,21 @@ void AppendFindings(JsonLine& out, const game::LevelReport& report) {
   out.EndArray();
 }
 
+void AppendRepairs(JsonLine& out, const game::LevelReport& report) {
+  out.Key("repairs").BeginArray();
+  for (const game::Repair& repair : report.repairs) {
+    out.BeginObject().Key("cells").BeginArray();
+    for (const game::CellChange& c : repair.cells) {
+      out.BeginObject().Key("col").Int(c.col).Key("row").Int(c.row).Key("value");
+      if (c.removesSprite) out.String("-sprite");
+      else out.Int(c.value);
+      out.EndObject();
+    }
+    out.EndArray().Key("fixes").String(repair.fixes == game::RepairFixes::kTrap ? "trap" : "finishable").EndObject();
+  }
+  out.EndArray();
+}
+
 }  // namespace
 
 int Report(const QStringList& args) {
@@ -75,6 +90,7 @@ int Report(const QStringList& args) {
   AppendRoute(out, report);
   AppendFastest(out, report);
   AppendFindings(out, report);
+  AppendRepairs(out, report);
   out.Key("covered").Bool(report.covered).Key("states").Int(report.states);
   out.Key("seconds").Float(static_cast<float>(report.seconds)).EndObject();
   Print(out);

@@ -1,0 +1,92 @@
+#include "game/search/repairs.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "game/core/game.h"
+#include "game/search/explore.h"
+#include "game/search/level_edit.h"
+#include "game/search/repair_candidates.h"
+
+namespace game::search {
+
+namespace {
+
+bool Near(const Trap& a, const Trap& b) {
+  return std::abs(a.col - b.col) <= kTrapReach && std::abs(a.row - b.row) <= kTrapReach;
+}
+
+// The limits a candidate's searches get: what is left of `stop`'s.
+SearchLimits LeftFor(const Stop& stop, std::int64_t states) {
+  SearchLimits left = stop.limits();
+  left.seconds -= stop.Spent();
+  if (left.states > 0) left.states = std::max<std::int64_t>(1, left.states - states);
+  return left;
+}
+
+bool Finishes(const SearchStart& start, SearchLimits limits, std::int64_t& states) {
+  limits.states = limits.states > 0 ? std::min(limits.states, kConfirmStates) : kConfirmStates;
+  const SolveResult solved = Solve(start, limits, true);
+  states += solved.states;
+  return solved.found;
+}
+
+bool TrapGone(const SearchStart& start, const Trap& trap, const SearchLimits& limits, int horizon,
+              std::int64_t& states) {
+  const TrapsResult found = FindTraps(start, limits, horizon);
+  states += found.states;
+  return found.covered &&
+         std::none_of(found.traps.begin(), found.traps.end(), [&](const Trap& t) { return Near(t, trap); });
+}
+
+// Tries `candidates` in turn, keeping up to `wanted` that are confirmed.
+void Confirm(const SearchStart& start, const std::vector<std::vector<CellChange>>& candidates, const Trap* trap,
+             int horizon, std::size_t wanted, Stop& stop, std::int64_t& states, std::vector<Repair>& found) {
+  const RepairFixes fixes = trap ? RepairFixes::kTrap : RepairFixes::kFinishable;
+  std::size_t kept = 0;
+  for (const std::vector<CellChange>& cells : candidates) {
+    if (kept == wanted || found.size() == kMaxRepairs || stop.Now(states) || stop.Halted()) return;
+    Repair repair{cells, fixes};
+    if (!Confirmed(start, repair, trap, horizon, LeftFor(stop, states), states)) continue;
+    found.push_back(std::move(repair));
+    ++kept;
+  }
+}
+
+}  // namespace
+
+bool Confirmed(const SearchStart& start, const Repair& repair, const Trap* trap, int horizon,
+               const SearchLimits& limits, std::int64_t& states) {
+  const level::Result<std::string> changed = ChangedLevel(LevelTextOf(start), repair.cells);
+  if (!changed.ok()) return false;
+  SearchStart repaired = start;
+  repaired.customLevel = changed.value();
+  if (!Finishes(repaired, limits, states)) return false;
+  return trap == nullptr || TrapGone(repaired, *trap, limits, horizon, states);
+}
+
+std::vector<Repair> FindRepairs(const SearchStart& start, const LevelReport& report, int horizon, Stop& stop,
+                                std::int64_t& states) {
+  std::vector<Repair> found;
+  const level::Result<level::Decoded> decoded = level::Decode(LevelTextOf(start), level::Reader::Game);
+  if (!decoded.ok()) return found;
+  const Rules rules = MakeRules();
+  if (report.finishable == Finishable::kNo && report.hasPlace) {
+    const RepairSite site{report.placeCol, report.placeRow, report.blocking, false};
+    Confirm(start, RepairCandidates(decoded.value(), rules, site, kStoppedTries), nullptr, horizon, kMaxRepairs,
+            stop, states, found);
+    return found;
+  }
+  if (report.finishable != Finishable::kYes || report.traps.empty()) return found;
+  // One way out of each trap, the first traps first: each confirmation
+  // searches every state of the changed level.
+  for (const Trap& trap : report.traps) {
+    const RepairSite site{trap.col, trap.row, {}, true};
+    Confirm(start, RepairCandidates(decoded.value(), rules, site, kTrapTries), &trap, horizon, 1, stop, states,
+            found);
+  }
+  return found;
+}
+
+}  // namespace game::search
