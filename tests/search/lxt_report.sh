@@ -14,7 +14,7 @@ for n in 1 2 3; do
   has "report $n verdict" "$out" '^\{"width":[0-9]+,"height":[0-9]+,"finishable":true,"route":\{"script":"[-LRU*0-9,]+","frames":[0-9]+,"path":\[\['
   has "report $n fastest" "$out" '"fastest":\{"script":"[-LRU*0-9,]+","frames":[0-9]+\},"jumps"'
   has "report $n jumps" "$out" '"jumps":\[\{"frame":[0-9]+,"col":[0-9]+,"row":[0-9]+,"window":[1-9][0-9]*,"earliest":-?[0-9]+,"latest":-?[0-9]+\}'
-  has "report $n end" "$out" '"traps":\[\],"reach":\[\[-?[0-9]+,[0-9]+\].*\],"place":null,"blocking":\[\],"covered":true,"states":[0-9]+,"seconds":[0-9.e-]+\}$'
+  has "report $n end" "$out" '"traps":\[\],"reach":\[\[-?[0-9]+,[0-9]+\].*\],"place":null,"blocking":\[\],"repairs":\[\],"covered":true,"states":[0-9]+,"seconds":[0-9.e-]+\}$'
   script=$(printf '%s\n' "$out" | sed -n 's/.*"route":{"script":"\([^"]*\)".*/\1/p')
   frames=$(printf '%s\n' "$out" | sed -n 's/.*"route":{"script":"[^"]*","frames":\([0-9]*\).*/\1/p')
   run=$("$lxt" run --builtin $n --frames "${frames:-1}" --keys "$script" 2>/dev/null)
@@ -25,25 +25,40 @@ for n in 1 2 3; do
   has "report $n fastest replayed" "$run" '"lives":[2-9],.*"levelsFinished":1\}$'
 done
 
-# The exit behind a wall higher than any jump.
-printf '%s' "$("$lxt" encode <<'JSON'
-{"width":30,"height":9,"cells":[
-[255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
-[255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
-[255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
-[255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
-[255,255,255,255,255,255,255,255,255,255,4,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
-[255,255,255,255,255,255,255,255,255,255,4,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
-[255,255,255,255,255,255,255,255,255,255,4,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
-[255,255,255,255,255,255,255,255,255,255,4,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255,255],
-[3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3]],
-"sprites":[{"def":0,"x":3,"y":3,"alive":true}]}
-JSON
-)" > "$tmp/walled.lvl"
+# The exit behind a wall higher than any jump: 30 x 9, the wall in column 10,
+# rows 4 to 7, on a floor in row 8; then each "COL,ROW,VALUE" given.
+walled() {
+  local -A cell=()
+  local c r row
+  for r in 4 5 6 7; do cell[10,$r]=4; done
+  for c in $(seq 0 29); do cell[$c,8]=3; done
+  for change in "$@"; do cell[${change%,*}]=${change##*,}; done
+  printf '{"width":30,"height":9,"cells":['
+  for r in $(seq 0 8); do
+    row=""
+    for c in $(seq 0 29); do row+="${row:+,}${cell[$c,$r]:-255}"; done
+    printf '%s[%s]' "$([ "$r" -gt 0 ] && echo ,)" "$row"
+  done
+  printf '],"sprites":[{"def":0,"x":3,"y":3,"alive":true}]}\n'
+}
+printf '%s' "$(walled | "$lxt" encode)" > "$tmp/walled.lvl"
 out=$("$lxt" report --level "$tmp/walled.lvl" "${bound[@]}" 2>"$tmp/err"); expect "walled" 1 $? "" "$(cat "$tmp/err")"
 has "walled verdict" "$out" '^\{"width":30,"height":9,"finishable":false,"route":null,"fastest":null,"jumps":\[\],"traps":\[\],"reach":\[\[-?[0-9],7\]'
 has "walled covered" "$out" '"covered":true,'
-has "walled place" "$out" '"place":\{"col":9,"row":7\},"blocking":\[\[10,4\],\[10,5\],\[10,6\],\[10,7\]\],"covered"'
+has "walled place" "$out" '"place":\{"col":9,"row":7\},"blocking":\[\[10,4\],\[10,5\],\[10,6\],\[10,7\]\],"repairs":\[\{"cells":\[\{"col":[0-9]+,"row":[0-9]+,"value":[0-9]+\}.*\],"fixes":"finishable"\}.*\],"covered"'
+# Each repair, made by hand on the level, makes it finishable.
+repairs=$(printf '%s\n' "$out" | sed -n 's/.*"repairs":\[\(.*\)\],"covered".*/\1/p' | sed 's/"fixes":"[a-z]*"}/&\n/g')
+n=0
+while read -r repair; do
+  [ -n "$repair" ] || continue
+  n=$((n + 1))
+  # shellcheck disable=SC2046
+  printf '%s' "$(walled $(printf '%s\n' "$repair" | grep -oE '"col":[0-9]+,"row":[0-9]+,"value":[0-9]+' |
+    sed -E 's/"col":([0-9]+),"row":([0-9]+),"value":([0-9]+)/\1,\2,\3/') | "$lxt" encode)" > "$tmp/mended.lvl"
+  mended=$("$lxt" report --level "$tmp/mended.lvl" "${bound[@]}" 2>/dev/null)
+  has "walled repair $n mends it" "$mended" '"finishable":true'
+done <<<"$repairs"
+[ "$n" -ge 1 ]; expect "walled repairs listed" 0 $?
 
 while read -r name args; do
   # shellcheck disable=SC2086
