@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/core/game.h"
+#include "game/search/explore.h"
+#include "game/search/level_edit.h"
+
 namespace game::search {
 
 namespace {
@@ -21,6 +25,8 @@ constexpr Window kStuckWindow{3, 3, 2, 1};
 constexpr int kBehindCost = 2;
 // A second cell costs this much on top of its distance.
 constexpr int kSecondCellCost = 1;
+// No way to the exit counts as this many cells.
+constexpr double kNoWayCells = 10000;
 
 struct Candidate {
   std::vector<CellChange> cells;
@@ -67,13 +73,14 @@ class Lister {
     found_.push_back(std::move(candidate));
   }
 
-  // The cell taken away (with the solid cell over or under it), or a step
+  // The cell taken away (with the solid cell over, under or beyond it), or a step
   // put there (with the step beside it: a bridge).
   void AddAt(int col, int row) {
     if (Solid(col, row)) {
       Add({Removal(col, row)});
       if (Solid(col, row - 1)) Add({Removal(col, row), Removal(col, row - 1)});
       if (Solid(col, row + 1) && row + 1 <= site_.row) Add({Removal(col, row), Removal(col, row + 1)});
+      if (Solid(col + 1, row)) Add({Removal(col, row), Removal(col + 1, row)});  // through a wall two thick
     } else if (StepFits(col, row)) {
       Add({Step(col, row)});
       if (StepFits(col + 1, row)) Add({Step(col, row), Step(col + 1, row)});
@@ -113,11 +120,35 @@ class Lister {
   std::vector<Candidate> found_;
 };
 
+// The cells from the site to the exit, by the searches' own measure.
+double ExitCells(const level::Decoded& level, const Rules& rules, const RepairSite& site) {
+  World g;
+  PlaceLevel(g, rules, level);
+  return std::min(ExitDistance(g, rules).AtCell(site.col, site.row), kNoWayCells);
+}
+
+// A removal that opens a shorter way to the exit (a hole through a wall)
+// comes before the nearer ones that open none: it costs a cell less for
+// each cell of the way it saves.
+void CountWaysOpened(const level::Decoded& level, const Rules& rules, const RepairSite& site,
+                     std::vector<Candidate>& listed) {
+  const double before = ExitCells(level, rules, site);
+  for (Candidate& c : listed) {
+    const bool removes = std::all_of(c.cells.begin(), c.cells.end(), [](const CellChange& change) {
+      return !change.removesSprite && change.value == level::kEmptyCell;
+    });
+    if (!removes) continue;
+    const level::Result<level::Decoded> changed = ChangedLevel(level, c.cells);
+    if (changed.ok()) c.cost -= static_cast<int>(before - ExitCells(changed.value(), rules, site));
+  }
+}
+
 }  // namespace
 
 std::vector<std::vector<CellChange>> RepairCandidates(const level::Decoded& level, const Rules& rules,
                                                       const RepairSite& site, std::size_t count) {
   std::vector<Candidate> listed = Lister(level, rules, site).List();
+  CountWaysOpened(level, rules, site, listed);
   std::stable_sort(listed.begin(), listed.end(), [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
   std::vector<std::vector<CellChange>> best;
   for (Candidate& c : listed) {
