@@ -7,6 +7,34 @@
         <source>Stuck for good here, %1 s of play from the start. Level &gt; Play to Here plays to it</source>
         <translation>Hier sitzt man endgültig fest, %1 s Spielzeit nach dem Start. Level &gt; Bis hier spielen spielt bis hierher</translation>
     </message>
+    <message>
+        <source>take away a sprite at %1, %2</source>
+        <translation>die Figur bei %1, %2 entfernen</translation>
+    </message>
+    <message>
+        <source>remove the tile at %1, %2</source>
+        <translation>das Feld bei %1, %2 entfernen</translation>
+    </message>
+    <message>
+        <source>add a step at %1, %2</source>
+        <translation>eine Stufe bei %1, %2 setzen</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>The trap gets a way out.</source>
+        <translation>Die Falle bekommt einen Ausweg.</translation>
+    </message>
+    <message>
+        <source>The level becomes finishable.</source>
+        <translation>Das Level wird schaffbar.</translation>
+    </message>
+    <message>
+        <source>Repair %1: %2. %3 Level &gt; Apply Repair %1 makes the change.</source>
+        <translation>Reparatur %1: %2. %3 Level &gt; Reparatur %1 anwenden nimmt die Änderung vor.</translation>
+    </message>
 </context>
 <context>
     <name>CheckPanel</name>
@@ -36,11 +64,23 @@
     </message>
     <message>
         <source>&amp;Check Overlay</source>
-        <translation>&amp;Prüfergebnis einblenden</translation>
+        <translation>&amp;Prüfergebnis</translation>
     </message>
     <message>
         <source>Play From Here: point at a cell of the level first</source>
         <translation>Ab hier spielen: zuerst mit der Maus auf eine Zelle des Levels zeigen</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Repair %1</source>
+        <translation>&amp;Reparatur %1 anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Fastest Route</source>
+        <translation>&amp;Schnellste Route</translation>
     </message>
 </context>
 <context>
@@ -107,6 +147,24 @@
         <translation>
             <numerusform>; %n Stelle, an der man endgültig festsitzt</numerusform>
             <numerusform>; %n Stellen, an denen man endgültig festsitzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; no repair of one or two cells found</source>
+        <translation>; keine Reparatur mit einem oder zwei Feldern gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n repair offered in the Level menu</source>
+        <translation>
+            <numerusform>; %n Reparatur im Menü Level</numerusform>
+            <numerusform>; %n Reparaturen im Menü Level</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n repairs offered in the Level menu</source>
+        <translation>
+            <numerusform>; %n Reparatur im Menü Level</numerusform>
+            <numerusform>; %n Reparaturen im Menü Level</numerusform>
         </translation>
     </message>
 </context>
@@ -183,6 +241,10 @@
     <message>
         <source>Revert</source>
         <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Apply Repair</source>
+        <translation>Reparatur anwenden</translation>
     </message>
 </context>
 <context>

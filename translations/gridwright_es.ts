@@ -7,6 +7,34 @@
         <source>Stuck for good here, %1 s of play from the start. Level &gt; Play to Here plays to it</source>
         <translation>Aquí uno queda atrapado para siempre, a %1 s de juego desde el inicio. Nivel &gt; Jugar hasta aquí lleva hasta este punto</translation>
     </message>
+    <message>
+        <source>take away a sprite at %1, %2</source>
+        <translation>quitar el personaje en %1, %2</translation>
+    </message>
+    <message>
+        <source>remove the tile at %1, %2</source>
+        <translation>quitar la baldosa en %1, %2</translation>
+    </message>
+    <message>
+        <source>add a step at %1, %2</source>
+        <translation>poner un escalón en %1, %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>The trap gets a way out.</source>
+        <translation>La trampa gana una salida.</translation>
+    </message>
+    <message>
+        <source>The level becomes finishable.</source>
+        <translation>El nivel se puede terminar.</translation>
+    </message>
+    <message>
+        <source>Repair %1: %2. %3 Level &gt; Apply Repair %1 makes the change.</source>
+        <translation>Reparación %1: %2. %3 Nivel &gt; Aplicar reparación %1 hace el cambio.</translation>
+    </message>
 </context>
 <context>
     <name>CheckPanel</name>
@@ -36,11 +64,23 @@
     </message>
     <message>
         <source>&amp;Check Overlay</source>
-        <translation>&amp;Mostrar comprobación</translation>
+        <translation>&amp;Comprobación</translation>
     </message>
     <message>
         <source>Play From Here: point at a cell of the level first</source>
         <translation>Jugar desde aquí: primero señala una casilla del nivel</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Repair %1</source>
+        <translation>Aplicar &amp;reparación %1</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <source>&amp;Fastest Route</source>
+        <translation>Ruta más &amp;rápida</translation>
     </message>
 </context>
 <context>
@@ -107,6 +147,24 @@
         <translation>
             <numerusform>; %n lugar donde el jugador queda atrapado para siempre</numerusform>
             <numerusform>; %n lugares donde el jugador queda atrapado para siempre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; no repair of one or two cells found</source>
+        <translation>; no se encontró ninguna reparación de una o dos casillas</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n repair offered in the Level menu</source>
+        <translation>
+            <numerusform>; %n reparación ofrecida en el menú Nivel</numerusform>
+            <numerusform>; %n reparaciones ofrecidas en el menú Nivel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n repairs offered in the Level menu</source>
+        <translation>
+            <numerusform>; %n reparación ofrecida en el menú Nivel</numerusform>
+            <numerusform>; %n reparaciones ofrecidas en el menú Nivel</numerusform>
         </translation>
     </message>
 </context>
@@ -183,6 +241,10 @@
     <message>
         <source>Revert</source>
         <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>Apply Repair</source>
+        <translation>Aplicar reparación</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,34 @@
         <source>Stuck for good here, %1 s of play from the start. Level &gt; Play to Here plays to it</source>
         <translation>Bloqué pour de bon ici, à %1 s de jeu du départ. Niveau &gt; Jouer jusqu&apos;ici mène jusqu&apos;à ce point</translation>
     </message>
+    <message>
+        <source>take away a sprite at %1, %2</source>
+        <translation>retirer le personnage en %1, %2</translation>
+    </message>
+    <message>
+        <source>remove the tile at %1, %2</source>
+        <translation>retirer la tuile en %1, %2</translation>
+    </message>
+    <message>
+        <source>add a step at %1, %2</source>
+        <translation>poser une marche en %1, %2</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>The trap gets a way out.</source>
+        <translation>Le piège obtient une issue.</translation>
+    </message>
+    <message>
+        <source>The level becomes finishable.</source>
+        <translation>Le niveau devient faisable.</translation>
+    </message>
+    <message>
+        <source>Repair %1: %2. %3 Level &gt; Apply Repair %1 makes the change.</source>
+        <translation>Réparation %1 : %2. %3 Niveau &gt; Appliquer la réparation %1 fait la modification.</translation>
+    </message>
 </context>
 <context>
     <name>CheckPanel</name>
@@ -41,6 +69,18 @@
     <message>
         <source>Play From Here: point at a cell of the level first</source>
         <translation>Jouer à partir d&apos;ici : pointez d&apos;abord une case du niveau</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Repair %1</source>
+        <translation>Appliquer la &amp;réparation %1</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <source>&amp;Fastest Route</source>
+        <translation>Itinéraire le plus &amp;rapide</translation>
     </message>
 </context>
 <context>
@@ -107,6 +147,24 @@
         <translation>
             <numerusform>; %n endroit où le joueur reste bloqué pour de bon</numerusform>
             <numerusform>; %n endroits où le joueur reste bloqué pour de bon</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; no repair of one or two cells found</source>
+        <translation>; aucune réparation d&apos;une ou deux cases trouvée</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n repair offered in the Level menu</source>
+        <translation>
+            <numerusform>; %n réparation proposée dans le menu Niveau</numerusform>
+            <numerusform>; %n réparations proposées dans le menu Niveau</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n repairs offered in the Level menu</source>
+        <translation>
+            <numerusform>; %n réparation proposée dans le menu Niveau</numerusform>
+            <numerusform>; %n réparations proposées dans le menu Niveau</numerusform>
         </translation>
     </message>
 </context>
@@ -183,6 +241,10 @@
     <message>
         <source>Revert</source>
         <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Apply Repair</source>
+        <translation>Appliquer la réparation</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -16,6 +17,9 @@ constexpr double kStaleOpacity = 0.35;
 const QColor kReachTint(80, 200, 255, 48);
 const QColor kRouteColour(30, 90, 255);
 const QColor kTrapColour(230, 20, 20);
+const QColor kPlaceColour(255, 150, 0);
+const QColor kGhostColour(0, 190, 110);
+const QColor kGhostFill(0, 190, 110, 90);
 
 // Cells to pixels of the view.
 struct Mapping {
@@ -50,8 +54,9 @@ constexpr float kLeap = 3;      // cells between two frames that no move covers
 // place many times: its trail keeps each eighth of a cell once.
 constexpr double kTrailGrain = 8;
 
-void IndexRuns(const CheckResult& result, OverlayCache& cache) {
+void IndexRuns(const CheckResult& result, const std::vector<game::RoutePoint>& route, OverlayCache& cache) {
   cache.indexed = &result;
+  cache.route = &route;
   cache.runs.clear();
   cache.trails.clear();
   const auto add = [&](const game::RoutePoint* points, std::size_t size, int sprite) {
@@ -85,7 +90,7 @@ void IndexRuns(const CheckResult& result, OverlayCache& cache) {
   }
   for (std::size_t i = 0; i < spans.size(); ++i)
     add(cache.trails.data() + spans[i].first, spans[i].second, result.sprites[i].def);
-  add(result.report.path.data(), result.report.path.size(), -1);
+  add(route.data(), route.size(), -1);
 }
 
 // The runs in view: the route as a line, dropping points closer than a
@@ -162,11 +167,56 @@ void DrawTraps(QPainter& p, const game::LevelReport& report, const Mapping& m, Q
   }
 }
 
+// The place where the player is stopped: a ring; the cells that stop him:
+// dashed frames.
+void DrawPlace(QPainter& p, const game::LevelReport& report, const Mapping& m, QRectF shownCells) {
+  if (!report.hasPlace) return;
+  p.setPen(QPen(kPlaceColour, 2, Qt::DashLine));
+  for (const auto& [col, row] : report.blocking)
+    if (shownCells.contains(col, row)) p.drawRect(QRectF(m.At(col, row), QSizeF(m.cell, m.cell)).adjusted(2, 2, -2, -2));
+  if (!shownCells.contains(report.placeCol, report.placeRow)) return;
+  p.setPen(QPen(kPlaceColour, 3));
+  p.drawEllipse(m.At(report.placeCol + 0.5, report.placeRow + 0.5), m.cell * 0.4, m.cell * 0.4);
+}
+
+// Each repair's cells as ghosts: a step filled, a tile or sprite taken
+// away crossed out; the repair's number on its first cell.
+void DrawRepairs(QPainter& p, const game::LevelReport& report, const Mapping& m, QRectF shownCells) {
+  QFont font = p.font();
+  font.setPixelSize(std::max(9, int(m.cell / 2)));
+  font.setBold(true);
+  p.setFont(font);
+  for (std::size_t i = 0; i < report.repairs.size(); ++i) {
+    const game::Repair& repair = report.repairs[i];
+    for (const game::CellChange& c : repair.cells) {
+      if (!shownCells.contains(c.col, c.row)) continue;
+      const QRectF cell = QRectF(m.At(c.col, c.row), QSizeF(m.cell, m.cell)).adjusted(1, 1, -1, -1);
+      const bool adds = !c.removesSprite && c.value != level::kEmptyCell;
+      p.fillRect(cell, adds ? kGhostFill : QColor(Qt::transparent));
+      p.setPen(QPen(kGhostColour, 2, Qt::DashLine));
+      p.drawRect(cell);
+      if (!adds) {
+        const QRectF mark = cell.adjusted(m.cell / 4, m.cell / 4, -m.cell / 4, -m.cell / 4);
+        p.setPen(QPen(kGhostColour, 2));
+        p.drawLine(mark.topLeft(), mark.bottomRight());
+        p.drawLine(mark.topRight(), mark.bottomLeft());
+      }
+    }
+    const game::CellChange& first = repair.cells.front();
+    if (!shownCells.contains(first.col, first.row)) continue;
+    const QPointF textAt = m.At(first.col, first.row) + QPointF(2, m.cell / 2);
+    p.setPen(Qt::black);
+    p.drawText(textAt + QPointF(1, 1), QString::number(i + 1));
+    p.setPen(Qt::white);
+    p.drawText(textAt, QString::number(i + 1));
+  }
+}
+
 }  // namespace
 
-void DrawCheckOverlay(QImage& view, const CheckResult& result, bool stale, const ViewState& state,
-                      OverlayCache& cache) {
-  if (cache.indexed != &result) IndexRuns(result, cache);
+void DrawCheckOverlay(QImage& view, const CheckResult& result, const std::vector<game::RoutePoint>& route, bool stale,
+                      const ViewState& state, OverlayCache& cache) {
+  if (cache.indexed != &result || cache.route != &route) IndexRuns(result, route, cache);
   QPainter p(&view);
   if (stale) p.setOpacity(kStaleOpacity);
   const Mapping m{double(CellPixelsAt(state.zoom)), double(state.scrollX), double(state.scrollY)};
@@ -176,15 +226,44 @@ void DrawCheckOverlay(QImage& view, const CheckResult& result, bool stale, const
   p.setRenderHint(QPainter::Antialiasing);
   DrawRuns(p, cache, m, shownCells, view.size());
   // Only a level proven finishable has a route to show.
-  if (result.report.finishable == game::Finishable::kYes && result.report.hasRoute)
+  if (result.report.finishable == game::Finishable::kYes && result.report.hasRoute && &route == &result.report.path)
     DrawJumps(p, result.report, m, shown);
   DrawTraps(p, result.report, m, shownCells);
+  DrawPlace(p, result.report, m, shownCells);
+  DrawRepairs(p, result.report, m, shownCells);
 }
 
 std::optional<game::Trap> TrapAt(const game::LevelReport& report, Cell cell) {
   for (const game::Trap& trap : report.traps)
     if (trap.col == cell.col && trap.row == cell.row) return trap;
   return std::nullopt;
+}
+
+std::optional<std::size_t> RepairAt(const game::LevelReport& report, Cell cell) {
+  for (std::size_t i = 0; i < report.repairs.size(); ++i)
+    for (const game::CellChange& c : report.repairs[i].cells)
+      if (c.col == cell.col && c.row == cell.row) return i;
+  return std::nullopt;
+}
+
+QString RepairText(const game::Repair& repair) {
+  QStringList changes;
+  for (const game::CellChange& c : repair.cells) {
+    const char* what = c.removesSprite                  ? QT_TRANSLATE_NOOP("CheckOverlay", "take away a sprite at %1, %2")
+                       : c.value == level::kEmptyCell ? QT_TRANSLATE_NOOP("CheckOverlay", "remove the tile at %1, %2")
+                                                        : QT_TRANSLATE_NOOP("CheckOverlay", "add a step at %1, %2");
+    changes << QCoreApplication::translate("CheckOverlay", what).arg(c.col).arg(c.row);
+  }
+  return changes.join(QCoreApplication::translate("CheckOverlay", " and "));
+}
+
+QString RepairTip(const game::Repair& repair, std::size_t index) {
+  const QString mends = repair.fixes == game::RepairFixes::kTrap
+                            ? QCoreApplication::translate("CheckOverlay", "The trap gets a way out.")
+                            : QCoreApplication::translate("CheckOverlay", "The level becomes finishable.");
+  return QCoreApplication::translate("CheckOverlay", "Repair %1: %2. %3 Level > Apply Repair %1 makes the change.")
+      .arg(index + 1)
+      .arg(RepairText(repair), mends);
 }
 
 QString TrapTip(const game::Trap& trap, double step) {

@@ -1,7 +1,9 @@
 // What a check found, drawn over the view: the cells a player can stand on
 // faintly tinted, the other sprites' paths while the route is played, the
 // route with a dot at each takeoff and its window in frames beside it, and
-// the traps as red marks. A result of an earlier level is drawn faded; a
+// the traps as red marks. A level that cannot be finished gets the place
+// where the player is stopped and the cells that stop him; its repairs (and
+// a trap's) are drawn as numbered ghost cells. A result of an earlier level is drawn faded; a
 // level the search could not decide gets no route.
 #pragma once
 
@@ -31,16 +33,26 @@ struct PathRun {
   int sprite = -1;  // the other sprite's type id; -1: the player's route
 };
 
-// Made once per result and kept between redraws.
+// Made once per result (and route shown) and kept between redraws.
 struct OverlayCache {
   const CheckResult* indexed = nullptr;
+  const std::vector<game::RoutePoint>* route = nullptr;
   std::vector<PathRun> runs;
   std::vector<game::RoutePoint> trails;  // the other sprites' points, each place once per sprite
   std::vector<std::uint8_t> marked;  // blocks of the view a sprite's trail has marked in this redraw
 };
 
-void DrawCheckOverlay(QImage& view, const CheckResult& result, bool stale, const ViewState& state,
-                      OverlayCache& cache);
+// `route`: the path drawn, the result's own (the most forgiving) or the
+// fastest; the jumps' windows belong to the result's own alone.
+void DrawCheckOverlay(QImage& view, const CheckResult& result, const std::vector<game::RoutePoint>& route, bool stale,
+                      const ViewState& state, OverlayCache& cache);
+
+// The repair with a cell on `cell`, if any: its index in the report.
+std::optional<std::size_t> RepairAt(const game::LevelReport& report, Cell cell);
+// A repair's tooltip: what it changes, what it mends and how to apply it.
+QString RepairTip(const game::Repair& repair, std::size_t index);
+// What a repair changes, in a designer's words.
+QString RepairText(const game::Repair& repair);
 
 // The trap on a cell, if any.
 std::optional<game::Trap> TrapAt(const game::LevelReport& report, Cell cell);

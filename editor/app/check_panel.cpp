@@ -11,6 +11,8 @@
 #include "editor/app/check_overlay.h"
 #include "editor/app/window_layout.h"
 #include "editor/app/window_settings.h"
+#include "game/core/key_script.h"
+#include "game/search/report.h"
 
 namespace editor {
 
@@ -53,9 +55,21 @@ CheckPanel::CheckPanel(QMainWindow* window, QLabel* verdict, const Document& doc
   actions.playFromHere = MenuItem(level, "playFromHereAction",
                                   QCoreApplication::translate("CheckPanel", "Play &From Here"), {QKeySequence(Qt::Key_F6)});
   actions.playToHere = MenuItem(level, "playToHereAction", QCoreApplication::translate("CheckPanel", "Play to &Here"));
+  level->addSeparator();
+  for (std::size_t i = 0; i < actions.applyRepair.size(); ++i) {
+    const QByteArray name = QByteArray("applyRepair") + QByteArray::number(int(i + 1)) + "Action";
+    actions.applyRepair[i] = MenuItem(level, name.constData(),
+                                      QCoreApplication::translate("CheckPanel", "Apply &Repair %1").arg(i + 1));
+    actions.applyRepair[i]->setEnabled(false);
+    connect(actions.applyRepair[i], &QAction::triggered, this, [this, i] { ApplyRepair(i); });
+  }
   QMenu* view = Menu(window, "viewMenu", QCoreApplication::translate("CheckPanel", "&View"));
-  actions.overlay = Toggle(view, "checkOverlayAction", QCoreApplication::translate("CheckPanel", "&Check Overlay"),
+  QMenu* overlay = view->addMenu(QCoreApplication::translate("CheckPanel", "&Check Overlay"));
+  overlay->setObjectName(QStringLiteral("checkOverlayMenu"));
+  actions.overlay = Toggle(overlay, "checkOverlayAction", QCoreApplication::translate("CheckPanel", "&Show"),
                            {QKeySequence(Qt::Key_C)}, Kept(settings, kOverlayKey));
+  actions.fastestRoute =
+      Toggle(overlay, "fastestRouteAction", QCoreApplication::translate("CheckPanel", "&Fastest Route"), {}, false);
   levelCheck.SetWhileEditing(actions.whileEditing->isChecked());
 
   connect(actions.checkLevel, &QAction::triggered, &levelCheck, &LevelCheck::CheckNow);
@@ -67,6 +81,9 @@ CheckPanel::CheckPanel(QMainWindow* window, QLabel* verdict, const Document& doc
     EditorSettings(settingsFile).setValue(kOverlayKey, on);
     emit redraw();
   });
+  connect(actions.fastestRoute, &QAction::toggled, this, [this] {
+    if (actions.overlay->isChecked()) emit redraw();
+  });
   connect(actions.playFromHere, &QAction::triggered, this, &CheckPanel::PlayFromHere);
   connect(actions.playToHere, &QAction::triggered, this, &CheckPanel::PlayToHere);
   connect(&levelCheck, &LevelCheck::changed, this, &CheckPanel::ShowResult);
@@ -76,21 +93,52 @@ void CheckPanel::ShowResult() {
   text->setText(levelCheck.Text());
   const bool current = levelCheck.result() && !levelCheck.stale();
   actions.playToHere->setEnabled(current && !levelCheck.result()->report.traps.empty());
+  for (std::size_t i = 0; i < actions.applyRepair.size(); ++i) {
+    const bool offered = current && i < levelCheck.result()->report.repairs.size();
+    actions.applyRepair[i]->setEnabled(offered);
+    actions.applyRepair[i]->setStatusTip(offered ? RepairText(levelCheck.result()->report.repairs[i]) : QString());
+  }
   if (actions.overlay->isChecked()) emit redraw();
 }
 
 void CheckPanel::DrawOver(QImage& view, const ViewState& state) {
   levelCheck.Notice();
   if (actions.overlay->isChecked() && levelCheck.result())
-    DrawCheckOverlay(view, *levelCheck.result(), levelCheck.stale(), state, overlayCache);
+    DrawCheckOverlay(view, *levelCheck.result(), Route(), levelCheck.stale(), state, overlayCache);
+}
+
+const std::vector<game::RoutePoint>& CheckPanel::Route() {
+  const CheckResult* result = levelCheck.result();
+  const game::LevelReport& report = result->report;
+  if (!actions.fastestRoute->isChecked() || !report.hasRoute || report.fastestScript == report.routeScript)
+    return report.path;
+  if (fastestOf != result) {
+    // Played once per result, on request: a route plays in milliseconds.
+    fastestOf = result;
+    fastestPath.clear();
+    game::SearchStart start;
+    start.customLevel = levelCheck.checkedLevel();
+    const level::Result<game::KeyScript> keys = game::ParseKeyScript(report.fastestScript, game::ScriptSource::CommandLine);
+    if (keys.ok()) fastestPath = game::search::PlayRoute(start, keys.value()).path;
+  }
+  return fastestPath;
+}
+
+void CheckPanel::ApplyRepair(std::size_t index) {
+  const CheckResult* result = levelCheck.result();
+  if (!result || levelCheck.stale() || index >= result->report.repairs.size()) return;
+  emit applyRepair(result->report.repairs[index]);
 }
 
 void CheckPanel::PointAt(std::optional<Cell> cell, QWidget* view, QPoint global) {
   pointer = cell;
   const CheckResult* result = levelCheck.result();
-  const std::optional<game::Trap> trap =
-      cell && result && actions.overlay->isChecked() ? TrapAt(result->report, *cell) : std::nullopt;
-  if (trap)
+  const bool shown = cell && result && actions.overlay->isChecked();
+  const std::optional<game::Trap> trap = shown ? TrapAt(result->report, *cell) : std::nullopt;
+  const std::optional<std::size_t> repair = shown ? RepairAt(result->report, *cell) : std::nullopt;
+  if (repair)
+    QToolTip::showText(global, RepairTip(result->report.repairs[*repair], *repair), view);
+  else if (trap)
     QToolTip::showText(global, TrapTip(*trap, LevelCheck::Step()), view);
   else
     QToolTip::hideText();

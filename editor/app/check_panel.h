@@ -1,13 +1,15 @@
 // Everything of Check Level in the window: the Level menu's Check Level
-// (F7), Check While Editing, Play From Here (F6) and Play to Here, View's
-// Check Overlay (C), the verdict in the status bar and the overlay over the
+// (F7), Check While Editing, Play From Here (F6), Play to Here and Apply
+// Repair, View's Check Overlay (C) and its Fastest Route, the verdict in the status bar and the overlay over the
 // view. The window lends it the document and calls it after each redraw.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <vector>
 #include <optional>
 
 #include "editor/app/check_overlay.h"
@@ -27,8 +29,10 @@ struct CheckMenus {
   QAction* checkLevel;
   QAction* whileEditing;  // checkable, kept in the settings
   QAction* overlay;       // checkable, kept in the settings
+  QAction* fastestRoute;  // checkable: the overlay draws the fastest route, not the most forgiving
   QAction* playFromHere;
   QAction* playToHere;
+  std::array<QAction*, game::kMaxRepairs> applyRepair;
 };
 
 class CheckPanel : public QObject {
@@ -51,10 +55,16 @@ class CheckPanel : public QObject {
  signals:
   // The overlay changed: the view is to be drawn again.
   void redraw();
+  // The designer chose to apply a repair of the level as checked, which is
+  // the level as it is now.
+  void applyRepair(const game::Repair& repair);
 
  private:
+  // The route the overlay draws.
+  const std::vector<game::RoutePoint>& Route();
   void PlayFromHere();
   void PlayToHere();
+  void ApplyRepair(std::size_t index);
   void ShowResult();
 
   const Document& doc;
@@ -64,6 +74,8 @@ class CheckPanel : public QObject {
   CheckMenus actions{};
   QLabel* text;
   OverlayCache overlayCache;
+  const CheckResult* fastestOf = nullptr;  // the result fastestPath was played for
+  std::vector<game::RoutePoint> fastestPath;
   std::optional<Cell> pointer;  // the cell under the pointer, in the grid
 };
 

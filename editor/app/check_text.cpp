@@ -81,6 +81,13 @@ QString VerdictText(const game::LevelReport& report, double step) {
   if (const int traps = int(report.traps.size()); traps > 0)
     text += traps == 1 ? Words::tr("; %n place where a player is stuck for good", nullptr, traps)
                        : Words::tr("; %n places where a player is stuck for good", nullptr, traps);
+  // What was found wrong gets its repairs, or is said to have none.
+  if (report.covered && (report.finishable == game::Finishable::kNo || !report.traps.empty())) {
+    const int repairs = int(report.repairs.size());
+    text += repairs == 0 ? Words::tr("; no repair of one or two cells found")
+            : repairs == 1 ? Words::tr("; %n repair offered in the Level menu", nullptr, repairs)
+                           : Words::tr("; %n repairs offered in the Level menu", nullptr, repairs);
+  }
   return text;
 }
 

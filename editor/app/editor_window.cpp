@@ -28,6 +28,7 @@
 #include "editor/app/level_guard.h"
 #include "editor/app/play_link.h"
 #include "editor/app/play_test.h"
+#include "editor/app/repair_apply.h"
 #include "editor/app/revert_dialog.h"
 #include "editor/app/status_panel.h"
 #include "editor/app/size_dialog.h"
@@ -85,6 +86,9 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
                  PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch, options));
   });
   connect(checkPanel, &CheckPanel::redraw, this, &EditorWindow::Draw);
+  connect(checkPanel, &CheckPanel::applyRepair, this, [this](const game::Repair& repair) {
+    gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Apply Repair"), [&] { ApplyRepair(doc, repair); });
+  });
   QMenu* viewMenu = menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
   viewMenu->addSeparator();
   appkit::AddLanguageMenu(viewMenu, EditorSettings(env.settingsFile).fileName(),

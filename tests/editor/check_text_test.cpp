@@ -15,6 +15,7 @@ struct VerdictCase {
   bool covered;
   game::StopReason stopped;
   const char* text;
+  std::size_t repairs = 0;
 };
 
 class Verdict : public ::testing::TestWithParam<VerdictCase> {};
@@ -26,6 +27,7 @@ TEST_P(Verdict, SaysWhatTheSearchFoundAndNoMore) {
   report.path.resize(c.pathFrames);
   for (const int window : c.windows) report.jumps.push_back({0, 0, 0, -window / 2, window - 1 - window / 2});
   report.traps.resize(c.traps);
+  report.repairs.resize(c.repairs);
   report.covered = c.covered;
   report.stopped = c.stopped;
   EXPECT_EQ(VerdictText(report, 0.04).toStdString(), c.text);
@@ -45,11 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"trapsUndecided", Finishable::kYes, 100, {}, 0, false, StopReason::kTime,
                     "Finishable: 4.0 s of play, no jumps; traps undecided: the search ran out of time"},
         VerdictCase{"notFinishable", Finishable::kNo, 0, {}, 0, true, StopReason::kNone,
-                    "Not finishable: nothing reaches the right-hand end"},
+                    "Not finishable: nothing reaches the right-hand end; no repair of one or two cells found"},
         VerdictCase{"twoTraps", Finishable::kNo, 0, {}, 2, true, StopReason::kNone,
-                    "Not finishable: nothing reaches the right-hand end; 2 places where a player is stuck for good"},
+                    "Not finishable: nothing reaches the right-hand end; 2 places where a player is stuck for good; no repair of one "
+                    "or two cells found"},
+        VerdictCase{"repairs", Finishable::kNo, 0, {}, 0, true, StopReason::kNone,
+                    "Not finishable: nothing reaches the right-hand end; 2 repairs offered in the Level menu", 2},
+        VerdictCase{"trapRepair", Finishable::kYes, 100, {}, 1, true, StopReason::kNone,
+                    "Finishable: 4.0 s of play, no jumps; 1 place where a player is stuck for good; 1 repair offered in "
+                    "the Level menu",
+                    1},
         VerdictCase{"oneTrap", Finishable::kYes, 100, {8}, 1, true, StopReason::kNone,
-                    "Finishable: 4.0 s of play, tightest jump 8 frames; 1 place where a player is stuck for good"},
+                    "Finishable: 4.0 s of play, tightest jump 8 frames; 1 place where a player is stuck for good; no repair of one "
+                    "or two cells found"},
         VerdictCase{"outOfTime", Finishable::kUndecided, 0, {}, 0, false, StopReason::kTime,
                     "Undecided: the search ran out of time"},
         VerdictCase{"outOfRoom", Finishable::kUndecided, 0, {}, 0, false, StopReason::kMemory,

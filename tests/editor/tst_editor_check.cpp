@@ -195,7 +195,8 @@ class EditorCheckTest : public QObject {
     QVERIFY(!Action(ed, "playToHereAction")->isEnabled());
     ed.Settle();
     QTRY_VERIFY_WITH_TIMEOUT(ed.Finished(), kCheckCeilingMs);
-    QVERIFY2(CheckText(ed).endsWith("; 1 place where a player is stuck for good"), qPrintable(CheckText(ed)));
+    QVERIFY2(CheckText(ed).endsWith("; 1 place where a player is stuck for good; no repair of one or two cells found"),
+             qPrintable(CheckText(ed)));
     const game::Trap trap = Check(ed).result()->report.traps.at(0);
     const QPoint mark = CellCentre(trap.col, trap.row) + QPoint(-kCell / 2 + 1, 0);  // on its red frame
     const QRgb red = ed.View()->Image().pixel(mark);

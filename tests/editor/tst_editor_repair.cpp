@@ -1,0 +1,105 @@
+// Check Level's repairs in the editor: a level the player cannot finish, and
+// one with a pit to be stuck in, each show their repairs over the view;
+// Apply Repair makes the first as one undo step, and the next check finds
+// the level mended.
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QToolTip>
+
+#include "editor/app/check_panel.h"
+#include "editor_test_support.h"
+
+using namespace editor_test;
+
+namespace {
+
+// A ceiling for a poll of these small levels' checks, never a wait.
+constexpr int kCheckCeilingMs = 120000;
+constexpr int kCell = 20;  // pixels of a cell at the normal zoom
+
+QAction* Action(const TestEditor& ed, const char* name) { return ed.window->findChild<QAction*>(name); }
+QString CheckText(const TestEditor& ed) { return ed.Find<QLabel>("checkText")->text(); }
+editor::LevelCheck& Check(const TestEditor& ed) { return ed.window->findChild<editor::CheckPanel*>()->check(); }
+QPoint CellCentre(int col, int row) { return {col * kCell + kCell / 2, row * kCell + kCell / 2}; }
+
+// The exit behind a wall four cells high, higher than any jump.
+QByteArray Walled() {
+  return LevelString(29, 8, [](editor::Document& d) {
+    for (int col = 0; col <= 29; ++col) d.Cell(col, 8) = 3;
+    for (int row = 4; row <= 7; ++row) d.Cell(10, row) = 4;
+  });
+}
+
+// A pit three cells wide and deep in the floor: jumped over on the way, a
+// trap for one who drops in.
+QByteArray Pit() {
+  return LevelString(29, 11, [](editor::Document& d) {
+    for (int row = 6; row <= 11; ++row)
+      for (int col = 0; col <= 29; ++col) d.Cell(col, row) = row == 6 ? 3 : 4;
+    for (int row = 6; row <= 8; ++row)
+      for (int col = 12; col <= 14; ++col) d.Cell(col, row) = editor::kEmptyCell;
+  });
+}
+
+bool Finished(const TestEditor& ed) {
+  return Check(ed).phase() == editor::LevelCheck::Phase::kDone && !Check(ed).stale();
+}
+
+}  // namespace
+
+class EditorRepairTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void applyingARepairIsOneUndoStepAndMendsTheLevel_data() {
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<QString>("verdict");  // before the repair
+    QTest::newRow("not finishable") << Walled() << "Not finishable";
+    QTest::newRow("trap") << Pit() << "Finishable";
+  }
+  void applyingARepairIsOneUndoStepAndMendsTheLevel() {
+    QFETCH(QByteArray, level);
+    QFETCH(QString, verdict);
+    TestEditor ed(level);
+    QVERIFY(ed.Show());
+    QTest::keyClick(ed.window.get(), Qt::Key_F7);
+    QTRY_VERIFY_WITH_TIMEOUT(Finished(ed), kCheckCeilingMs);
+    QVERIFY2(CheckText(ed).startsWith(verdict), qPrintable(CheckText(ed)));
+    const game::LevelReport report = Check(ed).result()->report;
+    QVERIFY(!report.repairs.empty());
+    QVERIFY(Action(ed, "applyRepair1Action")->isEnabled());
+    QCOMPARE(Action(ed, "applyRepair3Action")->isEnabled(), report.repairs.size() == 3);
+
+    // The first repair's cells are drawn over the view and named by its tip.
+    const game::CellChange first = report.repairs[0].cells[0];
+    const QRect cell(first.col * kCell, first.row * kCell, kCell, kCell);
+    const QImage with = ed.View()->Image().copy(cell);
+    QTest::keyClick(ed.window.get(), Qt::Key_C);
+    QVERIFY(with != ed.View()->Image().copy(cell));
+    QTest::keyClick(ed.window.get(), Qt::Key_C);
+    editor_test::Mouse{ed.window.get(), ed.View()}.Move(CellCentre(first.col, first.row));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith("Repair 1: "), qPrintable(QToolTip::text()));
+
+    const std::string broken = ed.Level();
+    Action(ed, "applyRepair1Action")->trigger();
+    const std::string mended = ed.Level();
+    QVERIFY(mended != broken);
+    QVERIFY(!Action(ed, "applyRepair1Action")->isEnabled());  // the result is of the level before
+    QCOMPARE(Action(ed, "undoAction")->text(), QStringLiteral("&Undo Apply Repair"));
+    QTest::keyClick(ed.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ed.Level(), broken);
+    QTest::keyClick(ed.window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(ed.Level(), mended);
+
+    QTest::keyClick(ed.window.get(), Qt::Key_F7);
+    QTRY_VERIFY_WITH_TIMEOUT(Finished(ed), kCheckCeilingMs);
+    QVERIFY2(CheckText(ed).startsWith("Finishable"), qPrintable(CheckText(ed)));
+    QVERIFY(Check(ed).result()->report.traps.empty());
+    QVERIFY(Check(ed).result()->report.repairs.empty());
+  }
+};
+
+QTEST_MAIN(EditorRepairTest)
+#include "tst_editor_repair.moc"
