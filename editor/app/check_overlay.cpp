@@ -19,7 +19,9 @@ const QColor kRouteColour(30, 90, 255);
 const QColor kTrapColour(230, 20, 20);
 const QColor kPlaceColour(255, 150, 0);
 const QColor kGhostColour(0, 190, 110);
-const QColor kGhostFill(0, 190, 110, 90);
+const QColor kGhostFill(0, 190, 110, 110);
+const QColor kErasedWash(255, 255, 255, 170);
+const QColor kPlaceFill(255, 150, 0, 70);
 
 // Cells to pixels of the view.
 struct Mapping {
@@ -76,6 +78,11 @@ void IndexRuns(const CheckResult& result, const std::vector<game::RoutePoint>& r
     }
   };
   if (result.report.finishable != game::Finishable::kYes || !result.report.hasRoute) return;
+  // The other sprites move as they did along the result's own route alone.
+  if (&route != &result.report.path) {
+    add(route.data(), route.size(), -1);
+    return;
+  }
   // Each sprite's places first, so the runs can point into them.
   std::vector<std::pair<std::size_t, std::size_t>> spans;  // (first, count) in trails, by sprite
   std::set<std::pair<int, int>> seen;
@@ -168,19 +175,23 @@ void DrawTraps(QPainter& p, const game::LevelReport& report, const Mapping& m, Q
 }
 
 // The place where the player is stopped: a ring; the cells that stop him:
-// dashed frames.
+// tinted, in dashed frames.
 void DrawPlace(QPainter& p, const game::LevelReport& report, const Mapping& m, QRectF shownCells) {
   if (!report.hasPlace) return;
   p.setPen(QPen(kPlaceColour, 2, Qt::DashLine));
-  for (const auto& [col, row] : report.blocking)
-    if (shownCells.contains(col, row)) p.drawRect(QRectF(m.At(col, row), QSizeF(m.cell, m.cell)).adjusted(2, 2, -2, -2));
+  for (const auto& [col, row] : report.blocking) {
+    if (!shownCells.contains(col, row)) continue;
+    const QRectF cell = QRectF(m.At(col, row), QSizeF(m.cell, m.cell)).adjusted(1, 1, -1, -1);
+    p.fillRect(cell, kPlaceFill);
+    p.drawRect(cell);
+  }
   if (!shownCells.contains(report.placeCol, report.placeRow)) return;
   p.setPen(QPen(kPlaceColour, 3));
   p.drawEllipse(m.At(report.placeCol + 0.5, report.placeRow + 0.5), m.cell * 0.4, m.cell * 0.4);
 }
 
-// Each repair's cells as ghosts: a step filled, a tile or sprite taken
-// away crossed out; the repair's number on its first cell.
+// Each repair's cells as ghosts: a step added filled green, a tile or
+// sprite taken away washed out; the repair's number on its first cell.
 void DrawRepairs(QPainter& p, const game::LevelReport& report, const Mapping& m, QRectF shownCells) {
   QFont font = p.font();
   font.setPixelSize(std::max(9, int(m.cell / 2)));
@@ -192,23 +203,20 @@ void DrawRepairs(QPainter& p, const game::LevelReport& report, const Mapping& m,
       if (!shownCells.contains(c.col, c.row)) continue;
       const QRectF cell = QRectF(m.At(c.col, c.row), QSizeF(m.cell, m.cell)).adjusted(1, 1, -1, -1);
       const bool adds = !c.removesSprite && c.value != level::kEmptyCell;
-      p.fillRect(cell, adds ? kGhostFill : QColor(Qt::transparent));
+      p.fillRect(cell, adds ? kGhostFill : kErasedWash);
       p.setPen(QPen(kGhostColour, 2, Qt::DashLine));
       p.drawRect(cell);
-      if (!adds) {
-        const QRectF mark = cell.adjusted(m.cell / 4, m.cell / 4, -m.cell / 4, -m.cell / 4);
-        p.setPen(QPen(kGhostColour, 2));
-        p.drawLine(mark.topLeft(), mark.bottomRight());
-        p.drawLine(mark.topRight(), mark.bottomLeft());
-      }
     }
     const game::CellChange& first = repair.cells.front();
     if (!shownCells.contains(first.col, first.row)) continue;
-    const QPointF textAt = m.At(first.col, first.row) + QPointF(2, m.cell / 2);
-    p.setPen(Qt::black);
-    p.drawText(textAt + QPointF(1, 1), QString::number(i + 1));
+    const QString number = QString::number(i + 1);
+    const QRectF tag(m.At(first.col, first.row) + QPointF(2, 2), QSizeF(m.cell / 2, m.cell / 2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGhostColour.darker(160));
+    p.drawRoundedRect(tag, 2, 2);
+    p.setBrush(Qt::NoBrush);
     p.setPen(Qt::white);
-    p.drawText(textAt, QString::number(i + 1));
+    p.drawText(tag, Qt::AlignCenter, number);
   }
 }
 

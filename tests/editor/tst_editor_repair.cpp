@@ -1,7 +1,7 @@
 // Check Level's repairs in the editor: a level the player cannot finish, and
 // one with a pit to be stuck in, each show their repairs over the view;
 // Apply Repair makes the first as one undo step, and the next check finds
-// the level mended.
+// the level mended. The fastest route is drawn only when asked for.
 #include <QAction>
 #include <QLabel>
 #include <QTest>
@@ -9,6 +9,7 @@
 
 #include "editor/app/check_panel.h"
 #include "editor_test_support.h"
+#include "game/core/levels.h"
 
 using namespace editor_test;
 
@@ -98,6 +99,23 @@ class EditorRepairTest : public QObject {
     QVERIFY2(CheckText(ed).startsWith("Finishable"), qPrintable(CheckText(ed)));
     QVERIFY(Check(ed).result()->report.traps.empty());
     QVERIFY(Check(ed).result()->report.repairs.empty());
+  }
+
+  void theFastestRouteIsDrawnOnRequest() {
+    TestEditor ed(QByteArray::fromStdString(game::BuiltinLevel(1)));
+    QVERIFY(ed.Show());
+    QAction* fastest = Action(ed, "fastestRouteAction");
+    QVERIFY(!fastest->isChecked());  // the most forgiving route is the default
+    QTest::keyClick(ed.window.get(), Qt::Key_F7);
+    QTRY_VERIFY_WITH_TIMEOUT(Finished(ed), kCheckCeilingMs);
+    const game::LevelReport& report = Check(ed).result()->report;
+    QVERIFY(report.fastestScript != report.routeScript);
+    const QImage forgiving = ed.View()->Image().copy();
+    fastest->trigger();
+    const QImage fastestDrawn = ed.View()->Image().copy();
+    QVERIFY(fastestDrawn != forgiving);
+    fastest->trigger();
+    QCOMPARE(ed.View()->Image(), forgiving);
   }
 };
 
