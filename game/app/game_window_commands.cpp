@@ -17,7 +17,7 @@
 #include "game/app/progress_settings.h"
 #include "game/app/progress_text.h"
 #include "game/core/game.h"
-#include "game/core/level_files.h"
+#include "game/files/level_files.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "base/result.h"
 #include "game/core/events.h"
 #include "game/sound/mixer.h"
 #include "game/sound/synth.h"
-#include "level/result.h"
 
 namespace game::sound {
 
