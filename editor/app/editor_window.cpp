@@ -96,7 +96,6 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   RestoreWindowSettings();
   ShowNewLevelSize(kNewLevelSize);
 
-  DefineTiles(doc);
   ClearSprites(doc);
   if (env.openAtStart.isEmpty())
     LoadStartupFile(doc, env.dataFolder);
@@ -468,7 +467,6 @@ void EditorWindow::OpenAtStart(const QByteArray& path) {
 bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
   gestures.End();
   Document opened;
-  DefineTiles(opened);
   const level::Result<QByteArray> read = LoadLevelFile(opened, path);
   if (!read.ok()) {
     appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not opened"), read.failure(),
@@ -595,7 +593,6 @@ void EditorWindow::OfferRecoveries() {
 
 bool EditorWindow::RestoreLevel(const RecoveredLevel& level) {
   Document restored;
-  DefineTiles(restored);
   if (const level::Result<> loaded = LoadMap(restored, level.levelString); !loaded.ok()) {
     appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not restored"),
                              loaded.failure(), appkit::LevelOrigin::kFile);
