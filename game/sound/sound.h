@@ -23,7 +23,6 @@ class Sound {
   bool HasDevice() const { return device_ != 0; }
   // Why there is no device; ok when there is one.
   const level::Result<>& Opened() const { return opened_; }
-  bool Enabled() const { return enabled_; }
   int Volume() const { return volume_; }
 
   // Plays what the frame's events call for (nothing when off or paused).
