@@ -388,6 +388,18 @@
         <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
+        <source>&amp;Fit Level</source>
+        <translation>&amp;Ganzes Level</translation>
+    </message>
+    <message>
+        <source>Show &amp;Passable</source>
+        <translation>&amp;Begehbares zeigen</translation>
+    </message>
+    <message>
+        <source>%1 (key %2): the player passes through it</source>
+        <translation>%1 (Taste %2): die Spielfigur geht hindurch</translation>
+    </message>
+    <message>
         <source>&amp;Grid</source>
         <translation>&amp;Raster</translation>
     </message>

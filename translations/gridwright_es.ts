@@ -388,6 +388,18 @@
         <translation>A&amp;lejar</translation>
     </message>
     <message>
+        <source>&amp;Fit Level</source>
+        <translation>Ajustar al &amp;nivel</translation>
+    </message>
+    <message>
+        <source>Show &amp;Passable</source>
+        <translation>Mostrar lo a&amp;travesable</translation>
+    </message>
+    <message>
+        <source>%1 (key %2): the player passes through it</source>
+        <translation>%1 (tecla %2): el jugador la atraviesa</translation>
+    </message>
+    <message>
         <source>&amp;Grid</source>
         <translation>&amp;Cuadrícula</translation>
     </message>

@@ -388,6 +388,18 @@
         <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
+        <source>&amp;Fit Level</source>
+        <translation>Ajuster au &amp;niveau</translation>
+    </message>
+    <message>
+        <source>Show &amp;Passable</source>
+        <translation>Montrer le &amp;passable</translation>
+    </message>
+    <message>
+        <source>%1 (key %2): the player passes through it</source>
+        <translation>%1 (touche %2) : le joueur la traverse</translation>
+    </message>
+    <message>
         <source>&amp;Grid</source>
         <translation>&amp;Grille</translation>
     </message>

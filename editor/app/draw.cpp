@@ -11,6 +11,7 @@
 
 #include "editor/document/editing.h"
 #include "editor/document/view_geometry.h"
+#include "game/core/game.h"
 
 namespace editor {
 
@@ -48,14 +49,22 @@ QImage Scaled(const QImage& picture, int cellPixels) {
   return scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// How much of the tint shows over a passable tile's picture.
+constexpr double kPassableOpacity = 0.45;
+
 // An empty cell (sky and its tick, a quarter of the side long), the tile over
-// it through the colour key, and the grid line over both.
-QImage CellPicture(const QImage* tile, int cellPixels, bool grid) {
+// it through the colour key, the passable tint, and the grid line over all.
+QImage CellPicture(const QImage* tile, int cellPixels, bool grid, bool tint) {
   QImage cell(cellPixels, cellPixels, QImage::Format_RGB32);
   cell.fill(pictures::kSkyColour);
   QPainter p(&cell);
   p.fillRect(0, 0, std::max(1, cellPixels / 4), 1, QColor::fromRgb(kLineColour));
   if (tile) p.drawImage(0, 0, Scaled(*tile, cellPixels));
+  if (tint) {
+    p.setOpacity(kPassableOpacity);
+    p.fillRect(cell.rect(), QColor::fromRgb(kPassableTint));
+    p.setOpacity(1);
+  }
   if (grid) {
     p.fillRect(0, 0, cellPixels, 1, QColor::fromRgb(kGridColour));
     p.fillRect(0, 0, 1, cellPixels, QColor::fromRgb(kGridColour));
@@ -82,18 +91,23 @@ std::vector<OpaqueRun> OpaqueRuns(const QImage& picture) {
   return runs;
 }
 
-void PrepareCache(DrawCache& cache, const Document& doc, const ViewPictures& pics, int cellPixels, bool grid) {
-  if (cache.cellPixels == cellPixels && cache.grid == grid && cache.tilePictures == doc.TilePictures) return;
+void PrepareCache(DrawCache& cache, const Document& doc, const ViewPictures& pics, int cellPixels,
+                  const ViewState& state) {
+  const bool grid = state.grid;
+  if (cache.cellPixels == cellPixels && cache.grid == grid && cache.passable == state.passable &&
+      cache.tilePictures == doc.TilePictures)
+    return;
   cache.cellPixels = cellPixels;
   cache.grid = grid;
+  cache.passable = state.passable;
   cache.tilePictures = doc.TilePictures;
   for (std::size_t t = 0; t < cache.sprites.size(); ++t) {
     cache.sprites[t] = Scaled(pics.sprites[t], cellPixels);
     cache.spriteRuns[t] = OpaqueRuns(cache.sprites[t]);
   }
   for (std::size_t v = 0; v < doc.TilePictures.size(); ++v)
-    cache.cells[v] = CellPicture(&pics.tiles[doc.TilePictures[v]], cellPixels, grid);
-  cache.cells[kEmptyPicture] = CellPicture(nullptr, cellPixels, grid);
+    cache.cells[v] = CellPicture(&pics.tiles[doc.TilePictures[v]], cellPixels, grid, state.passable && Passable(int(v)));
+  cache.cells[kEmptyPicture] = CellPicture(nullptr, cellPixels, grid, false);
 }
 
 // The view's pixels, reached without a detach check per row.
@@ -278,13 +292,22 @@ ViewPictures MakeViewPictures(const pictures::EditorPictures& keyed) {
   return pics;
 }
 
+bool Passable(int tileValue) {
+  static const game::Rules rules = [] {
+    game::Rules r;
+    game::DefineTiles(r);
+    return r;
+  }();
+  return tileValue >= 0 && tileValue < game::kTileValues && (rules.TileDefs[std::size_t(tileValue)].flags & game::kSolid) == 0;
+}
+
 QString CameraText(float scrollX, float scrollY) {
   return QStringLiteral("%1, %2").arg(int(scrollX)).arg(int(scrollY));
 }
 
 void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache& cache, const ViewState& state) {
   const int cell = CellPixelsAt(state.zoom);
-  PrepareCache(cache, doc, pics, cell, state.grid);
+  PrepareCache(cache, doc, pics, cell, state);
   const int sx = int(state.scrollX);
   const int sy = int(state.scrollY);
 

@@ -53,6 +53,7 @@ struct ViewState {
   float scrollY = 0;
   int zoom = kNormalZoom;
   bool grid = false;
+  bool passable = false;  // tints the tiles the player passes through
   std::optional<QRect> rectangle;
   Area selection;  // empty: none
   std::optional<FloatingPiece> floating;
@@ -72,6 +73,7 @@ struct OpaqueRun {
 struct DrawCache {
   int cellPixels = 0;
   bool grid = false;
+  bool passable = false;
   std::array<std::uint8_t, 8> tilePictures{};
   std::array<QImage, 9> cells;  // by tile value 0 to 7; 8 is an empty cell
   std::array<QImage, 10> sprites;
@@ -82,6 +84,13 @@ struct DrawCache {
 // A cell holding more than one sprite shows how many in a badge ("×4") at
 // its bottom right corner, from this zoom up; smaller cells have no room.
 inline constexpr int kBadgeZoom = 100;
+
+// Whether the player passes through a tile of this value, by the game's own
+// tile rules.
+bool Passable(int tileValue);
+
+// The tint Show Passable lays over those tiles.
+inline constexpr QRgb kPassableTint = qRgb(0, 255, 160);
 
 void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache& cache, const ViewState& state);
 

@@ -30,7 +30,6 @@
 #include "editor/app/play_test.h"
 #include "editor/app/revert_dialog.h"
 #include "editor/app/status_panel.h"
-#include "editor/document/level_size.h"
 #include "editor/app/size_dialog.h"
 #include "editor/app/text_exchange.h"
 #include "editor/app/view.h"
@@ -94,7 +93,6 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   WireTools();
   WireSelection();
   RestoreWindowSettings();
-  ShowNewLevelSize(kNewLevelSize);
 
   ClearSprites(doc);
   if (env.openAtStart.isEmpty())
@@ -178,22 +176,22 @@ void EditorWindow::WireTools() {
     connect(tools.tileKeys[std::size_t(v)], &QAction::triggered, this, [this, v] { ChooseTool(false, v); });
   connect(tools.eraser, &QAction::triggered, this, [this] { ChooseTool(toolState.placingSprites, kEraser); });
   // The keys zoom about the pointer when it is over the view, else its centre.
-  const auto centre = [this] { return QPointF(controls.view->Image().rect().center()); };
-  connect(tools.zoomIn, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), 1); });
-  connect(tools.zoomOut, &QAction::triggered, this, [this, centre] { ZoomAbout(pointerAt.value_or(centre()), -1); });
+  const auto zoom = [this](int to) { ZoomTo(pointerAt.value_or(controls.view->Image().rect().center()), to); };
+  connect(tools.zoomIn, &QAction::triggered, this, [this, zoom] { zoom(StepZoom(viewState.zoom, 1)); });
+  connect(tools.zoomOut, &QAction::triggered, this, [this, zoom] { zoom(StepZoom(viewState.zoom, -1)); });
+  connect(tools.fitLevel, &QAction::triggered, this,
+          [this, zoom] { zoom(FitZoom(doc.mapMaxRow + 1, controls.view->Image().height())); });
   for (const ScrollKey& key : tools.scrollKeys)
     connect(key.action, &QAction::triggered, this, [this, key] {
       // The arrows nudge a floating piece, when there is one, a cell.
-      const int by = key.step == QAbstractSlider::SliderSingleStepAdd   ? 1
-                     : key.step == QAbstractSlider::SliderSingleStepSub ? -1
-                                                                        : 0;
-      if (by != 0 && gestures.Nudge(key.vertical ? Cell{0, by} : Cell{by, 0})) return;
+      if (key.nudge != 0 && gestures.Nudge(key.vertical ? Cell{0, key.nudge} : Cell{key.nudge, 0})) return;
       (key.vertical ? controls.verticalScroll : controls.horizontalScroll)->triggerAction(key.step);
     });
-  connect(tools.grid, &QAction::toggled, this, [this](bool on) {
-    viewState.grid = on;
-    Draw();
-  });
+  for (auto [action, shown] : {std::pair{tools.grid, &viewState.grid}, std::pair{tools.passable, &viewState.passable}})
+    connect(action, &QAction::toggled, this, [this, shown](bool on) {
+      *shown = on;
+      Draw();
+    });
   connect(tools.play, &QAction::triggered, this, [this] {
     ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
                  PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch));
@@ -311,14 +309,13 @@ void EditorWindow::MoveHandler(QPointF position) {
 void EditorWindow::WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
   const int delta = angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
   if (delta == 0) return;
-  if (modifiers & Qt::ControlModifier) return ZoomAbout(position, delta > 0 ? 1 : -1);
+  if (modifiers & Qt::ControlModifier) return ZoomTo(position, StepZoom(viewState.zoom, delta > 0 ? 1 : -1));
   const int notches = delta / 120 != 0 ? delta / 120 : (delta > 0 ? 1 : -1);
   QScrollBar* bar = (modifiers & Qt::ShiftModifier) || angleDelta.y() == 0 ? controls.horizontalScroll : controls.verticalScroll;
   bar->setValue(bar->value() - notches * kWheelCells);
 }
 
-void EditorWindow::ZoomAbout(QPointF pointer, int steps) {
-  const int zoom = StepZoom(viewState.zoom, steps);
+void EditorWindow::ZoomTo(QPointF pointer, int zoom) {
   if (zoom == viewState.zoom) return;
   // Steps in a row from a still pointer keep its first cell, even when a
   // step between was held at the level's edge.
@@ -362,11 +359,8 @@ void EditorWindow::ToggleFill(bool on) {
 // shows it, and keep the last size made.
 void EditorWindow::RunNewLevel() {
   gestures.End();
-  const int widthEntry = ReadSizeEntry(controls.widthBox->text().toStdString());
-  const int heightEntry = ReadSizeEntry(controls.heightBox->text().toStdString());
-  const bool boxesHoldASize = CheckLevelSize(widthEntry, heightEntry) == SizeProblem::kNone;
   const std::optional<LevelSize> size =
-      AskLevelSize(this, boxesHoldASize ? LevelSize{widthEntry + 1, heightEntry + 1} : kNewLevelSize);
+      AskLevelSize(this, SizeInBoxes(controls.widthBox, controls.heightBox).value_or(kNewLevelSize));
   if (!size || !MayReplaceLevel()) return;
   ShowNewLevelSize(*size);
   gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "New Level"), [&] {
@@ -550,9 +544,12 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 void EditorWindow::RestoreWindowSettings() {
   const WindowSettings kept = ReadWindowSettings(EditorSettings(env.settingsFile));
   viewState.zoom = kept.zoom;
+  tools.passable->setChecked(kept.passable);
+  tools.grid->setChecked(kept.grid);
+  ShowNewLevelSize(kept.newLevel.value_or(kNewLevelSize));
   resize((kept.size.isValid() ? kept.size : sizeHint()).expandedTo(minimumSizeHint()));
   if (kept.maximised) setWindowState(windowState() | Qt::WindowMaximized);
-  shownSettings = {this->size(), kept.maximised, kept.zoom};
+  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable, kept.grid, SizeInBoxes(controls.widthBox, controls.heightBox)};
 }
 
 // Only what changed since the start is written: a window used as it came
@@ -560,7 +557,8 @@ void EditorWindow::RestoreWindowSettings() {
 void EditorWindow::KeepSettings() {
   // A maximised window is kept at the size it returns to.
   const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
-  const WindowSettings now{normal, isMaximized(), viewState.zoom};
+  const WindowSettings now{normal, isMaximized(), viewState.zoom, viewState.passable, viewState.grid,
+                          SizeInBoxes(controls.widthBox, controls.heightBox)};
   if (now == shownSettings) return;
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   KeepWindowSettings(settings, now);

@@ -18,6 +18,7 @@
 #include "editor/app/gestures.h"
 #include "editor/app/recent_files.h"
 #include "editor/app/recovery.h"
+#include "editor/app/replace_dialog.h"
 #include "editor/app/size_dialog.h"
 #include "editor/app/window_layout.h"
 #include "editor/app/window_settings.h"
@@ -63,7 +64,7 @@ class EditorWindow : public QMainWindow {
   void PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void MoveHandler(QPointF position);
   void WheelHandler(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
-  void ZoomAbout(QPointF pointer, int steps);
+  void ZoomTo(QPointF pointer, int zoom);
   void UndoOrRedo(bool undo);
   void ChooseTool(bool placingSprites, int selection);
   void ToggleFill(bool on);
@@ -120,6 +121,7 @@ class EditorWindow : public QMainWindow {
   RecoveryFile recovery;
   QTemporaryDir playFolder;
   WindowSettings shownSettings;  // as the window came up
+  ReplaceChoice lastReplace;     // Replace Tile starts from it
   CheckPanel* checkPanel = nullptr;  // borrows the document
   Gestures gestures;  // last: it borrows the document, the history and the view
 };

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "editor/document/editing.h"
 #include "editor/app/status_text.h"
@@ -18,26 +19,25 @@ struct Words {
   Q_DECLARE_TR_FUNCTIONS(ReplaceTileDialog)
 };
 
-// Every tile value a level can hold, then Empty.
-constexpr std::uint8_t kTileChoices[] = {0, 1, 2, 3, 4, 5, 6, 7, kEmptyCell};
-
-QComboBox* TileBox(QWidget* parent, const char* name, int chosen) {
+// The named tiles, then Empty.
+QComboBox* TileBox(QWidget* parent, const char* name, std::uint8_t chosen) {
   auto* box = new QComboBox(parent);
   box->setObjectName(QString::fromLatin1(name));
-  for (std::uint8_t value : kTileChoices) box->addItem(TileName(value), int(value));
-  box->setCurrentIndex(chosen);
+  for (int value = 0; value < kNamedTiles; ++value) box->addItem(TileName(value), value);
+  box->addItem(TileName(kEmptyCell), int(kEmptyCell));
+  box->setCurrentIndex(std::max(0, box->findData(int(chosen))));
   return box;
 }
 
 }  // namespace
 
-std::optional<ReplaceChoice> AskReplaceTile(QWidget* owner, bool hasSelection) {
+std::optional<ReplaceChoice> AskReplaceTile(QWidget* owner, bool hasSelection, const ReplaceChoice& last) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("replaceTileDialog"));
   dialog.setWindowTitle(Words::tr("Replace Tile"));
   auto* form = new QFormLayout(&dialog);
-  QComboBox* fromBox = TileBox(&dialog, "fromTileBox", 0);
-  QComboBox* toBox = TileBox(&dialog, "toTileBox", int(std::size(kTileChoices)) - 1);
+  QComboBox* fromBox = TileBox(&dialog, "fromTileBox", last.from);
+  QComboBox* toBox = TileBox(&dialog, "toTileBox", last.to);
   form->addRow(Words::tr("Replace"), fromBox);
   form->addRow(Words::tr("with"), toBox);
   auto* inSelection = new QRadioButton(Words::tr("In the selection"), &dialog);

@@ -35,8 +35,10 @@ void EditorWindow::WireSelection() {
   connect(selectMenu.flip, &QAction::triggered, this, [this] { gestures.Flip(); });
   connect(selectMenu.replaceTile, &QAction::triggered, this, [this] {
     gestures.End();
-    if (const std::optional<ReplaceChoice> choice = AskReplaceTile(this, gestures.HasSelection()))
+    if (const std::optional<ReplaceChoice> choice = AskReplaceTile(this, gestures.HasSelection(), lastReplace)) {
+      lastReplace = *choice;
       gestures.Replace(choice->from, choice->to, choice->wholeLevel);
+    }
   });
   if (env.marching) return;
   marchTimer = new QTimer(this);

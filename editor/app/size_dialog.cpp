@@ -129,4 +129,11 @@ std::optional<LevelSize> AskLevelSize(QWidget* owner, LevelSize shown) {
   return LevelSize{dialog.WidthEntry() + 1, dialog.HeightEntry() + 1};
 }
 
+std::optional<LevelSize> SizeInBoxes(const QLineEdit* widthBox, const QLineEdit* heightBox) {
+  const int width = ReadSizeEntry(widthBox->text().toStdString());
+  const int height = ReadSizeEntry(heightBox->text().toStdString());
+  if (CheckLevelSize(width, height) != SizeProblem::kNone) return std::nullopt;
+  return LevelSize{width + 1, height + 1};
+}
+
 }  // namespace editor

@@ -41,7 +41,11 @@ class LevelSizeDialog : public QDialog {
 struct LevelSize {
   int width;
   int height;
+  bool operator==(const LevelSize&) const = default;
 };
+
+// The size two boxes of the highest column and row hold, when they hold one.
+std::optional<LevelSize> SizeInBoxes(const QLineEdit* widthBox, const QLineEdit* heightBox);
 
 // The size the dialog accepted, or nothing when it was cancelled. The dialog
 // shows and takes the highest column and row, one less than the cells.

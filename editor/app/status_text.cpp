@@ -15,6 +15,7 @@ constexpr const char* kTileNames[] = {
     QT_TRANSLATE_NOOP("StatusText", "Sky"),   QT_TRANSLATE_NOOP("StatusText", "Crate"),
     QT_TRANSLATE_NOOP("StatusText", "Spring"), QT_TRANSLATE_NOOP("StatusText", "Grass"),
     QT_TRANSLATE_NOOP("StatusText", "Ground"), QT_TRANSLATE_NOOP("StatusText", "Earth")};
+static_assert(std::size(kTileNames) == kNamedTiles);
 constexpr const char* kSpriteNames[] = {QT_TRANSLATE_NOOP("StatusText", "Player"),
                                         QT_TRANSLATE_NOOP("StatusText", "Hydrant"),
                                         nullptr,

@@ -11,6 +11,8 @@
 namespace editor {
 
 // "Grass", "Smart gremlin"; a value without a name gives "tile 7", "sprite 9".
+// The tiles with a name, Sky (0) to Earth (5): those the palette offers.
+inline constexpr int kNamedTiles = 6;
 QString TileName(int value);
 QString SpriteName(int type);
 

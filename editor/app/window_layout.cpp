@@ -55,6 +55,7 @@ constexpr PalettePlace kSpritePlaces[] = {
 };
 
 QString TileTip(int value) {
+  if (Passable(value)) return Words::tr("%1 (key %2): the player passes through it").arg(TileName(value)).arg(value + 1);
   return Words::tr("%1 (key %2)").arg(TileName(value)).arg(value + 1);
 }
 QString SpriteTip(int type) { return SpriteName(type); }
@@ -271,18 +272,21 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
   m.zoomIn = MenuItem(view, "zoomInAction", Words::tr("Zoom &In"),
                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   m.zoomOut = MenuItem(view, "zoomOutAction", Words::tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+  m.fitLevel = MenuItem(view, "fitLevelAction", Words::tr("&Fit Level"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
   m.grid = MenuItem(view, "gridAction", Words::tr("&Grid"), {QKeySequence(Qt::Key_G)});
   m.grid->setCheckable(true);
+  m.passable = MenuItem(view, "showPassableAction", Words::tr("Show &Passable"));
+  m.passable->setCheckable(true);
   // Window-wide but quiet in the text boxes, which keep their own arrows.
   const std::pair<Qt::Key, ScrollKey> scrolls[] = {
-      {Qt::Key_Left, {nullptr, false, QAbstractSlider::SliderSingleStepSub}},
-      {Qt::Key_Right, {nullptr, false, QAbstractSlider::SliderSingleStepAdd}},
-      {Qt::Key_Up, {nullptr, true, QAbstractSlider::SliderSingleStepSub}},
-      {Qt::Key_Down, {nullptr, true, QAbstractSlider::SliderSingleStepAdd}},
-      {Qt::Key_PageUp, {nullptr, true, QAbstractSlider::SliderPageStepSub}},
-      {Qt::Key_PageDown, {nullptr, true, QAbstractSlider::SliderPageStepAdd}},
-      {Qt::Key_Home, {nullptr, false, QAbstractSlider::SliderToMinimum}},
-      {Qt::Key_End, {nullptr, false, QAbstractSlider::SliderToMaximum}},
+      {Qt::Key_Left, {nullptr, false, QAbstractSlider::SliderSingleStepSub, -1}},
+      {Qt::Key_Right, {nullptr, false, QAbstractSlider::SliderSingleStepAdd, 1}},
+      {Qt::Key_Up, {nullptr, true, QAbstractSlider::SliderSingleStepSub, -1}},
+      {Qt::Key_Down, {nullptr, true, QAbstractSlider::SliderSingleStepAdd, 1}},
+      {Qt::Key_PageUp, {nullptr, true, QAbstractSlider::SliderPageStepSub, 0}},
+      {Qt::Key_PageDown, {nullptr, true, QAbstractSlider::SliderPageStepAdd, 0}},
+      {Qt::Key_Home, {nullptr, false, QAbstractSlider::SliderToMinimum, 0}},
+      {Qt::Key_End, {nullptr, false, QAbstractSlider::SliderToMaximum, 0}},
   };
   for (std::size_t i = 0; i < m.scrollKeys.size(); ++i) {
     auto* action = new QAction(window);

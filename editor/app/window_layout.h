@@ -79,6 +79,7 @@ struct ScrollKey {
   QAction* action;
   bool vertical;
   QAbstractSlider::SliderAction step;
+  int nudge;  // cells a floating piece moves instead, or 0
 };
 
 // The designer's commands beyond the files.
@@ -87,7 +88,9 @@ struct ToolMenus {
   QAction* floodFill;  // checkable: the tile tool fills
   QAction* zoomIn;
   QAction* zoomOut;
-  QAction* grid;  // checkable
+  QAction* fitLevel;  // the largest zoom showing the level's whole height
+  QAction* grid;      // checkable
+  QAction* passable;  // checkable: Show Passable
   QAction* play;
   QAction* copyPlayLink;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5

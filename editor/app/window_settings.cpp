@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "appkit/language.h"
+#include "editor/document/level_size.h"
 
 namespace editor {
 
@@ -11,6 +12,9 @@ namespace {
 const QString kSizeKey = QStringLiteral("window/size");
 const QString kMaximisedKey = QStringLiteral("window/maximised");
 const QString kZoomKey = QStringLiteral("view/zoom");
+const QString kPassableKey = QStringLiteral("view/passable");
+const QString kGridKey = QStringLiteral("view/grid");
+const QString kNewLevelKey = QStringLiteral("newLevel/size");
 
 // Larger than any screen; a damaged size is never a window of gigapixels.
 constexpr int kLargestSide = 16384;
@@ -34,11 +38,18 @@ WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {
   kept.maximised = settings.value(kMaximisedKey).toBool();
   const int zoom = settings.value(kZoomKey).toInt();
   if (std::find(kZoomPercents.begin(), kZoomPercents.end(), zoom) != kZoomPercents.end()) kept.zoom = zoom;
+  kept.passable = settings.value(kPassableKey).toBool();
+  kept.grid = settings.value(kGridKey).toBool();
+  const QSize newLevel = settings.value(kNewLevelKey).toSize();
+  if (CheckLevelSize(newLevel.width() - 1, newLevel.height() - 1) == SizeProblem::kNone)
+    kept.newLevel = LevelSize{newLevel.width(), newLevel.height()};
   return kept;
 }
 
 void KeepWindowSettings(appkit::SettingsFile& settings, const WindowSettings& kept) {
-  settings.setValues({{kSizeKey, kept.size}, {kMaximisedKey, kept.maximised}, {kZoomKey, kept.zoom}});
+  settings.setValues({{kSizeKey, kept.size}, {kMaximisedKey, kept.maximised}, {kZoomKey, kept.zoom},
+                     {kPassableKey, kept.passable}, {kGridKey, kept.grid}, 
+                     {kNewLevelKey, kept.newLevel ? QSize(kept.newLevel->width, kept.newLevel->height) : QSize()}});
 }
 
 }  // namespace editor

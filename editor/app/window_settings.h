@@ -1,11 +1,14 @@
 // What the editor keeps between runs in its settings file beside the recent
-// files: the window's size, whether it was maximised, the zoom and the language.
+// files: the window's size, whether it was maximised, the zoom, Show Passable,
+// the grid, the New Level boxes and the language.
 #pragma once
 
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "appkit/settings_file.h"
+#include "editor/app/size_dialog.h"
 #include "editor/document/view_geometry.h"
 
 namespace editor {
@@ -21,6 +24,9 @@ struct WindowSettings {
   QSize size;  // the window's own size when not maximised; empty: the first size
   bool maximised = false;
   int zoom = kNormalZoom;
+  bool passable = false;  // View > Show Passable
+  bool grid = false;
+  std::optional<LevelSize> newLevel;  // what the New Level boxes hold; none: the first size
   bool operator==(const WindowSettings&) const = default;
 };
 

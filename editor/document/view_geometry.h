@@ -7,7 +7,7 @@
 
 namespace editor {
 
-inline constexpr std::array<int, 5> kZoomPercents{25, 50, 100, 200, 400};
+inline constexpr std::array<int, 7> kZoomPercents{25, 50, 75, 100, 150, 200, 400};
 inline constexpr int kNormalZoom = 100;
 
 // Pixels per cell side at a zoom: 5 at 25%, 20 at 100%, 80 at 400%.
@@ -15,6 +15,10 @@ int CellPixelsAt(int zoomPercent);
 
 // The zoom steps away from this one, held at the smallest and the largest.
 int StepZoom(int zoomPercent, int steps);
+
+// Fit Level: the largest zoom step at which the level's whole height shows
+// (and so the whole level, when it is narrow enough), else the smallest.
+int FitZoom(int levelRows, int viewHeight);
 
 // The highest scroll position: the level's last cell whole in the view with
 // at least one pixel after it for the border, or 0 when the whole level fits.

@@ -216,7 +216,7 @@ int GameWindow::WatchedPause() {
   const std::optional<int> pause = playback.WatchedPause(speed, clock.Seconds());
   if (pause) return *pause;
   SetPaused(true);
-  return nextPauseMs;
+  return world_.loop.pauseMs;  // the game's own pacing from here on
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/app/playback.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -75,8 +73,7 @@ std::optional<int> Playback::WatchedPause(int speed, double seconds) {
     TakeOver(seconds);
     return std::nullopt;
   }
-  const double ms = (double(ReadingAfter(replay, k)) - double(replay.frames[k].clock)) * 1000 / speed;
-  return static_cast<int>(std::clamp(std::nearbyint(ms), 0.0, double(INT32_MAX)));
+  return WatchedPauseMs(replay, k, speed);
 }
 
 void Playback::TakeOver(double seconds) {

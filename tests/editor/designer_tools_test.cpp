@@ -255,8 +255,12 @@ TEST(ViewGeometryTest, ZoomStepsAndCellSizes) {
   EXPECT_EQ(CellPixelsAt(25), 5);
   EXPECT_EQ(CellPixelsAt(100), 20);
   EXPECT_EQ(CellPixelsAt(400), 80);
-  EXPECT_EQ(StepZoom(100, 1), 200);
-  EXPECT_EQ(StepZoom(100, -1), 50);
+  EXPECT_EQ(CellPixelsAt(75), 15);
+  EXPECT_EQ(CellPixelsAt(150), 30);
+  EXPECT_EQ(StepZoom(100, 1), 150);
+  EXPECT_EQ(StepZoom(100, -1), 75);
+  EXPECT_EQ(StepZoom(150, 1), 200);
+  EXPECT_EQ(StepZoom(130, 1), 150);  // not a step: from 100%
   EXPECT_EQ(StepZoom(400, 1), 400);
   EXPECT_EQ(StepZoom(25, -3), 25);
   // The scroll range ends with the level's last cell in view.
@@ -265,6 +269,31 @@ TEST(ViewGeometryTest, ZoomStepsAndCellSizes) {
   EXPECT_EQ(MaxScroll(30, 848, 20), 0);
   EXPECT_EQ(MaxScroll(41, 600, 20), 12);  // 30 rows fill 600 pixels: the border needs one more
 }
+
+// Fit Level: the largest step showing the level's whole height.
+struct FitCase {
+  int rows, viewHeight, zoom;
+};
+
+class FitZoomTest : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FitZoomTest, PicksTheLargestStepShowingTheHeight) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(FitZoom(c.rows, c.viewHeight), c.zoom) << c.rows << " rows in " << c.viewHeight;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FitZoomTest,
+                         testing::Values(FitCase{5, 600, 400},    // 400 pixels at 400%
+                                         FitCase{7, 600, 400},    // 560
+                                         FitCase{8, 600, 200},    // 640 at 400%: too high
+                                         FitCase{19, 600, 150},   // 570
+                                         FitCase{20, 600, 100},   // 600 at 150% leaves no pixel for the border
+                                         FitCase{20, 601, 150},   // and one more pixel has room for it
+                                         FitCase{32, 600, 75},    // 480 at 75%, 640 at 100%
+                                         FitCase{40, 600, 50},    // 600 at 75%: no border
+                                         FitCase{119, 600, 25},   // 595
+                                         FitCase{200, 600, 25},   // nothing shows it: the smallest
+                                         FitCase{1, 0, 25}));     // a view not yet laid out
 
 // Zooming about the pointer: the cell under it before is under it after.
 struct ZoomCase {

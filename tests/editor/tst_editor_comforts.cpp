@@ -114,6 +114,7 @@ class EditorComfortsTest : public QObject {
       QVERIFY(ed.Show());
       ResizeArea(ed, {1200, 900});
       ed.Find<QAction>("zoomInAction")->trigger();
+      ed.Find<QAction>("zoomInAction")->trigger();
       QCOMPARE(ed.ViewState().zoom, 200);
       closedAt = ed.window->size();
       QVERIFY(ed.window->close());
@@ -125,10 +126,34 @@ class EditorComfortsTest : public QObject {
     QCOMPARE(ed.Find<QScrollBar>("horizontalScroll")->pageStep(), ed.View()->contentsRect().width() / 40);
   }
 
+  // The grid and the New Level boxes come back as they were left; boxes
+  // that held no size leave the first size.
+  void gridAndNewLevelBoxesAreKept() {
+    QTemporaryDir settingsFolder;
+    const auto useSettings = [&](editor::EditorEnvironment& env) { env.settingsFile = settingsFolder.filePath("s.ini"); };
+    const auto boxes = [](TestEditor& ed) {
+      return ed.Find<QLineEdit>("widthBox")->text() + " x " + ed.Find<QLineEdit>("heightBox")->text();
+    };
+    for (const auto& [typed, shown] : {std::pair{QString("119"), QString("119 x 19")}, {QString("wide"), QString("50 x 20")}}) {
+      {
+        TestEditor ed({}, {}, useSettings);
+        QVERIFY(ed.Show());
+        ed.Find<QAction>("gridAction")->setChecked(true);
+        ed.Find<QLineEdit>("widthBox")->setText(typed);
+        ed.Find<QLineEdit>("heightBox")->setText("19");
+        QVERIFY(ed.window->close());
+      }
+      TestEditor ed({}, {}, useSettings);
+      QVERIFY(ed.Find<QAction>("gridAction")->isChecked());
+      QVERIFY(ed.ViewState().grid);
+      QCOMPARE(boxes(ed), shown);
+    }
+  }
+
   void damagedSettingsGiveTheFirstSizeAndZoom_data() {
     QTest::addColumn<QVariant>("size");
     QTest::addColumn<QVariant>("zoom");
-    QTest::newRow("zoom between the steps") << QVariant(QSize(1000, 800)) << QVariant(150);
+    QTest::newRow("zoom between the steps") << QVariant(QSize(1000, 800)) << QVariant(130);
     QTest::newRow("zoom not a number") << QVariant(QSize(-5, 800)) << QVariant("large");
     QTest::newRow("size not a size") << QVariant("big") << QVariant(0);
     QTest::newRow("smaller than the smallest") << QVariant(QSize(10, 10)) << QVariant(-100);
@@ -172,11 +197,76 @@ class EditorComfortsTest : public QObject {
     QVERIFY(HasColour(view, CellArea(7, 2), kBadgeText));
     QVERIFY(view.copy(CellArea(7, 2)) != lone);
 
-    ed.Find<QAction>("zoomOutAction")->trigger();  // 10-pixel cells: no room for a badge
-    QVERIFY(!HasColour(view, CellArea(5, 2, 10), kBadgeText));
+    ed.Find<QAction>("zoomOutAction")->trigger();  // 15-pixel cells: no room for a badge
+    QVERIFY(!HasColour(view, CellArea(5, 2, 15), kBadgeText));
     ed.Find<QAction>("zoomInAction")->trigger();
     ed.Find<QAction>("zoomInAction")->trigger();
-    QVERIFY(HasColour(view, CellArea(5, 2, 40), kBadgeText));
+    QVERIFY(HasColour(view, CellArea(5, 2, 30), kBadgeText));
+  }
+
+  // Fit Level shows the level's whole height at the largest step that can:
+  // one step further in, the view scrolls again.
+  void fitLevelShowsTheWholeHeight_data() {
+    QTest::addColumn<int>("maxCol");
+    QTest::addColumn<int>("maxRow");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("a wide level 19 rows high") << 119 << 18 << 150;
+    QTest::newRow("20 rows: 150 % leaves no border") << 119 << 19 << 100;
+    QTest::newRow("100 rows") << 99 << 99 << 25;
+    QTest::newRow("a small level") << 9 << 6 << 400;
+  }
+
+  void fitLevelShowsTheWholeHeight() {
+    QFETCH(int, maxCol);
+    QFETCH(int, maxRow);
+    QFETCH(int, zoom);
+    TestEditor ed(LevelString(maxCol, maxRow));
+    QVERIFY(ed.Show());
+    QCOMPARE(ed.View()->contentsRect().height(), 600);
+    auto* rows = ed.Find<QScrollBar>("verticalScroll");
+    QTest::keyClick(ed.window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(ed.ViewState().zoom, zoom);
+    QCOMPARE(rows->maximum(), 0);
+    ed.Find<QAction>("zoomInAction")->trigger();
+    if (zoom < 400) QVERIFY(rows->maximum() > 0);
+    ed.Find<QAction>("zoomOutAction")->trigger();
+    ed.Find<QAction>("zoomOutAction")->trigger();
+    QTest::keyClick(ed.window.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(ed.ViewState().zoom, zoom);
+  }
+
+  // Show Passable tints exactly the cells the player passes through (sky and
+  // earth), leaves the rest as they were, says so in the palette's tips and
+  // is kept for the next start.
+  void showPassableTintsThePassableCells() {
+    QTemporaryDir settingsFolder;
+    const auto useSettings = [&](editor::EditorEnvironment& env) { env.settingsFile = settingsFolder.filePath("s.ini"); };
+    // Sky, Crate, Spring, Grass, Ground, Earth, then an empty cell.
+    const auto level = LevelString(20, 10, [](editor::Document& d) {
+      for (int v = 0; v <= 5; ++v) d.Cell(v + 1, 1) = std::uint8_t(v);
+      d.Cell(7, 1) = editor::kEmptyCell;
+    });
+    const bool passable[] = {true, false, false, false, false, true, false};
+    {
+      TestEditor ed(level, {}, useSettings);
+      QVERIFY(ed.Show());
+      QVERIFY(ed.Find<QWidget>("tiles5")->toolTip().contains("passes through"));
+      QVERIFY(!ed.Find<QWidget>("tiles4")->toolTip().contains("passes through"));
+      const QImage before = ed.View()->Image().copy();
+      ed.Find<QAction>("showPassableAction")->trigger();
+      const QImage& after = ed.View()->Image();
+      for (int col = 1; col <= 7; ++col)
+        QCOMPARE(after.copy(CellArea(col, 1)) != before.copy(CellArea(col, 1)), passable[col - 1]);
+      QCOMPARE(after.copy(CellArea(9, 1)), before.copy(CellArea(9, 1)));  // beyond the painted row: empty
+      QVERIFY(ed.window->close());
+    }
+    TestEditor ed(level, {}, useSettings);
+    QVERIFY(ed.Find<QAction>("showPassableAction")->isChecked());
+    QVERIFY(ed.Show());
+    const QImage tinted = ed.View()->Image().copy();
+    ed.Find<QAction>("showPassableAction")->trigger();
+    QVERIFY(ed.View()->Image().copy(CellArea(6, 1)) != tinted.copy(CellArea(6, 1)));
+    QCOMPARE(ed.View()->Image().copy(CellArea(5, 1)), tinted.copy(CellArea(5, 1)));
   }
 
   void keysScrollTheView_data() {

@@ -80,6 +80,8 @@ QString Row(const editor::Document& d, int row) {
 struct SeenReplace {
   bool seen = false;
   bool selectionOffered = false;
+  QString fromShown, toShown;  // as the dialog opened
+  QStringList choices;
 };
 
 // Answers the next Replace Tile dialog: from and to, in the whole level or
@@ -92,6 +94,9 @@ std::shared_ptr<SeenReplace> AnswerReplace(std::uint8_t from, std::uint8_t to, b
     if (!fromBox || !toBox) return false;
     s.seen = true;
     s.selectionOffered = dialog->findChild<QRadioButton*>("inSelectionButton")->isEnabled();
+    s.fromShown = fromBox->currentText();
+    s.toShown = toBox->currentText();
+    for (int i = 0; i < fromBox->count(); ++i) s.choices << fromBox->itemText(i);
     fromBox->setCurrentIndex(fromBox->findData(int(from)));
     toBox->setCurrentIndex(toBox->findData(int(to)));
     dialog->findChild<QRadioButton*>(wholeLevel ? "wholeLevelButton" : "inSelectionButton")->setChecked(true);
@@ -280,6 +285,9 @@ class EditorSelectTest : public QObject {
     std::shared_ptr<SeenReplace> seen = AnswerReplace(4, 3, true);
     ed.Key(Qt::Key_H, Qt::ControlModifier);
     QVERIFY(seen->seen);
+    // Tiles by name only, and the first time Sky to Empty.
+    QCOMPARE(seen->choices, (QStringList{"Sky", "Crate", "Spring", "Grass", "Ground", "Earth", "Empty"}));
+    QCOMPARE(seen->fromShown + " > " + seen->toShown, QString("Sky > Empty"));
     QVERIFY(!seen->selectionOffered);
     QVERIFY(ed.Show());  // active again after the dialog
     QCOMPARE(Row(ed.Doc(), 7), QString("333333333333"));
@@ -289,6 +297,7 @@ class EditorSelectTest : public QObject {
     seen = AnswerReplace(1, editor::kEmptyCell, false);
     ed.Key(Qt::Key_H, Qt::ControlModifier);
     QVERIFY(seen->selectionOffered);
+    QCOMPARE(seen->fromShown + " > " + seen->toShown, QString("Ground > Grass"));  // the last pair
     QCOMPARE(Row(ed.Doc(), 5), QString("...31......."));  // the crate at 4,5 is outside
     QVERIFY(Status(ed).endsWith("| 1 cell"));
     QCOMPARE(UndoCaption(ed), QString("&Undo Replace Tile"));

@@ -199,16 +199,16 @@ class EditorToolsTest : public QObject {
     QTest::addColumn<QString>("zoom");
     QTest::addColumn<QString>("camera");
     QTest::addColumn<bool>("kept");  // false: held at the level's edge
-    const QList<int> in{1}, out{-1}, inTwice{1, 1}, outTwice{-1, -1}, inOut{1, -1}, outIn{-1, 1};
-    QTest::newRow("in twice") << QPoint(10, 5) << QPoint(400, 300) << inTwice << "400%" << "25, 17" << true;
+    const QList<int> in{1}, out{-1}, inThrice{1, 1, 1}, outTwice{-1, -1}, inOut{1, -1}, outIn{-1, 1};
+    QTest::newRow("in thrice") << QPoint(10, 5) << QPoint(400, 300) << inThrice << "400%" << "25, 17" << true;
     QTest::newRow("in and out") << QPoint(10, 5) << QPoint(400, 300) << inOut << "100%" << "10, 5" << true;
-    QTest::newRow("in at the corner") << QPoint(100, 50) << QPoint(0, 0) << in << "200%" << "100, 50" << true;
+    QTest::newRow("in at the corner") << QPoint(100, 50) << QPoint(0, 0) << in << "150%" << "100, 50" << true;
     QTest::newRow("in past the largest") << QPoint(0, 0) << QPoint(847, 599) << QList<int>(5, 1) << "400%"
                                          << "32, 22" << true;
-    QTest::newRow("out once") << QPoint(100, 30) << QPoint(200, 100) << out << "50%" << "90, 25" << true;
-    QTest::newRow("out twice, held at the start") << QPoint(10, 5) << QPoint(400, 300) << outTwice << "25%"
+    QTest::newRow("out once") << QPoint(100, 30) << QPoint(200, 100) << out << "75%" << "97, 29" << true;
+    QTest::newRow("out twice, held at the start") << QPoint(10, 5) << QPoint(400, 300) << outTwice << "50%"
                                                   << "0, 0" << false;
-    QTest::newRow("out, held at the end") << QPoint(158, 70) << QPoint(20, 20) << out << "50%" << "116, 41"
+    QTest::newRow("out, held at the end") << QPoint(158, 70) << QPoint(20, 20) << out << "75%" << "144, 61"
                                           << false;
     QTest::newRow("out held, and back") << QPoint(100, 70) << QPoint(200, 100) << outIn << "100%" << "100, 70"
                                         << true;
@@ -244,15 +244,15 @@ class EditorToolsTest : public QObject {
     const QImage& view = ed.View()->Image();
     for (int i = 0; i < 4; ++i) QTest::keyClick(ed.window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(Zoom(ed), QString("25%"));
-    for (const int cell : {5, 10, 20, 40, 80}) {
+    for (const int cell : {5, 10, 15, 20, 30, 40, 80}) {
       // Each zoom step was about the view's centre: back to the level's corner.
       for (const char* bar : {"horizontalScroll", "verticalScroll"}) ed.Find<QScrollBar>(bar)->setValue(0);
       for (int y = 0; y < cell; ++y)
         for (int x = 0; x < cell; ++x) {
           QVERIFY2(colours.contains(view.pixel(x, y)), "a colour of its own: not nearest neighbour");
-          // Enlarged, each picture pixel becomes a square block.
+          // Enlarged a whole number of times, each picture pixel becomes a square block.
           const QRgb own = ground.pixel(x * 20 / cell, y * 20 / cell);
-          if (cell >= 20 && qAlpha(own) == 255 && view.pixel(x, y) != own)
+          if (cell % 20 == 0 && qAlpha(own) == 255 && view.pixel(x, y) != own)
             QFAIL(qPrintable(QString("pixel %1, %2 at cell size %3").arg(x).arg(y).arg(cell)));
         }
       QCOMPARE(view.pixel(cell + 2, 1), QColor::fromRgb(pictures::kSkyColour).rgb());  // the next, empty cell

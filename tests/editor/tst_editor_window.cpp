@@ -85,8 +85,8 @@ class EditorWindowTest : public QObject {
     }
     QCOMPARE(ed.View()->contentsRect().size(), QSize(848, 600));
     struct Tip { const char* control; const char* text; };
-    const Tip tips[] = {{"tiles0", "Sky (key 1)"},        {"tiles3", "Grass (key 4)"},
-                        {"tiles5", "Earth (key 6)"},      {"eraseTilesButton", "Erase tiles (X)"},
+    const Tip tips[] = {{"tiles0", "Sky (key 1): the player passes through it"}, {"tiles3", "Grass (key 4)"},
+                        {"tiles5", "Earth (key 6): the player passes through it"}, {"eraseTilesButton", "Erase tiles (X)"},
                         {"spritePics1", "Hydrant"},       {"spritePics3", "Smart gremlin"},
                         {"spritePics4", "Dumb gremlin"},  {"spritePics5", "Extra life"},
                         {"spritePics0", "Player"},        {"eraseSpritesButton", "Erase sprites (X)"}};

@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -247,14 +248,14 @@ class ReplayWindowTest : public QObject {
     probe.replayMenu().watchReplay->trigger();
     QVERIFY(probe.Watching());
     // Frame by frame the replay's worlds, each pause the replay's own frame
-    // time, quartered at 4x.
+    // time, quartered at 4x, never longer than the pacing's longest pause.
     probe.replayMenu().speeds[2]->trigger();
     for (int f = 0; f < 20; ++f) {
       probe.Tick();
       QCOMPARE(probe.world().Sprites[0].x, seen[std::size_t(f)].Sprites[0].x);
       QCOMPARE(probe.world().loop.lastReading, seen[std::size_t(f)].loop.lastReading);
-      QCOMPARE(probe.TimerInterval(), int(std::nearbyint((double(seen[std::size_t(f) + 1].loop.lastReading) -
-                                                          double(seen[std::size_t(f)].loop.lastReading)) * 1000 / 4)));
+      const double gap = double(seen[std::size_t(f) + 1].loop.lastReading) - double(seen[std::size_t(f)].loop.lastReading);
+      QCOMPARE(probe.TimerInterval(), std::min(int(std::nearbyint(gap * 1000 / 4)), game::kLongestPauseMs));
     }
     // Left takes over: the game goes on from the replay's time with the player's keys.
     QTest::keyRelease(played.get(), Qt::Key_Right);
@@ -272,6 +273,44 @@ class ReplayWindowTest : public QObject {
     QCOMPARE(trace.size(), std::size_t(21));
     QCOMPARE(Differs(trace[19], seen[19]), QString());
     QCOMPARE(Differs(trace[20], probe.world()), QString());
+  }
+
+  void aWatchedFrameNeverWaitsLongerThanThePacingAllows() {
+    // A run whose clock stood still for most of a minute between two frames
+    // (the machine slept): the game recorded it, so the reader takes it.
+    auto played = StartedWindow();
+    GameWindowProbe recorder(*played);
+    double t = 3;
+    recorder.UseClockSource([&t] { return t; });
+    for (int f = 0; f < 6; ++f) {
+      recorder.RunFrames(1);
+      t += f == 2 ? 59.0 : 0.04;
+    }
+    const QString replay = folder_.filePath("slept.lxr");
+    auto chooser = AnswerFileDialog(replay);
+    recorder.replayMenu().saveReplay->trigger();
+    QVERIFY(chooser->answered);
+
+    auto game = StartedWindow();
+    GameWindowProbe probe(*game);
+    chooser = AnswerFileDialog(replay);
+    probe.replayMenu().watchReplay->trigger();
+    QVERIFY(probe.Watching());
+    std::vector<int> pauses;
+    while (probe.Watching()) {
+      probe.Tick();
+      if (probe.FrameDue()) pauses.push_back(probe.TimerInterval());
+    }
+    // The minute's gap waits the pacing's longest pause, the others their own.
+    QCOMPARE(pauses.size(), std::size_t(5));
+    QCOMPARE(pauses[2], game::kLongestPauseMs);
+    for (int pause : pauses) QVERIFY(pause >= 0 && pause <= game::kLongestPauseMs);
+    // At the end the player takes over, paused; going on arms the game's own pause.
+    QVERIFY(!probe.FrameDue());
+    probe.menu().pause->trigger();
+    QVERIFY(probe.FrameDue());
+    QCOMPARE(probe.TimerInterval(), probe.world().loop.pauseMs);
+    QVERIFY(probe.TimerInterval() <= game::kLongestPauseMs);
   }
 
   void aFileThatIsNoReplayIsRefusedWithAMessage_data() {
