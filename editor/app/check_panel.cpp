@@ -117,7 +117,7 @@ const std::vector<game::RoutePoint>& CheckPanel::Route() {
     fastestOf = result;
     fastestPath.clear();
     game::SearchStart start;
-    start.customLevel = levelCheck.checkedLevel();
+    start.customLevel = result->level;
     const level::Result<game::KeyScript> keys = game::ParseKeyScript(report.fastestScript, game::ScriptSource::CommandLine);
     if (keys.ok()) fastestPath = game::search::PlayRoute(start, keys.value()).path;
   }

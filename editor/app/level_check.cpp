@@ -122,6 +122,7 @@ void LevelCheck::CheckNow() {
     limits.threads = std::max(1, QThread::idealThreadCount() - 1);
     int told = -1;
     auto result = std::make_shared<CheckResult>();
+    result->level = level;
     result->report = game::MakeReport(start, limits, game::kTrapHorizon, [&](const game::ReportProgress& progress) {
       const int percent = CheckPercent(progress);
       if (percent == told) return;

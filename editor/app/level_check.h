@@ -34,6 +34,7 @@ struct CheckJob;
 struct CheckResult {
   game::LevelReport report;
   std::vector<SpritePath> sprites;
+  std::string level;  // the level string checked
 };
 
 class LevelCheck : public QObject {

@@ -8,7 +8,7 @@
 
 #include "game/search/report.h"
 #include "level/level_string.h"
-#include "level/result.h"
+#include "base/result.h"
 
 namespace game {
 

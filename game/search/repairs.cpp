@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/core/game.h"
+#include "game/core/key_script.h"
 #include "game/search/explore.h"
 #include "game/search/level_edit.h"
 #include "game/search/repair_candidates.h"
@@ -25,9 +26,28 @@ SearchLimits LeftFor(const Stop& stop, std::int64_t states) {
   return left;
 }
 
-bool Finishes(const SearchStart& start, SearchLimits limits, std::int64_t& states) {
+// A candidate's solve explores no more than kConfirmStates.
+SearchLimits Capped(SearchLimits limits) {
   limits.states = limits.states > 0 ? std::min(limits.states, kConfirmStates) : kConfirmStates;
-  const SolveResult solved = Solve(start, limits, true);
+  return limits;
+}
+
+bool Finishes(const SearchStart& start, const SearchLimits& limits, std::int64_t& states) {
+  const SolveResult solved = Solve(start, Capped(limits), true);
+  states += solved.states;
+  return solved.found;
+}
+
+// Whether the player, brought to the trap by its own keys on the changed
+// level, can finish from where they leave him: cheap beside a search of
+// every state, and a change that fails it gives no way out of there.
+bool LeavesTrap(const SearchStart& repaired, const Trap& trap, const SearchLimits& limits, std::int64_t& states) {
+  if (trap.script.empty()) return true;
+  const level::Result<KeyScript> keys = ParseKeyScript(trap.script, ScriptSource::CommandLine);
+  if (!keys.ok()) return false;
+  SearchStart there = repaired;
+  there.after.runs.insert(there.after.runs.end(), keys.value().runs.begin(), keys.value().runs.end());
+  const SolveResult solved = Solve(there, Capped(limits), false);
   states += solved.states;
   return solved.found;
 }
@@ -63,7 +83,8 @@ bool Confirmed(const SearchStart& start, const Repair& repair, const Trap* trap,
   SearchStart repaired = start;
   repaired.customLevel = changed.value();
   if (!Finishes(repaired, limits, states)) return false;
-  return trap == nullptr || TrapGone(repaired, *trap, limits, horizon, states);
+  if (trap == nullptr) return true;
+  return LeavesTrap(repaired, *trap, limits, states) && TrapGone(repaired, *trap, limits, horizon, states);
 }
 
 std::vector<Repair> FindRepairs(const SearchStart& start, const LevelReport& report, int horizon, Stop& stop,
