@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/core/levels.h"
+#include "game/search/level_edit.h"
 #include "game/search/report.h"
 #include "game/search/search.h"
 #include "level/level_string.h"
@@ -158,6 +159,30 @@ TEST(Repairs, NoneWhenTheVerdictIsOpen) {
   const LevelReport report = MakeReport(start, limits, kTrapHorizon);
   EXPECT_EQ(report.finishable, Finishable::kUndecided);
   EXPECT_TRUE(report.repairs.empty());
+}
+
+// A repair's change made on a level string: a tile set, the first sprite
+// listed on a cell taken away; a cell outside the level or with no sprite
+// to take is refused, so a repair is never confirmed on another change.
+TEST(Repairs, ChangedLevelSetsTilesAndTakesTheFirstSpriteListed) {
+  level::Decoded d = Decoded(BuiltinLevel(1));
+  const std::vector<level::Record> before = d.records;
+  const auto on = std::find_if(before.begin(), before.end(), [](const level::Record& r) { return r.def == kDumbGremlin; });
+  ASSERT_NE(on, before.end());
+  const std::vector<CellChange> changes = {{on->x, on->y, kEmpty, true}, {5, 10, kCrate, false}};
+  const level::Result<std::string> changed = ChangedLevel(BuiltinLevel(1), changes);
+  ASSERT_TRUE(changed.ok()) << changed.reason();
+  const level::Decoded after = Decoded(changed.value());
+  std::vector<level::Record> expected = before;
+  expected.erase(expected.begin() + (on - before.begin()));
+  EXPECT_EQ(after.records, expected);
+  EXPECT_EQ(after.Cell(5, 10), kCrate);
+  EXPECT_EQ(after.cells.size(), d.cells.size());
+  CellOf(d, 5, 10) = kCrate;
+  EXPECT_EQ(after.cells, d.cells);
+
+  EXPECT_FALSE(ChangedLevel(BuiltinLevel(1), {{0, 0, kEmpty, true}}).ok());  // no sprite there
+  EXPECT_FALSE(ChangedLevel(BuiltinLevel(1), {{d.width, 0, kCrate, false}}).ok());
 }
 
 }  // namespace
