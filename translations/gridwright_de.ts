@@ -71,8 +71,8 @@
         <translation>Ab hier spielen: zuerst mit der Maus auf eine Zelle des Levels zeigen</translation>
     </message>
     <message>
-        <source>Apply &amp;Repair %1</source>
-        <translation>&amp;Reparatur %1 anwenden</translation>
+        <source>Apply Repair &amp;%1</source>
+        <translation>Reparatur &amp;%1 anwenden</translation>
     </message>
     <message>
         <source>&amp;Show</source>

@@ -64,15 +64,15 @@
     </message>
     <message>
         <source>&amp;Check Overlay</source>
-        <translation>&amp;Comprobación</translation>
+        <translation>C&amp;omprobación</translation>
     </message>
     <message>
         <source>Play From Here: point at a cell of the level first</source>
         <translation>Jugar desde aquí: primero señala una casilla del nivel</translation>
     </message>
     <message>
-        <source>Apply &amp;Repair %1</source>
-        <translation>Aplicar &amp;reparación %1</translation>
+        <source>Apply Repair &amp;%1</source>
+        <translation>Aplicar reparación &amp;%1</translation>
     </message>
     <message>
         <source>&amp;Show</source>

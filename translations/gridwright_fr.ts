@@ -71,8 +71,8 @@
         <translation>Jouer à partir d&apos;ici : pointez d&apos;abord une case du niveau</translation>
     </message>
     <message>
-        <source>Apply &amp;Repair %1</source>
-        <translation>Appliquer la &amp;réparation %1</translation>
+        <source>Apply Repair &amp;%1</source>
+        <translation>Appliquer la réparation &amp;%1</translation>
     </message>
     <message>
         <source>&amp;Show</source>

@@ -59,7 +59,7 @@ CheckPanel::CheckPanel(QMainWindow* window, QLabel* verdict, const Document& doc
   for (std::size_t i = 0; i < actions.applyRepair.size(); ++i) {
     const QByteArray name = QByteArray("applyRepair") + QByteArray::number(int(i + 1)) + "Action";
     actions.applyRepair[i] = MenuItem(level, name.constData(),
-                                      QCoreApplication::translate("CheckPanel", "Apply &Repair %1").arg(i + 1));
+                                      QCoreApplication::translate("CheckPanel", "Apply Repair &%1").arg(i + 1));
     actions.applyRepair[i]->setEnabled(false);
     connect(actions.applyRepair[i], &QAction::triggered, this, [this, i] { ApplyRepair(i); });
   }

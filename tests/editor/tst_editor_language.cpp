@@ -241,11 +241,11 @@ class EditorLanguageTest : public QObject {
     const QTemporaryDir folder;
     const std::unique_ptr<TestEditor> ed = EditorSpeaking(folder, QStringLiteral("en"));
     QVERIFY(ed->Show());
-    auto* languages = ed->Find<QMenu>("viewMenu")->findChild<QMenu*>();
-    QVERIFY(languages);
+    // The language menu is one of View's menus: the one that offers Deutsch.
     QAction* deutsch = nullptr;
-    for (QAction* item : languages->actions())
-      if (item->text() == QStringLiteral("Deutsch")) deutsch = item;
+    for (QMenu* menu : ed->Find<QMenu>("viewMenu")->findChildren<QMenu*>())
+      for (QAction* item : menu->actions())
+        if (item->text() == QStringLiteral("Deutsch")) deutsch = item;
     QVERIFY(deutsch);
     deutsch->trigger();
     const QString settings = folder.filePath("settings.ini");
