@@ -41,11 +41,7 @@ QString Finishable(const game::LevelReport& report, double step) {
   const auto tightest = std::min_element(report.jumps.begin(), report.jumps.end(),
                                          [](const auto& a, const auto& b) { return a.window() < b.window(); });
   const int frames = tightest->window();
-  // English takes its form from the entry chosen here; a translation picks its
-  // own by the count from either entry.
-  return (frames == 1 ? Words::tr("Finishable: %1 s of play, tightest jump %n frame", nullptr, frames)
-                      : Words::tr("Finishable: %1 s of play, tightest jump %n frames", nullptr, frames))
-      .arg(PlaySeconds(seconds));
+  return Words::tr("Finishable: %1 s of play, tightest jump %n frame(s)", nullptr, frames).arg(PlaySeconds(seconds));
 }
 
 }  // namespace
@@ -78,8 +74,7 @@ QString VerdictText(const game::LevelReport& report, double step) {
   if (report.finishable == game::Finishable::kYes && !report.covered)
     text += Words::tr("; traps undecided: %1").arg(WhyUndecided(report.stopped));
   if (const int traps = int(report.traps.size()); traps > 0)
-    text += traps == 1 ? Words::tr("; %n place where a player is stuck for good", nullptr, traps)
-                       : Words::tr("; %n places where a player is stuck for good", nullptr, traps);
+    text += Words::tr("; %n place(s) where a player is stuck for good", nullptr, traps);
   return text;
 }
 

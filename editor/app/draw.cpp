@@ -17,6 +17,10 @@ namespace editor {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(LevelView)
+};
+
 const QRgb kLineColour = qRgb(0, 0, 0);
 const QRgb kOutsideColour = qRgb(112, 124, 140);  // beyond the level's edge
 const QRgb kBorderColour = qRgb(160, 0, 0);
@@ -266,8 +270,8 @@ void DrawHint(QImage& view) {
   p.setFont(font);
   p.setPen(QColor::fromRgb(kLineColour));
   p.drawText(QRect(0, 0, view.width(), view.height()), Qt::AlignCenter,
-             QCoreApplication::translate("LevelView", "No level yet.\nFile > New (Ctrl+N) makes an empty level,\n"
-                                                      "File > Open (Ctrl+O) or dropping a .lxt file here opens one."));
+             Words::tr("No level yet.\nFile > New (Ctrl+N) makes an empty level,\n"
+                       "File > Open (Ctrl+O) or dropping a .lxt file here opens one."));
 }
 
 }  // namespace

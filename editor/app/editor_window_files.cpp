@@ -58,8 +58,7 @@ void EditorWindow::ShowNewLevelSize(LevelSize size) {
 
 void EditorWindow::RunLevelSize() {
   if (!doc.HasGrid()) {
-    QMessageBox::information(this, QCoreApplication::translate("EditorWindow", "Level Size"),
-                             QCoreApplication::translate("EditorWindow", "There is no level yet."));
+    QMessageBox::information(this, tr("Level Size"), tr("There is no level yet."));
     return;
   }
   gestures.End();
@@ -81,7 +80,7 @@ bool EditorWindow::Save(bool askForName) {
 // file name stay whatever fails.
 bool EditorWindow::WriteLevel(bool askForName) {
   const level::Result<QByteArray> text = LevelFileText(doc);
-  if (!text.ok()) return ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"), text);
+  if (!text.ok()) return ShowIfFailed(tr("Level not saved"), text);
   const QString given = askForName ? QString() : FileName();
   const QString path =
       given.isEmpty() ? AskSavePath(this, LevelFolder(), askForName ? QFileInfo(FileName()).fileName() : QString())
@@ -91,13 +90,11 @@ bool EditorWindow::WriteLevel(bool askForName) {
   // One message, the first failure, when both backups fail.
   const level::Result<> kept = replace ? KeepPreviousContent(path, text.value(), env.dataFolder) : level::Done{};
   const level::Result<> timed = KeepBackup(text.value(), path, fileState, env);
-  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Backup not written"), kept.ok() ? timed : kept);
+  ShowIfFailed(tr("Backup not written"), kept.ok() ? timed : kept);
   if (path.isEmpty()) return false;
   history.fileName = path.toStdString();
   if (!replace) return false;
-  if (!ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"),
-                    WriteLevelFile(path, text.value(), fileState)))
-    return false;
+  if (!ShowIfFailed(tr("Level not saved"), WriteLevelFile(path, text.value(), fileState))) return false;
   MarkClean(history);
   recent.Add(path);
   recovery.Remove();
@@ -117,9 +114,8 @@ void EditorWindow::ImportString() {
   gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Import String"),
                    [&] { loaded = LoadMap(doc, BoxLevelString(controls.levelText).toStdString()); });
   if (!loaded.ok())
-    return appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not imported"),
-                                    loaded.failure(), appkit::LevelOrigin::kText);
-  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level cannot be saved"), CheckSaveable(doc));
+    return appkit::ShowLevelProblem(this, tr("Level not imported"), loaded.failure(), appkit::LevelOrigin::kText);
+  ShowIfFailed(tr("Level cannot be saved"), CheckSaveable(doc));
 }
 
 void EditorWindow::ShowFailure(const QString& title, const QString& text) {
@@ -145,8 +141,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
   Document opened;
   const level::Result<QByteArray> read = LoadLevelFile(opened, path);
   if (!read.ok()) {
-    appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not opened"), read.failure(),
-                             appkit::LevelOrigin::kFile);
+    appkit::ShowLevelProblem(this, tr("Level not opened"), read.failure(), appkit::LevelOrigin::kFile);
     return false;
   }
   if (!MayReplaceLevel()) return false;
@@ -161,7 +156,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
     recent.Add(fileName);
   }
   ShowState();
-  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level cannot be saved"), CheckSaveable(doc));
+  ShowIfFailed(tr("Level cannot be saved"), CheckSaveable(doc));
   return true;
 }
 
@@ -190,7 +185,7 @@ bool EditorWindow::MayReplaceLevel() {
 void EditorWindow::FillRecentMenu() {
   menu.recent->clear();
   const QStringList paths = recent.List();
-  if (paths.isEmpty()) menu.recent->addAction(QCoreApplication::translate("EditorWindow", "(none)"))->setEnabled(false);
+  if (paths.isEmpty()) menu.recent->addAction(tr("(none)"))->setEnabled(false);
   for (int i = 0; i < paths.size(); ++i) {
     const QString path = paths[i];
     QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path));
@@ -198,9 +193,8 @@ void EditorWindow::FillRecentMenu() {
     connect(item, &QAction::triggered, this, [this, path] {
       if (QFileInfo::exists(path)) return void(OpenPath(path));
       recent.Remove(path);
-      QMessageBox::warning(
-          this, QCoreApplication::translate("EditorWindow", "Level not opened"),
-          QCoreApplication::translate("EditorWindow", "%1 no longer exists; it is taken off Recent Files.").arg(path));
+      QMessageBox::warning(this, tr("Level not opened"),
+                           tr("%1 no longer exists; it is taken off Recent Files.").arg(path));
     });
   }
 }
@@ -274,8 +268,7 @@ void EditorWindow::OfferRecoveries() {
 bool EditorWindow::RestoreLevel(const RecoveredLevel& level) {
   Document restored;
   if (const level::Result<> loaded = LoadMap(restored, level.levelString); !loaded.ok()) {
-    appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not restored"),
-                             loaded.failure(), appkit::LevelOrigin::kFile);
+    appkit::ShowLevelProblem(this, tr("Level not restored"), loaded.failure(), appkit::LevelOrigin::kFile);
     return false;
   }
   if (!MayReplaceLevel()) return false;

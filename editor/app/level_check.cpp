@@ -157,11 +157,11 @@ QString LevelCheck::Text() const {
   switch (phase_) {
     case Phase::kNone: return {};
     case Phase::kRefused:
-      return QCoreApplication::translate("LevelCheck", "Cannot be checked: %1").arg(QString::fromStdString(refusal));
+      return tr("Cannot be checked: %1").arg(QString::fromStdString(refusal));
     case Phase::kChecking: return ProgressText(percent_);
     case Phase::kDone: {
       const QString verdict = VerdictText(result_->report, Step());
-      return stale_ ? QCoreApplication::translate("LevelCheck", "Changed since checked. %1").arg(verdict) : verdict;
+      return stale_ ? tr("Changed since checked. %1").arg(verdict) : verdict;
     }
   }
   return {};

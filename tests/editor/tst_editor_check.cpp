@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "appkit/language.h"
 #include "editor/app/check_panel.h"
 #include "editor/app/window_settings.h"
 #include "editor_test_support.h"
@@ -73,6 +74,9 @@ class EditorCheckTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // English as the editor speaks it from its start, with its plural forms.
+  void initTestCase() { appkit::InstallLanguage(QStringLiteral("gridwright"), QStringLiteral("en")); }
+
   void aQuietLevelIsCheckedInTheBackgroundAndItsVerdictShown() {
     CheckedEditor ed(Field());
     QVERIFY(ed.Show());

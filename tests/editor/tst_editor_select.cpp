@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "appkit/language.h"
 #include "assets/pictures.h"
 #include "editor/document/piece_text.h"
 #include "editor_test_support.h"
@@ -112,6 +113,9 @@ class EditorSelectTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // English as the editor speaks it from its start, with its plural forms.
+  void initTestCase() { appkit::InstallLanguage(QStringLiteral("gridwright"), QStringLiteral("en")); }
+
   void selectToolDragsAddsWithShiftSelectsAllAndClears() {
     SelectEditor ed;
     QVERIFY(ed.Show());

@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "appkit/language.h"
 #include "assets/pictures.h"
 #include "editor/document/document.h"
 #include "support/answer_file_dialog.h"
@@ -87,6 +88,9 @@ class EditorToolsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // English as the editor speaks it from its start, with its plural forms.
+  void initTestCase() { appkit::InstallLanguage(QStringLiteral("gridwright"), QStringLiteral("en")); }
+
   void statusBarNamesWhatIsUnderThePointer_data() {
     QTest::addColumn<int>("scroll");
     QTest::addColumn<QPoint>("pointer");
