@@ -76,8 +76,24 @@
         </translation>
     </message>
     <message>
-        <source>Checking… %1 %</source>
-        <translation>Prüfe… %1 %</translation>
+        <source>Checking… %1 %: %2</source>
+        <translation>Prüfe… %1 %: %2</translation>
+    </message>
+    <message>
+        <source>exploring the level</source>
+        <translation>durchsuche das Level</translation>
+    </message>
+    <message>
+        <source>playing the route</source>
+        <translation>spiele den Weg</translation>
+    </message>
+    <message>
+        <source>confirming the traps</source>
+        <translation>bestätige die Fallen</translation>
+    </message>
+    <message>
+        <source>finding the most forgiving route</source>
+        <translation>suche den nachsichtigsten Weg</translation>
     </message>
     <message>
         <source>Undecided: the game does not advance</source>

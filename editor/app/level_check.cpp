@@ -108,6 +108,7 @@ void LevelCheck::CheckNow() {
   }
   phase_ = Phase::kChecking;
   percent_ = 0;
+  stage_ = game::ReportStage::kExploring;
   runningLevel = written.value();
   running = std::make_shared<CheckJob>();
   running->owner = this;
@@ -122,12 +123,15 @@ void LevelCheck::CheckNow() {
     // One core stays the window's: drawing never queues behind the search.
     limits.threads = std::max(1, QThread::idealThreadCount() - 1);
     int told = -1;
+    game::ReportStage toldStage = game::ReportStage::kExploring;
     auto result = std::make_shared<CheckResult>();
     result->report = game::MakeReport(start, limits, game::kTrapHorizon, [&](const game::ReportProgress& progress) {
-      const int percent = CheckPercent(progress);
-      if (percent == told) return;
+      // The states waiting can grow faster than those explored: the figure never goes back.
+      const int percent = std::max(CheckPercent(progress), told);
+      if (percent == told && progress.stage == toldStage) return;
       told = percent;
-      Tell(*job, [id, percent](LevelCheck* owner) { owner->Progress(id, percent); });
+      toldStage = progress.stage;
+      Tell(*job, [id, percent, stage = progress.stage](LevelCheck* owner) { owner->Progress(id, percent, stage); });
     });
     if (result->report.hasRoute && !job->cancel)
       result->sprites = SpritesAlongRoute(start, result->report.routeScript,
@@ -139,9 +143,10 @@ void LevelCheck::CheckNow() {
   emit changed();
 }
 
-void LevelCheck::Progress(std::uint64_t id, int percent) {
+void LevelCheck::Progress(std::uint64_t id, int percent, game::ReportStage stage) {
   if (id != generation || phase_ != Phase::kChecking) return;
   percent_ = percent;
+  stage_ = stage;
   emit changed();
 }
 
@@ -160,7 +165,7 @@ QString LevelCheck::Text() const {
     case Phase::kNone: return {};
     case Phase::kRefused:
       return QCoreApplication::translate("LevelCheck", "Cannot be checked: %1").arg(QString::fromStdString(refusal));
-    case Phase::kChecking: return ProgressText(percent_);
+    case Phase::kChecking: return ProgressText(percent_, stage_);
     case Phase::kDone: {
       const QString verdict = VerdictText(result_->report, Step());
       return stale_ ? QCoreApplication::translate("LevelCheck", "Changed since checked. %1").arg(verdict) : verdict;

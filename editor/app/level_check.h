@@ -75,7 +75,7 @@ class LevelCheck : public QObject {
   void Cancel();
 
  public:  // for the worker's messages, run on this object's thread
-  void Progress(std::uint64_t generation, int percent);
+  void Progress(std::uint64_t generation, int percent, game::ReportStage stage);
   void Finished(std::uint64_t generation, std::shared_ptr<const CheckResult> result);
 
  private:
@@ -92,6 +92,7 @@ class LevelCheck : public QObject {
   Phase phase_ = Phase::kNone;
   std::string refusal;
   int percent_ = 0;
+  game::ReportStage stage_ = game::ReportStage::kExploring;
   bool stale_ = false;
   std::shared_ptr<const CheckResult> result_;
   std::string checkedLevel_;

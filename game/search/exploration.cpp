@@ -78,7 +78,7 @@ void Exploration::Queue(std::int32_t node, Snapshot& snapshot) {
   if (open_.Push(snapshot, node, priority)) dropped_ = true;
 }
 
-void Exploration::Run(const std::function<void(std::int64_t)>& progress) {
+void Exploration::Run(const std::function<void(std::int64_t, std::int64_t)>& progress) {
   StartedGame& first = *games_.front();
   if (first.ready) {
     Snapshot root;
@@ -88,7 +88,7 @@ void Exploration::Run(const std::function<void(std::int64_t)>& progress) {
   while (first.ready && !open_.empty() && !stalled_) {
     if (stop_.Now(states_) || stop_.Over(Bytes() + open_.Bytes())) break;
     ExpandBatch();
-    if (progress) progress(states_);
+    if (progress) progress(states_, static_cast<std::int64_t>(open_.size() * kChoices.size()));
   }
   covered_ = first.ready && open_.empty() && !dropped_ && !stalled_ && !halted_;
   open_.Clear();

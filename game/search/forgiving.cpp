@@ -138,13 +138,14 @@ const Hop& HopAt(const std::vector<Hop>& hops, std::int64_t press) {
 }  // namespace
 
 ForgivingRoute MostForgivingRoute(const Exploration& explored, const SearchStart& start, Stop& stop,
-                                  std::int64_t& states) {
+                                  std::int64_t& states, const std::function<void(int, int)>& progress) {
   ForgivingRoute best;
   int bestNarrowest = -1;
   FastestRoutes routes(explored);
   RoutePlayer player(explored, start, stop.limits().memoryBytes / kPlayerShare, stop);
   std::unordered_map<Edge, int> known;  // the window of each choice that took off, as first measured
   for (int tried = 0; tried < kMostRoutes && bestNarrowest < kWidest && !stop.Now(states); ++tried) {
+    if (progress) progress(tried, kMostRoutes);
     const std::vector<Hop> hops = routes.Fastest();
     if (hops.empty()) break;
     // Played as it is: a route that finishes counts even where it passed
