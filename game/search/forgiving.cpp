@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <limits>
 
 #include "game/core/game.h"
+#include "game/search/fastest_routes.h"
 #include "game/search/route_player.h"
 
 namespace game::search {
@@ -17,89 +17,6 @@ namespace {
 constexpr int kMostRoutes = 256;  // routes tried, each leaving out one choice more
 constexpr int kWidest = 2 * kWindowReach + 1;
 constexpr std::size_t kPlayerShare = 8;  // the states a route player keeps may hold an eighth of the memory bound
-
-using Edge = std::size_t;  // a choice from a state
-Edge EdgeOf(std::int32_t node, std::uint8_t choice) {
-  return static_cast<Edge>(node) * kChoices.size() + choice;
-}
-
-// The route of fewest frames through choices not left out, found again
-// and again as choices are left out: its buffers are kept.
-class FastestRoutes {
- public:
-  explicit FastestRoutes(const Exploration& explored)
-      : explored_(explored), out_(explored.nodes().size() * kChoices.size()),
-        finishing_(explored.nodes().size() * kChoices.size()), finishes_(explored.nodes().size()),
-        parent_(explored.nodes().size()), via_(explored.nodes().size()), depth_(explored.nodes().size()) {
-    for (const Finish& f : explored.finishes()) {
-      finishing_[EdgeOf(f.node, f.choice)] = true;
-      ++finishes_[static_cast<std::size_t>(f.node)];
-    }
-  }
-
-  void LeaveOut(Edge e) {
-    if (out_[e]) return;
-    out_[e] = true;
-    if (finishing_[e]) --finishes_[e / kChoices.size()];
-  }
-
-  // Empty when none. Every choice that ends neither the level nor a life
-  // takes the same frames and a finish at most as many, so the fewest
-  // choices make the fewest frames: no state deeper than the first that
-  // finishes needs reaching.
-  std::vector<Hop> Fastest();
-
- private:
-  static constexpr std::int32_t kUnreached = -2;
-  const Exploration& explored_;
-  std::vector<bool> out_;
-  std::vector<bool> finishing_;  // per choice: it finishes the level
-  std::vector<std::uint8_t> finishes_;  // per state: its finishing choices not left out
-  std::vector<std::int32_t> parent_;
-  std::vector<std::uint8_t> via_;
-  std::vector<std::int32_t> depth_;
-  std::vector<std::int32_t> queue_;
-};
-
-std::vector<Hop> FastestRoutes::Fastest() {
-  if (parent_.empty()) return {};
-  std::fill(parent_.begin(), parent_.end(), kUnreached);
-  queue_.assign(1, 0);
-  parent_[0] = -1;
-  depth_[0] = 0;
-  std::int32_t deepest = finishes_[0] > 0 ? 0 : std::numeric_limits<std::int32_t>::max();
-  for (std::size_t at = 0; at < queue_.size(); ++at) {
-    const std::int32_t n = queue_[at];
-    if (depth_[static_cast<std::size_t>(n)] >= deepest) break;
-    for (std::uint8_t c = 0; c < kChoices.size(); ++c) {
-      const std::int32_t child = explored_.Child(n, c);
-      if (child < 0 || parent_[static_cast<std::size_t>(child)] != kUnreached || out_[EdgeOf(n, c)]) continue;
-      parent_[static_cast<std::size_t>(child)] = n;
-      via_[static_cast<std::size_t>(child)] = c;
-      depth_[static_cast<std::size_t>(child)] = depth_[static_cast<std::size_t>(n)] + 1;
-      queue_.push_back(child);
-      if (finishes_[static_cast<std::size_t>(child)] > 0) deepest = std::min(deepest, depth_[static_cast<std::size_t>(child)]);
-    }
-  }
-  const Finish* best = nullptr;
-  std::int64_t bestFrames = 0;
-  for (const Finish& f : explored_.finishes()) {
-    const auto n = static_cast<std::size_t>(f.node);
-    if (parent_[n] == kUnreached || out_[EdgeOf(f.node, f.choice)]) continue;
-    const std::int64_t frames = std::int64_t{depth_[n]} * explored_.framesPerChoice() + f.frames;
-    if (best == nullptr || frames < bestFrames) {
-      best = &f;
-      bestFrames = frames;
-    }
-  }
-  if (best == nullptr) return {};
-  std::vector<Hop> hops{{best->node, best->choice, -1, best->frames}};
-  for (std::int32_t n = best->node; parent_[static_cast<std::size_t>(n)] >= 0; n = parent_[static_cast<std::size_t>(n)])
-    hops.push_back({parent_[static_cast<std::size_t>(n)], via_[static_cast<std::size_t>(n)], n,
-                    explored_.framesPerChoice()});
-  std::reverse(hops.begin(), hops.end());
-  return hops;
-}
 
 // The key script of a route.
 std::string ScriptOf(const std::vector<Hop>& hops) {
