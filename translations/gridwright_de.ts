@@ -80,8 +80,8 @@
         <translation>Prüfe… %1 %: %2</translation>
     </message>
     <message>
-        <source>exploring the level</source>
-        <translation>durchsuche das Level</translation>
+        <source>exploring the level, %1 states</source>
+        <translation>durchsuche das Level, %1 Zustände</translation>
     </message>
     <message>
         <source>playing the route</source>

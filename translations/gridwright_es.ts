@@ -80,8 +80,8 @@
         <translation>Comprobando… %1 %: %2</translation>
     </message>
     <message>
-        <source>exploring the level</source>
-        <translation>explorando el nivel</translation>
+        <source>exploring the level, %1 states</source>
+        <translation>explorando el nivel, %1 estados</translation>
     </message>
     <message>
         <source>playing the route</source>

@@ -80,8 +80,8 @@
         <translation>Vérification… %1 % : %2</translation>
     </message>
     <message>
-        <source>exploring the level</source>
-        <translation>exploration du niveau</translation>
+        <source>exploring the level, %1 states</source>
+        <translation>exploration du niveau, %1 états</translation>
     </message>
     <message>
         <source>playing the route</source>

@@ -28,9 +28,10 @@ StageSpan SpanOf(game::ReportStage stage) {
   return {0, 0};
 }
 
-QString StageWords(game::ReportStage stage) {
+QString StageWords(game::ReportStage stage, std::int64_t states) {
   switch (stage) {
-    case game::ReportStage::kExploring: return Words::tr("exploring the level");
+    case game::ReportStage::kExploring:
+      return Words::tr("exploring the level, %1 states").arg(QLocale().toString(static_cast<qlonglong>(states)));
     case game::ReportStage::kRoute: return Words::tr("playing the route");
     case game::ReportStage::kTraps: return Words::tr("confirming the traps");
     case game::ReportStage::kJumps: return Words::tr("finding the most forgiving route");
@@ -79,8 +80,8 @@ int CheckPercent(const game::ReportProgress& progress) {
   return span.from + std::min(static_cast<int>(share * (span.to - span.from)), span.to - span.from - 1);
 }
 
-QString ProgressText(int percent, game::ReportStage stage) {
-  return Words::tr("Checking\u2026 %1 %: %2").arg(percent).arg(StageWords(stage));
+QString ProgressText(int percent, game::ReportStage stage, std::int64_t states) {
+  return Words::tr("Checking\u2026 %1 %: %2").arg(percent).arg(StageWords(stage, states));
 }
 
 QString VerdictText(const game::LevelReport& report, double step) {

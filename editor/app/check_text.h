@@ -16,9 +16,9 @@ inline constexpr int kExploringPercent = 60;
 // Seconds of play to a tenth, written as the language writes numbers: "28.1", "28,1".
 QString PlaySeconds(double seconds);
 
-// "Checking… 40 %: exploring the level".
+// "Checking… 40 %: exploring the level, 12 000 states".
 int CheckPercent(const game::ReportProgress& progress);
-QString ProgressText(int percent, game::ReportStage stage);
+QString ProgressText(int percent, game::ReportStage stage, std::int64_t states);
 
 // "Finishable: 28.1 s of play, tightest jump 6 frames", "Not finishable:
 // nothing reaches the right-hand end", "Undecided: the search ran out of

@@ -15,6 +15,10 @@ namespace editor {
 // One search, shared by the GUI thread and the worker: the worker reports
 // to `owner` only while the owner lives, under the lock the owner's
 // destructor takes to let go.
+// The status bar hears of the exploration at most every this many states,
+// beside every change of its figure or stage.
+constexpr std::int64_t kStatesBetweenTells = 1000;
+
 struct CheckJob {
   std::mutex lock;
   LevelCheck* owner = nullptr;
@@ -108,7 +112,7 @@ void LevelCheck::CheckNow() {
   }
   phase_ = Phase::kChecking;
   percent_ = 0;
-  stage_ = game::ReportStage::kExploring;
+  progress_ = {};
   runningLevel = written.value();
   running = std::make_shared<CheckJob>();
   running->owner = this;
@@ -122,16 +126,17 @@ void LevelCheck::CheckNow() {
     limits.cancel = &job->cancel;
     // One core stays the window's: drawing never queues behind the search.
     limits.threads = std::max(1, QThread::idealThreadCount() - 1);
-    int told = -1;
-    game::ReportStage toldStage = game::ReportStage::kExploring;
+    game::ReportProgress told{game::ReportStage::kExploring, -kStatesBetweenTells};
+    int toldPercent = -1;
     auto result = std::make_shared<CheckResult>();
     result->report = game::MakeReport(start, limits, game::kTrapHorizon, [&](const game::ReportProgress& progress) {
       // The states waiting can grow faster than those explored: the figure never goes back.
-      const int percent = std::max(CheckPercent(progress), told);
-      if (percent == told && progress.stage == toldStage) return;
-      told = percent;
-      toldStage = progress.stage;
-      Tell(*job, [id, percent, stage = progress.stage](LevelCheck* owner) { owner->Progress(id, percent, stage); });
+      const int percent = std::max(CheckPercent(progress), toldPercent);
+      if (percent == toldPercent && progress.stage == told.stage && progress.states < told.states + kStatesBetweenTells)
+        return;
+      told = progress;
+      toldPercent = percent;
+      Tell(*job, [id, percent, progress](LevelCheck* owner) { owner->Progress(id, percent, progress); });
     });
     if (result->report.hasRoute && !job->cancel)
       result->sprites = SpritesAlongRoute(start, result->report.routeScript,
@@ -143,10 +148,10 @@ void LevelCheck::CheckNow() {
   emit changed();
 }
 
-void LevelCheck::Progress(std::uint64_t id, int percent, game::ReportStage stage) {
+void LevelCheck::Progress(std::uint64_t id, int percent, const game::ReportProgress& progress) {
   if (id != generation || phase_ != Phase::kChecking) return;
   percent_ = percent;
-  stage_ = stage;
+  progress_ = progress;
   emit changed();
 }
 
@@ -165,7 +170,7 @@ QString LevelCheck::Text() const {
     case Phase::kNone: return {};
     case Phase::kRefused:
       return QCoreApplication::translate("LevelCheck", "Cannot be checked: %1").arg(QString::fromStdString(refusal));
-    case Phase::kChecking: return ProgressText(percent_, stage_);
+    case Phase::kChecking: return ProgressText(percent_, progress_.stage, progress_.states);
     case Phase::kDone: {
       const QString verdict = VerdictText(result_->report, Step());
       return stale_ ? QCoreApplication::translate("LevelCheck", "Changed since checked. %1").arg(verdict) : verdict;

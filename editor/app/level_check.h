@@ -75,7 +75,7 @@ class LevelCheck : public QObject {
   void Cancel();
 
  public:  // for the worker's messages, run on this object's thread
-  void Progress(std::uint64_t generation, int percent, game::ReportStage stage);
+  void Progress(std::uint64_t generation, int percent, const game::ReportProgress& progress);
   void Finished(std::uint64_t generation, std::shared_ptr<const CheckResult> result);
 
  private:
@@ -92,7 +92,7 @@ class LevelCheck : public QObject {
   Phase phase_ = Phase::kNone;
   std::string refusal;
   int percent_ = 0;
-  game::ReportStage stage_ = game::ReportStage::kExploring;
+  game::ReportProgress progress_;
   bool stale_ = false;
   std::shared_ptr<const CheckResult> result_;
   std::string checkedLevel_;

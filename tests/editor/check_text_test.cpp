@@ -1,6 +1,8 @@
 // The check's words in the status bar: each verdict, with the traps after it.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "editor/app/check_text.h"
 
 namespace editor {
@@ -84,9 +86,13 @@ TEST(CheckProgress, MovesWithTheWorkDoneWithinAStage) {
   EXPECT_GT(CheckPercent({ReportStage::kExploring, 3000, 3000, 4000}),
             CheckPercent({ReportStage::kExploring, 1000, 1000, 4000}));
   EXPECT_LT(CheckPercent({ReportStage::kJumps, 10, 10, 256}), CheckPercent({ReportStage::kJumps, 10, 200, 256}));
-  EXPECT_EQ(ProgressText(40, ReportStage::kJumps).toStdString(),
+  EXPECT_EQ(ProgressText(40, ReportStage::kJumps, 5000).toStdString(),
             "Checking\u2026 40 %: finding the most forgiving route");
-  EXPECT_EQ(ProgressText(12, ReportStage::kExploring).toStdString(), "Checking\u2026 12 %: exploring the level");
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German));
+  EXPECT_EQ(ProgressText(12, ReportStage::kExploring, 12000).toStdString(),
+            "Checking\u2026 12 %: exploring the level, 12.000 states");
+  QLocale::setDefault(before);
 }
 
 }  // namespace
