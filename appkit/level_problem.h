@@ -11,7 +11,7 @@
 
 #include <QString>
 
-#include "level/result.h"
+#include "base/result.h"
 
 class QWidget;
 

@@ -12,7 +12,7 @@
 #include <set>
 #include <system_error>
 
-#include "level/result.h"
+#include "base/result.h"
 
 namespace appkit {
 

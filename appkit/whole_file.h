@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "level/result.h"
+#include "base/result.h"
 
 namespace appkit {
 

@@ -52,7 +52,6 @@ void OpenFile(benchmark::State& state, int width, int height, std::size_t bytes)
   }
   for (auto _ : state) {
     Document doc;
-    editor::DefineTiles(doc);
     History h;
     editor::BeginStep(h, doc, "Open");  // as the window opens: one step of the history
     const level::Result<QByteArray> loaded = editor::LoadLevelFile(doc, QFile::encodeName(path));
@@ -75,7 +74,6 @@ BENCHMARK(BM_OpenFileOf200000Records)->Unit(benchmark::kMillisecond);
 // A 998 x 32 level with 1000 sprites, as a designer would have it.
 Document WideLevel() {
   Document doc;
-  editor::DefineTiles(doc);
   editor::MakeEmptyLevel(doc, 998, 32);
   for (int i = 0; i < 1000; ++i)
     editor::CreateSprite(doc, std::int16_t(1 + i % 5), std::int16_t(i), std::int16_t(i % 32));

@@ -17,7 +17,6 @@ namespace {
 
 editor::Document Walk100x20() {
   editor::Document doc;
-  editor::DefineTiles(doc);
   editor::MakeEmptyLevel(doc, 100, 20);
   for (int col = 0; col < 100; ++col)
     if (col % 15 < 13) doc.Cell(col, 18) = 3;  // a floor with a gap of two every fifteen cells
@@ -76,7 +75,6 @@ void BM_VerdictAfterOneCellEditBuiltin(benchmark::State& state) {
 // counter is the peak memory of the whole process.
 editor::Document Wide999x32() {
   editor::Document doc;
-  editor::DefineTiles(doc);
   editor::MakeEmptyLevel(doc, 999, 32);
   for (int col = 0; col < 999; ++col) {
     if (col % 11 < 9) doc.Cell(col, 30) = 3;

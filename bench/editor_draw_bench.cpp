@@ -27,7 +27,6 @@ using Clock = std::chrono::steady_clock;
 
 editor::Document Level(int cols, int rows, int sprites) {
   editor::Document doc;
-  editor::DefineTiles(doc);
   editor::MakeEmptyLevel(doc, cols, rows);
   std::mt19937 random(7);
   for (std::uint8_t& cell : doc.MapCells) cell = random() % 3 == 0 ? editor::kEmptyCell : std::uint8_t(random() % 6);

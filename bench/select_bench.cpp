@@ -19,7 +19,6 @@ using Clock = std::chrono::steady_clock;
 
 editor::Document WideLevel() {
   editor::Document doc;
-  editor::DefineTiles(doc);
   editor::MakeEmptyLevel(doc, 999, 32);
   for (int row = 0; row <= doc.mapMaxRow; ++row)
     for (int col = 0; col <= doc.mapMaxCol; ++col) doc.Cell(col, row) = std::uint8_t((col / 3 + row) % 7);

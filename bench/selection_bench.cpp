@@ -15,7 +15,6 @@ using namespace editor;
 
 Document WideLevel() {
   Document doc;
-  DefineTiles(doc);
   MakeEmptyLevel(doc, 999, 32);
   for (int row = 0; row <= doc.mapMaxRow; ++row)
     for (int col = 0; col <= doc.mapMaxCol; ++col) doc.Cell(col, row) = static_cast<std::uint8_t>((col / 3 + row) % 8);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "appkit/whole_file.h"
+#include "base/result.h"
 #include "editor/document/file_text.h"
-#include "level/result.h"
 
 namespace editor {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "editor/document/document.h"
-#include "level/result.h"
 
 namespace editor {
 

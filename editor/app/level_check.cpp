@@ -113,10 +113,9 @@ void LevelCheck::CheckNow() {
   phase_ = Phase::kChecking;
   percent_ = 0;
   progress_ = {};
-  runningLevel = written.value();
   running = std::make_shared<CheckJob>();
   running->owner = this;
-  QThreadPool::globalInstance()->start([job = running, level = runningLevel, id = generation] {
+  QThreadPool::globalInstance()->start([job = running, level = written.value(), id = generation] {
     game::SearchStart start;
     start.customLevel = level;
     game::SearchLimits limits;
@@ -159,7 +158,6 @@ void LevelCheck::Finished(std::uint64_t id, std::shared_ptr<const CheckResult> r
   if (id != generation) return;
   running.reset();
   result_ = std::move(result);
-  checkedLevel_ = runningLevel;
   stale_ = false;
   phase_ = Phase::kDone;
   emit changed();

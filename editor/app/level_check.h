@@ -60,8 +60,6 @@ class LevelCheck : public QObject {
   const CheckResult* result() const { return result_.get(); }
   bool stale() const { return stale_; }
   int percent() const { return percent_; }
-  // The level string the last result is of, for a play-test of what it found.
-  const std::string& checkedLevel() const { return checkedLevel_; }
   // What the status bar says.
   QString Text() const;
   // The clock and step the check plays the level on.
@@ -95,8 +93,6 @@ class LevelCheck : public QObject {
   game::ReportProgress progress_;
   bool stale_ = false;
   std::shared_ptr<const CheckResult> result_;
-  std::string checkedLevel_;
-  std::string runningLevel;
   std::uint64_t generation = 0;
   std::shared_ptr<CheckJob> running;
 };

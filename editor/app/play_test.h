@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "level/result.h"
+#include "base/result.h"
 
 class QTemporaryDir;
 

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/result.h"
 #include "editor/document/recovery_text.h"
-#include "level/result.h"
 
 namespace editor {
 

@@ -72,7 +72,6 @@ std::optional<QString> AskForBackup(QWidget* owner, const std::vector<BackupFile
   QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&](int row) {
     if (row < 0) return;
     Document shown;
-    DefineTiles(shown);
     const level::Result<QByteArray> read = LoadLevelFile(shown, QFile::encodeName(backups[std::size_t(row)].path));
     revert->setEnabled(read.ok());
     if (read.ok()) return picture->setPixmap(QPixmap::fromImage(LevelPicture(shown, pictures, kPictureSize)));
@@ -100,7 +99,6 @@ std::optional<Document> AskRevert(QWidget* owner, const QString& dataFolder, con
   const std::optional<QString> chosen = AskForBackup(owner, backups, pictures);
   if (!chosen) return std::nullopt;
   Document reverted;
-  DefineTiles(reverted);
   if (const level::Result<QByteArray> read = LoadLevelFile(reverted, QFile::encodeName(*chosen)); !read.ok()) {
     appkit::ShowLevelProblem(owner, QCoreApplication::translate("EditorWindow", "Level not reverted"), read.failure(),
                              appkit::LevelOrigin::kFile);

@@ -4,11 +4,6 @@
 
 namespace editor {
 
-void DefineTiles(Document& doc) {
-  doc.TilePictures.fill(0);
-  for (std::uint8_t v = 0; v <= 5; ++v) doc.TilePictures[v] = v;
-}
-
 void ClearSprites(Document& doc) {
   doc.Sprites.clear();
   doc.freeSlots = {};

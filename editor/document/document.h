@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "level/level_string.h"
+#include "level/tile_pictures.h"
 
 namespace editor {
 
@@ -26,7 +27,7 @@ struct Document {
   std::int16_t mapMaxCol = 0;
   std::int16_t mapMaxRow = 0;
   std::vector<EditorSprite> Sprites;  // slots 0 to lastSprite(); slot 0 is the player marker
-  std::array<std::uint8_t, 8> TilePictures{};  // tile value -> tile picture
+  std::array<std::uint8_t, 8> TilePictures = level::kTilePictures;  // tile value -> tile picture
   // Slots that were free when put here, lowest on top. An entry may have been
   // taken again since (or cut off the end); CreateSprite skips those.
   std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> freeSlots;
@@ -41,9 +42,6 @@ struct Document {
     return static_cast<std::size_t>(row) * (mapMaxCol + 1) + static_cast<std::size_t>(col);
   }
 };
-
-// Tile values 0 to 5 show their own picture; 6 and 7 show picture 0.
-void DefineTiles(Document& doc);
 
 // Empties the sprite list (lastSprite -1), the marker included.
 void ClearSprites(Document& doc);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "editor/document/selection.h"
-#include "level/result.h"
 
 namespace editor {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
+#include "base/result.h"
 #include "game/input/bindings.h"
-#include "level/result.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/numbers.h"
+#include "game/core/tuning.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "assets/fonts.h"
 #include "game/app/controls_settings.h"
 #include "game/view/render.h"
-#include "game/view/text_image.h"
+#include "game/pictures/text_image.h"
 
 namespace game {
 

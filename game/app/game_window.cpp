@@ -299,47 +299,6 @@ void GameWindow::SetPaused(bool paused) { SetPauseReason(kByPlayer, paused); }
 
 void GameWindow::TogglePause() { SetPaused((pauseReasons & kByPlayer) == 0); }
 
-void GameWindow::StartNewGame() {
-  SetPaused(false);
-  Queue({MenuCommand::kNewGame});
-}
-
-void GameWindow::RestartLevel() {
-  SetPaused(false);
-  Queue({MenuCommand::kRestartLevel});
-}
-
-// The game goes on, from level `number` of `source`.
-void GameWindow::StartLevel(LevelSource source, int number) {
-  SetPaused(false);
-  MenuCommand command{MenuCommand::kStartLevel};
-  command.source = source;
-  command.number = number;
-  Queue(command);
-}
-
-void GameWindow::SaveSettings() {
-  ShowSettings();
-  SaveGameSettings(env.settingsFile, settings);
-}
-
-void GameWindow::ShowTimer(bool on) {
-  settings.showTimer = on;
-  SaveSettings();
-}
-
-void GameWindow::SetZoom(int zoom) {
-  if (zoom < 1 || zoom > static_cast<int>(menus_.view.zooms.size())) return;
-  settings.zoom = zoom;
-  SaveSettings();
-  ShowNote(QStringLiteral("%1\u00d7").arg(zoom));
-}
-
-void GameWindow::SetFullScreen(bool on) {
-  settings.fullScreen = on;
-  SaveSettings();
-}
-
 // Pausing stops the timer and the clock; going on waits out the pause the
 // last frame asked for.
 void GameWindow::SetPauseReason(PauseReason reason, bool on) {

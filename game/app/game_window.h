@@ -28,7 +28,7 @@
 #include "game/core/world.h"
 #include "game/gamepad/gamepad.h"
 #include "game/sound/sound.h"
-#include "game/view/pane_pictures.h"
+#include "game/pictures/pane_pictures.h"
 #include "game/view/render.h"
 
 namespace game {

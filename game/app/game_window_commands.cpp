@@ -1,6 +1,7 @@
-// The game window's commands that ask the player something or keep what was
-// played: the controls, Load Level, Play Level Folder, Levels, Continue and
-// the replays. Each dialog holds the game while it is open.
+// The game window's commands: new game, restart and the view's settings, and
+// those that ask the player something or keep what was played: the controls,
+// Load Level, Play Level Folder, Levels, Continue and the replays. Each dialog
+// holds the game while it is open.
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -17,7 +18,7 @@
 #include "game/app/progress_settings.h"
 #include "game/app/progress_text.h"
 #include "game/core/game.h"
-#include "game/core/level_files.h"
+#include "game/files/level_files.h"
 
 namespace game {
 
@@ -36,6 +37,47 @@ QAction* GameWindow::CommandItem(int action) const {
     case kSoundAction: return menus_.sound.sound;
     default: return nullptr;
   }
+}
+
+void GameWindow::StartNewGame() {
+  SetPaused(false);
+  Queue({MenuCommand::kNewGame});
+}
+
+void GameWindow::RestartLevel() {
+  SetPaused(false);
+  Queue({MenuCommand::kRestartLevel});
+}
+
+// The game goes on, from level `number` of `source`.
+void GameWindow::StartLevel(LevelSource source, int number) {
+  SetPaused(false);
+  MenuCommand command{MenuCommand::kStartLevel};
+  command.source = source;
+  command.number = number;
+  Queue(command);
+}
+
+void GameWindow::SaveSettings() {
+  ShowSettings();
+  SaveGameSettings(env.settingsFile, settings);
+}
+
+void GameWindow::ShowTimer(bool on) {
+  settings.showTimer = on;
+  SaveSettings();
+}
+
+void GameWindow::SetZoom(int zoom) {
+  if (zoom < 1 || zoom > static_cast<int>(menus_.view.zooms.size())) return;
+  settings.zoom = zoom;
+  SaveSettings();
+  ShowNote(QStringLiteral("%1\u00d7").arg(zoom));
+}
+
+void GameWindow::SetFullScreen(bool on) {
+  settings.fullScreen = on;
+  SaveSettings();
 }
 
 // The steering keys and the menu items' shortcuts follow the controls.

@@ -9,7 +9,7 @@
 
 #include "game/core/chosen_start.h"
 #include "game/core/headless.h"
-#include "game/core/level_files.h"
+#include "game/files/level_files.h"
 #include "game/search/search.h"
 
 namespace game {

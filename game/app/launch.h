@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "base/result.h"
+#include "game/app/level_sources.h"
 #include "game/core/game.h"
 #include "game/core/key_script.h"
-#include "game/app/level_sources.h"
-#include "level/result.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/level_files.h"
 #include "game/core/world.h"
+#include "game/files/level_files.h"
 
 namespace game {
 

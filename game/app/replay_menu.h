@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "base/result.h"
 #include "game/core/best_run.h"
 #include "game/core/replay_start.h"
 #include "game/core/replay_text.h"
-#include "level/result.h"
 
 class QAction;
 class QMenu;

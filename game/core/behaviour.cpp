@@ -7,11 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr double kShotInterval = 2.5;  // seconds
-constexpr double kChaseRangeX = 6;     // tiles, strict
-constexpr double kChaseRangeY = 4;
-constexpr double kStepBack = 0.1;  // seconds of travel a patroller steps back off a ledge
-
 // Whether any of the sprite shows in the view, as the camera stands.
 bool InView(const World& w, const Sprite& s) {
   return double(s.x) + double(s.width) > double(w.cameraX) && double(s.x) < double(w.cameraX) + kViewCols &&

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/result.h"
 #include "game/core/replay.h"
-#include "level/result.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "base/result.h"
 #include "game/core/world.h"
-#include "level/result.h"
 
 namespace game {
 

@@ -59,15 +59,4 @@ FrameResult RunFrame(World& w, const Rules& r, const FrameInput& in);
 // previous frame.
 void AdjustPause(FrameLoop& loop, float reading);
 
-// The pacing's bounds. No frame moves the world by more than a quarter second.
-inline constexpr double kMaxFactor = 0.25;
-inline constexpr int kMostFramesPerSecond = 30;
-inline constexpr int kFewestFramesPerSecond = 20;
-// The pause grows only after a clock second of more than 30 frames, which
-// pauses above 33 ms cannot give, so the window's pause stays near 35 ms;
-// the pause of the fewest frames a second bounds it, with room for a clock
-// read coarsely after days of play. (A virtual clock stepped finer than the
-// window ever runs can lengthen it further; no replay is recorded so.)
-inline constexpr int kLongestPauseMs = 1000 / kFewestFramesPerSecond;
-
 }  // namespace game

@@ -19,10 +19,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "game/core/frame.h"
 #include "game/core/world.h"
 #include "level/level_string.h"
-#include "level/result.h"
 
 namespace game {
 

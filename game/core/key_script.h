@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/result.h"
 #include "game/core/frame.h"
-#include "level/result.h"
 
 namespace game {
 

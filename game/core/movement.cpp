@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kHalfViewWidth = kViewCols / 2;
 constexpr double kHalfViewHeight = kViewRows / 2;
-constexpr double kLookAhead = 0.2;  // seconds of the player's velocity the camera leads by
-constexpr double kSmoothing = 0.2;  // share of the remaining distance covered each frame
 
 // The camera heads for a point ahead of the player. The clamps run in this
 // order, so on a narrow or low map the far-edge clamp wins and the target

@@ -54,10 +54,4 @@ inline std::int16_t ProbeRound(double v) {
   return static_cast<std::int16_t>(up ? below + 1 : below);
 }
 
-// The two constants the game keeps in single precision.
-inline constexpr float kJumpSpeed = 5.1f;
-inline constexpr float kChaserDeadZone = 0.1f;
-// The killed player's hop, times kJumpSpeed.
-inline constexpr double kPlayerHop = -1.5;
-
 }  // namespace game

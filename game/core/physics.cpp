@@ -12,9 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr double kGravity = 6;          // tiles per second per second
-constexpr double kHurtProtection = 2.5;  // seconds a hit sprite cannot be hurt again
-
 bool Has(std::uint8_t flags, std::uint8_t bit) { return (flags & bit) != 0; }
 
 // Whether touching cell (col, row) stops s, and how; a spring launches it.

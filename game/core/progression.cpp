@@ -9,16 +9,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr double kLeftBound = -10;   // tiles; a sprite further out is killed
-constexpr double kRightMargin = 40;  // tiles beyond the last column
-constexpr double kStunnedTime = 1;   // seconds before a killed sprite hops
-constexpr double kFallingTime = 3;   // seconds a sprite falls away before it is removed
-constexpr double kOtherHop = -0.5;
-
-}  // namespace
-
 void WinLossCheck(World& w, const Rules& r) {
   if (double(w.Player().y) > w.mapMaxRow) Lose(w);
   if (w.Player().health == 0) Lose(w);

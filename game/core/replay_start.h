@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/result.h"
 #include "game/core/replay.h"
 #include "game/core/world.h"
 #include "level/level_string.h"
-#include "level/result.h"
 
 namespace game {
 

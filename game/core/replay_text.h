@@ -12,9 +12,9 @@
 #include <string_view>
 #include <utility>
 
+#include "base/result.h"
 #include "game/core/frame.h"
 #include "game/core/replay.h"
-#include "level/result.h"
 
 namespace game {
 

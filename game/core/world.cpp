@@ -7,11 +7,14 @@
 #include "game/core/game.h"
 #include "game/core/levels.h"
 #include "level/level_string.h"
+#include "level/tile_pictures.h"
 
 namespace game {
 
+static_assert(level::kTilePictures.size() == std::size_t{kTileValues});
+
 void DefineTiles(Rules& r) {
-  for (int v = 0; v <= 5; ++v) r.TileDefs[v].picture = static_cast<std::uint8_t>(v);
+  for (int v = 0; v < kTileValues; ++v) r.TileDefs[v].picture = level::kTilePictures[v];
   for (int v = 1; v <= 4; ++v) r.TileDefs[v].flags = kSolid;
   r.TileDefs[2].flags = kSolid | kSpringy;
 }

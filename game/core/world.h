@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/core/events.h"
+#include "game/core/tuning.h"
 #include "level/level_string.h"
 
 namespace game {
@@ -43,17 +44,6 @@ enum SpriteType : std::uint8_t { kPlayer = 0, kHydrant = 1, kDrop = 2, kSmartGre
 
 // Death stages.
 enum DeathStage : std::uint8_t { kNormal = 0, kKilled = 1, kStunned = 2, kFallingAway = 3 };
-
-// The part of the world the view shows, in tiles.
-inline constexpr int kViewCols = 16;
-inline constexpr int kViewRows = 10;
-// Where the player starts every level, in tiles.
-inline constexpr float kStartCol = 3;
-inline constexpr float kStartRow = 3;
-// The lives of a new game.
-inline constexpr std::int16_t kStartLives = 2;
-// The exit: the player walks out from this many tiles before the last column.
-inline constexpr int kExitMargin = 8;
 
 inline constexpr std::uint8_t kUnhurtable = 255;
 inline constexpr std::int16_t kVictoryPassage = 4;
@@ -145,8 +135,6 @@ struct LevelSource {
 // What the message pane holds. Drawing a frame on level 0 prints the welcome
 // into it, where it stays until something else replaces it.
 enum class Pane : std::uint8_t { kCleared, kWelcome, kGameOver, kVictory };
-
-inline constexpr int kFirstPauseMs = 10;
 
 // The frame loop's own variables: they carry over a New Game.
 struct FrameLoop {

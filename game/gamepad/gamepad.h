@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/result.h"
 #include "game/core/frame.h"
 #include "game/input/pad_keys.h"
-#include "level/result.h"
 
 struct _SDL_GameController;
 union SDL_Event;

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "level/result.h"
+#include "base/result.h"
 
 namespace game::sound {
 

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
+#include "base/result.h"
 #include "game/core/events.h"
 #include "game/sound/mixer.h"
 #include "game/sound/synth.h"
-#include "level/result.h"
 
 namespace game::sound {
 
@@ -23,7 +23,6 @@ class Sound {
   bool HasDevice() const { return device_ != 0; }
   // Why there is no device; ok when there is one.
   const level::Result<>& Opened() const { return opened_; }
-  bool Enabled() const { return enabled_; }
   int Volume() const { return volume_; }
 
   // Plays what the frame's events call for (nothing when off or paused).

@@ -21,7 +21,6 @@ std::string Written(const Document& doc) {
 
 Document EmptyLevel(int maxCol, int maxRow) {
   Document doc;
-  DefineTiles(doc);
   MakeEmptyLevel(doc, maxCol + 1, maxRow + 1);
   return doc;
 }
@@ -35,9 +34,8 @@ void ExpectMarkerOnly(const Document& doc) {
   EXPECT_EQ(m.y, 3.0f);
 }
 
-TEST(DocumentTest, DefineTilesShowsSixAndSevenAsPictureZero) {
+TEST(DocumentTest, ANewDocumentShowsSixAndSevenAsPictureZero) {
   Document doc;
-  DefineTiles(doc);
   EXPECT_EQ(doc.TilePictures, (std::array<std::uint8_t, 8>{0, 1, 2, 3, 4, 5, 0, 0}));
 }
 
@@ -111,7 +109,6 @@ TEST(DocumentTest, SpritesPlacedAfterTheListWasEmptiedAreWritten) {
 
 TEST(DocumentTest, LoadMapBuildsLevelZeroAndWritesItBack) {
   Document doc;
-  DefineTiles(doc);
   CreateSprite(doc, 4, 1, 1);  // whatever was there before goes
   const level::Result<> r = LoadMap(doc, kLevel0);
   ASSERT_TRUE(r.ok()) << r.reason();

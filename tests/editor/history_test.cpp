@@ -32,7 +32,6 @@ void ExpectSameDocument(const Document& a, const Document& b) {
 
 Document Level0() {
   Document doc;
-  DefineTiles(doc);
   EXPECT_TRUE(LoadMap(doc, kLevel0).ok());
   CreateSprite(doc, 5, 7, 2);
   CreateSprite(doc, 6, 8, 2);
@@ -43,7 +42,6 @@ Document Level0() {
 // An empty 31 x 11 level: every cell can be painted with a change.
 Document Blank() {
   Document doc;
-  DefineTiles(doc);
   MakeEmptyLevel(doc, 31, 11);
   return doc;
 }
@@ -281,7 +279,6 @@ TEST(HistoryTest, KeepsNoMoreBytesThanItsBoundAndAtLeastTheNewestStep) {
 // level of a million sprites cost bytes, not megabytes.
 TEST(HistoryTest, ASmallChangeToAHugeLevelCostsLittle) {
   Document doc;
-  DefineTiles(doc);
   MakeEmptyLevel(doc, 999, 32);
   for (int i = 0; i < 1'000'000; ++i) CreateSprite(doc, 1, std::int16_t(i % 999), std::int16_t(i % 32));
   History h;

@@ -22,7 +22,6 @@ namespace {
 //   444444
 Document Small() {
   Document doc;
-  DefineTiles(doc);
   MakeEmptyLevel(doc, 6, 4);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 6; ++col) doc.Cell(col, row) = static_cast<std::uint8_t>((col + row) % 6);

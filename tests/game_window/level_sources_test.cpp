@@ -10,8 +10,8 @@
 #include "game/app/launch.h"
 #include "game/app/level_sources.h"
 #include "game/app/progress.h"
-#include "game/core/level_files.h"
 #include "game/core/game.h"
+#include "game/files/level_files.h"
 #include "support/temp_folder.h"
 
 namespace game {

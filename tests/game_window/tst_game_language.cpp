@@ -23,9 +23,9 @@
 #include "game/app/help_menu.h"
 #include "game/app/progress_text.h"
 #include "game/view/frame_image.h"
-#include "game/view/pane_pictures.h"
+#include "game/pictures/pane_pictures.h"
 #include "game/view/render.h"
-#include "game/view/text_image.h"
+#include "game/pictures/text_image.h"
 #include "game_under_test.h"
 #include "support/answer_file_dialog.h"
 

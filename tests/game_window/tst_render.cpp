@@ -11,7 +11,7 @@
 #include "game/view/frame_image.h"
 #include "game/view/prepared.h"
 #include "game/view/render.h"
-#include "game/view/text_image.h"
+#include "game/pictures/text_image.h"
 #include "view_checks.h"
 
 using namespace view_checks;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/core/game.h"
-#include "game/core/level_files.h"
+#include "game/files/level_files.h"
 #include "support/crowded_level.h"
 #include "support/temp_folder.h"
 

@@ -10,7 +10,7 @@
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
-#include "game/core/level_files.h"
+#include "game/files/level_files.h"
 
 namespace game::testing {
 

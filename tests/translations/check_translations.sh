@@ -15,7 +15,7 @@ status=0
 # The sources whose texts each translation file carries.
 sources_of() {
   case $1 in
-    brindlemark) echo game/app game/view ;;
+    brindlemark) echo game/app game/pictures ;;
     gridwright) echo editor/app ;;
     common) echo appkit dialogs ;;
     *) return 1 ;;

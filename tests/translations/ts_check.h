@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "level/result.h"
+#include "base/result.h"
 
 namespace tscheck {
 

@@ -12,7 +12,7 @@ class QCommandLineParser;
 #include <string>
 #include <string_view>
 
-#include "level/result.h"
+#include "base/result.h"
 
 namespace game {
 struct Rules;

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/result.h"
 #include "game/core/world.h"
 #include "game/view/frame_image.h"
 #include "game/view/render.h"
-#include "level/result.h"
 
 namespace lxt {
 

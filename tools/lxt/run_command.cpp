@@ -19,10 +19,10 @@
 #include "game/core/chosen_start.h"
 #include "game/core/game.h"
 #include "game/core/headless.h"
-#include "game/core/level_files.h"
 #include "game/core/levels.h"
 #include "game/core/replay_start.h"
 #include "game/core/replay_text.h"
+#include "game/files/level_files.h"
 #include "json_out.h"
 #include "level/level_file.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "base/result.h"
 #include "game/search/report.h"
 #include "game/search/search.h"
-#include "level/result.h"
 
 namespace lxt {
 

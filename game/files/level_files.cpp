@@ -1,4 +1,4 @@
-#include "game/core/level_files.h"
+#include "game/files/level_files.h"
 
 #include "game/core/game.h"
 #include "level/level_file.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/result.h"
 #include "game/core/frame.h"
 #include "game/core/world.h"
-#include "level/result.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/view/text_image.h"
+#include "game/pictures/text_image.h"
 
 #include <QFontMetrics>
 #include <QPainter>

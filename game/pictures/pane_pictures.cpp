@@ -1,11 +1,11 @@
-#include "game/view/pane_pictures.h"
+#include "game/pictures/pane_pictures.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include "assets/fonts.h"
 #include "assets/pictures.h"
-#include "game/view/text_image.h"
+#include "game/pictures/text_image.h"
 #include "version/version.h"
 
 namespace game {

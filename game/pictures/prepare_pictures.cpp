@@ -10,7 +10,7 @@
 #include <QTextStream>
 
 #include "assets/pictures.h"
-#include "game/view/pane_pictures.h"
+#include "game/pictures/pane_pictures.h"
 #include "game/view/prepared.h"
 
 namespace {
