@@ -61,7 +61,6 @@ void BM_VerdictAfterOneCellEdit(benchmark::State& state) {
 // A built-in level, a block put on the floor twelve columns in and taken away.
 void BM_VerdictAfterOneCellEditBuiltin(benchmark::State& state) {
   editor::Document doc;
-  editor::DefineTiles(doc);
   if (!editor::LoadMap(doc, game::BuiltinLevel(static_cast<int>(state.range(0)))).ok())
     return state.SkipWithError("the built-in level was refused");
   constexpr int kCol = 12;
