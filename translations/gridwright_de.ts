@@ -34,8 +34,24 @@
         </translation>
     </message>
     <message>
-        <source>Checking… %1 %</source>
-        <translation>Prüfe… %1 %</translation>
+        <source>Checking… %1 %: %2</source>
+        <translation>Prüfe… %1 %: %2</translation>
+    </message>
+    <message>
+        <source>exploring the level, %1 states</source>
+        <translation>durchsuche das Level, %1 Zustände</translation>
+    </message>
+    <message>
+        <source>playing the route</source>
+        <translation>spiele den Weg</translation>
+    </message>
+    <message>
+        <source>confirming the traps</source>
+        <translation>bestätige die Fallen</translation>
+    </message>
+    <message>
+        <source>finding the most forgiving route</source>
+        <translation>suche den nachsichtigsten Weg</translation>
     </message>
     <message>
         <source>Undecided: the game does not advance</source>

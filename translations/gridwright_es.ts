@@ -34,8 +34,24 @@
         </translation>
     </message>
     <message>
-        <source>Checking… %1 %</source>
-        <translation>Comprobando… %1 %</translation>
+        <source>Checking… %1 %: %2</source>
+        <translation>Comprobando… %1 %: %2</translation>
+    </message>
+    <message>
+        <source>exploring the level, %1 states</source>
+        <translation>explorando el nivel, %1 estados</translation>
+    </message>
+    <message>
+        <source>playing the route</source>
+        <translation>jugando la ruta</translation>
+    </message>
+    <message>
+        <source>confirming the traps</source>
+        <translation>confirmando las trampas</translation>
+    </message>
+    <message>
+        <source>finding the most forgiving route</source>
+        <translation>buscando la ruta más indulgente</translation>
     </message>
     <message>
         <source>Undecided: the game does not advance</source>

@@ -34,8 +34,24 @@
         </translation>
     </message>
     <message>
-        <source>Checking… %1 %</source>
-        <translation>Vérification… %1 %</translation>
+        <source>Checking… %1 %: %2</source>
+        <translation>Vérification… %1 % : %2</translation>
+    </message>
+    <message>
+        <source>exploring the level, %1 states</source>
+        <translation>exploration du niveau, %1 états</translation>
+    </message>
+    <message>
+        <source>playing the route</source>
+        <translation>lecture du parcours</translation>
+    </message>
+    <message>
+        <source>confirming the traps</source>
+        <translation>confirmation des pièges</translation>
+    </message>
+    <message>
+        <source>finding the most forgiving route</source>
+        <translation>recherche du parcours le plus tolérant</translation>
     </message>
     <message>
         <source>Undecided: the game does not advance</source>

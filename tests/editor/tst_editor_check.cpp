@@ -84,7 +84,7 @@ class EditorCheckTest : public QObject {
     QCOMPARE(ed.quietArmed, 1);  // the opened level waits for quiet, no search yet
     QVERIFY(CheckText(ed).isEmpty());
     ed.Settle();
-    QVERIFY2(CheckText(ed).startsWith(QStringLiteral("Checking\u2026 ")) && CheckText(ed).endsWith(" %"),
+    QVERIFY2(CheckText(ed).startsWith(QStringLiteral("Checking\u2026 ")) && CheckText(ed).contains(" %: "),
              qPrintable(CheckText(ed)));
     QTRY_VERIFY_WITH_TIMEOUT(ed.Finished(), kCheckCeilingMs);
     QVERIFY2(CheckText(ed).startsWith("Finishable: ") && CheckText(ed).contains(" s of play"), qPrintable(CheckText(ed)));
