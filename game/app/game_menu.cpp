@@ -62,11 +62,6 @@ bool AskInfiniteLives(QWidget* owner) {
              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
-std::optional<QString> ChosenPath(const QString& answer) {
-  if (answer.size() <= 1) return std::nullopt;
-  return answer;
-}
-
 namespace {
 
 std::optional<std::string> Encoded(const std::optional<QString>& path) {
@@ -77,14 +72,14 @@ std::optional<std::string> Encoded(const std::optional<QString>& path) {
 }  // namespace
 
 std::optional<std::string> AskLevelFolder(QWidget* owner) {
-  return Encoded(ChosenPath(
+  return Encoded(dialogs::ChosenPath(
       QFileDialog::getExistingDirectory(owner, QCoreApplication::translate("GameMenu", "Play Level Folder"))));
 }
 
 std::optional<std::string> AskLevelFile(QWidget* owner) {
-  return Encoded(ChosenPath(dialogs::ShowFileDialog(
+  return Encoded(dialogs::ShowFileDialog(
       QCoreApplication::translate("GameMenu", "Level Files") + QStringLiteral("|*.lxt"),
-      QCoreApplication::translate("GameMenu", "Select File to Load"), owner, QString(), false, QString())));
+      QCoreApplication::translate("GameMenu", "Select File to Load"), owner, QString(), false, QString()));
 }
 
 }  // namespace game

@@ -40,10 +40,10 @@ ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
 }
 
 std::optional<QString> AskReplayFile(QWidget* owner, bool save) {
-  return ChosenPath(dialogs::ShowFileDialog(QCoreApplication::translate("GameMenu", "Replays") + QStringLiteral("|*.lxr"),
+  return dialogs::ShowFileDialog(QCoreApplication::translate("GameMenu", "Replays") + QStringLiteral("|*.lxr"),
                                  save ? QCoreApplication::translate("GameMenu", "Save Replay")
                                       : QCoreApplication::translate("GameMenu", "Watch Replay"),
-                                 owner, QString(), save, save ? QStringLiteral("lxr") : QString()));
+                                 owner, QString(), save, save ? QStringLiteral("lxr") : QString());
 }
 
 level::Result<> SaveReplayFile(const QString& path, const Replay& replay) {
