@@ -244,4 +244,4 @@ class ControlsTest : public QObject {
 };
 
 QTEST_MAIN(ControlsTest)
-#include "tst_controls.moc"
+#include "tst_controls_dialog.moc"

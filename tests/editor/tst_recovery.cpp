@@ -259,4 +259,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_editor_recovery.moc"
+#include "tst_recovery.moc"
