@@ -94,6 +94,7 @@ class EditorWindow : public QMainWindow {
   QString LevelFolder() const;
   void FillRecentMenu();
   void RestoreWindowSettings();
+  bool IsOwnTool(const ToolState& tool) const;
   void KeepSettings();
 
   EditorEnvironment env;
