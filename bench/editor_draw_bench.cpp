@@ -29,7 +29,7 @@ editor::Document Level(int cols, int rows, int sprites) {
   editor::Document doc;
   editor::MakeEmptyLevel(doc, cols, rows);
   std::mt19937 random(7);
-  for (std::uint8_t& cell : doc.MapCells) cell = random() % 3 == 0 ? editor::kEmptyCell : std::uint8_t(random() % 6);
+  for (std::uint8_t& cell : doc.mapCells) cell = random() % 3 == 0 ? editor::kEmptyCell : std::uint8_t(random() % 6);
   const std::int16_t types[] = {1, 3, 4, 5, 2};
   for (int i = 0; i < sprites; ++i)
     editor::CreateSprite(doc, types[i % 5], std::int16_t(int(random() % 43) % cols),
