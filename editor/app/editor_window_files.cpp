@@ -3,6 +3,7 @@
 #include "editor/app/editor_window.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -217,15 +218,29 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// A kept tool is one of the palettes' buttons or erasers, or the select tool;
+// a fill paints tiles only.
+bool EditorWindow::IsOwnTool(const ToolState& tool) const {
+  if (tool.selecting) return !tool.filling;
+  if (tool.placingSprites && tool.filling) return false;
+  if (tool.selection == kEraser) return true;
+  return (tool.placingSprites ? controls.spritePics : controls.tiles)->button(tool.selection) != nullptr;
+}
+
 void EditorWindow::RestoreWindowSettings() {
   const WindowSettings kept = ReadWindowSettings(EditorSettings(env.settingsFile));
   viewState.zoom = kept.zoom;
   tools.passable->setChecked(kept.passable);
   tools.grid->setChecked(kept.grid);
   ShowNewLevelSize(kept.newLevel.value_or(kNewLevelSize));
+  if (IsOwnTool(kept.tool)) {
+    toolState = kept.tool;
+    if (!toolState.placingSprites && toolState.selection != kEraser) lastTile = toolState.selection;
+  }
   resize((kept.size.isValid() ? kept.size : sizeHint()).expandedTo(minimumSizeHint()));
   if (kept.maximised) setWindowState(windowState() | Qt::WindowMaximized);
-  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable, kept.grid, SizeInBoxes(controls.widthBox, controls.heightBox)};
+  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable, kept.grid,
+                   SizeInBoxes(controls.widthBox, controls.heightBox), toolState};
 }
 
 // Only what changed since the start is written: a window used as it came
@@ -234,7 +249,7 @@ void EditorWindow::KeepSettings() {
   // A maximised window is kept at the size it returns to.
   const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
   const WindowSettings now{normal, isMaximized(), viewState.zoom, viewState.passable, viewState.grid,
-                          SizeInBoxes(controls.widthBox, controls.heightBox)};
+                          SizeInBoxes(controls.widthBox, controls.heightBox), toolState};
   if (now == shownSettings) return;
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   KeepWindowSettings(settings, now);

@@ -55,16 +55,16 @@ LevelCheck::~LevelCheck() { Cancel(); }
 double LevelCheck::Step() { return game::SearchStart{}.step; }
 
 bool LevelCheck::SameAsSeen() const {
-  return doc.mapMaxCol == seenMaxCol && doc.mapMaxRow == seenMaxRow && doc.MapCells == seenCells &&
-         SameSprites(doc.Sprites, seenSprites);
+  return doc.mapMaxCol == seenMaxCol && doc.mapMaxRow == seenMaxRow && doc.mapCells == seenCells &&
+         SameSprites(doc.sprites, seenSprites);
 }
 
 void LevelCheck::Notice() {
   if (SameAsSeen()) return;
   seenMaxCol = doc.mapMaxCol;
   seenMaxRow = doc.mapMaxRow;
-  seenCells = doc.MapCells;
-  seenSprites = doc.Sprites;
+  seenCells = doc.mapCells;
+  seenSprites = doc.sprites;
   Cancel();
   stale_ = result_ != nullptr;
   if (phase_ == Phase::kChecking || phase_ == Phase::kRefused) phase_ = result_ ? Phase::kDone : Phase::kNone;

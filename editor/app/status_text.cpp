@@ -30,7 +30,7 @@ constexpr const char* kSpriteNames[] = {QT_TRANSLATE_NOOP("StatusText", "Player"
 
 int SpritesOn(const Document& doc, Cell c) {
   int count = 0;
-  for (const EditorSprite& s : doc.Sprites) count += s.alive && s.x == float(c.col) && s.y == float(c.row);
+  for (const EditorSprite& s : doc.sprites) count += s.alive && s.x == float(c.col) && s.y == float(c.row);
   return count;
 }
 

@@ -68,11 +68,6 @@ bool AskInfiniteLives(QWidget* owner) {
                                QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
-std::optional<QString> ChosenPath(const QString& answer) {
-  if (answer.size() <= 1) return std::nullopt;
-  return answer;
-}
-
 namespace {
 
 std::optional<std::string> Encoded(const std::optional<QString>& path) {
@@ -83,13 +78,12 @@ std::optional<std::string> Encoded(const std::optional<QString>& path) {
 }  // namespace
 
 std::optional<std::string> AskLevelFolder(QWidget* owner) {
-  return Encoded(ChosenPath(QFileDialog::getExistingDirectory(owner, Words::tr("Play Level Folder"))));
+  return Encoded(dialogs::ChosenPath(QFileDialog::getExistingDirectory(owner, Words::tr("Play Level Folder"))));
 }
 
 std::optional<std::string> AskLevelFile(QWidget* owner) {
-  return Encoded(
-      ChosenPath(dialogs::ShowFileDialog(Words::tr("Level Files") + QStringLiteral("|*.lxt"),
-                                         Words::tr("Select File to Load"), owner, QString(), false, QString())));
+  return Encoded(dialogs::ShowFileDialog(Words::tr("Level Files") + QStringLiteral("|*.lxt"),
+                                         Words::tr("Select File to Load"), owner, QString(), false, QString()));
 }
 
 }  // namespace game

@@ -252,14 +252,14 @@ pad::PadPoll GameWindow::PollPads() { return pads ? pads->Poll() : env.pads(); }
 // The frame is drawn again without the player, who falls away over it at
 // show time; the game's clock stands still as in a pause.
 void GameWindow::StartDeathBeat() {
-  const Sprite& player = world_.Sprites[0];
+  const Sprite& player = world_.sprites[0];
   const SpriteDef& def = rules_.DefOf(player);
   const Picture& still = prepared::kSprites[player.facingRight == 1 ? def.picRightStill : def.picLeftStill];
   beatPicture = pictures::Keyed(PictureImage(still)).mirrored(false, true);
   beatAt = QPointF((double(player.x) - double(world_.cameraX)) * kCellPixels,
                    (double(player.y) - double(world_.cameraY)) * kCellPixels);
   World held = world_;
-  held.Sprites[0].alive = false;
+  held.sprites[0].alive = false;
   DrawFrame(drawing, held, rules_, *viewTexts);
   beatStart = clock.Unstopped();
   beatKeys.BeatBegins();

@@ -47,9 +47,9 @@ ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
 }
 
 std::optional<QString> AskReplayFile(QWidget* owner, bool save) {
-  return ChosenPath(dialogs::ShowFileDialog(Words::tr("Replays") + QStringLiteral("|*.lxr"),
-                                            save ? Words::tr("Save Replay") : Words::tr("Watch Replay"), owner,
-                                            QString(), save, save ? QStringLiteral("lxr") : QString()));
+  return dialogs::ShowFileDialog(Words::tr("Replays") + QStringLiteral("|*.lxr"),
+                                 save ? Words::tr("Save Replay") : Words::tr("Watch Replay"), owner, QString(), save,
+                                 save ? QStringLiteral("lxr") : QString());
 }
 
 level::Result<> SaveReplayFile(const QString& path, const Replay& replay) {

@@ -50,7 +50,7 @@ Exploration::Exploration(const SearchStart& start, Stop& stop)
 Exploration::~Exploration() = default;
 
 Node Exploration::Describe(const World& g) const {
-  const Sprite& p = g.Sprites[0];
+  const Sprite& p = g.sprites[0];
   Node n;
   n.free = p.deathStage == kNormal && !g.frozen;
   n.stands = (p.contacts & kContactBelow) != 0 && p.vy == 0;
@@ -73,7 +73,7 @@ void Exploration::Queue(std::int32_t node, Snapshot& snapshot) {
   // Towards the exit, but first where no way seems to lead there: the
   // likely traps, small places that are soon explored.
   const double seconds = double(steps_[node].total) * start_.step;
-  const double distance = distance_.At(snapshot.world.Sprites[0]);
+  const double distance = distance_.At(snapshot.world.sprites[0]);
   const double priority = distance == ExitDistance::kNoWay ? -1 : distance + kTimeWeight * seconds;
   if (open_.Push(snapshot, node, priority)) dropped_ = true;
 }
@@ -186,7 +186,7 @@ std::size_t Exploration::Bytes() const {
   std::size_t bytes = HeldBytes(nodes_) + HeldBytes(steps_) + HeldBytes(links_) + HeldBytes(batch_) +
                       HeldBytes(keys_) + HeldBytes(finishes_);
   bytes += index_.bucket_count() * sizeof(void*) + index_.size() * (sizeof(std::pair<std::uint64_t, std::int32_t>) + 2 * sizeof(void*));
-  for (const Stepped& c : children_) bytes += sizeof(Stepped) + c.snapshot.world.MapCells.capacity() + HeldBytes(c.snapshot.world.Sprites);
+  for (const Stepped& c : children_) bytes += sizeof(Stepped) + c.snapshot.world.mapCells.capacity() + HeldBytes(c.snapshot.world.sprites);
   for (const auto& game : games_) bytes += sizeof(StartedGame) + SnapshotBytes(game->g);
   return bytes;
 }

@@ -25,7 +25,7 @@ constexpr std::size_t kWindowsBetweenChecks = 16;
 bool Solid(const World& g, const Rules& r, int col, int row) {
   if (col < 0 || row < 0 || col > g.mapMaxCol || row > g.mapMaxRow) return false;
   const std::uint8_t cell = g.Cell(col, row);
-  return cell < kTileValues && (r.TileDefs[cell].flags & kSolid) != 0;
+  return cell < kTileValues && (r.tileDefs[cell].flags & kSolid) != 0;
 }
 
 bool FloorCell(const World& g, const Rules& r, int col, int row) {
@@ -42,7 +42,7 @@ struct Floor {
 
 // Where the player's feet are, by the cell the game's own bottom probe tests.
 Floor FloorUnder(const World& g, const Rules& r) {
-  const Sprite& p = g.Sprites[0];
+  const Sprite& p = g.sprites[0];
   Floor floor;
   floor.row = static_cast<int>(Int(double(p.y) + double(p.height)));
   int col = static_cast<int>(Round(double(p.x)));
@@ -52,7 +52,7 @@ Floor FloorUnder(const World& g, const Rules& r) {
   return floor;
 }
 
-bool OnFloor(const World& g) { return (g.Sprites[0].contacts & kContactBelow) != 0; }
+bool OnFloor(const World& g) { return (g.sprites[0].contacts & kContactBelow) != 0; }
 
 enum class Ending { kLanded, kFinished, kLost, kNone };
 

@@ -226,4 +226,4 @@ class EditorCheckTest : public QObject {
 };
 
 QTEST_MAIN(EditorCheckTest)
-#include "tst_editor_check.moc"
+#include "tst_check_panel.moc"
