@@ -1,1 +1,0 @@
-// The precompiled header of the Qt tests is built with this empty unit.
