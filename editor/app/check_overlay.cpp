@@ -13,6 +13,10 @@ namespace editor {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(CheckOverlay)
+};
+
 constexpr double kStaleOpacity = 0.35;
 const QColor kReachTint(80, 200, 255, 48);
 const QColor kRouteColour(30, 90, 255);
@@ -260,23 +264,22 @@ QString RepairText(const game::Repair& repair) {
     const char* what = c.removesSprite                  ? QT_TRANSLATE_NOOP("CheckOverlay", "take away a sprite at %1, %2")
                        : c.value == level::kEmptyCell ? QT_TRANSLATE_NOOP("CheckOverlay", "remove the tile at %1, %2")
                                                         : QT_TRANSLATE_NOOP("CheckOverlay", "add a step at %1, %2");
-    changes << QCoreApplication::translate("CheckOverlay", what).arg(c.col).arg(c.row);
+    changes << Words::tr(what).arg(c.col).arg(c.row);
   }
-  return changes.join(QCoreApplication::translate("CheckOverlay", " and "));
+  return changes.join(Words::tr(" and "));
 }
 
 QString RepairTip(const game::Repair& repair, std::size_t index) {
   const QString mends = repair.fixes == game::RepairFixes::kTrap
-                            ? QCoreApplication::translate("CheckOverlay", "The trap gets a way out.")
-                            : QCoreApplication::translate("CheckOverlay", "The level becomes finishable.");
-  return QCoreApplication::translate("CheckOverlay", "Repair %1: %2. %3 Level > Apply Repair %1 makes the change.")
+                            ? Words::tr("The trap gets a way out.")
+                            : Words::tr("The level becomes finishable.");
+  return Words::tr("Repair %1: %2. %3 Level > Apply Repair %1 makes the change.")
       .arg(index + 1)
       .arg(RepairText(repair), mends);
 }
 
 QString TrapTip(const game::Trap& trap, double step) {
-  return QCoreApplication::translate("CheckOverlay",
-                                     "Stuck for good here, %1 s of play from the start. Level > Play to Here plays to it")
+  return Words::tr("Stuck for good here, %1 s of play from the start. Level > Play to Here plays to it")
       .arg(PlaySeconds(double(trap.frames) * step));
 }
 

@@ -45,31 +45,30 @@ CheckPanel::CheckPanel(QMainWindow* window, QLabel* verdict, const Document& doc
       levelCheck(document, env.afterQuiet, this),
       text(verdict) {
   const appkit::SettingsFile settings = EditorSettings(settingsFile);
-  QMenu* level = Menu(window, "levelMenu", QCoreApplication::translate("CheckPanel", "&Level"));
+  QMenu* level = Menu(window, "levelMenu", tr("&Level"));
   level->addSeparator();
-  actions.checkLevel = MenuItem(level, "checkLevelAction", QCoreApplication::translate("CheckPanel", "&Check Level"),
-                                {QKeySequence(Qt::Key_F7)});
+  actions.checkLevel = MenuItem(level, "checkLevelAction", tr("&Check Level"), {QKeySequence(Qt::Key_F7)});
   actions.whileEditing =
-      Toggle(level, "checkWhileEditingAction", QCoreApplication::translate("CheckPanel", "Check &While Editing"), {},
+      Toggle(level, "checkWhileEditingAction", tr("Check &While Editing"), {},
              Kept(settings, kWhileEditingKey));
   actions.playFromHere = MenuItem(level, "playFromHereAction",
-                                  QCoreApplication::translate("CheckPanel", "Play &From Here"), {QKeySequence(Qt::Key_F6)});
-  actions.playToHere = MenuItem(level, "playToHereAction", QCoreApplication::translate("CheckPanel", "Play to &Here"));
+                                  tr("Play &From Here"), {QKeySequence(Qt::Key_F6)});
+  actions.playToHere = MenuItem(level, "playToHereAction", tr("Play to &Here"));
   level->addSeparator();
   for (std::size_t i = 0; i < actions.applyRepair.size(); ++i) {
     const QByteArray name = QByteArray("applyRepair") + QByteArray::number(int(i + 1)) + "Action";
     actions.applyRepair[i] = MenuItem(level, name.constData(),
-                                      QCoreApplication::translate("CheckPanel", "Apply Repair &%1").arg(i + 1));
+                                      tr("Apply Repair &%1").arg(i + 1));
     actions.applyRepair[i]->setEnabled(false);
     connect(actions.applyRepair[i], &QAction::triggered, this, [this, i] { ApplyRepair(i); });
   }
-  QMenu* view = Menu(window, "viewMenu", QCoreApplication::translate("CheckPanel", "&View"));
-  QMenu* overlay = view->addMenu(QCoreApplication::translate("CheckPanel", "&Check Overlay"));
+  QMenu* view = Menu(window, "viewMenu", tr("&View"));
+  QMenu* overlay = view->addMenu(tr("&Check Overlay"));
   overlay->setObjectName(QStringLiteral("checkOverlayMenu"));
-  actions.overlay = Toggle(overlay, "checkOverlayAction", QCoreApplication::translate("CheckPanel", "&Show"),
+  actions.overlay = Toggle(overlay, "checkOverlayAction", tr("&Show"),
                            {QKeySequence(Qt::Key_C)}, Kept(settings, kOverlayKey));
   actions.fastestRoute =
-      Toggle(overlay, "fastestRouteAction", QCoreApplication::translate("CheckPanel", "&Fastest Route"), {}, false);
+      Toggle(overlay, "fastestRouteAction", tr("&Fastest Route"), {}, false);
   levelCheck.SetWhileEditing(actions.whileEditing->isChecked());
 
   connect(actions.checkLevel, &QAction::triggered, &levelCheck, &LevelCheck::CheckNow);
@@ -145,9 +144,7 @@ void CheckPanel::PointAt(std::optional<Cell> cell, QWidget* view, QPoint global)
 }
 
 void CheckPanel::PlayFromHere() {
-  if (!pointer)
-    return text->setText(
-        QCoreApplication::translate("CheckPanel", "Play From Here: point at a cell of the level first"));
+  if (!pointer) return text->setText(tr("Play From Here: point at a cell of the level first"));
   play({QStringLiteral("--start"), QStringLiteral("%1,%2").arg(pointer->col).arg(pointer->row)});
 }
 

@@ -5,8 +5,8 @@ namespace editor {
 namespace {
 
 void RemoveFirstSprite(Document& doc, int col, int row) {
-  for (std::size_t slot = 1; slot < doc.Sprites.size(); ++slot) {
-    EditorSprite sprite = doc.Sprites[slot];
+  for (std::size_t slot = 1; slot < doc.sprites.size(); ++slot) {
+    EditorSprite sprite = doc.sprites[slot];
     // The writer writes a sprite at the whole cell its position falls in.
     if (!sprite.alive || int(sprite.x) != col || int(sprite.y) != row) continue;
     sprite.alive = false;

@@ -51,7 +51,7 @@ class Lister {
   bool Inside(int col, int row) const { return level_.Cell(col, row).has_value(); }
   bool Solid(int col, int row) const {
     const std::optional<std::uint8_t> cell = level_.Cell(col, row);
-    return cell && *cell < kTileValues && (rules_.TileDefs[*cell].flags & kSolid) != 0;
+    return cell && *cell < kTileValues && (rules_.tileDefs[*cell].flags & kSolid) != 0;
   }
   // A step is something to stand on: room above it, and not where he is.
   bool StepFits(int col, int row) const {
