@@ -198,7 +198,7 @@ void BM_DragEventWithOverlay(benchmark::State& state) {
   const bool stale = state.range(1) != 0;
   viewState.passable = everything;
   editor::OverlayCache overlayCache;
-  editor::DrawCheckOverlay(view, result, stale, viewState, overlayCache);  // indexed once per result, as the window does
+  editor::DrawCheckOverlay(view, result, result.report.path, stale, viewState, overlayCache);  // indexed once per result, as the window does
   editor::Cell from{0, 5};
   double worst = 0;
   for (auto _ : state) {
@@ -207,7 +207,7 @@ void BM_DragEventWithOverlay(benchmark::State& state) {
     editor::PaintLine(doc, {false, 3}, from, to);
     viewState.scrollX = float(std::max(0, to.col - 20));
     editor::Draw(view, doc, pics, cache, viewState);
-    editor::DrawCheckOverlay(view, result, stale, viewState, overlayCache);
+    editor::DrawCheckOverlay(view, result, result.report.path, stale, viewState, overlayCache);
     from = to;
     worst = std::max(worst, std::chrono::duration<double>(Clock::now() - start).count());
   }
