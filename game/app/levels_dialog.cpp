@@ -12,13 +12,14 @@
 
 namespace game {
 
-std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first, int last) {
+std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first, int last,
+                            const SourceProgress* assisted) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("levelsDialog"));
   dialog.setWindowTitle(QCoreApplication::translate("LevelsDialog", "Levels"));
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("levelList"));
-  list->addItems(LevelLines(progress, first, last));
+  list->addItems(LevelLines(progress, first, last, assisted));
   list->setCurrentRow(list->count() - 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("LevelsDialog", "Play"));
