@@ -210,8 +210,6 @@ std::uint64_t PlayerKey(const World& g) {
   h = Mix(h, g.lives);
   h = Mix(h, g.frozen);
   h = Mix(h, p.health);
-  if (const int n = g.assists.forgiveness; n != 0)  // frames beyond the forgiveness are all alike
-    h = Mix(Mix(h, std::min(int(g.grace.offFloor), n + 1)), std::min(int(g.grace.sinceUp), n + 1));
   return Mix(h, p.hurtUntil >= g.loop.lastReading);
 }
 
