@@ -304,8 +304,8 @@
         <translation>St&amp;euerung …</translation>
     </message>
     <message>
-        <source>Assi&amp;sts...</source>
-        <translation>Spiel&amp;hilfen …</translation>
+        <source>Assists...</source>
+        <translation>Spielhilfen …</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

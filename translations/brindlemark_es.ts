@@ -304,8 +304,8 @@
         <translation>Con&amp;troles…</translation>
     </message>
     <message>
-        <source>Assi&amp;sts...</source>
-        <translation>A&amp;yudas…</translation>
+        <source>Assists...</source>
+        <translation>Ayudas…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

@@ -304,8 +304,8 @@
         <translation>C&amp;ommandes…</translation>
     </message>
     <message>
-        <source>Assi&amp;sts...</source>
-        <translation>Aide&amp;s de jeu…</translation>
+        <source>Assists...</source>
+        <translation>Aides de jeu…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

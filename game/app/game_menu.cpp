@@ -38,7 +38,7 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   menu.pauseWhenInactive = menu.menu->addAction(QCoreApplication::translate("GameMenu", "Pause &When Inactive"));
   menu.pauseWhenInactive->setCheckable(true);
   menu.controls = menu.menu->addAction(QCoreApplication::translate("GameMenu", "Con&trols..."));
-  menu.assists = menu.menu->addAction(QCoreApplication::translate("GameMenu", "Assi&sts..."));
+  menu.assists = menu.menu->addAction(QCoreApplication::translate("GameMenu", "Assists..."));
   menu.assists->setObjectName(QStringLiteral("assistsAction"));
   return menu;
 }

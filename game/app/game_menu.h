@@ -32,7 +32,7 @@ struct GameMenu {
 // "&Game" with "Infinite Lives...", "L&oad Level..." (Ctrl+O), "Play Level
 // &Folder...", "&New Game" (F2), "Restart Level" (Ctrl+R), "&Continue" (C),
 // "&Levels...", "&Pause" (P), "Pause &When Inactive", "Con&trols..." and
-// "Assi&sts...".
+// "Assists..." (no letter: I and R typed in the open menu do nothing).
 // Restart Level costs a life and Infinite Lives cannot be undone: neither
 // has a letter a player typing in the open menu could hit.
 GameMenu BuildGameMenu(QMainWindow* window);
