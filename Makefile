@@ -15,9 +15,10 @@ PREFIX     ?= /usr/local
 # What building and running the programs needs; what the tests and
 # benchmarks add; what fuzzing adds.
 BUILD_PACKAGES := build-essential cmake ninja-build pkg-config
-# lrelease and lupdate build and check the translations; Qt's own texts
-# (standard buttons, the file chooser) in other languages.
-APP_PACKAGES   := qt6-base-dev qt6-l10n-tools qt6-translations-l10n libsdl2-dev fonts-dejavu-core
+# lrelease and lupdate build and check the translations, and Qt's CMake
+# support for them (qt6-tools-dev); Qt's own texts (standard buttons, the
+# file chooser) in other languages.
+APP_PACKAGES   := qt6-base-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libsdl2-dev fonts-dejavu-core
 # The install checks validate what is installed and build the package.
 TEST_PACKAGES  := libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool \
                   desktop-file-utils appstream libxml2-utils shared-mime-info \

@@ -13,6 +13,10 @@ namespace appkit {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(Language)
+};
+
 // Marks the translators InstallLanguage put in, so a second call replaces them.
 constexpr char kTranslatorName[] = "appkit-language";
 
@@ -48,11 +52,8 @@ void Install(QCoreApplication* app, const QString& file, const QString& folder) 
 
 QString ChangeMessage(const QString& code) {
   const QString program = QCoreApplication::applicationName();
-  if (code.isEmpty())
-    return QCoreApplication::translate("Language", "%1 will follow the system's language from its next start.")
-        .arg(program);
-  return QCoreApplication::translate("Language", "%1 will be in %2 from its next start.")
-      .arg(program, QString::fromUtf8(OwnName(code)));
+  if (code.isEmpty()) return Words::tr("%1 will follow the system's language from its next start.").arg(program);
+  return Words::tr("%1 will be in %2 from its next start.").arg(program, QString::fromUtf8(OwnName(code)));
 }
 
 }  // namespace
@@ -80,16 +81,17 @@ QString InstallLanguage(const QString& program, const QString& chosen) {
   // system's own ways only when it speaks that language.
   const QLocale spoken(code);
   QLocale::setDefault(QLocale::system().language() == spoken.language() ? QLocale::system() : spoken);
-  if (code == QLatin1String("en")) return code;
   const QString embedded = QStringLiteral(":/i18n");
+  // English speaks the texts as written; its file holds only their plural forms.
   Install(app, program + QLatin1Char('_') + code, embedded);
+  if (code == QLatin1String("en")) return code;
   Install(app, QStringLiteral("common_") + code, embedded);
   Install(app, QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   return code;
 }
 
 QMenu* AddLanguageMenu(QMenu* menu, const QString& settingsPath, std::function<void(const QString&)> tell) {
-  QMenu* languages = menu->addMenu(QCoreApplication::translate("Language", "&Language"));
+  QMenu* languages = menu->addMenu(Words::tr("&Language"));
   auto* group = new QActionGroup(languages);
   const QString chosen = ChosenLanguage(SettingsFile(settingsPath));
   auto add = [&](const QString& text, const QString& code) {
@@ -99,7 +101,7 @@ QMenu* AddLanguageMenu(QMenu* menu, const QString& settingsPath, std::function<v
     item->setData(code);
     group->addAction(item);
   };
-  add(QCoreApplication::translate("Language", "&System Default"), QString());
+  add(Words::tr("&System Default"), QString());
   languages->addSeparator();
   for (const Language& language : kLanguages) add(QString::fromUtf8(language.ownName), QLatin1String(language.code));
   QObject::connect(group, &QActionGroup::triggered, languages, [settingsPath, tell](QAction* item) {

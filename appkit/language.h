@@ -1,10 +1,11 @@
 // The languages the programs speak, and the choice between them.
 //
-// English is the source; every other language is a set of Qt translation
-// files embedded under :/i18n/: PROGRAM_CODE.qm for the program
-// ("brindlemark" or "gridwright") and common_CODE.qm for appkit/ and dialogs/;
-// Qt's own texts (standard buttons, the file chooser) come from the system's
-// qtbase_CODE.qm when it is installed.
+// English is the source, but for the plural forms of counted texts, which
+// PROGRAM_en.qm holds; every other language is a set of Qt translation files
+// embedded under :/i18n/: PROGRAM_CODE.qm for the program ("brindlemark" or
+// "gridwright") and common_CODE.qm for appkit/ and dialogs/; Qt's own texts
+// (standard buttons, the file chooser) come from the system's qtbase_CODE.qm
+// when it is installed.
 //
 // The choice is kept in each program's settings under kLanguageKey: a code of
 // kLanguages, or "" to follow the system. Anything else there is taken as "".

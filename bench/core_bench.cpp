@@ -39,9 +39,9 @@ constexpr int kFloorEvery = 5;  // rows
 void SpreadWorld(game::World& g, const game::Rules& r, int sprites) {
   g.mapMaxCol = kSpreadWidth - 1;
   g.mapMaxRow = kSpreadHeight - 1;
-  g.MapCells.assign(kSpreadWidth * kSpreadHeight, level::kEmptyCell);
+  g.mapCells.assign(kSpreadWidth * kSpreadHeight, level::kEmptyCell);
   for (int row = kFloorEvery - 1; row < kSpreadHeight; row += kFloorEvery)
-    for (int col = 0; col < kSpreadWidth; ++col) g.MapCells[static_cast<std::size_t>(row * kSpreadWidth + col)] = 3;
+    for (int col = 0; col < kSpreadWidth; ++col) g.mapCells[static_cast<std::size_t>(row * kSpreadWidth + col)] = 3;
   g.lastSprite = -1;
   game::CreateSprite(g, r, game::kPlayer, game::kStartCol, game::kStartRow);
   std::mt19937 random(13);
@@ -127,7 +127,7 @@ void BM_FramesOfAStackLanding(benchmark::State& state) {
   game.Frame();
   const game::World start = game.g;
   const double clock = game.clock.t;
-  const float fallenFrom = start.Sprites[1].y;
+  const float fallenFrom = start.sprites[1].y;
   constexpr int kFrames = 12;
   for (auto _ : state) {
     state.PauseTiming();
@@ -136,7 +136,7 @@ void BM_FramesOfAStackLanding(benchmark::State& state) {
     state.ResumeTiming();
     for (int n = 0; n < kFrames; ++n) game.Frame();
   }
-  if (game.g.Sprites[1].y == fallenFrom) state.SkipWithError("the stack never landed");
+  if (game.g.sprites[1].y == fallenFrom) state.SkipWithError("the stack never landed");
   state.counters["frames"] = kFrames;
   state.counters["ms/frame"] = benchmark::Counter(kFrames / 1000.0, benchmark::Counter::kIsIterationInvariantRate |
                                                                          benchmark::Counter::kInvert);
@@ -175,8 +175,8 @@ void BM_SnapshotLevel3(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["allocations/copy"] = static_cast<double>(allocations.load() - before) / double(state.iterations());
-  state.counters["bytes"] = static_cast<double>(sizeof(game::World) + game.g.MapCells.size() +
-                                                sizeof(game::Sprite) * game.g.Sprites.size());
+  state.counters["bytes"] = static_cast<double>(sizeof(game::World) + game.g.mapCells.size() +
+                                                sizeof(game::Sprite) * game.g.sprites.size());
 }
 
 BENCHMARK(BM_SnapshotLevel3);

@@ -29,7 +29,7 @@ void DrawLevel(benchmark::State& state, int level) {
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   int visible = 0;
   for (int i = 0; i <= g.lastSprite; ++i)
-    visible += g.Sprites[i].alive && g.Sprites[i].x >= g.cameraX - 1 && g.Sprites[i].x <= g.cameraX + game::kViewCols + 1;
+    visible += g.sprites[i].alive && g.sprites[i].x >= g.cameraX - 1 && g.sprites[i].x <= g.cameraX + game::kViewCols + 1;
   state.counters["sprites_drawn"] = visible;
   state.counters["%_of_40ms"] = 100 * spent.count() / static_cast<double>(state.iterations()) / 0.040;
 }

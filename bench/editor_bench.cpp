@@ -59,7 +59,7 @@ void OpenFile(benchmark::State& state, int width, int height, std::size_t bytes)
     editor::EndStep(h, doc);
     benchmark::DoNotOptimize(editor::MakeString(doc));  // the open's check that it can be saved
     editor::Draw(view, doc, pics, cache, editor::ViewState{});
-    state.counters["sprites"] = double(doc.Sprites.size());
+    state.counters["sprites"] = double(doc.sprites.size());
     state.counters["step_MB"] = double(editor::MemoryBytes(h)) / 1e6;
   }
   state.counters["MiB"] = double(bytes) / (1 << 20);
@@ -86,7 +86,7 @@ Document WideLevel() {
 // gives. The window's part must stay far below a frame of a drag (5 ms).
 void RecoveryWrite(benchmark::State& state, bool toTheDisk) {
   Document doc = WideLevel();
-  for (std::size_t i = 0; i < doc.MapCells.size(); ++i) doc.MapCells[i] = std::uint8_t(i % 7);
+  for (std::size_t i = 0; i < doc.mapCells.size(); ++i) doc.mapCells[i] = std::uint8_t(i % 7);
   QTemporaryDir folder;
   editor::RecoveryFile recovery(folder.path());
   for (auto _ : state) {
@@ -114,8 +114,8 @@ void Drag(History& h, Document& doc, int step) {
 // An imported level: every cell and every sprite differ.
 void Replace(History& h, Document& doc, int step) {
   editor::BeginStep(h, doc, "Import String");
-  std::fill(doc.MapCells.begin(), doc.MapCells.end(), std::uint8_t(step % 8));
-  for (std::size_t slot = 1; slot < doc.Sprites.size(); ++slot) doc.Sprites[slot].x = float(step % 999);
+  std::fill(doc.mapCells.begin(), doc.mapCells.end(), std::uint8_t(step % 8));
+  for (std::size_t slot = 1; slot < doc.sprites.size(); ++slot) doc.sprites[slot].x = float(step % 999);
   editor::EndStep(h, doc);
 }
 

@@ -1,7 +1,7 @@
 // Check Level after a one-cell edit: seconds from the end of the quiet
 // period to the verdict on screen, on a 100 x 20 level with floors, gaps,
-// ledges and enemies, through the editor's own check (worker thread,
-// queued result).
+// ledges and enemies and on the built-in levels, through the editor's own
+// check (worker thread, queued result).
 #include <benchmark/benchmark.h>
 
 #include <QEventLoop>
@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include "editor/app/level_check.h"
+#include "game/core/levels.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ editor::Document Walk100x20() {
   return doc;
 }
 
-void BM_VerdictAfterOneCellEdit(benchmark::State& state) {
-  editor::Document doc = Walk100x20();
+// Toggles a block at (col, row) before each verdict.
+void VerdictAfterEdits(benchmark::State& state, editor::Document doc, int col, int row) {
   std::function<void()> settle;
   editor::LevelCheck check(doc, [&](std::function<void()> fire) { settle = std::move(fire); });
   QEventLoop loop;
@@ -37,10 +38,9 @@ void BM_VerdictAfterOneCellEdit(benchmark::State& state) {
   loop.exec();  // the first verdict, before the edits
   std::int64_t states = 0;
   bool finishable = true;
-  int col = 30;
   double worst = 0;
   for (auto _ : state) {
-    doc.Cell(col, 17) = doc.Cell(col, 17) == editor::kEmptyCell ? 3 : editor::kEmptyCell;  // one block on the floor
+    doc.Cell(col, row) = doc.Cell(col, row) == editor::kEmptyCell ? 3 : editor::kEmptyCell;
     check.Notice();
     const auto start = std::chrono::steady_clock::now();
     std::exchange(settle, {})();  // the quiet period is over
@@ -52,6 +52,21 @@ void BM_VerdictAfterOneCellEdit(benchmark::State& state) {
   state.counters["states"] = double(states);
   state.counters["worst_s"] = worst;
   state.counters["finishable"] = finishable;
+}
+
+void BM_VerdictAfterOneCellEdit(benchmark::State& state) {
+  VerdictAfterEdits(state, Walk100x20(), 30, 17);  // one block on the floor
+}
+
+// A built-in level, a block put on the floor twelve columns in and taken away.
+void BM_VerdictAfterOneCellEditBuiltin(benchmark::State& state) {
+  editor::Document doc;
+  if (!editor::LoadMap(doc, game::BuiltinLevel(static_cast<int>(state.range(0)))).ok())
+    return state.SkipWithError("the built-in level was refused");
+  constexpr int kCol = 12;
+  int row = 1;
+  while (row <= doc.mapMaxRow && doc.Cell(kCol, row) == editor::kEmptyCell) ++row;
+  VerdictAfterEdits(state, std::move(doc), kCol, row - 1);
 }
 
 // The largest level there is, open and full of ways: a floor of ledges and
@@ -91,5 +106,6 @@ void BM_CheckOfTheLargestLevel(benchmark::State& state) {
 
 BENCHMARK(BM_CheckOfTheLargestLevel)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_VerdictAfterOneCellEdit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+BENCHMARK(BM_VerdictAfterOneCellEditBuiltin)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace

@@ -29,7 +29,7 @@ editor::Document Level(int cols, int rows, int sprites) {
   editor::Document doc;
   editor::MakeEmptyLevel(doc, cols, rows);
   std::mt19937 random(7);
-  for (std::uint8_t& cell : doc.MapCells) cell = random() % 3 == 0 ? editor::kEmptyCell : std::uint8_t(random() % 6);
+  for (std::uint8_t& cell : doc.mapCells) cell = random() % 3 == 0 ? editor::kEmptyCell : std::uint8_t(random() % 6);
   const std::int16_t types[] = {1, 3, 4, 5, 2};
   for (int i = 0; i < sprites; ++i)
     editor::CreateSprite(doc, types[i % 5], std::int16_t(int(random() % 43) % cols),
@@ -181,9 +181,14 @@ editor::CheckResult BusyResult() {
 }
 
 // One event of the same drag with the check's overlay drawn over the view,
-// fresh or faded.
+// fresh or faded; with the third argument 1 also Show Passable's tint and a
+// badged pile of two sprites every third column.
 void BM_DragEventWithOverlay(benchmark::State& state) {
   editor::Document doc = Level(998, 32, 0);
+  const bool everything = state.range(2) != 0;
+  for (int col = 0; everything && col < 998; col += 3)
+    for (const std::int16_t type : {game::kSmartGremlin, game::kLife})
+      editor::CreateSprite(doc, type, std::int16_t(col), 8);
   const editor::CheckResult result = BusyResult();
   QImage view(editor::kViewWidth, editor::kViewHeight, QImage::Format_RGB32);
   const editor::ViewPictures pics = editor::MakeViewPictures(editor::EditorArt());
@@ -191,6 +196,7 @@ void BM_DragEventWithOverlay(benchmark::State& state) {
   editor::ViewState viewState;
   viewState.zoom = int(state.range(0));
   const bool stale = state.range(1) != 0;
+  viewState.passable = everything;
   editor::OverlayCache overlayCache;
   editor::DrawCheckOverlay(view, result, stale, viewState, overlayCache);  // indexed once per result, as the window does
   editor::Cell from{0, 5};
@@ -259,7 +265,12 @@ BENCHMARK(BM_ClearView);
 BENCHMARK(BM_DrawFullView1000Sprites)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawLongLevelAtQuarter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragEventDocument)->Arg(100)->Arg(25)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragEventWithOverlay)->Args({100, 0})->Args({25, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragEventWithOverlay)
+    ->Args({100, 0, 0})
+    ->Args({25, 0, 0})
+    ->Args({100, 1, 0})
+    ->Args({100, 0, 1})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragEventWindow)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_ScrollWhileChecking)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

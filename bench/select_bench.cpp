@@ -34,7 +34,7 @@ struct Bench {
     env.programFolder = folder.path();
     env.clock = [] { return 0.0f; };
     env.settingsFile = folder.filePath("settings.ini");
-    env.marching = [](bool) {};
+    env.marching = [](bool, std::function<void()>) {};
     window = std::make_unique<editor::EditorWindow>(env);
     const QString path = folder.filePath("wide.lxt");
     QFile file(path);

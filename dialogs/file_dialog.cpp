@@ -15,8 +15,13 @@ QStringList QtNameFilters(const QString& filter) {
   return filters;
 }
 
-QString ShowFileDialog(const QString& filter, const QString& title, QWidget* owner, const QString& initialFolder,
-                       bool saveStyle, const QString& defaultExtension, const QList<FilterFolder>& folders) {
+std::optional<QString> ChosenPath(const QString& answer) {
+  if (answer.size() <= 1) return std::nullopt;
+  return answer;
+}
+
+std::optional<QString> ShowFileDialog(const QString& filter, const QString& title, QWidget* owner,
+                                      const QString& initialFolder, bool saveStyle, const QString& defaultExtension, const QList<FilterFolder>& folders) {
   QFileDialog dialog(owner, title, initialFolder.isEmpty() ? QDir::currentPath() : initialFolder);
   // Qt's own dialog: the same on every platform, and tests can answer it.
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
@@ -28,9 +33,9 @@ QString ShowFileDialog(const QString& filter, const QString& title, QWidget* own
     for (const FilterFolder& f : folders)
       if (chosen.startsWith(f.description + QStringLiteral(" ("))) dialog.setDirectory(f.folder);
   });
-  if (dialog.exec() != QDialog::Accepted) return {};
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
-  return chosen.isEmpty() ? QString() : chosen.first().trimmed();
+  return chosen.isEmpty() ? std::nullopt : ChosenPath(chosen.first().trimmed());
 }
 
 }  // namespace dialogs

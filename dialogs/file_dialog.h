@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
@@ -21,12 +22,16 @@ struct FilterFolder {
   QString folder;
 };
 
+// A chooser's answer: an answer of at most one character is no choice, as a
+// cancel is.
+std::optional<QString> ChosenPath(const QString& answer);
+
 // Shows the chooser modal to owner and returns the chosen path with blanks
-// trimmed, or the empty text on cancel. An empty initialFolder means the
+// trimmed, or none when no file was chosen. An empty initialFolder means the
 // current folder. The save form never asks before an existing file is chosen,
 // and neither form requires the file to exist. defaultExtension (no dot) is
 // added to a name typed without one; empty adds nothing.
-QString ShowFileDialog(const QString& filter, const QString& title, QWidget* owner, const QString& initialFolder,
-                       bool saveStyle, const QString& defaultExtension, const QList<FilterFolder>& folders = {});
+std::optional<QString> ShowFileDialog(const QString& filter, const QString& title, QWidget* owner,
+                                      const QString& initialFolder, bool saveStyle, const QString& defaultExtension, const QList<FilterFolder>& folders = {});
 
 }  // namespace dialogs

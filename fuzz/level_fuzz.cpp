@@ -40,10 +40,10 @@ void CheckGameWorld(std::string_view map, const level::Decoded& decoded) {
   game::World g;
   const level::Result<> built = game::LoadMap(g, rules, map);
   if (!built.ok()) {
-    Require(!built.reason().empty() && g.lastSprite == -1 && g.MapCells.empty());
+    Require(!built.reason().empty() && g.lastSprite == -1 && g.mapCells.empty());
     return;
   }
-  Require(g.lastSprite >= 0 && g.MapCells == decoded.cells);
+  Require(g.lastSprite >= 0 && g.mapCells == decoded.cells);
   Require(g.mapMaxCol + 1 == decoded.width && g.mapMaxRow + 1 == decoded.height);
 }
 

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de">
+<TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>AssistsDialog</name>
     <message>
@@ -156,93 +156,14 @@
     </message>
 </context>
 <context>
-    <name>ControlsDialog</name>
-    <message>
-        <source>Controls</source>
-        <translation>Steuerung</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Taste</translation>
-    </message>
-    <message>
-        <source>Other key</source>
-        <translation>Zweite Taste</translation>
-    </message>
-    <message>
-        <source>Pad</source>
-        <translation>Controller</translation>
-    </message>
-    <message>
-        <source>Click a control, then press its key or pad button.</source>
-        <translation>Klicke auf eine Steuerung und drücke dann ihre Taste oder Controller-Taste.</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Leeren</translation>
-    </message>
-    <message>
-        <source>&amp;Reset to Defaults</source>
-        <translation>&amp;Standard wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Press a button...</source>
-        <translation>Taste drücken …</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Taste drücken …</translation>
-    </message>
-    <message>
-        <source>Press a pad button for %1 (Escape: keep it).</source>
-        <translation>Drücke eine Controller-Taste für „%1“ (Esc: beibehalten).</translation>
-    </message>
-    <message>
-        <source>Press a key for %1 (Escape: keep it).</source>
-        <translation>Drücke eine Taste für „%1“ (Esc: beibehalten).</translation>
-    </message>
-    <message>
-        <source>Kept as it was.</source>
-        <translation>Unverändert gelassen.</translation>
-    </message>
-    <message>
-        <source>Nothing</source>
-        <translation>Nichts</translation>
-    </message>
-    <message>
-        <source>%1 is already used for %2.</source>
-        <translation>%1 ist schon mit „%2“ belegt.</translation>
-    </message>
-    <message>
-        <source>Swap the two?</source>
-        <translation>Beide tauschen?</translation>
-    </message>
-    <message>
-        <source>Nothing changed.</source>
-        <translation>Nichts geändert.</translation>
-    </message>
-    <message>
-        <source>%1 for %2 refused: %3.</source>
-        <translation>%1 für „%2“ abgelehnt: %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>The default controls.</source>
-        <translation>Die Standardsteuerung.</translation>
-    </message>
-</context>
-<context>
     <name>FrameView</name>
-    <message>
-        <source>Paused · %1 to go on</source>
-        <translation>Pause · %1: weiter</translation>
-    </message>
     <message>
         <source>Paused</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Paused · %1 to go on</source>
+        <translation>Pause · %1: weiter</translation>
     </message>
     <message>
         <source>%1: new game</source>
@@ -276,14 +197,6 @@
         <translation>Level neu starten</translation>
     </message>
     <message>
-        <source>Infinite Lives</source>
-        <translation>Unendliche Leben</translation>
-    </message>
-    <message>
-        <source>Turn on infinite lives? They stay on until the game ends, and levels finished with them keep no best time or best run.</source>
-        <translation>Unendliche Leben einschalten? Sie bleiben an, bis das Spiel endet, und mit ihnen beendete Level behalten keine Bestzeit und keinen besten Lauf.</translation>
-    </message>
-    <message>
         <source>&amp;Continue</source>
         <translation>&amp;Weiterspielen</translation>
     </message>
@@ -312,6 +225,14 @@
         <translation>&amp;Beenden</translation>
     </message>
     <message>
+        <source>Infinite Lives</source>
+        <translation>Unendliche Leben</translation>
+    </message>
+    <message>
+        <source>Turn on infinite lives? They stay on until the game ends, and levels finished with them keep no best time or best run.</source>
+        <translation>Unendliche Leben einschalten? Sie bleiben an, bis das Spiel endet, und mit ihnen beendete Level behalten keine Bestzeit und keinen besten Lauf.</translation>
+    </message>
+    <message>
         <source>Play Level Folder</source>
         <translation>Level-Ordner spielen</translation>
     </message>
@@ -322,121 +243,6 @@
     <message>
         <source>Select File to Load</source>
         <translation>Datei zum Laden wählen</translation>
-    </message>
-    <message>
-        <source>S&amp;ave Replay...</source>
-        <translation>Wiederholung spei&amp;chern …</translation>
-    </message>
-    <message>
-        <source>Save W&amp;hole Run...</source>
-        <translation>Ganzen &amp;Durchlauf speichern …</translation>
-    </message>
-    <message>
-        <source>Watch R&amp;eplay...</source>
-        <translation>Wiederholung &amp;ansehen …</translation>
-    </message>
-    <message>
-        <source>Replay Spee&amp;d</source>
-        <translation>Wiederholungs&amp;geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>&amp;Normal</translation>
-    </message>
-    <message>
-        <source>Replays</source>
-        <translation>Wiederholungen</translation>
-    </message>
-    <message>
-        <source>Save Replay</source>
-        <translation>Wiederholung speichern</translation>
-    </message>
-    <message>
-        <source>Watch Replay</source>
-        <translation>Wiederholung ansehen</translation>
-    </message>
-    <message>
-        <source>&amp;Sound</source>
-        <translation>&amp;Ton</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>Lautstär&amp;ke</translation>
-    </message>
-</context>
-<context>
-    <name>GameWindow</name>
-    <message>
-        <source>Infinite lives</source>
-        <translation>Unendliche Leben</translation>
-    </message>
-    <message>
-        <source>Sound on</source>
-        <translation>Ton an</translation>
-    </message>
-    <message>
-        <source>Sound off</source>
-        <translation>Ton aus</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>The game cannot start where it was asked to.</source>
-        <translation>Das Spiel kann nicht an der gewünschten Stelle beginnen.</translation>
-    </message>
-    <message>
-        <source>Some files of this folder are not levels that can be played: they are left out.</source>
-        <translation>Einige Dateien dieses Ordners sind keine spielbaren Level und werden ausgelassen.</translation>
-    </message>
-    <message>
-        <source>No level in this folder can be played.</source>
-        <translation>Kein Level in diesem Ordner lässt sich spielen.</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Level %1</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Level laden</translation>
-    </message>
-    <message>
-        <source>C: continue at level %1</source>
-        <translation>C: weiter bei Level %1</translation>
-    </message>
-    <message>
-        <source>Play Level Folder</source>
-        <translation>Level-Ordner spielen</translation>
-    </message>
-    <message>
-        <source>Best run</source>
-        <translation>Bester Lauf</translation>
-    </message>
-    <message>
-        <source>Save Replay</source>
-        <translation>Wiederholung speichern</translation>
-    </message>
-    <message>
-        <source>Nothing has been played yet.</source>
-        <translation>Es wurde noch nichts gespielt.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved.</source>
-        <translation>Die Wiederholung konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Watch Replay</source>
-        <translation>Wiederholung ansehen</translation>
-    </message>
-    <message>
-        <source>This file cannot be watched: it is not a replay this game can play back.</source>
-        <translation>Diese Datei lässt sich nicht ansehen: Sie ist keine Wiederholung, die dieses Spiel abspielen kann.</translation>
-    </message>
-    <message>
-        <source>Replay: an arrow key takes over</source>
-        <translation>Wiederholung: Pfeiltaste übernimmt</translation>
     </message>
 </context>
 <context>
@@ -627,12 +433,12 @@ um zu beginnen!</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Level %1: %2 (infinite lives: no best time)</source>
-        <translation>Level %1: %2 (keine Bestzeit: ∞ Leben)</translation>
-    </message>
-    <message>
         <source>Level %1: %2 (play-test: no best time)</source>
         <translation>Level %1: %2 (Spieltest: keine Bestzeit)</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 (infinite lives: no best time)</source>
+        <translation>Level %1: %2 (keine Bestzeit: ∞ Leben)</translation>
     </message>
     <message>
         <source>Level %1: %2 (new best)</source>
@@ -663,11 +469,57 @@ um zu beginnen!</translation>
     </message>
 </context>
 <context>
-    <name>ViewMenu</name>
+    <name>ReplayMenu</name>
+    <message>
+        <source>S&amp;ave Replay...</source>
+        <translation>Wiederholung spei&amp;chern …</translation>
+    </message>
+    <message>
+        <source>Save W&amp;hole Run...</source>
+        <translation>Ganzen &amp;Durchlauf speichern …</translation>
+    </message>
+    <message>
+        <source>Watch R&amp;eplay...</source>
+        <translation>Wiederholung &amp;ansehen …</translation>
+    </message>
+    <message>
+        <source>Replay Spee&amp;d</source>
+        <translation>Wiederholungs&amp;geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
     <message>
         <source>Show &amp;Best Run</source>
         <translation>Besten &amp;Lauf zeigen</translation>
     </message>
+    <message>
+        <source>Replays</source>
+        <translation>Wiederholungen</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Wiederholung speichern</translation>
+    </message>
+    <message>
+        <source>Watch Replay</source>
+        <translation>Wiederholung ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>SoundMenu</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Lautstär&amp;ke</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
@@ -687,6 +539,163 @@ um zu beginnen!</translation>
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
+    </message>
+</context>
+<context>
+    <name>ViewNotes</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+</context>
+<context>
+    <name>game::ControlsDialog</name>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Zweite Taste</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Click a control, then press its key or pad button.</source>
+        <translation>Klicke auf eine Steuerung und drücke dann ihre Taste oder Controller-Taste.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to Defaults</source>
+        <translation>&amp;Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Press a button...</source>
+        <translation>Taste drücken …</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Taste drücken …</translation>
+    </message>
+    <message>
+        <source>Press a pad button for %1 (Escape: keep it).</source>
+        <translation>Drücke eine Controller-Taste für „%1“ (Esc: beibehalten).</translation>
+    </message>
+    <message>
+        <source>Press a key for %1 (Escape: keep it).</source>
+        <translation>Drücke eine Taste für „%1“ (Esc: beibehalten).</translation>
+    </message>
+    <message>
+        <source>Kept as it was.</source>
+        <translation>Unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>%1 is already used for %2.</source>
+        <translation>%1 ist schon mit „%2“ belegt.</translation>
+    </message>
+    <message>
+        <source>Swap the two?</source>
+        <translation>Beide tauschen?</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 for %2 refused: %3.</source>
+        <translation>%1 für „%2“ abgelehnt: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The default controls.</source>
+        <translation>Die Standardsteuerung.</translation>
+    </message>
+</context>
+<context>
+    <name>game::GameWindow</name>
+    <message>
+        <source>Infinite lives</source>
+        <translation>Unendliche Leben</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Some files of this folder are not levels that can be played: they are left out.</source>
+        <translation>Einige Dateien dieses Ordners sind keine spielbaren Level und werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>No level in this folder can be played.</source>
+        <translation>Kein Level in diesem Ordner lässt sich spielen.</translation>
+    </message>
+    <message>
+        <source>The game cannot start where it was asked to.</source>
+        <translation>Das Spiel kann nicht an der gewünschten Stelle beginnen.</translation>
+    </message>
+    <message>
+        <source>Best run</source>
+        <translation>Bester Lauf</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Level laden</translation>
+    </message>
+    <message>
+        <source>Play Level Folder</source>
+        <translation>Level-Ordner spielen</translation>
+    </message>
+    <message>
+        <source>C: continue at level %1</source>
+        <translation>C: weiter bei Level %1</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Wiederholung speichern</translation>
+    </message>
+    <message>
+        <source>Nothing has been played yet.</source>
+        <translation>Es wurde noch nichts gespielt.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved.</source>
+        <translation>Die Wiederholung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Watch Replay</source>
+        <translation>Wiederholung ansehen</translation>
+    </message>
+    <message>
+        <source>This file cannot be watched: it is not a replay this game can play back.</source>
+        <translation>Diese Datei lässt sich nicht ansehen: Sie ist keine Wiederholung, die dieses Spiel abspielen kann.</translation>
+    </message>
+    <message>
+        <source>Replay: an arrow key takes over</source>
+        <translation>Wiederholung: Pfeiltaste übernimmt</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es">
+<TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>AssistsDialog</name>
     <message>
@@ -156,93 +156,14 @@
     </message>
 </context>
 <context>
-    <name>ControlsDialog</name>
-    <message>
-        <source>Controls</source>
-        <translation>Controles</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Tecla</translation>
-    </message>
-    <message>
-        <source>Other key</source>
-        <translation>Otra tecla</translation>
-    </message>
-    <message>
-        <source>Pad</source>
-        <translation>Mando</translation>
-    </message>
-    <message>
-        <source>Click a control, then press its key or pad button.</source>
-        <translation>Haz clic en un control y pulsa su tecla o su botón del mando.</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Borrar</translation>
-    </message>
-    <message>
-        <source>&amp;Reset to Defaults</source>
-        <translation>&amp;Restablecer valores predeterminados</translation>
-    </message>
-    <message>
-        <source>Press a button...</source>
-        <translation>Pulsa un botón…</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Pulsa una tecla…</translation>
-    </message>
-    <message>
-        <source>Press a pad button for %1 (Escape: keep it).</source>
-        <translation>Pulsa un botón del mando para «%1» (Esc: dejarlo como está).</translation>
-    </message>
-    <message>
-        <source>Press a key for %1 (Escape: keep it).</source>
-        <translation>Pulsa una tecla para «%1» (Esc: dejarlo como está).</translation>
-    </message>
-    <message>
-        <source>Kept as it was.</source>
-        <translation>Se queda como estaba.</translation>
-    </message>
-    <message>
-        <source>Nothing</source>
-        <translation>Nada</translation>
-    </message>
-    <message>
-        <source>%1 is already used for %2.</source>
-        <translation>%1 ya se usa para «%2».</translation>
-    </message>
-    <message>
-        <source>Swap the two?</source>
-        <translation>¿Intercambiarlos?</translation>
-    </message>
-    <message>
-        <source>Nothing changed.</source>
-        <translation>No ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>%1 for %2 refused: %3.</source>
-        <translation>%1 rechazado para «%2»: %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>The default controls.</source>
-        <translation>Los controles predeterminados.</translation>
-    </message>
-</context>
-<context>
     <name>FrameView</name>
-    <message>
-        <source>Paused · %1 to go on</source>
-        <translation>Pausa · %1 para seguir</translation>
-    </message>
     <message>
         <source>Paused</source>
         <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused · %1 to go on</source>
+        <translation>Pausa · %1 para seguir</translation>
     </message>
     <message>
         <source>%1: new game</source>
@@ -276,14 +197,6 @@
         <translation>Reiniciar nivel</translation>
     </message>
     <message>
-        <source>Infinite Lives</source>
-        <translation>Vidas infinitas</translation>
-    </message>
-    <message>
-        <source>Turn on infinite lives? They stay on until the game ends, and levels finished with them keep no best time or best run.</source>
-        <translation>¿Activar las vidas infinitas? Siguen activas hasta que termina la partida, y los niveles terminados con ellas no guardan récord ni mejor partida.</translation>
-    </message>
-    <message>
         <source>&amp;Continue</source>
         <translation>C&amp;ontinuar</translation>
     </message>
@@ -312,6 +225,14 @@
         <translation>&amp;Salir</translation>
     </message>
     <message>
+        <source>Infinite Lives</source>
+        <translation>Vidas infinitas</translation>
+    </message>
+    <message>
+        <source>Turn on infinite lives? They stay on until the game ends, and levels finished with them keep no best time or best run.</source>
+        <translation>¿Activar las vidas infinitas? Siguen activas hasta que termina la partida, y los niveles terminados con ellas no guardan récord ni mejor partida.</translation>
+    </message>
+    <message>
         <source>Play Level Folder</source>
         <translation>Jugar carpeta de niveles</translation>
     </message>
@@ -322,121 +243,6 @@
     <message>
         <source>Select File to Load</source>
         <translation>Elegir el archivo que cargar</translation>
-    </message>
-    <message>
-        <source>S&amp;ave Replay...</source>
-        <translation>&amp;Guardar repetición…</translation>
-    </message>
-    <message>
-        <source>Save W&amp;hole Run...</source>
-        <translation>Guardar partida co&amp;mpleta…</translation>
-    </message>
-    <message>
-        <source>Watch R&amp;eplay...</source>
-        <translation>Ver r&amp;epetición…</translation>
-    </message>
-    <message>
-        <source>Replay Spee&amp;d</source>
-        <translation>Velocida&amp;d de repetición</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>&amp;Normal</translation>
-    </message>
-    <message>
-        <source>Replays</source>
-        <translation>Repeticiones</translation>
-    </message>
-    <message>
-        <source>Save Replay</source>
-        <translation>Guardar repetición</translation>
-    </message>
-    <message>
-        <source>Watch Replay</source>
-        <translation>Ver repetición</translation>
-    </message>
-    <message>
-        <source>&amp;Sound</source>
-        <translation>Son&amp;ido</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>Volume&amp;n</translation>
-    </message>
-</context>
-<context>
-    <name>GameWindow</name>
-    <message>
-        <source>Infinite lives</source>
-        <translation>Vidas infinitas</translation>
-    </message>
-    <message>
-        <source>Sound on</source>
-        <translation>Sonido activado</translation>
-    </message>
-    <message>
-        <source>Sound off</source>
-        <translation>Sonido desactivado</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>The game cannot start where it was asked to.</source>
-        <translation>La partida no puede empezar donde se pidió.</translation>
-    </message>
-    <message>
-        <source>Some files of this folder are not levels that can be played: they are left out.</source>
-        <translation>Algunos archivos de esta carpeta no son niveles jugables: se omiten.</translation>
-    </message>
-    <message>
-        <source>No level in this folder can be played.</source>
-        <translation>Ningún nivel de esta carpeta se puede jugar.</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Cargar nivel</translation>
-    </message>
-    <message>
-        <source>C: continue at level %1</source>
-        <translation>C: continuar en el nivel %1</translation>
-    </message>
-    <message>
-        <source>Play Level Folder</source>
-        <translation>Jugar carpeta de niveles</translation>
-    </message>
-    <message>
-        <source>Best run</source>
-        <translation>Mejor partida</translation>
-    </message>
-    <message>
-        <source>Save Replay</source>
-        <translation>Guardar repetición</translation>
-    </message>
-    <message>
-        <source>Nothing has been played yet.</source>
-        <translation>Todavía no se ha jugado nada.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved.</source>
-        <translation>No se pudo guardar la repetición.</translation>
-    </message>
-    <message>
-        <source>Watch Replay</source>
-        <translation>Ver repetición</translation>
-    </message>
-    <message>
-        <source>This file cannot be watched: it is not a replay this game can play back.</source>
-        <translation>Este archivo no se puede ver: no es una repetición que este juego pueda reproducir.</translation>
-    </message>
-    <message>
-        <source>Replay: an arrow key takes over</source>
-        <translation>Repetición: una flecha toma el control</translation>
     </message>
 </context>
 <context>
@@ -627,12 +433,12 @@ para empezar.</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Level %1: %2 (infinite lives: no best time)</source>
-        <translation>Nivel %1: %2 (vidas infinitas: sin récord)</translation>
-    </message>
-    <message>
         <source>Level %1: %2 (play-test: no best time)</source>
         <translation>Nivel %1: %2 (prueba: sin récord)</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 (infinite lives: no best time)</source>
+        <translation>Nivel %1: %2 (vidas infinitas: sin récord)</translation>
     </message>
     <message>
         <source>Level %1: %2 (new best)</source>
@@ -663,11 +469,57 @@ para empezar.</translation>
     </message>
 </context>
 <context>
-    <name>ViewMenu</name>
+    <name>ReplayMenu</name>
+    <message>
+        <source>S&amp;ave Replay...</source>
+        <translation>&amp;Guardar repetición…</translation>
+    </message>
+    <message>
+        <source>Save W&amp;hole Run...</source>
+        <translation>Guardar partida co&amp;mpleta…</translation>
+    </message>
+    <message>
+        <source>Watch R&amp;eplay...</source>
+        <translation>Ver r&amp;epetición…</translation>
+    </message>
+    <message>
+        <source>Replay Spee&amp;d</source>
+        <translation>Velocida&amp;d de repetición</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normal</translation>
+    </message>
     <message>
         <source>Show &amp;Best Run</source>
         <translation>Mostrar la &amp;mejor partida</translation>
     </message>
+    <message>
+        <source>Replays</source>
+        <translation>Repeticiones</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Guardar repetición</translation>
+    </message>
+    <message>
+        <source>Watch Replay</source>
+        <translation>Ver repetición</translation>
+    </message>
+</context>
+<context>
+    <name>SoundMenu</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>Son&amp;ido</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Volume&amp;n</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
@@ -687,6 +539,163 @@ para empezar.</translation>
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Pantalla completa</translation>
+    </message>
+</context>
+<context>
+    <name>ViewNotes</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+</context>
+<context>
+    <name>game::ControlsDialog</name>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Otra tecla</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Mando</translation>
+    </message>
+    <message>
+        <source>Click a control, then press its key or pad button.</source>
+        <translation>Haz clic en un control y pulsa su tecla o su botón del mando.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to Defaults</source>
+        <translation>&amp;Restablecer valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Press a button...</source>
+        <translation>Pulsa un botón…</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pulsa una tecla…</translation>
+    </message>
+    <message>
+        <source>Press a pad button for %1 (Escape: keep it).</source>
+        <translation>Pulsa un botón del mando para «%1» (Esc: dejarlo como está).</translation>
+    </message>
+    <message>
+        <source>Press a key for %1 (Escape: keep it).</source>
+        <translation>Pulsa una tecla para «%1» (Esc: dejarlo como está).</translation>
+    </message>
+    <message>
+        <source>Kept as it was.</source>
+        <translation>Se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>%1 is already used for %2.</source>
+        <translation>%1 ya se usa para «%2».</translation>
+    </message>
+    <message>
+        <source>Swap the two?</source>
+        <translation>¿Intercambiarlos?</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>No ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>%1 for %2 refused: %3.</source>
+        <translation>%1 rechazado para «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The default controls.</source>
+        <translation>Los controles predeterminados.</translation>
+    </message>
+</context>
+<context>
+    <name>game::GameWindow</name>
+    <message>
+        <source>Infinite lives</source>
+        <translation>Vidas infinitas</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Sonido desactivado</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Some files of this folder are not levels that can be played: they are left out.</source>
+        <translation>Algunos archivos de esta carpeta no son niveles jugables: se omiten.</translation>
+    </message>
+    <message>
+        <source>No level in this folder can be played.</source>
+        <translation>Ningún nivel de esta carpeta se puede jugar.</translation>
+    </message>
+    <message>
+        <source>The game cannot start where it was asked to.</source>
+        <translation>La partida no puede empezar donde se pidió.</translation>
+    </message>
+    <message>
+        <source>Best run</source>
+        <translation>Mejor partida</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Cargar nivel</translation>
+    </message>
+    <message>
+        <source>Play Level Folder</source>
+        <translation>Jugar carpeta de niveles</translation>
+    </message>
+    <message>
+        <source>C: continue at level %1</source>
+        <translation>C: continuar en el nivel %1</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Guardar repetición</translation>
+    </message>
+    <message>
+        <source>Nothing has been played yet.</source>
+        <translation>Todavía no se ha jugado nada.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved.</source>
+        <translation>No se pudo guardar la repetición.</translation>
+    </message>
+    <message>
+        <source>Watch Replay</source>
+        <translation>Ver repetición</translation>
+    </message>
+    <message>
+        <source>This file cannot be watched: it is not a replay this game can play back.</source>
+        <translation>Este archivo no se puede ver: no es una repetición que este juego pueda reproducir.</translation>
+    </message>
+    <message>
+        <source>Replay: an arrow key takes over</source>
+        <translation>Repetición: una flecha toma el control</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="fr">
+<TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>AssistsDialog</name>
     <message>
@@ -156,93 +156,14 @@
     </message>
 </context>
 <context>
-    <name>ControlsDialog</name>
-    <message>
-        <source>Controls</source>
-        <translation>Commandes</translation>
-    </message>
-    <message>
-        <source>Key</source>
-        <translation>Touche</translation>
-    </message>
-    <message>
-        <source>Other key</source>
-        <translation>Autre touche</translation>
-    </message>
-    <message>
-        <source>Pad</source>
-        <translation>Manette</translation>
-    </message>
-    <message>
-        <source>Click a control, then press its key or pad button.</source>
-        <translation>Cliquez sur une commande, puis appuyez sur sa touche ou sur son bouton de manette.</translation>
-    </message>
-    <message>
-        <source>C&amp;lear</source>
-        <translation>&amp;Effacer</translation>
-    </message>
-    <message>
-        <source>&amp;Reset to Defaults</source>
-        <translation>&amp;Rétablir les réglages par défaut</translation>
-    </message>
-    <message>
-        <source>Press a button...</source>
-        <translation>Appuyez sur un bouton…</translation>
-    </message>
-    <message>
-        <source>Press a key...</source>
-        <translation>Appuyez sur une touche…</translation>
-    </message>
-    <message>
-        <source>Press a pad button for %1 (Escape: keep it).</source>
-        <translation>Appuyez sur un bouton de manette pour « %1 » (Échap&#xa0;: ne rien changer).</translation>
-    </message>
-    <message>
-        <source>Press a key for %1 (Escape: keep it).</source>
-        <translation>Appuyez sur une touche pour « %1 » (Échap&#xa0;: ne rien changer).</translation>
-    </message>
-    <message>
-        <source>Kept as it was.</source>
-        <translation>Rien n&apos;a changé.</translation>
-    </message>
-    <message>
-        <source>Nothing</source>
-        <translation>Rien</translation>
-    </message>
-    <message>
-        <source>%1 is already used for %2.</source>
-        <translation>%1 sert déjà pour « %2 ».</translation>
-    </message>
-    <message>
-        <source>Swap the two?</source>
-        <translation>Les échanger&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Nothing changed.</source>
-        <translation>Rien n&apos;a changé.</translation>
-    </message>
-    <message>
-        <source>%1 for %2 refused: %3.</source>
-        <translation>%1 refusé pour « %2 »&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <translation>%1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The default controls.</source>
-        <translation>Les commandes par défaut.</translation>
-    </message>
-</context>
-<context>
     <name>FrameView</name>
-    <message>
-        <source>Paused · %1 to go on</source>
-        <translation>Pause · %1 pour reprendre</translation>
-    </message>
     <message>
         <source>Paused</source>
         <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Paused · %1 to go on</source>
+        <translation>Pause · %1 pour reprendre</translation>
     </message>
     <message>
         <source>%1: new game</source>
@@ -276,14 +197,6 @@
         <translation>Recommencer le niveau</translation>
     </message>
     <message>
-        <source>Infinite Lives</source>
-        <translation>Vies infinies</translation>
-    </message>
-    <message>
-        <source>Turn on infinite lives? They stay on until the game ends, and levels finished with them keep no best time or best run.</source>
-        <translation>Activer les vies infinies&#xa0;? Elles restent actives jusqu’à la fin de la partie, et les niveaux terminés avec elles ne gardent ni record ni meilleure partie.</translation>
-    </message>
-    <message>
         <source>&amp;Continue</source>
         <translation>Contin&amp;uer</translation>
     </message>
@@ -312,6 +225,14 @@
         <translation>&amp;Quitter</translation>
     </message>
     <message>
+        <source>Infinite Lives</source>
+        <translation>Vies infinies</translation>
+    </message>
+    <message>
+        <source>Turn on infinite lives? They stay on until the game ends, and levels finished with them keep no best time or best run.</source>
+        <translation>Activer les vies infinies&#xa0;? Elles restent actives jusqu’à la fin de la partie, et les niveaux terminés avec elles ne gardent ni record ni meilleure partie.</translation>
+    </message>
+    <message>
         <source>Play Level Folder</source>
         <translation>Jouer un dossier de niveaux</translation>
     </message>
@@ -322,121 +243,6 @@
     <message>
         <source>Select File to Load</source>
         <translation>Choisir le fichier à charger</translation>
-    </message>
-    <message>
-        <source>S&amp;ave Replay...</source>
-        <translation>&amp;Enregistrer le replay…</translation>
-    </message>
-    <message>
-        <source>Save W&amp;hole Run...</source>
-        <translation>Enregistrer toute la p&amp;artie…</translation>
-    </message>
-    <message>
-        <source>Watch R&amp;eplay...</source>
-        <translation>Regarder un repla&amp;y…</translation>
-    </message>
-    <message>
-        <source>Replay Spee&amp;d</source>
-        <translation>Vi&amp;tesse du replay</translation>
-    </message>
-    <message>
-        <source>&amp;Normal</source>
-        <translation>&amp;Normale</translation>
-    </message>
-    <message>
-        <source>Replays</source>
-        <translation>Replays</translation>
-    </message>
-    <message>
-        <source>Save Replay</source>
-        <translation>Enregistrer le replay</translation>
-    </message>
-    <message>
-        <source>Watch Replay</source>
-        <translation>Regarder un replay</translation>
-    </message>
-    <message>
-        <source>&amp;Sound</source>
-        <translation>&amp;Son</translation>
-    </message>
-    <message>
-        <source>&amp;Volume</source>
-        <translation>Volu&amp;me</translation>
-    </message>
-</context>
-<context>
-    <name>GameWindow</name>
-    <message>
-        <source>Infinite lives</source>
-        <translation>Vies infinies</translation>
-    </message>
-    <message>
-        <source>Sound on</source>
-        <translation>Son activé</translation>
-    </message>
-    <message>
-        <source>Sound off</source>
-        <translation>Son coupé</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>The game cannot start where it was asked to.</source>
-        <translation>La partie ne peut pas commencer à l&apos;endroit demandé.</translation>
-    </message>
-    <message>
-        <source>Some files of this folder are not levels that can be played: they are left out.</source>
-        <translation>Certains fichiers de ce dossier ne sont pas des niveaux jouables&#xa0;: ils sont ignorés.</translation>
-    </message>
-    <message>
-        <source>No level in this folder can be played.</source>
-        <translation>Aucun niveau de ce dossier n&apos;est jouable.</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Charger un niveau</translation>
-    </message>
-    <message>
-        <source>C: continue at level %1</source>
-        <translation>C&#xa0;: continuer au niveau %1</translation>
-    </message>
-    <message>
-        <source>Play Level Folder</source>
-        <translation>Jouer un dossier de niveaux</translation>
-    </message>
-    <message>
-        <source>Best run</source>
-        <translation>Meilleure partie</translation>
-    </message>
-    <message>
-        <source>Save Replay</source>
-        <translation>Enregistrer le replay</translation>
-    </message>
-    <message>
-        <source>Nothing has been played yet.</source>
-        <translation>Rien n&apos;a encore été joué.</translation>
-    </message>
-    <message>
-        <source>The replay could not be saved.</source>
-        <translation>Le replay n&apos;a pas pu être enregistré.</translation>
-    </message>
-    <message>
-        <source>Watch Replay</source>
-        <translation>Regarder un replay</translation>
-    </message>
-    <message>
-        <source>This file cannot be watched: it is not a replay this game can play back.</source>
-        <translation>Impossible de regarder ce fichier&#xa0;: ce n&apos;est pas un replay que ce jeu sait lire.</translation>
-    </message>
-    <message>
-        <source>Replay: an arrow key takes over</source>
-        <translation>Replay&#xa0;: une flèche pour reprendre la main</translation>
     </message>
 </context>
 <context>
@@ -627,12 +433,12 @@ commencer la partie&#xa0;!</translation>
         <translation>%1 s</translation>
     </message>
     <message>
-        <source>Level %1: %2 (infinite lives: no best time)</source>
-        <translation>Niveau %1&#xa0;: %2 (vies infinies&#xa0;: pas de record)</translation>
-    </message>
-    <message>
         <source>Level %1: %2 (play-test: no best time)</source>
         <translation>Niveau %1&#xa0;: %2 (essai&#xa0;: pas de record)</translation>
+    </message>
+    <message>
+        <source>Level %1: %2 (infinite lives: no best time)</source>
+        <translation>Niveau %1&#xa0;: %2 (vies infinies&#xa0;: pas de record)</translation>
     </message>
     <message>
         <source>Level %1: %2 (new best)</source>
@@ -663,11 +469,57 @@ commencer la partie&#xa0;!</translation>
     </message>
 </context>
 <context>
-    <name>ViewMenu</name>
+    <name>ReplayMenu</name>
+    <message>
+        <source>S&amp;ave Replay...</source>
+        <translation>&amp;Enregistrer le replay…</translation>
+    </message>
+    <message>
+        <source>Save W&amp;hole Run...</source>
+        <translation>Enregistrer toute la p&amp;artie…</translation>
+    </message>
+    <message>
+        <source>Watch R&amp;eplay...</source>
+        <translation>Regarder un repla&amp;y…</translation>
+    </message>
+    <message>
+        <source>Replay Spee&amp;d</source>
+        <translation>Vi&amp;tesse du replay</translation>
+    </message>
+    <message>
+        <source>&amp;Normal</source>
+        <translation>&amp;Normale</translation>
+    </message>
     <message>
         <source>Show &amp;Best Run</source>
         <translation>Afficher la &amp;meilleure partie</translation>
     </message>
+    <message>
+        <source>Replays</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Enregistrer le replay</translation>
+    </message>
+    <message>
+        <source>Watch Replay</source>
+        <translation>Regarder un replay</translation>
+    </message>
+</context>
+<context>
+    <name>SoundMenu</name>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>Volu&amp;me</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
     <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
@@ -687,6 +539,163 @@ commencer la partie&#xa0;!</translation>
     <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
+    </message>
+</context>
+<context>
+    <name>ViewNotes</name>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+</context>
+<context>
+    <name>game::ControlsDialog</name>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Autre touche</translation>
+    </message>
+    <message>
+        <source>Pad</source>
+        <translation>Manette</translation>
+    </message>
+    <message>
+        <source>Click a control, then press its key or pad button.</source>
+        <translation>Cliquez sur une commande, puis appuyez sur sa touche ou sur son bouton de manette.</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Reset to Defaults</source>
+        <translation>&amp;Rétablir les réglages par défaut</translation>
+    </message>
+    <message>
+        <source>Press a button...</source>
+        <translation>Appuyez sur un bouton…</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Appuyez sur une touche…</translation>
+    </message>
+    <message>
+        <source>Press a pad button for %1 (Escape: keep it).</source>
+        <translation>Appuyez sur un bouton de manette pour « %1 » (Échap&#xa0;: ne rien changer).</translation>
+    </message>
+    <message>
+        <source>Press a key for %1 (Escape: keep it).</source>
+        <translation>Appuyez sur une touche pour « %1 » (Échap&#xa0;: ne rien changer).</translation>
+    </message>
+    <message>
+        <source>Kept as it was.</source>
+        <translation>Rien n&apos;a changé.</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <source>%1 is already used for %2.</source>
+        <translation>%1 sert déjà pour « %2 ».</translation>
+    </message>
+    <message>
+        <source>Swap the two?</source>
+        <translation>Les échanger&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Rien n&apos;a changé.</translation>
+    </message>
+    <message>
+        <source>%1 for %2 refused: %3.</source>
+        <translation>%1 refusé pour « %2 »&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The default controls.</source>
+        <translation>Les commandes par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>game::GameWindow</name>
+    <message>
+        <source>Infinite lives</source>
+        <translation>Vies infinies</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Some files of this folder are not levels that can be played: they are left out.</source>
+        <translation>Certains fichiers de ce dossier ne sont pas des niveaux jouables&#xa0;: ils sont ignorés.</translation>
+    </message>
+    <message>
+        <source>No level in this folder can be played.</source>
+        <translation>Aucun niveau de ce dossier n&apos;est jouable.</translation>
+    </message>
+    <message>
+        <source>The game cannot start where it was asked to.</source>
+        <translation>La partie ne peut pas commencer à l&apos;endroit demandé.</translation>
+    </message>
+    <message>
+        <source>Best run</source>
+        <translation>Meilleure partie</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Charger un niveau</translation>
+    </message>
+    <message>
+        <source>Play Level Folder</source>
+        <translation>Jouer un dossier de niveaux</translation>
+    </message>
+    <message>
+        <source>C: continue at level %1</source>
+        <translation>C&#xa0;: continuer au niveau %1</translation>
+    </message>
+    <message>
+        <source>Save Replay</source>
+        <translation>Enregistrer le replay</translation>
+    </message>
+    <message>
+        <source>Nothing has been played yet.</source>
+        <translation>Rien n&apos;a encore été joué.</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved.</source>
+        <translation>Le replay n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Watch Replay</source>
+        <translation>Regarder un replay</translation>
+    </message>
+    <message>
+        <source>This file cannot be watched: it is not a replay this game can play back.</source>
+        <translation>Impossible de regarder ce fichier&#xa0;: ce n&apos;est pas un replay que ce jeu sait lire.</translation>
+    </message>
+    <message>
+        <source>Replay: an arrow key takes over</source>
+        <translation>Replay&#xa0;: une flèche pour reprendre la main</translation>
     </message>
 </context>
 </TS>

@@ -9,41 +9,6 @@
     </message>
 </context>
 <context>
-    <name>CheckPanel</name>
-    <message>
-        <source>&amp;Level</source>
-        <translation>&amp;Level</translation>
-    </message>
-    <message>
-        <source>&amp;Check Level</source>
-        <translation>Level &amp;prüfen</translation>
-    </message>
-    <message>
-        <source>Check &amp;While Editing</source>
-        <translation>Beim &amp;Bearbeiten prüfen</translation>
-    </message>
-    <message>
-        <source>Play &amp;From Here</source>
-        <translation>&amp;Ab hier spielen</translation>
-    </message>
-    <message>
-        <source>Play to &amp;Here</source>
-        <translation>Bis &amp;hier spielen</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Check Overlay</source>
-        <translation>&amp;Prüfergebnis einblenden</translation>
-    </message>
-    <message>
-        <source>Play From Here: point at a cell of the level first</source>
-        <translation>Ab hier spielen: zuerst mit der Maus auf eine Zelle des Levels zeigen</translation>
-    </message>
-</context>
-<context>
     <name>CheckText</name>
     <message>
         <source>the search ran out of time</source>
@@ -62,22 +27,31 @@
         <translation>Schaffbar: %1 s Spielzeit, keine Sprünge</translation>
     </message>
     <message numerus="yes">
-        <source>Finishable: %1 s of play, tightest jump %n frame</source>
-        <translation>
-            <numerusform>Schaffbar: %1 s Spielzeit, knappster Sprung %n Frame</numerusform>
-            <numerusform>Schaffbar: %1 s Spielzeit, knappster Sprung %n Frames</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Finishable: %1 s of play, tightest jump %n frames</source>
+        <source>Finishable: %1 s of play, tightest jump %n frame(s)</source>
         <translation>
             <numerusform>Schaffbar: %1 s Spielzeit, knappster Sprung %n Frame</numerusform>
             <numerusform>Schaffbar: %1 s Spielzeit, knappster Sprung %n Frames</numerusform>
         </translation>
     </message>
     <message>
-        <source>Checking… %1 %</source>
-        <translation>Prüfe… %1 %</translation>
+        <source>Checking… %1 %: %2</source>
+        <translation>Prüfe… %1 %: %2</translation>
+    </message>
+    <message>
+        <source>exploring the level, %1 states</source>
+        <translation>durchsuche das Level, %1 Zustände</translation>
+    </message>
+    <message>
+        <source>playing the route</source>
+        <translation>spiele den Weg</translation>
+    </message>
+    <message>
+        <source>confirming the traps</source>
+        <translation>bestätige die Fallen</translation>
+    </message>
+    <message>
+        <source>finding the most forgiving route</source>
+        <translation>suche den nachsichtigsten Weg</translation>
     </message>
     <message>
         <source>Undecided: the game does not advance</source>
@@ -96,14 +70,7 @@
         <translation>; Fallen offen: %1</translation>
     </message>
     <message numerus="yes">
-        <source>; %n place where a player is stuck for good</source>
-        <translation>
-            <numerusform>; %n Stelle, an der man endgültig festsitzt</numerusform>
-            <numerusform>; %n Stellen, an denen man endgültig festsitzt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n places where a player is stuck for good</source>
+        <source>; %n place(s) where a player is stuck for good</source>
         <translation>
             <numerusform>; %n Stelle, an der man endgültig festsitzt</numerusform>
             <numerusform>; %n Stellen, an denen man endgültig festsitzt</numerusform>
@@ -119,6 +86,10 @@
     <message>
         <source>Level Size</source>
         <translation>Levelgröße</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Import String</source>
@@ -180,324 +151,39 @@
         <source>Paste</source>
         <translation>Einfügen</translation>
     </message>
-    <message>
-        <source>Revert</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-</context>
-<context>
-    <name>EditorWindow</name>
-    <message>
-        <source>Play</source>
-        <translation>Spielen</translation>
-    </message>
-    <message>
-        <source>Level not exported</source>
-        <translation>Level nicht exportiert</translation>
-    </message>
-    <message>
-        <source>This level cannot be written as a level string: %1</source>
-        <translation>Dieses Level lässt sich nicht als Levelcode schreiben: %1</translation>
-    </message>
-    <message>
-        <source>Copy Play Link</source>
-        <translation>Spiel-Link kopieren</translation>
-    </message>
-    <message>
-        <source>The address of Brindlemark&apos;s web page (asked once):</source>
-        <translation>Adresse der Brindlemark-Webseite (wird nur einmal gefragt):</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Unbenannt</translation>
-    </message>
-    <message>
-        <source>%1[*] - Level Editor</source>
-        <translation>%1[*] - Level-Editor</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Wiederholen: %1</translation>
-    </message>
-    <message>
-        <source>Level Size</source>
-        <translation>Levelgröße</translation>
-    </message>
-    <message>
-        <source>There is no level yet.</source>
-        <translation>Es gibt noch kein Level.</translation>
-    </message>
-    <message>
-        <source>Level not saved</source>
-        <translation>Level nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>Backup not written</source>
-        <translation>Sicherungskopie nicht geschrieben</translation>
-    </message>
-    <message>
-        <source>Level not imported</source>
-        <translation>Level nicht importiert</translation>
-    </message>
-    <message>
-        <source>Level cannot be saved</source>
-        <translation>Level kann nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Level not opened</source>
-        <translation>Level nicht geöffnet</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(keine)</translation>
-    </message>
-    <message>
-        <source>%1 no longer exists; it is taken off Recent Files.</source>
-        <translation>%1 gibt es nicht mehr; die Datei wird aus „Zuletzt geöffnet“ entfernt.</translation>
-    </message>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (Taste %2)</translation>
-    </message>
-    <message>
-        <source>Tiles</source>
-        <translation>Kacheln</translation>
-    </message>
-    <message>
-        <source>Erase tiles (X)</source>
-        <translation>Kacheln radieren (X)</translation>
-    </message>
-    <message>
-        <source>Sprites</source>
-        <translation>Sprites</translation>
-    </message>
-    <message>
-        <source>Erase sprites (X)</source>
-        <translation>Sprites radieren (X)</translation>
-    </message>
-    <message>
-        <source>Camera position:</source>
-        <translation>Kamera:</translation>
-    </message>
-    <message>
-        <source>New Level</source>
-        <translation>Neues Level</translation>
-    </message>
-    <message>
-        <source>Export String</source>
-        <translation>Code exportieren</translation>
-    </message>
-    <message>
-        <source>Import String</source>
-        <translation>Code importieren</translation>
-    </message>
-    <message>
-        <source>width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>The width New Level starts from</source>
-        <translation>Die Breite, mit der „Neues Level“ beginnt</translation>
-    </message>
-    <message>
-        <source>The height New Level starts from</source>
-        <translation>Die Höhe, mit der „Neues Level“ beginnt</translation>
-    </message>
-    <message>
-        <source>Copy -&gt;</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswahl</translation>
-    </message>
-    <message>
-        <source>Select, move and copy a rectangle (S)</source>
-        <translation>Ein Rechteck auswählen, verschieben und kopieren (S)</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;New…</source>
-        <translation>&amp;Neu…</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Speichern &amp;unter…</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>Ö&amp;ffnen…</translation>
-    </message>
-    <message>
-        <source>&amp;Recent Files</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Level &amp;Size…</source>
-        <translation>Level&amp;größe…</translation>
-    </message>
-    <message>
-        <source>&amp;Flood Fill</source>
-        <translation>&amp;Füllen</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Radiergummi</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Vergrößern</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Ver&amp;kleinern</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Level</source>
-        <translation>&amp;Ganzes Level</translation>
-    </message>
-    <message>
-        <source>Show &amp;Passable</source>
-        <translation>&amp;Begehbares zeigen</translation>
-    </message>
-    <message>
-        <source>%1 (key %2): the player passes through it</source>
-        <translation>%1 (Taste %2): die Spielfigur geht hindurch</translation>
-    </message>
-    <message>
-        <source>&amp;Grid</source>
-        <translation>&amp;Raster</translation>
-    </message>
-    <message>
-        <source>&amp;Level</source>
-        <translation>&amp;Level</translation>
-    </message>
-    <message>
-        <source>&amp;Play</source>
-        <translation>&amp;Spielen</translation>
-    </message>
-    <message>
-        <source>Copy Play &amp;Link</source>
-        <translation>Spiel-&amp;Link kopieren</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect Tool</source>
-        <translation>&amp;Auswahlwerkzeug</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Alles a&amp;uswählen</translation>
-    </message>
-    <message>
-        <source>Select &amp;None</source>
-        <translation>Auswahl aufhebe&amp;n</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Aus&amp;schneiden</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>E&amp;infügen</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Horizontal</source>
-        <translation>&amp;Horizontal spiegeln</translation>
-    </message>
-    <message>
-        <source>Replace T&amp;ile…</source>
-        <translation>Kachel &amp;ersetzen…</translation>
-    </message>
-    <message>
-        <source>Til&amp;es</source>
-        <translation>Ka&amp;cheln</translation>
-    </message>
-    <message>
-        <source>Level not restored</source>
-        <translation>Level nicht wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>This level has no file yet, so it has no backups.</source>
-        <translation>Dieses Level hat noch keine Datei und daher keine Sicherungen.</translation>
-    </message>
-    <message>
-        <source>There is no backup of %1.</source>
-        <translation>Es gibt keine Sicherung von %1.</translation>
-    </message>
-    <message>
-        <source>Level not reverted</source>
-        <translation>Level nicht zurückgesetzt</translation>
-    </message>
-    <message>
-        <source>Re&amp;vert…</source>
-        <translation>Zu&amp;rücksetzen…</translation>
-    </message>
-    <message>
-        <source>Play link copied</source>
-        <translation>Spiel-Link kopiert</translation>
-    </message>
 </context>
 <context>
     <name>Gestures</name>
     <message numerus="yes">
-        <source>%n sprite outside the level dropped</source>
+        <source>%n sprite(s) replaced</source>
+        <translation>
+            <numerusform>%n Sprite ersetzt</numerusform>
+            <numerusform>%n Sprites ersetzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the player&apos;s marker stays where it was</source>
+        <translation>die Startmarke des Spielers bleibt, wo sie war</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sprite(s) outside the level dropped</source>
         <translation>
             <numerusform>%n Sprite außerhalb des Levels verworfen</numerusform>
             <numerusform>%n Sprites außerhalb des Levels verworfen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sprites outside the level dropped</source>
+        <source>Cut %1 × %2 cells, %n sprite(s)</source>
         <translation>
-            <numerusform>%n Sprite außerhalb des Levels verworfen</numerusform>
-            <numerusform>%n Sprites außerhalb des Levels verworfen</numerusform>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprite(s)</source>
+        <translation>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprite</numerusform>
+            <numerusform>%1 × %2 Zellen kopiert, %n Sprites</numerusform>
         </translation>
     </message>
     <message>
@@ -509,14 +195,7 @@
         <translation>Klicken setzt das Stück ab, Escape verwirft es</translation>
     </message>
     <message numerus="yes">
-        <source>%n cell</source>
-        <translation>
-            <numerusform>%n Zelle</numerusform>
-            <numerusform>%n Zellen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
+        <source>%n cell(s)</source>
         <translation>
             <numerusform>%n Zelle</numerusform>
             <numerusform>%n Zellen</numerusform>
@@ -526,66 +205,13 @@
         <source>Nothing selected</source>
         <translation>Nichts ausgewählt</translation>
     </message>
-    <message numerus="yes">
-        <source>%n sprite replaced</source>
-        <translation>
-            <numerusform>%n Sprite ersetzt</numerusform>
-            <numerusform>%n Sprites ersetzt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sprites replaced</source>
-        <translation>
-            <numerusform>%n Sprite ersetzt</numerusform>
-            <numerusform>%n Sprites ersetzt</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the player&apos;s marker stays where it was</source>
-        <translation>die Startmarke des Spielers bleibt, wo sie war</translation>
-    </message>
-    <message numerus="yes">
-        <source>Cut %1 × %2 cells, %n sprite</source>
-        <translation>
-            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprite</numerusform>
-            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cut %1 × %2 cells, %n sprites</source>
-        <translation>
-            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprite</numerusform>
-            <numerusform>%1 × %2 Zellen ausgeschnitten, %n Sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Copied %1 × %2 cells, %n sprite</source>
-        <translation>
-            <numerusform>%1 × %2 Zellen kopiert, %n Sprite</numerusform>
-            <numerusform>%1 × %2 Zellen kopiert, %n Sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Copied %1 × %2 cells, %n sprites</source>
-        <translation>
-            <numerusform>%1 × %2 Zellen kopiert, %n Sprite</numerusform>
-            <numerusform>%1 × %2 Zellen kopiert, %n Sprites</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>LevelCheck</name>
-    <message>
-        <source>Cannot be checked: %1</source>
-        <translation>Nicht prüfbar: %1</translation>
-    </message>
-    <message>
-        <source>Changed since checked. %1</source>
-        <translation>Seit der Prüfung geändert. %1</translation>
-    </message>
 </context>
 <context>
     <name>LevelFiles</name>
+    <message>
+        <source>The backup copy %1 could not be written: %2</source>
+        <translation>Die Sicherungskopie %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
     <message>
         <source>there is no level yet: make one with New or open one</source>
         <translation>es gibt noch kein Level: mit „Neu“ eins anlegen oder eins öffnen</translation>
@@ -595,8 +221,8 @@
         <translation>Dieses Level lässt sich nicht als Levelcode schreiben: %1</translation>
     </message>
     <message>
-        <source>The backup copy %1 could not be written: %2</source>
-        <translation>Die Sicherungskopie %1 konnte nicht geschrieben werden: %2</translation>
+        <source>What %1 held could not be kept: %2</source>
+        <translation>Der bisherige Inhalt von %1 konnte nicht gesichert werden: %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
@@ -605,10 +231,6 @@
     <message>
         <source>This level can be edited but not saved as it is: %1</source>
         <translation>Dieses Level lässt sich bearbeiten, aber so nicht speichern: %1</translation>
-    </message>
-    <message>
-        <source>What %1 held could not be kept: %2</source>
-        <translation>Der bisherige Inhalt von %1 konnte nicht gesichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -715,57 +337,6 @@
     </message>
 </context>
 <context>
-    <name>LevelSizeDialog</name>
-    <message>
-        <source>Level is too small.</source>
-        <translation>Das Level ist zu klein.</translation>
-    </message>
-    <message>
-        <source>The width and height of the level must both be at least %1</source>
-        <translation>Breite und Höhe des Levels müssen beide mindestens %1 sein</translation>
-    </message>
-    <message>
-        <source>Level is too big.</source>
-        <translation>Das Level ist zu groß.</translation>
-    </message>
-    <message>
-        <source>The width and height of the level can be at most %1, or the level cannot be saved</source>
-        <translation>Breite und Höhe des Levels dürfen höchstens %1 sein, sonst lässt es sich nicht speichern</translation>
-    </message>
-    <message>
-        <source>A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles</source>
-        <translation>Ein Level mit %1 x %2 = %3 Kacheln lässt sich nicht speichern; ein Level fasst höchstens %4 Kacheln</translation>
-    </message>
-    <message>
-        <source>Level Size</source>
-        <translation>Levelgröße</translation>
-    </message>
-    <message>
-        <source>How big (in tiles) should the level be?</source>
-        <translation>Wie groß (in Kacheln) soll das Level sein?</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>gives %1 × %2 cells</source>
-        <translation>ergibt %1 × %2 Zellen</translation>
-    </message>
-</context>
-<context>
     <name>LevelView</name>
     <message>
         <source>No level yet.
@@ -789,6 +360,10 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
     <message>
         <source>The game (%1) was not found beside the editor in %2.</source>
         <translation>Das Spiel (%1) liegt nicht neben dem Editor in %2.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>The level could not be written for the game: %1</source>
@@ -840,6 +415,22 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
         <source>&amp;Revert</source>
         <translation>&amp;Zurücksetzen</translation>
     </message>
+    <message>
+        <source>Revert</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>This level has no file yet, so it has no backups.</source>
+        <translation>Dieses Level hat noch keine Datei und daher keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>There is no backup of %1.</source>
+        <translation>Es gibt keine Sicherung von %1.</translation>
+    </message>
+    <message>
+        <source>Level not reverted</source>
+        <translation>Level nicht zurückgesetzt</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -888,14 +479,7 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
         <translation>Extraleben</translation>
     </message>
     <message numerus="yes">
-        <source>%n sprite</source>
-        <translation>
-            <numerusform>%n Sprite</numerusform>
-            <numerusform>%n Sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sprites</source>
+        <source>%n sprite(s)</source>
         <translation>
             <numerusform>%n Sprite</numerusform>
             <numerusform>%n Sprites</numerusform>
@@ -952,6 +536,397 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
     <message>
         <source>Level %1 x %2</source>
         <translation>Level %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayout</name>
+    <message>
+        <source>%1 (key %2): the player passes through it</source>
+        <translation>%1 (Taste %2): die Spielfigur geht hindurch</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (Taste %2)</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Erase tiles (X)</source>
+        <translation>Kacheln radieren (X)</translation>
+    </message>
+    <message>
+        <source>Sprites</source>
+        <translation>Sprites</translation>
+    </message>
+    <message>
+        <source>Erase sprites (X)</source>
+        <translation>Sprites radieren (X)</translation>
+    </message>
+    <message>
+        <source>Camera position:</source>
+        <translation>Kamera:</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
+        <source>Export String</source>
+        <translation>Code exportieren</translation>
+    </message>
+    <message>
+        <source>Import String</source>
+        <translation>Code importieren</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>The width New Level starts from</source>
+        <translation>Die Breite, mit der „Neues Level“ beginnt</translation>
+    </message>
+    <message>
+        <source>The height New Level starts from</source>
+        <translation>Die Höhe, mit der „Neues Level“ beginnt</translation>
+    </message>
+    <message>
+        <source>Copy -&gt;</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Select, move and copy a rectangle (S)</source>
+        <translation>Ein Rechteck auswählen, verschieben und kopieren (S)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New…</source>
+        <translation>&amp;Neu…</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert…</source>
+        <translation>Zu&amp;rücksetzen…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Level &amp;Size…</source>
+        <translation>Level&amp;größe…</translation>
+    </message>
+    <message>
+        <source>&amp;Flood Fill</source>
+        <translation>&amp;Füllen</translation>
+    </message>
+    <message>
+        <source>Til&amp;es</source>
+        <translation>Ka&amp;cheln</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radiergummi</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Level</source>
+        <translation>&amp;Ganzes Level</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Raster</translation>
+    </message>
+    <message>
+        <source>Show &amp;Passable</source>
+        <translation>&amp;Begehbares zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>Copy Play &amp;Link</source>
+        <translation>Spiel-&amp;Link kopieren</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect Tool</source>
+        <translation>&amp;Auswahlwerkzeug</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Auswahl aufhebe&amp;n</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontal</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Replace T&amp;ile…</source>
+        <translation>Kachel &amp;ersetzen…</translation>
+    </message>
+</context>
+<context>
+    <name>editor::CheckPanel</name>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>Level &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Check &amp;While Editing</source>
+        <translation>Beim &amp;Bearbeiten prüfen</translation>
+    </message>
+    <message>
+        <source>Play &amp;From Here</source>
+        <translation>&amp;Ab hier spielen</translation>
+    </message>
+    <message>
+        <source>Play to &amp;Here</source>
+        <translation>Bis &amp;hier spielen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Check Overlay</source>
+        <translation>&amp;Prüfergebnis einblenden</translation>
+    </message>
+    <message>
+        <source>Play From Here: point at a cell of the level first</source>
+        <translation>Ab hier spielen: zuerst mit der Maus auf eine Zelle des Levels zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>editor::EditorWindow</name>
+    <message>
+        <source>This level cannot be written as a level string: %1</source>
+        <translation>Dieses Level lässt sich nicht als Levelcode schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Level not exported</source>
+        <translation>Level nicht exportiert</translation>
+    </message>
+    <message>
+        <source>Copy Play Link</source>
+        <translation>Spiel-Link kopieren</translation>
+    </message>
+    <message>
+        <source>The address of Brindlemark&apos;s web page (asked once):</source>
+        <translation>Adresse der Brindlemark-Webseite (wird nur einmal gefragt):</translation>
+    </message>
+    <message>
+        <source>Play link copied</source>
+        <translation>Spiel-Link kopiert</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1[*] - Level Editor</source>
+        <translation>%1[*] - Level-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Level Size</source>
+        <translation>Levelgröße</translation>
+    </message>
+    <message>
+        <source>There is no level yet.</source>
+        <translation>Es gibt noch kein Level.</translation>
+    </message>
+    <message>
+        <source>Level not saved</source>
+        <translation>Level nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Backup not written</source>
+        <translation>Sicherungskopie nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>Level not imported</source>
+        <translation>Level nicht importiert</translation>
+    </message>
+    <message>
+        <source>Level cannot be saved</source>
+        <translation>Level kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Level nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off Recent Files.</source>
+        <translation>%1 gibt es nicht mehr; die Datei wird aus „Zuletzt geöffnet“ entfernt.</translation>
+    </message>
+    <message>
+        <source>Level not restored</source>
+        <translation>Level nicht wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>editor::LevelCheck</name>
+    <message>
+        <source>Cannot be checked: %1</source>
+        <translation>Nicht prüfbar: %1</translation>
+    </message>
+    <message>
+        <source>Changed since checked. %1</source>
+        <translation>Seit der Prüfung geändert. %1</translation>
+    </message>
+</context>
+<context>
+    <name>editor::LevelSizeDialog</name>
+    <message>
+        <source>Level is too small.</source>
+        <translation>Das Level ist zu klein.</translation>
+    </message>
+    <message>
+        <source>The width and height of the level must both be at least %1</source>
+        <translation>Breite und Höhe des Levels müssen beide mindestens %1 sein</translation>
+    </message>
+    <message>
+        <source>Level is too big.</source>
+        <translation>Das Level ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The width and height of the level can be at most %1, or the level cannot be saved</source>
+        <translation>Breite und Höhe des Levels dürfen höchstens %1 sein, sonst lässt es sich nicht speichern</translation>
+    </message>
+    <message>
+        <source>A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles</source>
+        <translation>Ein Level mit %1 x %2 = %3 Kacheln lässt sich nicht speichern; ein Level fasst höchstens %4 Kacheln</translation>
+    </message>
+    <message>
+        <source>Level Size</source>
+        <translation>Levelgröße</translation>
+    </message>
+    <message>
+        <source>How big (in tiles) should the level be?</source>
+        <translation>Wie groß (in Kacheln) soll das Level sein?</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>gives %1 × %2 cells</source>
+        <translation>ergibt %1 × %2 Zellen</translation>
     </message>
 </context>
 </TS>

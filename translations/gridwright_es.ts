@@ -9,41 +9,6 @@
     </message>
 </context>
 <context>
-    <name>CheckPanel</name>
-    <message>
-        <source>&amp;Level</source>
-        <translation>&amp;Nivel</translation>
-    </message>
-    <message>
-        <source>&amp;Check Level</source>
-        <translation>&amp;Comprobar nivel</translation>
-    </message>
-    <message>
-        <source>Check &amp;While Editing</source>
-        <translation>Comprobar al &amp;editar</translation>
-    </message>
-    <message>
-        <source>Play &amp;From Here</source>
-        <translation>Jugar &amp;desde aquí</translation>
-    </message>
-    <message>
-        <source>Play to &amp;Here</source>
-        <translation>Jugar &amp;hasta aquí</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>&amp;Check Overlay</source>
-        <translation>&amp;Mostrar comprobación</translation>
-    </message>
-    <message>
-        <source>Play From Here: point at a cell of the level first</source>
-        <translation>Jugar desde aquí: primero señala una casilla del nivel</translation>
-    </message>
-</context>
-<context>
     <name>CheckText</name>
     <message>
         <source>the search ran out of time</source>
@@ -62,22 +27,31 @@
         <translation>Superable: %1 s de juego, sin saltos</translation>
     </message>
     <message numerus="yes">
-        <source>Finishable: %1 s of play, tightest jump %n frame</source>
-        <translation>
-            <numerusform>Superable: %1 s de juego, salto más ajustado %n fotograma</numerusform>
-            <numerusform>Superable: %1 s de juego, salto más ajustado %n fotogramas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Finishable: %1 s of play, tightest jump %n frames</source>
+        <source>Finishable: %1 s of play, tightest jump %n frame(s)</source>
         <translation>
             <numerusform>Superable: %1 s de juego, salto más ajustado %n fotograma</numerusform>
             <numerusform>Superable: %1 s de juego, salto más ajustado %n fotogramas</numerusform>
         </translation>
     </message>
     <message>
-        <source>Checking… %1 %</source>
-        <translation>Comprobando… %1 %</translation>
+        <source>Checking… %1 %: %2</source>
+        <translation>Comprobando… %1 %: %2</translation>
+    </message>
+    <message>
+        <source>exploring the level, %1 states</source>
+        <translation>explorando el nivel, %1 estados</translation>
+    </message>
+    <message>
+        <source>playing the route</source>
+        <translation>jugando la ruta</translation>
+    </message>
+    <message>
+        <source>confirming the traps</source>
+        <translation>confirmando las trampas</translation>
+    </message>
+    <message>
+        <source>finding the most forgiving route</source>
+        <translation>buscando la ruta más indulgente</translation>
     </message>
     <message>
         <source>Undecided: the game does not advance</source>
@@ -96,14 +70,7 @@
         <translation>; trampas sin decidir: %1</translation>
     </message>
     <message numerus="yes">
-        <source>; %n place where a player is stuck for good</source>
-        <translation>
-            <numerusform>; %n lugar donde el jugador queda atrapado para siempre</numerusform>
-            <numerusform>; %n lugares donde el jugador queda atrapado para siempre</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n places where a player is stuck for good</source>
+        <source>; %n place(s) where a player is stuck for good</source>
         <translation>
             <numerusform>; %n lugar donde el jugador queda atrapado para siempre</numerusform>
             <numerusform>; %n lugares donde el jugador queda atrapado para siempre</numerusform>
@@ -119,6 +86,10 @@
     <message>
         <source>Level Size</source>
         <translation>Tamaño del nivel</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Revertir</translation>
     </message>
     <message>
         <source>Import String</source>
@@ -180,324 +151,39 @@
         <source>Paste</source>
         <translation>Pegar</translation>
     </message>
-    <message>
-        <source>Revert</source>
-        <translation>Revertir</translation>
-    </message>
-</context>
-<context>
-    <name>EditorWindow</name>
-    <message>
-        <source>Play</source>
-        <translation>Jugar</translation>
-    </message>
-    <message>
-        <source>Level not exported</source>
-        <translation>Nivel no exportado</translation>
-    </message>
-    <message>
-        <source>This level cannot be written as a level string: %1</source>
-        <translation>Este nivel no se puede escribir como código de nivel: %1</translation>
-    </message>
-    <message>
-        <source>Copy Play Link</source>
-        <translation>Copiar enlace de juego</translation>
-    </message>
-    <message>
-        <source>The address of Brindlemark&apos;s web page (asked once):</source>
-        <translation>Dirección de la página web de Brindlemark (se pregunta una sola vez):</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Sin título</translation>
-    </message>
-    <message>
-        <source>%1[*] - Level Editor</source>
-        <translation>%1[*] - Editor de niveles</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Deshacer: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Rehacer: %1</translation>
-    </message>
-    <message>
-        <source>Level Size</source>
-        <translation>Tamaño del nivel</translation>
-    </message>
-    <message>
-        <source>There is no level yet.</source>
-        <translation>Todavía no hay ningún nivel.</translation>
-    </message>
-    <message>
-        <source>Level not saved</source>
-        <translation>Nivel no guardado</translation>
-    </message>
-    <message>
-        <source>Backup not written</source>
-        <translation>Copia de seguridad no escrita</translation>
-    </message>
-    <message>
-        <source>Level not imported</source>
-        <translation>Nivel no importado</translation>
-    </message>
-    <message>
-        <source>Level cannot be saved</source>
-        <translation>El nivel no se puede guardar</translation>
-    </message>
-    <message>
-        <source>Level not opened</source>
-        <translation>Nivel no abierto</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(ninguno)</translation>
-    </message>
-    <message>
-        <source>%1 no longer exists; it is taken off Recent Files.</source>
-        <translation>%1 ya no existe; se quita de Archivos recientes.</translation>
-    </message>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (tecla %2)</translation>
-    </message>
-    <message>
-        <source>Tiles</source>
-        <translation>Bloques</translation>
-    </message>
-    <message>
-        <source>Erase tiles (X)</source>
-        <translation>Borrar bloques (X)</translation>
-    </message>
-    <message>
-        <source>Sprites</source>
-        <translation>Sprites</translation>
-    </message>
-    <message>
-        <source>Erase sprites (X)</source>
-        <translation>Borrar sprites (X)</translation>
-    </message>
-    <message>
-        <source>Camera position:</source>
-        <translation>Cámara:</translation>
-    </message>
-    <message>
-        <source>New Level</source>
-        <translation>Nuevo nivel</translation>
-    </message>
-    <message>
-        <source>Export String</source>
-        <translation>Exportar código</translation>
-    </message>
-    <message>
-        <source>Import String</source>
-        <translation>Importar código</translation>
-    </message>
-    <message>
-        <source>width</source>
-        <translation>ancho</translation>
-    </message>
-    <message>
-        <source>height</source>
-        <translation>alto</translation>
-    </message>
-    <message>
-        <source>The width New Level starts from</source>
-        <translation>El ancho con el que empieza «Nuevo nivel»</translation>
-    </message>
-    <message>
-        <source>The height New Level starts from</source>
-        <translation>El alto con el que empieza «Nuevo nivel»</translation>
-    </message>
-    <message>
-        <source>Copy -&gt;</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Elegir</translation>
-    </message>
-    <message>
-        <source>Select, move and copy a rectangle (S)</source>
-        <translation>Seleccionar, mover y copiar un rectángulo (S)</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;New…</source>
-        <translation>&amp;Nuevo…</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Guardar &amp;como…</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Abrir…</translation>
-    </message>
-    <message>
-        <source>&amp;Recent Files</source>
-        <translation>Archivos &amp;recientes</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>Level &amp;Size…</source>
-        <translation>&amp;Tamaño del nivel…</translation>
-    </message>
-    <message>
-        <source>&amp;Flood Fill</source>
-        <translation>Re&amp;llenar</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Goma</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>&amp;Acercar</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>A&amp;lejar</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Level</source>
-        <translation>Ajustar al &amp;nivel</translation>
-    </message>
-    <message>
-        <source>Show &amp;Passable</source>
-        <translation>Mostrar lo a&amp;travesable</translation>
-    </message>
-    <message>
-        <source>%1 (key %2): the player passes through it</source>
-        <translation>%1 (tecla %2): el jugador la atraviesa</translation>
-    </message>
-    <message>
-        <source>&amp;Grid</source>
-        <translation>&amp;Cuadrícula</translation>
-    </message>
-    <message>
-        <source>&amp;Level</source>
-        <translation>&amp;Nivel</translation>
-    </message>
-    <message>
-        <source>&amp;Play</source>
-        <translation>&amp;Jugar</translation>
-    </message>
-    <message>
-        <source>Copy Play &amp;Link</source>
-        <translation>Copiar en&amp;lace de juego</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect Tool</source>
-        <translation>Herramienta de &amp;selección</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Seleccionar t&amp;odo</translation>
-    </message>
-    <message>
-        <source>Select &amp;None</source>
-        <translation>&amp;Quitar selección</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Cortar</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>Co&amp;piar</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Pe&amp;gar</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Horizontal</source>
-        <translation>Voltear &amp;horizontalmente</translation>
-    </message>
-    <message>
-        <source>Replace T&amp;ile…</source>
-        <translation>Reempla&amp;zar bloque…</translation>
-    </message>
-    <message>
-        <source>Til&amp;es</source>
-        <translation>&amp;Bloques</translation>
-    </message>
-    <message>
-        <source>Level not restored</source>
-        <translation>Nivel no restaurado</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Revertir</translation>
-    </message>
-    <message>
-        <source>This level has no file yet, so it has no backups.</source>
-        <translation>Este nivel aún no tiene archivo, así que no tiene copias de seguridad.</translation>
-    </message>
-    <message>
-        <source>There is no backup of %1.</source>
-        <translation>No hay ninguna copia de seguridad de %1.</translation>
-    </message>
-    <message>
-        <source>Level not reverted</source>
-        <translation>Nivel no revertido</translation>
-    </message>
-    <message>
-        <source>Re&amp;vert…</source>
-        <translation>Re&amp;vertir…</translation>
-    </message>
-    <message>
-        <source>Play link copied</source>
-        <translation>Enlace de juego copiado</translation>
-    </message>
 </context>
 <context>
     <name>Gestures</name>
     <message numerus="yes">
-        <source>%n sprite outside the level dropped</source>
+        <source>%n sprite(s) replaced</source>
+        <translation>
+            <numerusform>%n sprite sustituido</numerusform>
+            <numerusform>%n sprites sustituidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the player&apos;s marker stays where it was</source>
+        <translation>la marca del jugador se queda donde estaba</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sprite(s) outside the level dropped</source>
         <translation>
             <numerusform>%n sprite fuera del nivel descartado</numerusform>
             <numerusform>%n sprites fuera del nivel descartados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sprites outside the level dropped</source>
+        <source>Cut %1 × %2 cells, %n sprite(s)</source>
         <translation>
-            <numerusform>%n sprite fuera del nivel descartado</numerusform>
-            <numerusform>%n sprites fuera del nivel descartados</numerusform>
+            <numerusform>%1 × %2 celdas cortadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas cortadas, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprite(s)</source>
+        <translation>
+            <numerusform>%1 × %2 celdas copiadas, %n sprite</numerusform>
+            <numerusform>%1 × %2 celdas copiadas, %n sprites</numerusform>
         </translation>
     </message>
     <message>
@@ -509,14 +195,7 @@
         <translation>Haz clic para colocar la pieza, Escape para descartarla</translation>
     </message>
     <message numerus="yes">
-        <source>%n cell</source>
-        <translation>
-            <numerusform>%n casilla</numerusform>
-            <numerusform>%n casillas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
+        <source>%n cell(s)</source>
         <translation>
             <numerusform>%n casilla</numerusform>
             <numerusform>%n casillas</numerusform>
@@ -526,66 +205,13 @@
         <source>Nothing selected</source>
         <translation>No hay nada seleccionado</translation>
     </message>
-    <message numerus="yes">
-        <source>%n sprite replaced</source>
-        <translation>
-            <numerusform>%n sprite sustituido</numerusform>
-            <numerusform>%n sprites sustituidos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sprites replaced</source>
-        <translation>
-            <numerusform>%n sprite sustituido</numerusform>
-            <numerusform>%n sprites sustituidos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the player&apos;s marker stays where it was</source>
-        <translation>la marca del jugador se queda donde estaba</translation>
-    </message>
-    <message numerus="yes">
-        <source>Cut %1 × %2 cells, %n sprite</source>
-        <translation>
-            <numerusform>%1 × %2 celdas cortadas, %n sprite</numerusform>
-            <numerusform>%1 × %2 celdas cortadas, %n sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cut %1 × %2 cells, %n sprites</source>
-        <translation>
-            <numerusform>%1 × %2 celdas cortadas, %n sprite</numerusform>
-            <numerusform>%1 × %2 celdas cortadas, %n sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Copied %1 × %2 cells, %n sprite</source>
-        <translation>
-            <numerusform>%1 × %2 celdas copiadas, %n sprite</numerusform>
-            <numerusform>%1 × %2 celdas copiadas, %n sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Copied %1 × %2 cells, %n sprites</source>
-        <translation>
-            <numerusform>%1 × %2 celdas copiadas, %n sprite</numerusform>
-            <numerusform>%1 × %2 celdas copiadas, %n sprites</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>LevelCheck</name>
-    <message>
-        <source>Cannot be checked: %1</source>
-        <translation>No se puede comprobar: %1</translation>
-    </message>
-    <message>
-        <source>Changed since checked. %1</source>
-        <translation>Cambiado desde la comprobación. %1</translation>
-    </message>
 </context>
 <context>
     <name>LevelFiles</name>
+    <message>
+        <source>The backup copy %1 could not be written: %2</source>
+        <translation>No se pudo escribir la copia de seguridad %1: %2</translation>
+    </message>
     <message>
         <source>there is no level yet: make one with New or open one</source>
         <translation>todavía no hay ningún nivel: crea uno con Nuevo o abre uno</translation>
@@ -595,8 +221,8 @@
         <translation>Este nivel no se puede escribir como código de nivel: %1</translation>
     </message>
     <message>
-        <source>The backup copy %1 could not be written: %2</source>
-        <translation>No se pudo escribir la copia de seguridad %1: %2</translation>
+        <source>What %1 held could not be kept: %2</source>
+        <translation>No se pudo guardar lo que contenía %1: %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
@@ -605,10 +231,6 @@
     <message>
         <source>This level can be edited but not saved as it is: %1</source>
         <translation>Este nivel se puede editar, pero no guardar tal como está: %1</translation>
-    </message>
-    <message>
-        <source>What %1 held could not be kept: %2</source>
-        <translation>No se pudo guardar lo que contenía %1: %2</translation>
     </message>
 </context>
 <context>
@@ -715,57 +337,6 @@
     </message>
 </context>
 <context>
-    <name>LevelSizeDialog</name>
-    <message>
-        <source>Level is too small.</source>
-        <translation>El nivel es demasiado pequeño.</translation>
-    </message>
-    <message>
-        <source>The width and height of the level must both be at least %1</source>
-        <translation>El ancho y el alto del nivel deben ser ambos de al menos %1</translation>
-    </message>
-    <message>
-        <source>Level is too big.</source>
-        <translation>El nivel es demasiado grande.</translation>
-    </message>
-    <message>
-        <source>The width and height of the level can be at most %1, or the level cannot be saved</source>
-        <translation>El ancho y el alto del nivel pueden ser como mucho %1; si no, el nivel no se puede guardar</translation>
-    </message>
-    <message>
-        <source>A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles</source>
-        <translation>Un nivel de %1 x %2 = %3 bloques no se puede guardar; un nivel admite como mucho %4 bloques</translation>
-    </message>
-    <message>
-        <source>Level Size</source>
-        <translation>Tamaño del nivel</translation>
-    </message>
-    <message>
-        <source>How big (in tiles) should the level be?</source>
-        <translation>¿Qué tamaño (en bloques) tendrá el nivel?</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ancho</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>gives %1 × %2 cells</source>
-        <translation>da %1 × %2 casillas</translation>
-    </message>
-</context>
-<context>
     <name>LevelView</name>
     <message>
         <source>No level yet.
@@ -789,6 +360,10 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
     <message>
         <source>The game (%1) was not found beside the editor in %2.</source>
         <translation>No se encontró el juego (%1) junto al editor en %2.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>The level could not be written for the game: %1</source>
@@ -840,6 +415,22 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
         <source>&amp;Revert</source>
         <translation>&amp;Revertir</translation>
     </message>
+    <message>
+        <source>Revert</source>
+        <translation>Revertir</translation>
+    </message>
+    <message>
+        <source>This level has no file yet, so it has no backups.</source>
+        <translation>Este nivel aún no tiene archivo, así que no tiene copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>There is no backup of %1.</source>
+        <translation>No hay ninguna copia de seguridad de %1.</translation>
+    </message>
+    <message>
+        <source>Level not reverted</source>
+        <translation>Nivel no revertido</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -888,14 +479,7 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
         <translation>Vida extra</translation>
     </message>
     <message numerus="yes">
-        <source>%n sprite</source>
-        <translation>
-            <numerusform>%n sprite</numerusform>
-            <numerusform>%n sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sprites</source>
+        <source>%n sprite(s)</source>
         <translation>
             <numerusform>%n sprite</numerusform>
             <numerusform>%n sprites</numerusform>
@@ -952,6 +536,397 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
     <message>
         <source>Level %1 x %2</source>
         <translation>Nivel %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayout</name>
+    <message>
+        <source>%1 (key %2): the player passes through it</source>
+        <translation>%1 (tecla %2): el jugador la atraviesa</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (tecla %2)</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Bloques</translation>
+    </message>
+    <message>
+        <source>Erase tiles (X)</source>
+        <translation>Borrar bloques (X)</translation>
+    </message>
+    <message>
+        <source>Sprites</source>
+        <translation>Sprites</translation>
+    </message>
+    <message>
+        <source>Erase sprites (X)</source>
+        <translation>Borrar sprites (X)</translation>
+    </message>
+    <message>
+        <source>Camera position:</source>
+        <translation>Cámara:</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <translation>Nuevo nivel</translation>
+    </message>
+    <message>
+        <source>Export String</source>
+        <translation>Exportar código</translation>
+    </message>
+    <message>
+        <source>Import String</source>
+        <translation>Importar código</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>ancho</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>The width New Level starts from</source>
+        <translation>El ancho con el que empieza «Nuevo nivel»</translation>
+    </message>
+    <message>
+        <source>The height New Level starts from</source>
+        <translation>El alto con el que empieza «Nuevo nivel»</translation>
+    </message>
+    <message>
+        <source>Copy -&gt;</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Select, move and copy a rectangle (S)</source>
+        <translation>Seleccionar, mover y copiar un rectángulo (S)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New…</source>
+        <translation>&amp;Nuevo…</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert…</source>
+        <translation>Re&amp;vertir…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Level &amp;Size…</source>
+        <translation>&amp;Tamaño del nivel…</translation>
+    </message>
+    <message>
+        <source>&amp;Flood Fill</source>
+        <translation>Re&amp;llenar</translation>
+    </message>
+    <message>
+        <source>Til&amp;es</source>
+        <translation>&amp;Bloques</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Goma</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Level</source>
+        <translation>Ajustar al &amp;nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show &amp;Passable</source>
+        <translation>Mostrar lo a&amp;travesable</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <source>Copy Play &amp;Link</source>
+        <translation>Copiar en&amp;lace de juego</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect Tool</source>
+        <translation>Herramienta de &amp;selección</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar t&amp;odo</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Quitar selección</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Cortar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;piar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Pe&amp;gar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontal</source>
+        <translation>Voltear &amp;horizontalmente</translation>
+    </message>
+    <message>
+        <source>Replace T&amp;ile…</source>
+        <translation>Reempla&amp;zar bloque…</translation>
+    </message>
+</context>
+<context>
+    <name>editor::CheckPanel</name>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>&amp;Comprobar nivel</translation>
+    </message>
+    <message>
+        <source>Check &amp;While Editing</source>
+        <translation>Comprobar al &amp;editar</translation>
+    </message>
+    <message>
+        <source>Play &amp;From Here</source>
+        <translation>Jugar &amp;desde aquí</translation>
+    </message>
+    <message>
+        <source>Play to &amp;Here</source>
+        <translation>Jugar &amp;hasta aquí</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Check Overlay</source>
+        <translation>&amp;Mostrar comprobación</translation>
+    </message>
+    <message>
+        <source>Play From Here: point at a cell of the level first</source>
+        <translation>Jugar desde aquí: primero señala una casilla del nivel</translation>
+    </message>
+</context>
+<context>
+    <name>editor::EditorWindow</name>
+    <message>
+        <source>This level cannot be written as a level string: %1</source>
+        <translation>Este nivel no se puede escribir como código de nivel: %1</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Level not exported</source>
+        <translation>Nivel no exportado</translation>
+    </message>
+    <message>
+        <source>Copy Play Link</source>
+        <translation>Copiar enlace de juego</translation>
+    </message>
+    <message>
+        <source>The address of Brindlemark&apos;s web page (asked once):</source>
+        <translation>Dirección de la página web de Brindlemark (se pregunta una sola vez):</translation>
+    </message>
+    <message>
+        <source>Play link copied</source>
+        <translation>Enlace de juego copiado</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>%1[*] - Level Editor</source>
+        <translation>%1[*] - Editor de niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Level Size</source>
+        <translation>Tamaño del nivel</translation>
+    </message>
+    <message>
+        <source>There is no level yet.</source>
+        <translation>Todavía no hay ningún nivel.</translation>
+    </message>
+    <message>
+        <source>Level not saved</source>
+        <translation>Nivel no guardado</translation>
+    </message>
+    <message>
+        <source>Backup not written</source>
+        <translation>Copia de seguridad no escrita</translation>
+    </message>
+    <message>
+        <source>Level not imported</source>
+        <translation>Nivel no importado</translation>
+    </message>
+    <message>
+        <source>Level cannot be saved</source>
+        <translation>El nivel no se puede guardar</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Nivel no abierto</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off Recent Files.</source>
+        <translation>%1 ya no existe; se quita de Archivos recientes.</translation>
+    </message>
+    <message>
+        <source>Level not restored</source>
+        <translation>Nivel no restaurado</translation>
+    </message>
+</context>
+<context>
+    <name>editor::LevelCheck</name>
+    <message>
+        <source>Cannot be checked: %1</source>
+        <translation>No se puede comprobar: %1</translation>
+    </message>
+    <message>
+        <source>Changed since checked. %1</source>
+        <translation>Cambiado desde la comprobación. %1</translation>
+    </message>
+</context>
+<context>
+    <name>editor::LevelSizeDialog</name>
+    <message>
+        <source>Level is too small.</source>
+        <translation>El nivel es demasiado pequeño.</translation>
+    </message>
+    <message>
+        <source>The width and height of the level must both be at least %1</source>
+        <translation>El ancho y el alto del nivel deben ser ambos de al menos %1</translation>
+    </message>
+    <message>
+        <source>Level is too big.</source>
+        <translation>El nivel es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The width and height of the level can be at most %1, or the level cannot be saved</source>
+        <translation>El ancho y el alto del nivel pueden ser como mucho %1; si no, el nivel no se puede guardar</translation>
+    </message>
+    <message>
+        <source>A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles</source>
+        <translation>Un nivel de %1 x %2 = %3 bloques no se puede guardar; un nivel admite como mucho %4 bloques</translation>
+    </message>
+    <message>
+        <source>Level Size</source>
+        <translation>Tamaño del nivel</translation>
+    </message>
+    <message>
+        <source>How big (in tiles) should the level be?</source>
+        <translation>¿Qué tamaño (en bloques) tendrá el nivel?</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>gives %1 × %2 cells</source>
+        <translation>da %1 × %2 casillas</translation>
     </message>
 </context>
 </TS>

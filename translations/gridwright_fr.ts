@@ -9,41 +9,6 @@
     </message>
 </context>
 <context>
-    <name>CheckPanel</name>
-    <message>
-        <source>&amp;Level</source>
-        <translation>&amp;Niveau</translation>
-    </message>
-    <message>
-        <source>&amp;Check Level</source>
-        <translation>&amp;Vérifier le niveau</translation>
-    </message>
-    <message>
-        <source>Check &amp;While Editing</source>
-        <translation>Vérifier pendant l&apos;é&amp;dition</translation>
-    </message>
-    <message>
-        <source>Play &amp;From Here</source>
-        <translation>Jouer à partir d&apos;&amp;ici</translation>
-    </message>
-    <message>
-        <source>Play to &amp;Here</source>
-        <translation>Jouer jus&amp;qu&apos;ici</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>&amp;Check Overlay</source>
-        <translation>Résultats de &amp;vérification</translation>
-    </message>
-    <message>
-        <source>Play From Here: point at a cell of the level first</source>
-        <translation>Jouer à partir d&apos;ici : pointez d&apos;abord une case du niveau</translation>
-    </message>
-</context>
-<context>
     <name>CheckText</name>
     <message>
         <source>the search ran out of time</source>
@@ -62,22 +27,31 @@
         <translation>Faisable : %1 s de jeu, aucun saut</translation>
     </message>
     <message numerus="yes">
-        <source>Finishable: %1 s of play, tightest jump %n frame</source>
-        <translation>
-            <numerusform>Faisable : %1 s de jeu, saut le plus serré %n image</numerusform>
-            <numerusform>Faisable : %1 s de jeu, saut le plus serré %n images</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Finishable: %1 s of play, tightest jump %n frames</source>
+        <source>Finishable: %1 s of play, tightest jump %n frame(s)</source>
         <translation>
             <numerusform>Faisable : %1 s de jeu, saut le plus serré %n image</numerusform>
             <numerusform>Faisable : %1 s de jeu, saut le plus serré %n images</numerusform>
         </translation>
     </message>
     <message>
-        <source>Checking… %1 %</source>
-        <translation>Vérification… %1 %</translation>
+        <source>Checking… %1 %: %2</source>
+        <translation>Vérification… %1 % : %2</translation>
+    </message>
+    <message>
+        <source>exploring the level, %1 states</source>
+        <translation>exploration du niveau, %1 états</translation>
+    </message>
+    <message>
+        <source>playing the route</source>
+        <translation>lecture du parcours</translation>
+    </message>
+    <message>
+        <source>confirming the traps</source>
+        <translation>confirmation des pièges</translation>
+    </message>
+    <message>
+        <source>finding the most forgiving route</source>
+        <translation>recherche du parcours le plus tolérant</translation>
     </message>
     <message>
         <source>Undecided: the game does not advance</source>
@@ -96,14 +70,7 @@
         <translation>; pièges indécis : %1</translation>
     </message>
     <message numerus="yes">
-        <source>; %n place where a player is stuck for good</source>
-        <translation>
-            <numerusform>; %n endroit où le joueur reste bloqué pour de bon</numerusform>
-            <numerusform>; %n endroits où le joueur reste bloqué pour de bon</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>; %n places where a player is stuck for good</source>
+        <source>; %n place(s) where a player is stuck for good</source>
         <translation>
             <numerusform>; %n endroit où le joueur reste bloqué pour de bon</numerusform>
             <numerusform>; %n endroits où le joueur reste bloqué pour de bon</numerusform>
@@ -119,6 +86,10 @@
     <message>
         <source>Level Size</source>
         <translation>Taille du niveau</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>Import String</source>
@@ -180,324 +151,39 @@
         <source>Paste</source>
         <translation>Coller</translation>
     </message>
-    <message>
-        <source>Revert</source>
-        <translation>Rétablir</translation>
-    </message>
-</context>
-<context>
-    <name>EditorWindow</name>
-    <message>
-        <source>Play</source>
-        <translation>Jouer</translation>
-    </message>
-    <message>
-        <source>Level not exported</source>
-        <translation>Niveau non exporté</translation>
-    </message>
-    <message>
-        <source>This level cannot be written as a level string: %1</source>
-        <translation>Ce niveau ne peut pas être écrit sous forme de code : %1</translation>
-    </message>
-    <message>
-        <source>Copy Play Link</source>
-        <translation>Copier le lien de jeu</translation>
-    </message>
-    <message>
-        <source>The address of Brindlemark&apos;s web page (asked once):</source>
-        <translation>Adresse de la page web de Brindlemark (demandée une seule fois) :</translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation>Sans titre</translation>
-    </message>
-    <message>
-        <source>%1[*] - Level Editor</source>
-        <translation>%1[*] - Éditeur de niveaux</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
-    </message>
-    <message>
-        <source>Level Size</source>
-        <translation>Taille du niveau</translation>
-    </message>
-    <message>
-        <source>There is no level yet.</source>
-        <translation>Il n&apos;y a pas encore de niveau.</translation>
-    </message>
-    <message>
-        <source>Level not saved</source>
-        <translation>Niveau non enregistré</translation>
-    </message>
-    <message>
-        <source>Backup not written</source>
-        <translation>Sauvegarde non écrite</translation>
-    </message>
-    <message>
-        <source>Level not imported</source>
-        <translation>Niveau non importé</translation>
-    </message>
-    <message>
-        <source>Level cannot be saved</source>
-        <translation>Niveau impossible à enregistrer</translation>
-    </message>
-    <message>
-        <source>Level not opened</source>
-        <translation>Niveau non ouvert</translation>
-    </message>
-    <message>
-        <source>(none)</source>
-        <translation>(aucun)</translation>
-    </message>
-    <message>
-        <source>%1 no longer exists; it is taken off Recent Files.</source>
-        <translation>%1 n&apos;existe plus ; il est retiré des fichiers récents.</translation>
-    </message>
-    <message>
-        <source>%1 (key %2)</source>
-        <translation>%1 (touche %2)</translation>
-    </message>
-    <message>
-        <source>Tiles</source>
-        <translation>Tuiles</translation>
-    </message>
-    <message>
-        <source>Erase tiles (X)</source>
-        <translation>Gommer les tuiles (X)</translation>
-    </message>
-    <message>
-        <source>Sprites</source>
-        <translation>Sprites</translation>
-    </message>
-    <message>
-        <source>Erase sprites (X)</source>
-        <translation>Gommer les sprites (X)</translation>
-    </message>
-    <message>
-        <source>Camera position:</source>
-        <translation>Caméra :</translation>
-    </message>
-    <message>
-        <source>New Level</source>
-        <translation>Nouveau niveau</translation>
-    </message>
-    <message>
-        <source>Export String</source>
-        <translation>Exporter le code</translation>
-    </message>
-    <message>
-        <source>Import String</source>
-        <translation>Importer le code</translation>
-    </message>
-    <message>
-        <source>width</source>
-        <translation>larg.</translation>
-    </message>
-    <message>
-        <source>height</source>
-        <translation>haut.</translation>
-    </message>
-    <message>
-        <source>The width New Level starts from</source>
-        <translation>La largeur proposée par « Nouveau niveau »</translation>
-    </message>
-    <message>
-        <source>The height New Level starts from</source>
-        <translation>La hauteur proposée par « Nouveau niveau »</translation>
-    </message>
-    <message>
-        <source>Copy -&gt;</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Choisir</translation>
-    </message>
-    <message>
-        <source>Select, move and copy a rectangle (S)</source>
-        <translation>Sélectionner, déplacer et copier un rectangle (S)</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;New…</source>
-        <translation>&amp;Nouveau…</translation>
-    </message>
-    <message>
-        <source>Save &amp;As…</source>
-        <translation>Enregistrer &amp;sous…</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Ouvrir…</translation>
-    </message>
-    <message>
-        <source>&amp;Recent Files</source>
-        <translation>Fichiers &amp;récents</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <source>Level &amp;Size…</source>
-        <translation>Ta&amp;ille du niveau…</translation>
-    </message>
-    <message>
-        <source>&amp;Flood Fill</source>
-        <translation>Rempli&amp;ssage</translation>
-    </message>
-    <message>
-        <source>Eraser</source>
-        <translation>Gomme</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;In</source>
-        <translation>Zoom &amp;avant</translation>
-    </message>
-    <message>
-        <source>Zoom &amp;Out</source>
-        <translation>Zoom a&amp;rrière</translation>
-    </message>
-    <message>
-        <source>&amp;Fit Level</source>
-        <translation>Ajuster au &amp;niveau</translation>
-    </message>
-    <message>
-        <source>Show &amp;Passable</source>
-        <translation>Montrer le &amp;passable</translation>
-    </message>
-    <message>
-        <source>%1 (key %2): the player passes through it</source>
-        <translation>%1 (touche %2) : le joueur la traverse</translation>
-    </message>
-    <message>
-        <source>&amp;Grid</source>
-        <translation>&amp;Grille</translation>
-    </message>
-    <message>
-        <source>&amp;Level</source>
-        <translation>&amp;Niveau</translation>
-    </message>
-    <message>
-        <source>&amp;Play</source>
-        <translation>&amp;Jouer</translation>
-    </message>
-    <message>
-        <source>Copy Play &amp;Link</source>
-        <translation>Copier le &amp;lien de jeu</translation>
-    </message>
-    <message>
-        <source>Se&amp;lect Tool</source>
-        <translation>&amp;Outil de sélection</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Tout sé&amp;lectionner</translation>
-    </message>
-    <message>
-        <source>Select &amp;None</source>
-        <translation>&amp;Désélectionner</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Co&amp;uper</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Coll&amp;er</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>Su&amp;pprimer</translation>
-    </message>
-    <message>
-        <source>Flip &amp;Horizontal</source>
-        <translation>Retourner &amp;horizontalement</translation>
-    </message>
-    <message>
-        <source>Replace T&amp;ile…</source>
-        <translation>Re&amp;mplacer une tuile…</translation>
-    </message>
-    <message>
-        <source>Til&amp;es</source>
-        <translation>&amp;Tuiles</translation>
-    </message>
-    <message>
-        <source>Level not restored</source>
-        <translation>Niveau non restauré</translation>
-    </message>
-    <message>
-        <source>Revert</source>
-        <translation>Rétablir</translation>
-    </message>
-    <message>
-        <source>This level has no file yet, so it has no backups.</source>
-        <translation>Ce niveau n&apos;a pas encore de fichier, il n&apos;a donc pas de sauvegardes.</translation>
-    </message>
-    <message>
-        <source>There is no backup of %1.</source>
-        <translation>Il n&apos;y a aucune sauvegarde de %1.</translation>
-    </message>
-    <message>
-        <source>Level not reverted</source>
-        <translation>Niveau non rétabli</translation>
-    </message>
-    <message>
-        <source>Re&amp;vert…</source>
-        <translation>Ré&amp;tablir…</translation>
-    </message>
-    <message>
-        <source>Play link copied</source>
-        <translation>Lien de jeu copié</translation>
-    </message>
 </context>
 <context>
     <name>Gestures</name>
     <message numerus="yes">
-        <source>%n sprite outside the level dropped</source>
+        <source>%n sprite(s) replaced</source>
+        <translation>
+            <numerusform>%n sprite remplacé</numerusform>
+            <numerusform>%n sprites remplacés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the player&apos;s marker stays where it was</source>
+        <translation>le repère du joueur reste à sa place</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sprite(s) outside the level dropped</source>
         <translation>
             <numerusform>%n sprite hors du niveau abandonné</numerusform>
             <numerusform>%n sprites hors du niveau abandonnés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n sprites outside the level dropped</source>
+        <source>Cut %1 × %2 cells, %n sprite(s)</source>
         <translation>
-            <numerusform>%n sprite hors du niveau abandonné</numerusform>
-            <numerusform>%n sprites hors du niveau abandonnés</numerusform>
+            <numerusform>%1 × %2 cases coupées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases coupées, %n sprites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %1 × %2 cells, %n sprite(s)</source>
+        <translation>
+            <numerusform>%1 × %2 cases copiées, %n sprite</numerusform>
+            <numerusform>%1 × %2 cases copiées, %n sprites</numerusform>
         </translation>
     </message>
     <message>
@@ -509,14 +195,7 @@
         <translation>Cliquez pour poser le morceau, Échap pour l&apos;abandonner</translation>
     </message>
     <message numerus="yes">
-        <source>%n cell</source>
-        <translation>
-            <numerusform>%n case</numerusform>
-            <numerusform>%n cases</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n cells</source>
+        <source>%n cell(s)</source>
         <translation>
             <numerusform>%n case</numerusform>
             <numerusform>%n cases</numerusform>
@@ -526,66 +205,13 @@
         <source>Nothing selected</source>
         <translation>Rien n&apos;est sélectionné</translation>
     </message>
-    <message numerus="yes">
-        <source>%n sprite replaced</source>
-        <translation>
-            <numerusform>%n sprite remplacé</numerusform>
-            <numerusform>%n sprites remplacés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sprites replaced</source>
-        <translation>
-            <numerusform>%n sprite remplacé</numerusform>
-            <numerusform>%n sprites remplacés</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the player&apos;s marker stays where it was</source>
-        <translation>le repère du joueur reste à sa place</translation>
-    </message>
-    <message numerus="yes">
-        <source>Cut %1 × %2 cells, %n sprite</source>
-        <translation>
-            <numerusform>%1 × %2 cases coupées, %n sprite</numerusform>
-            <numerusform>%1 × %2 cases coupées, %n sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cut %1 × %2 cells, %n sprites</source>
-        <translation>
-            <numerusform>%1 × %2 cases coupées, %n sprite</numerusform>
-            <numerusform>%1 × %2 cases coupées, %n sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Copied %1 × %2 cells, %n sprite</source>
-        <translation>
-            <numerusform>%1 × %2 cases copiées, %n sprite</numerusform>
-            <numerusform>%1 × %2 cases copiées, %n sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Copied %1 × %2 cells, %n sprites</source>
-        <translation>
-            <numerusform>%1 × %2 cases copiées, %n sprite</numerusform>
-            <numerusform>%1 × %2 cases copiées, %n sprites</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>LevelCheck</name>
-    <message>
-        <source>Cannot be checked: %1</source>
-        <translation>Vérification impossible : %1</translation>
-    </message>
-    <message>
-        <source>Changed since checked. %1</source>
-        <translation>Modifié depuis la vérification. %1</translation>
-    </message>
 </context>
 <context>
     <name>LevelFiles</name>
+    <message>
+        <source>The backup copy %1 could not be written: %2</source>
+        <translation>La copie de sauvegarde %1 n&apos;a pas pu être écrite : %2</translation>
+    </message>
     <message>
         <source>there is no level yet: make one with New or open one</source>
         <translation>il n&apos;y a pas encore de niveau : créez-en un avec Nouveau ou ouvrez-en un</translation>
@@ -595,8 +221,8 @@
         <translation>Ce niveau ne peut pas être écrit sous forme de code : %1</translation>
     </message>
     <message>
-        <source>The backup copy %1 could not be written: %2</source>
-        <translation>La copie de sauvegarde %1 n&apos;a pas pu être écrite : %2</translation>
+        <source>What %1 held could not be kept: %2</source>
+        <translation>L&apos;ancien contenu de %1 n&apos;a pas pu être conservé : %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
@@ -605,10 +231,6 @@
     <message>
         <source>This level can be edited but not saved as it is: %1</source>
         <translation>Ce niveau peut être modifié, mais pas enregistré en l&apos;état : %1</translation>
-    </message>
-    <message>
-        <source>What %1 held could not be kept: %2</source>
-        <translation>L&apos;ancien contenu de %1 n&apos;a pas pu être conservé : %2</translation>
     </message>
 </context>
 <context>
@@ -715,57 +337,6 @@
     </message>
 </context>
 <context>
-    <name>LevelSizeDialog</name>
-    <message>
-        <source>Level is too small.</source>
-        <translation>Niveau trop petit.</translation>
-    </message>
-    <message>
-        <source>The width and height of the level must both be at least %1</source>
-        <translation>La largeur et la hauteur du niveau doivent toutes deux valoir au moins %1</translation>
-    </message>
-    <message>
-        <source>Level is too big.</source>
-        <translation>Niveau trop grand.</translation>
-    </message>
-    <message>
-        <source>The width and height of the level can be at most %1, or the level cannot be saved</source>
-        <translation>La largeur et la hauteur du niveau ne peuvent pas dépasser %1, sinon le niveau ne peut pas être enregistré</translation>
-    </message>
-    <message>
-        <source>A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles</source>
-        <translation>Un niveau de %1 x %2 = %3 tuiles ne peut pas être enregistré ; un niveau contient au plus %4 tuiles</translation>
-    </message>
-    <message>
-        <source>Level Size</source>
-        <translation>Taille du niveau</translation>
-    </message>
-    <message>
-        <source>How big (in tiles) should the level be?</source>
-        <translation>Quelle taille (en tuiles) pour le niveau ?</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hauteur</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>gives %1 × %2 cells</source>
-        <translation>soit %1 × %2 cases</translation>
-    </message>
-</context>
-<context>
     <name>LevelView</name>
     <message>
         <source>No level yet.
@@ -789,6 +360,10 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
     <message>
         <source>The game (%1) was not found beside the editor in %2.</source>
         <translation>Le jeu (%1) est introuvable à côté de l&apos;éditeur dans %2.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>The level could not be written for the game: %1</source>
@@ -840,6 +415,22 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
         <source>&amp;Revert</source>
         <translation>&amp;Rétablir</translation>
     </message>
+    <message>
+        <source>Revert</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>This level has no file yet, so it has no backups.</source>
+        <translation>Ce niveau n&apos;a pas encore de fichier, il n&apos;a donc pas de sauvegardes.</translation>
+    </message>
+    <message>
+        <source>There is no backup of %1.</source>
+        <translation>Il n&apos;y a aucune sauvegarde de %1.</translation>
+    </message>
+    <message>
+        <source>Level not reverted</source>
+        <translation>Niveau non rétabli</translation>
+    </message>
 </context>
 <context>
     <name>StatusText</name>
@@ -888,14 +479,7 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
         <translation>Vie supplémentaire</translation>
     </message>
     <message numerus="yes">
-        <source>%n sprite</source>
-        <translation>
-            <numerusform>%n sprite</numerusform>
-            <numerusform>%n sprites</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n sprites</source>
+        <source>%n sprite(s)</source>
         <translation>
             <numerusform>%n sprite</numerusform>
             <numerusform>%n sprites</numerusform>
@@ -952,6 +536,397 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
     <message>
         <source>Level %1 x %2</source>
         <translation>Niveau %1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayout</name>
+    <message>
+        <source>%1 (key %2): the player passes through it</source>
+        <translation>%1 (touche %2) : le joueur la traverse</translation>
+    </message>
+    <message>
+        <source>%1 (key %2)</source>
+        <translation>%1 (touche %2)</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Tuiles</translation>
+    </message>
+    <message>
+        <source>Erase tiles (X)</source>
+        <translation>Gommer les tuiles (X)</translation>
+    </message>
+    <message>
+        <source>Sprites</source>
+        <translation>Sprites</translation>
+    </message>
+    <message>
+        <source>Erase sprites (X)</source>
+        <translation>Gommer les sprites (X)</translation>
+    </message>
+    <message>
+        <source>Camera position:</source>
+        <translation>Caméra :</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <translation>Nouveau niveau</translation>
+    </message>
+    <message>
+        <source>Export String</source>
+        <translation>Exporter le code</translation>
+    </message>
+    <message>
+        <source>Import String</source>
+        <translation>Importer le code</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>larg.</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>haut.</translation>
+    </message>
+    <message>
+        <source>The width New Level starts from</source>
+        <translation>La largeur proposée par « Nouveau niveau »</translation>
+    </message>
+    <message>
+        <source>The height New Level starts from</source>
+        <translation>La hauteur proposée par « Nouveau niveau »</translation>
+    </message>
+    <message>
+        <source>Copy -&gt;</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Select, move and copy a rectangle (S)</source>
+        <translation>Sélectionner, déplacer et copier un rectangle (S)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New…</source>
+        <translation>&amp;Nouveau…</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert…</source>
+        <translation>Ré&amp;tablir…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Level &amp;Size…</source>
+        <translation>Ta&amp;ille du niveau…</translation>
+    </message>
+    <message>
+        <source>&amp;Flood Fill</source>
+        <translation>Rempli&amp;ssage</translation>
+    </message>
+    <message>
+        <source>Til&amp;es</source>
+        <translation>&amp;Tuiles</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Level</source>
+        <translation>Ajuster au &amp;niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>Show &amp;Passable</source>
+        <translation>Montrer le &amp;passable</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>Copy Play &amp;Link</source>
+        <translation>Copier le &amp;lien de jeu</translation>
+    </message>
+    <message>
+        <source>Se&amp;lect Tool</source>
+        <translation>&amp;Outil de sélection</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Tout sé&amp;lectionner</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Désélectionner</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Coll&amp;er</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Su&amp;pprimer</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontal</source>
+        <translation>Retourner &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Replace T&amp;ile…</source>
+        <translation>Re&amp;mplacer une tuile…</translation>
+    </message>
+</context>
+<context>
+    <name>editor::CheckPanel</name>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Check Level</source>
+        <translation>&amp;Vérifier le niveau</translation>
+    </message>
+    <message>
+        <source>Check &amp;While Editing</source>
+        <translation>Vérifier pendant l&apos;é&amp;dition</translation>
+    </message>
+    <message>
+        <source>Play &amp;From Here</source>
+        <translation>Jouer à partir d&apos;&amp;ici</translation>
+    </message>
+    <message>
+        <source>Play to &amp;Here</source>
+        <translation>Jouer jus&amp;qu&apos;ici</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Check Overlay</source>
+        <translation>Résultats de &amp;vérification</translation>
+    </message>
+    <message>
+        <source>Play From Here: point at a cell of the level first</source>
+        <translation>Jouer à partir d&apos;ici : pointez d&apos;abord une case du niveau</translation>
+    </message>
+</context>
+<context>
+    <name>editor::EditorWindow</name>
+    <message>
+        <source>This level cannot be written as a level string: %1</source>
+        <translation>Ce niveau ne peut pas être écrit sous forme de code : %1</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Level not exported</source>
+        <translation>Niveau non exporté</translation>
+    </message>
+    <message>
+        <source>Copy Play Link</source>
+        <translation>Copier le lien de jeu</translation>
+    </message>
+    <message>
+        <source>The address of Brindlemark&apos;s web page (asked once):</source>
+        <translation>Adresse de la page web de Brindlemark (demandée une seule fois) :</translation>
+    </message>
+    <message>
+        <source>Play link copied</source>
+        <translation>Lien de jeu copié</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>%1[*] - Level Editor</source>
+        <translation>%1[*] - Éditeur de niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Level Size</source>
+        <translation>Taille du niveau</translation>
+    </message>
+    <message>
+        <source>There is no level yet.</source>
+        <translation>Il n&apos;y a pas encore de niveau.</translation>
+    </message>
+    <message>
+        <source>Level not saved</source>
+        <translation>Niveau non enregistré</translation>
+    </message>
+    <message>
+        <source>Backup not written</source>
+        <translation>Sauvegarde non écrite</translation>
+    </message>
+    <message>
+        <source>Level not imported</source>
+        <translation>Niveau non importé</translation>
+    </message>
+    <message>
+        <source>Level cannot be saved</source>
+        <translation>Niveau impossible à enregistrer</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Niveau non ouvert</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1 no longer exists; it is taken off Recent Files.</source>
+        <translation>%1 n&apos;existe plus ; il est retiré des fichiers récents.</translation>
+    </message>
+    <message>
+        <source>Level not restored</source>
+        <translation>Niveau non restauré</translation>
+    </message>
+</context>
+<context>
+    <name>editor::LevelCheck</name>
+    <message>
+        <source>Cannot be checked: %1</source>
+        <translation>Vérification impossible : %1</translation>
+    </message>
+    <message>
+        <source>Changed since checked. %1</source>
+        <translation>Modifié depuis la vérification. %1</translation>
+    </message>
+</context>
+<context>
+    <name>editor::LevelSizeDialog</name>
+    <message>
+        <source>Level is too small.</source>
+        <translation>Niveau trop petit.</translation>
+    </message>
+    <message>
+        <source>The width and height of the level must both be at least %1</source>
+        <translation>La largeur et la hauteur du niveau doivent toutes deux valoir au moins %1</translation>
+    </message>
+    <message>
+        <source>Level is too big.</source>
+        <translation>Niveau trop grand.</translation>
+    </message>
+    <message>
+        <source>The width and height of the level can be at most %1, or the level cannot be saved</source>
+        <translation>La largeur et la hauteur du niveau ne peuvent pas dépasser %1, sinon le niveau ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles</source>
+        <translation>Un niveau de %1 x %2 = %3 tuiles ne peut pas être enregistré ; un niveau contient au plus %4 tuiles</translation>
+    </message>
+    <message>
+        <source>Level Size</source>
+        <translation>Taille du niveau</translation>
+    </message>
+    <message>
+        <source>How big (in tiles) should the level be?</source>
+        <translation>Quelle taille (en tuiles) pour le niveau ?</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>gives %1 × %2 cells</source>
+        <translation>soit %1 × %2 cases</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,10 @@ namespace editor {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(CheckOverlay)
+};
+
 constexpr double kStaleOpacity = 0.35;
 const QColor kReachTint(80, 200, 255, 48);
 const QColor kRouteColour(30, 90, 255);
@@ -188,8 +192,7 @@ std::optional<game::Trap> TrapAt(const game::LevelReport& report, Cell cell) {
 }
 
 QString TrapTip(const game::Trap& trap, double step) {
-  return QCoreApplication::translate("CheckOverlay",
-                                     "Stuck for good here, %1 s of play from the start. Level > Play to Here plays to it")
+  return Words::tr("Stuck for good here, %1 s of play from the start. Level > Play to Here plays to it")
       .arg(PlaySeconds(double(trap.frames) * step));
 }
 

@@ -43,19 +43,16 @@ CheckPanel::CheckPanel(QMainWindow* window, QLabel* verdict, const Document& doc
       levelCheck(document, env.afterQuiet, this),
       text(verdict) {
   const appkit::SettingsFile settings = EditorSettings(settingsFile);
-  QMenu* level = Menu(window, "levelMenu", QCoreApplication::translate("CheckPanel", "&Level"));
+  QMenu* level = Menu(window, "levelMenu", tr("&Level"));
   level->addSeparator();
-  actions.checkLevel = MenuItem(level, "checkLevelAction", QCoreApplication::translate("CheckPanel", "&Check Level"),
-                                {QKeySequence(Qt::Key_F7)});
+  actions.checkLevel = MenuItem(level, "checkLevelAction", tr("&Check Level"), {QKeySequence(Qt::Key_F7)});
   actions.whileEditing =
-      Toggle(level, "checkWhileEditingAction", QCoreApplication::translate("CheckPanel", "Check &While Editing"), {},
-             Kept(settings, kWhileEditingKey));
-  actions.playFromHere = MenuItem(level, "playFromHereAction",
-                                  QCoreApplication::translate("CheckPanel", "Play &From Here"), {QKeySequence(Qt::Key_F6)});
-  actions.playToHere = MenuItem(level, "playToHereAction", QCoreApplication::translate("CheckPanel", "Play to &Here"));
-  QMenu* view = Menu(window, "viewMenu", QCoreApplication::translate("CheckPanel", "&View"));
-  actions.overlay = Toggle(view, "checkOverlayAction", QCoreApplication::translate("CheckPanel", "&Check Overlay"),
-                           {QKeySequence(Qt::Key_C)}, Kept(settings, kOverlayKey));
+      Toggle(level, "checkWhileEditingAction", tr("Check &While Editing"), {}, Kept(settings, kWhileEditingKey));
+  actions.playFromHere = MenuItem(level, "playFromHereAction", tr("Play &From Here"), {QKeySequence(Qt::Key_F6)});
+  actions.playToHere = MenuItem(level, "playToHereAction", tr("Play to &Here"));
+  QMenu* view = Menu(window, "viewMenu", tr("&View"));
+  actions.overlay =
+      Toggle(view, "checkOverlayAction", tr("&Check Overlay"), {QKeySequence(Qt::Key_C)}, Kept(settings, kOverlayKey));
   levelCheck.SetWhileEditing(actions.whileEditing->isChecked());
 
   connect(actions.checkLevel, &QAction::triggered, &levelCheck, &LevelCheck::CheckNow);
@@ -97,9 +94,7 @@ void CheckPanel::PointAt(std::optional<Cell> cell, QWidget* view, QPoint global)
 }
 
 void CheckPanel::PlayFromHere() {
-  if (!pointer)
-    return text->setText(
-        QCoreApplication::translate("CheckPanel", "Play From Here: point at a cell of the level first"));
+  if (!pointer) return text->setText(tr("Play From Here: point at a cell of the level first"));
   play({QStringLiteral("--start"), QStringLiteral("%1,%2").arg(pointer->col).arg(pointer->row)});
 }
 

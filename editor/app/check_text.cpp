@@ -12,15 +12,31 @@ struct Words {
   Q_DECLARE_TR_FUNCTIONS(CheckText)
 };
 
-// Where each stage after the exploration begins, in percent.
-int StagePercent(game::ReportStage stage) {
+// Where each stage begins and ends, in percent: the route's sweep, which
+// can take as long as the exploration, has the most after it.
+struct StageSpan {
+  int from;
+  int to;
+};
+StageSpan SpanOf(game::ReportStage stage) {
   switch (stage) {
-    case game::ReportStage::kExploring: return 0;
-    case game::ReportStage::kRoute: return kExploringPercent;
-    case game::ReportStage::kTraps: return 70;
-    case game::ReportStage::kJumps: return 90;
+    case game::ReportStage::kExploring: return {0, kExploringPercent};
+    case game::ReportStage::kRoute: return {kExploringPercent, 62};
+    case game::ReportStage::kTraps: return {62, 70};
+    case game::ReportStage::kJumps: return {70, 99};
   }
-  return 0;
+  return {0, 0};
+}
+
+QString StageWords(game::ReportStage stage, std::int64_t states) {
+  switch (stage) {
+    case game::ReportStage::kExploring:
+      return Words::tr("exploring the level, %1 states").arg(QLocale().toString(static_cast<qlonglong>(states)));
+    case game::ReportStage::kRoute: return Words::tr("playing the route");
+    case game::ReportStage::kTraps: return Words::tr("confirming the traps");
+    case game::ReportStage::kJumps: return Words::tr("finding the most forgiving route");
+  }
+  return {};
 }
 
 // Why a search left the question open.
@@ -41,11 +57,7 @@ QString Finishable(const game::LevelReport& report, double step) {
   const auto tightest = std::min_element(report.jumps.begin(), report.jumps.end(),
                                          [](const auto& a, const auto& b) { return a.window() < b.window(); });
   const int frames = tightest->window();
-  // English takes its form from the entry chosen here; a translation picks its
-  // own by the count from either entry.
-  return (frames == 1 ? Words::tr("Finishable: %1 s of play, tightest jump %n frame", nullptr, frames)
-                      : Words::tr("Finishable: %1 s of play, tightest jump %n frames", nullptr, frames))
-      .arg(PlaySeconds(seconds));
+  return Words::tr("Finishable: %1 s of play, tightest jump %n frame(s)", nullptr, frames).arg(PlaySeconds(seconds));
 }
 
 }  // namespace
@@ -57,12 +69,16 @@ QString PlaySeconds(double seconds) {
 }
 
 int CheckPercent(const game::ReportProgress& progress) {
-  if (progress.stage != game::ReportStage::kExploring) return StagePercent(progress.stage);
-  const std::int64_t states = std::min(progress.states, kCheckStates - 1);
-  return static_cast<int>(states * kExploringPercent / kCheckStates);
+  const StageSpan span = SpanOf(progress.stage);
+  double share = progress.of > 0 ? double(std::clamp(progress.done, std::int64_t{0}, progress.of)) / double(progress.of) : 0;
+  if (progress.stage == game::ReportStage::kExploring)
+    share = std::max(share, double(std::min(progress.states, kCheckStates)) / double(kCheckStates));
+  return span.from + std::min(static_cast<int>(share * (span.to - span.from)), span.to - span.from - 1);
 }
 
-QString ProgressText(int percent) { return Words::tr("Checking\u2026 %1 %").arg(percent); }
+QString ProgressText(int percent, game::ReportStage stage, std::int64_t states) {
+  return Words::tr("Checking\u2026 %1 %: %2").arg(percent).arg(StageWords(stage, states));
+}
 
 QString VerdictText(const game::LevelReport& report, double step) {
   QString text;
@@ -78,8 +94,7 @@ QString VerdictText(const game::LevelReport& report, double step) {
   if (report.finishable == game::Finishable::kYes && !report.covered)
     text += Words::tr("; traps undecided: %1").arg(WhyUndecided(report.stopped));
   if (const int traps = int(report.traps.size()); traps > 0)
-    text += traps == 1 ? Words::tr("; %n place where a player is stuck for good", nullptr, traps)
-                       : Words::tr("; %n places where a player is stuck for good", nullptr, traps);
+    text += Words::tr("; %n place(s) where a player is stuck for good", nullptr, traps);
   return text;
 }
 

@@ -17,6 +17,10 @@ namespace editor {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(LevelView)
+};
+
 const QRgb kLineColour = qRgb(0, 0, 0);
 const QRgb kOutsideColour = qRgb(112, 124, 140);  // beyond the level's edge
 const QRgb kBorderColour = qRgb(160, 0, 0);
@@ -95,18 +99,18 @@ void PrepareCache(DrawCache& cache, const Document& doc, const ViewPictures& pic
                   const ViewState& state) {
   const bool grid = state.grid;
   if (cache.cellPixels == cellPixels && cache.grid == grid && cache.passable == state.passable &&
-      cache.tilePictures == doc.TilePictures)
+      cache.tilePictures == doc.tilePictures)
     return;
   cache.cellPixels = cellPixels;
   cache.grid = grid;
   cache.passable = state.passable;
-  cache.tilePictures = doc.TilePictures;
+  cache.tilePictures = doc.tilePictures;
   for (std::size_t t = 0; t < cache.sprites.size(); ++t) {
     cache.sprites[t] = Scaled(pics.sprites[t], cellPixels);
     cache.spriteRuns[t] = OpaqueRuns(cache.sprites[t]);
   }
-  for (std::size_t v = 0; v < doc.TilePictures.size(); ++v)
-    cache.cells[v] = CellPicture(&pics.tiles[doc.TilePictures[v]], cellPixels, grid, state.passable && Passable(int(v)));
+  for (std::size_t v = 0; v < doc.tilePictures.size(); ++v)
+    cache.cells[v] = CellPicture(&pics.tiles[doc.tilePictures[v]], cellPixels, grid, state.passable && Passable(int(v)));
   cache.cells[kEmptyPicture] = CellPicture(nullptr, cellPixels, grid, false);
 }
 
@@ -158,7 +162,7 @@ void CopyRuns(const Canvas& view, const QImage& picture, const std::vector<Opaqu
 // Counts the sprites on each cell of the view's cols x rows from the corner.
 void CountPiles(std::vector<std::uint16_t>& counts, const Document& doc, int sx, int sy, int cols, int rows) {
   counts.assign(std::size_t(cols) * std::size_t(rows), 0);
-  for (const EditorSprite& s : doc.Sprites) {
+  for (const EditorSprite& s : doc.sprites) {
     if (!s.alive) continue;
     const double col = std::floor(double(s.x)) - sx;
     const double row = std::floor(double(s.y)) - sy;
@@ -266,8 +270,8 @@ void DrawHint(QImage& view) {
   p.setFont(font);
   p.setPen(QColor::fromRgb(kLineColour));
   p.drawText(QRect(0, 0, view.width(), view.height()), Qt::AlignCenter,
-             QCoreApplication::translate("LevelView", "No level yet.\nFile > New (Ctrl+N) makes an empty level,\n"
-                                                      "File > Open (Ctrl+O) or dropping a .lxt file here opens one."));
+             Words::tr("No level yet.\nFile > New (Ctrl+N) makes an empty level,\n"
+                       "File > Open (Ctrl+O) or dropping a .lxt file here opens one."));
 }
 
 }  // namespace
@@ -298,7 +302,7 @@ bool Passable(int tileValue) {
     game::DefineTiles(r);
     return r;
   }();
-  return tileValue >= 0 && tileValue < game::kTileValues && (rules.TileDefs[std::size_t(tileValue)].flags & game::kSolid) == 0;
+  return tileValue >= 0 && tileValue < game::kTileValues && (rules.tileDefs[std::size_t(tileValue)].flags & game::kSolid) == 0;
 }
 
 QString CameraText(float scrollX, float scrollY) {
@@ -327,7 +331,7 @@ void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache
     FillPixels(canvas, QRect(0, bottom, right + 1, 1), kBorderColour);
   }
 
-  for (const EditorSprite& s : doc.Sprites)
+  for (const EditorSprite& s : doc.sprites)
     if (s.alive) DrawSprite(canvas, cache, s.def, (double(s.x) - sx) * cell, (double(s.y) - sy) * cell);
   if (state.zoom >= kBadgeZoom) {
     const int cols = (canvas.width + cell - 1) / cell;

@@ -38,8 +38,7 @@ constexpr int kWheelCells = 3;  // cells scrolled per wheel notch
 constexpr int kNoteMillis = 10'000;         // how long a note stays in the status bar
 
 QString NotWritable(const std::string& reason) {
-  return QCoreApplication::translate("EditorWindow", "This level cannot be written as a level string: %1")
-      .arg(QString::fromStdString(reason));
+  return EditorWindow::tr("This level cannot be written as a level string: %1").arg(QString::fromStdString(reason));
 }
 
 }  // namespace
@@ -67,8 +66,7 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   statusText = bottom.status;
   zoomText = bottom.zoom;
   checkPanel = new CheckPanel(this, bottom.verdict, doc, env, [this](const QStringList& options) {
-    ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
-                 PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch, options));
+    ShowIfFailed(tr("Play"), PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch, options));
   });
   connect(checkPanel, &CheckPanel::redraw, this, &EditorWindow::Draw);
   QMenu* viewMenu = menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
@@ -147,9 +145,7 @@ void EditorWindow::Wire() {
           [this] { CopyToClipboard(BoxLevelString(controls.levelText)); });
   connect(controls.exportButton, &QPushButton::clicked, this, [this] {
     const level::Result<std::string> written = MakeString(doc);
-    if (!written.ok())
-      return ShowFailure(QCoreApplication::translate("EditorWindow", "Level not exported"),
-                         NotWritable(written.reason()));
+    if (!written.ok()) return ShowFailure(tr("Level not exported"), NotWritable(written.reason()));
     ShowLevelString(controls.levelText, QString::fromStdString(written.value()));
   });
   connect(controls.newLevelButton, &QPushButton::clicked, this, &EditorWindow::RunNewLevel);
@@ -178,32 +174,27 @@ void EditorWindow::WireTools() {
       *shown = on;
       Draw();
     });
-  connect(tools.play, &QAction::triggered, this, [this] {
-    ShowIfFailed(QCoreApplication::translate("EditorWindow", "Play"),
-                 PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch));
-  });
+  connect(tools.play, &QAction::triggered, this,
+          [this] { ShowIfFailed(tr("Play"), PlayTest(doc, FileName(), env.programFolder, playFolder, env.launch)); });
   connect(tools.copyPlayLink, &QAction::triggered, this, &EditorWindow::CopyPlayLink);
 }
 
 // The page's address is asked for once and kept in the settings.
 void EditorWindow::CopyPlayLink() {
   const level::Result<std::string> written = MakeString(doc);
-  if (!written.ok())
-    return ShowFailure(QCoreApplication::translate("EditorWindow", "Copy Play Link"), NotWritable(written.reason()));
+  if (!written.ok()) return ShowFailure(tr("Copy Play Link"), NotWritable(written.reason()));
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   QString page = KeptPlayPage(settings);
   if (page.isEmpty()) {
     bool given = false;
-    page = QInputDialog::getText(
-               this, QCoreApplication::translate("EditorWindow", "Copy Play Link"),
-               QCoreApplication::translate("EditorWindow", "The address of Brindlemark's web page (asked once):"),
-               QLineEdit::Normal, QString::fromLatin1(kLocalPlayPage), &given)
+    page = QInputDialog::getText(this, tr("Copy Play Link"), tr("The address of Brindlemark's web page (asked once):"),
+                                 QLineEdit::Normal, QString::fromLatin1(kLocalPlayPage), &given)
                .trimmed();
     if (!given || page.isEmpty()) return;
     KeepPlayPage(settings, page);
   }
   CopyToClipboard(PlayLink(page, written.value()));
-  gestures.Tell(QCoreApplication::translate("EditorWindow", "Play link copied"));
+  gestures.Tell(tr("Play link copied"));
 }
 
 void EditorWindow::Draw() {
@@ -244,19 +235,14 @@ QString EditorWindow::LevelFolder() const {
 // The title names the file and marks a document that differs from it; the
 // Edit menu names the steps it would take back.
 void EditorWindow::ShowState() {
-  const QString name =
-      FileName().isEmpty() ? QCoreApplication::translate("EditorWindow", "Untitled") : QFileInfo(FileName()).fileName();
-  setWindowTitle(QCoreApplication::translate("EditorWindow", "%1[*] - Level Editor").arg(name));
+  const QString name = FileName().isEmpty() ? tr("Untitled") : QFileInfo(FileName()).fileName();
+  setWindowTitle(tr("%1[*] - Level Editor").arg(name));
   setWindowModified(IsModified(history));
   const std::string_view undo = UndoName(history);
   const std::string_view redo = RedoName(history);
-  editMenu.undoAction->setText(undo.empty()
-                                   ? QCoreApplication::translate("EditorWindow", "&Undo")
-                                   : QCoreApplication::translate("EditorWindow", "&Undo %1").arg(StepName(undo)));
+  editMenu.undoAction->setText(undo.empty() ? tr("&Undo") : tr("&Undo %1").arg(StepName(undo)));
   editMenu.undoAction->setEnabled(!undo.empty());
-  editMenu.redoAction->setText(redo.empty()
-                                   ? QCoreApplication::translate("EditorWindow", "&Redo")
-                                   : QCoreApplication::translate("EditorWindow", "&Redo %1").arg(StepName(redo)));
+  editMenu.redoAction->setText(redo.empty() ? tr("&Redo") : tr("&Redo %1").arg(StepName(redo)));
   editMenu.redoAction->setEnabled(!redo.empty());
 }
 

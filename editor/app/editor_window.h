@@ -39,14 +39,20 @@ class EditorWindow : public QMainWindow {
   // replaces is dealt with first, as on closing.
   bool OpenPath(const QString& path);
 
+  // What the window edits and shows, to read.
+  const Document& document() const { return doc; }
+  const ToolState& tool() const { return toolState; }
+  const ViewState& view() const { return viewState; }
+  QString FileName() const;
+  // Waits until the recovery file being written is on disk.
+  void WaitForRecoveryFile() { recovery.Wait(); }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
-  friend struct WindowProbe;  // the tests' way in; defined by them alone
-
   void Wire();
   void WireTools();
   void WireSelection();
@@ -90,10 +96,10 @@ class EditorWindow : public QMainWindow {
   void KeepRecovery();
   void OfferRecoveries();
   bool RestoreLevel(const RecoveredLevel& level);
-  QString FileName() const;
   QString LevelFolder() const;
   void FillRecentMenu();
   void RestoreWindowSettings();
+  bool IsOwnTool(const ToolState& tool) const;
   void KeepSettings();
 
   EditorEnvironment env;

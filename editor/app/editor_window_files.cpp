@@ -3,6 +3,7 @@
 #include "editor/app/editor_window.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -58,8 +59,7 @@ void EditorWindow::ShowNewLevelSize(LevelSize size) {
 
 void EditorWindow::RunLevelSize() {
   if (!doc.HasGrid()) {
-    QMessageBox::information(this, QCoreApplication::translate("EditorWindow", "Level Size"),
-                             QCoreApplication::translate("EditorWindow", "There is no level yet."));
+    QMessageBox::information(this, tr("Level Size"), tr("There is no level yet."));
     return;
   }
   gestures.End();
@@ -81,7 +81,7 @@ bool EditorWindow::Save(bool askForName) {
 // file name stay whatever fails.
 bool EditorWindow::WriteLevel(bool askForName) {
   const level::Result<QByteArray> text = LevelFileText(doc);
-  if (!text.ok()) return ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"), text);
+  if (!text.ok()) return ShowIfFailed(tr("Level not saved"), text);
   const QString given = askForName ? QString() : FileName();
   const QString path =
       given.isEmpty() ? AskSavePath(this, LevelFolder(), askForName ? QFileInfo(FileName()).fileName() : QString())
@@ -91,13 +91,11 @@ bool EditorWindow::WriteLevel(bool askForName) {
   // One message, the first failure, when both backups fail.
   const level::Result<> kept = replace ? KeepPreviousContent(path, text.value(), env.dataFolder) : level::Done{};
   const level::Result<> timed = KeepBackup(text.value(), path, fileState, env);
-  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Backup not written"), kept.ok() ? timed : kept);
+  ShowIfFailed(tr("Backup not written"), kept.ok() ? timed : kept);
   if (path.isEmpty()) return false;
   history.fileName = path.toStdString();
   if (!replace) return false;
-  if (!ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level not saved"),
-                    WriteLevelFile(path, text.value(), fileState)))
-    return false;
+  if (!ShowIfFailed(tr("Level not saved"), WriteLevelFile(path, text.value(), fileState))) return false;
   MarkClean(history);
   recent.Add(path);
   recovery.Remove();
@@ -117,9 +115,8 @@ void EditorWindow::ImportString() {
   gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Import String"),
                    [&] { loaded = LoadMap(doc, BoxLevelString(controls.levelText).toStdString()); });
   if (!loaded.ok())
-    return appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not imported"),
-                                    loaded.failure(), appkit::LevelOrigin::kText);
-  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level cannot be saved"), CheckSaveable(doc));
+    return appkit::ShowLevelProblem(this, tr("Level not imported"), loaded.failure(), appkit::LevelOrigin::kText);
+  ShowIfFailed(tr("Level cannot be saved"), CheckSaveable(doc));
 }
 
 void EditorWindow::ShowFailure(const QString& title, const QString& text) {
@@ -145,8 +142,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
   Document opened;
   const level::Result<QByteArray> read = LoadLevelFile(opened, path);
   if (!read.ok()) {
-    appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not opened"), read.failure(),
-                             appkit::LevelOrigin::kFile);
+    appkit::ShowLevelProblem(this, tr("Level not opened"), read.failure(), appkit::LevelOrigin::kFile);
     return false;
   }
   if (!MayReplaceLevel()) return false;
@@ -161,7 +157,7 @@ bool EditorWindow::OpenFile(const QByteArray& path, const QString& fileName) {
     recent.Add(fileName);
   }
   ShowState();
-  ShowIfFailed(QCoreApplication::translate("EditorWindow", "Level cannot be saved"), CheckSaveable(doc));
+  ShowIfFailed(tr("Level cannot be saved"), CheckSaveable(doc));
   return true;
 }
 
@@ -190,7 +186,7 @@ bool EditorWindow::MayReplaceLevel() {
 void EditorWindow::FillRecentMenu() {
   menu.recent->clear();
   const QStringList paths = recent.List();
-  if (paths.isEmpty()) menu.recent->addAction(QCoreApplication::translate("EditorWindow", "(none)"))->setEnabled(false);
+  if (paths.isEmpty()) menu.recent->addAction(tr("(none)"))->setEnabled(false);
   for (int i = 0; i < paths.size(); ++i) {
     const QString path = paths[i];
     QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path));
@@ -198,9 +194,8 @@ void EditorWindow::FillRecentMenu() {
     connect(item, &QAction::triggered, this, [this, path] {
       if (QFileInfo::exists(path)) return void(OpenPath(path));
       recent.Remove(path);
-      QMessageBox::warning(
-          this, QCoreApplication::translate("EditorWindow", "Level not opened"),
-          QCoreApplication::translate("EditorWindow", "%1 no longer exists; it is taken off Recent Files.").arg(path));
+      QMessageBox::warning(this, tr("Level not opened"),
+                           tr("%1 no longer exists; it is taken off Recent Files.").arg(path));
     });
   }
 }
@@ -223,15 +218,29 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// A kept tool is one of the palettes' buttons or erasers, or the select tool;
+// a fill paints tiles only.
+bool EditorWindow::IsOwnTool(const ToolState& tool) const {
+  if (tool.selecting) return !tool.filling;
+  if (tool.placingSprites && tool.filling) return false;
+  if (tool.selection == kEraser) return true;
+  return (tool.placingSprites ? controls.spritePics : controls.tiles)->button(tool.selection) != nullptr;
+}
+
 void EditorWindow::RestoreWindowSettings() {
   const WindowSettings kept = ReadWindowSettings(EditorSettings(env.settingsFile));
   viewState.zoom = kept.zoom;
   tools.passable->setChecked(kept.passable);
   tools.grid->setChecked(kept.grid);
   ShowNewLevelSize(kept.newLevel.value_or(kNewLevelSize));
+  if (IsOwnTool(kept.tool)) {
+    toolState = kept.tool;
+    if (!toolState.placingSprites && toolState.selection != kEraser) lastTile = toolState.selection;
+  }
   resize((kept.size.isValid() ? kept.size : sizeHint()).expandedTo(minimumSizeHint()));
   if (kept.maximised) setWindowState(windowState() | Qt::WindowMaximized);
-  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable, kept.grid, SizeInBoxes(controls.widthBox, controls.heightBox)};
+  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable, kept.grid,
+                   SizeInBoxes(controls.widthBox, controls.heightBox), toolState};
 }
 
 // Only what changed since the start is written: a window used as it came
@@ -240,7 +249,7 @@ void EditorWindow::KeepSettings() {
   // A maximised window is kept at the size it returns to.
   const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
   const WindowSettings now{normal, isMaximized(), viewState.zoom, viewState.passable, viewState.grid,
-                          SizeInBoxes(controls.widthBox, controls.heightBox)};
+                          SizeInBoxes(controls.widthBox, controls.heightBox), toolState};
   if (now == shownSettings) return;
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   KeepWindowSettings(settings, now);
@@ -274,8 +283,7 @@ void EditorWindow::OfferRecoveries() {
 bool EditorWindow::RestoreLevel(const RecoveredLevel& level) {
   Document restored;
   if (const level::Result<> loaded = LoadMap(restored, level.levelString); !loaded.ok()) {
-    appkit::ShowLevelProblem(this, QCoreApplication::translate("EditorWindow", "Level not restored"),
-                             loaded.failure(), appkit::LevelOrigin::kFile);
+    appkit::ShowLevelProblem(this, tr("Level not restored"), loaded.failure(), appkit::LevelOrigin::kFile);
     return false;
   }
   if (!MayReplaceLevel()) return false;

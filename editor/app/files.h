@@ -33,8 +33,9 @@ struct EditorEnvironment {
   // period, a new call replacing the one waiting; empty: a timer of the check's own.
   std::function<void(std::function<void()> fire)> afterQuiet;
   // Told when the selection's outline starts (true) or stops (false)
-  // marching; empty: a timer of the window's own steps it.
-  std::function<void(bool)> marching;
+  // marching, with the step that moves its dashes on; empty: a timer of the
+  // window's own steps it.
+  std::function<void(bool on, std::function<void()> step)> marching;
 };
 
 struct FileState {

@@ -75,12 +75,10 @@ class Rectangle : public Gesture {
 // What a paste or a move replaced, kept and dropped; empty when nothing.
 QString PlacedText(const Placed& placed) {
   QStringList parts;
-  if (const int n = placed.spritesReplaced; n > 0)
-    parts << (n == 1 ? Gestures::tr("%n sprite replaced", nullptr, n) : Gestures::tr("%n sprites replaced", nullptr, n));
+  if (const int n = placed.spritesReplaced; n > 0) parts << Gestures::tr("%n sprite(s) replaced", nullptr, n);
   if (placed.markerKept) parts << Gestures::tr("the player's marker stays where it was");
   if (const int n = placed.spritesDropped; n > 0)
-    parts << (n == 1 ? Gestures::tr("%n sprite outside the level dropped", nullptr, n)
-                     : Gestures::tr("%n sprites outside the level dropped", nullptr, n));
+    parts << Gestures::tr("%n sprite(s) outside the level dropped", nullptr, n);
   return parts.join(QStringLiteral(", "));
 }
 
@@ -228,10 +226,8 @@ namespace {
 // "Copied 12 × 4 cells, 3 sprites"
 QString PieceNote(bool cut, const Piece& piece) {
   const int n = int(piece.sprites.size());
-  const QString text =
-      cut ? (n == 1 ? Gestures::tr("Cut %1 × %2 cells, %n sprite", nullptr, n) : Gestures::tr("Cut %1 × %2 cells, %n sprites", nullptr, n))
-          : (n == 1 ? Gestures::tr("Copied %1 × %2 cells, %n sprite", nullptr, n)
-                    : Gestures::tr("Copied %1 × %2 cells, %n sprites", nullptr, n));
+  const QString text = cut ? Gestures::tr("Cut %1 × %2 cells, %n sprite(s)", nullptr, n)
+                           : Gestures::tr("Copied %1 × %2 cells, %n sprite(s)", nullptr, n);
   return text.arg(piece.width).arg(piece.height);
 }
 
@@ -270,7 +266,7 @@ void Gestures::Paste(std::string_view text, Cell at) {
     host.draw();
     return;
   }
-  note = Gestures::tr("Click to place the piece, Escape to drop it");
+  note = tr("Click to place the piece, Escape to drop it");
   host.view.floating = FloatingPiece{std::move(piece.value()), at};
   ShowOutline();
 }
@@ -296,7 +292,7 @@ void Gestures::Replace(std::uint8_t from, std::uint8_t to, bool wholeLevel) {
   int changed = 0;
   const Area area = wholeLevel ? WholeLevel(host.doc) : host.view.selection;
   RunStep(QT_TRANSLATE_NOOP("EditStep", "Replace Tile"), [&] { changed = ReplaceTile(host.doc, area, from, to); });
-  note = changed == 1 ? Gestures::tr("%n cell", nullptr, changed) : Gestures::tr("%n cells", nullptr, changed);
+  note = tr("%n cell(s)", nullptr, changed);
   host.draw();
 }
 
@@ -310,7 +306,7 @@ QString Gestures::StatusNote() const {
 bool Gestures::Selected() {
   End();
   if (!ClipToLevel(host.doc, host.view.selection).Empty()) return true;
-  note = Gestures::tr("Nothing selected");
+  note = tr("Nothing selected");
   host.draw();
   return false;
 }

@@ -15,6 +15,10 @@ namespace editor {
 // One search, shared by the GUI thread and the worker: the worker reports
 // to `owner` only while the owner lives, under the lock the owner's
 // destructor takes to let go.
+// The status bar hears of the exploration at most every this many states,
+// beside every change of its figure or stage.
+constexpr std::int64_t kStatesBetweenTells = 1000;
+
 struct CheckJob {
   std::mutex lock;
   LevelCheck* owner = nullptr;
@@ -51,16 +55,16 @@ LevelCheck::~LevelCheck() { Cancel(); }
 double LevelCheck::Step() { return game::SearchStart{}.step; }
 
 bool LevelCheck::SameAsSeen() const {
-  return doc.mapMaxCol == seenMaxCol && doc.mapMaxRow == seenMaxRow && doc.MapCells == seenCells &&
-         SameSprites(doc.Sprites, seenSprites);
+  return doc.mapMaxCol == seenMaxCol && doc.mapMaxRow == seenMaxRow && doc.mapCells == seenCells &&
+         SameSprites(doc.sprites, seenSprites);
 }
 
 void LevelCheck::Notice() {
   if (SameAsSeen()) return;
   seenMaxCol = doc.mapMaxCol;
   seenMaxRow = doc.mapMaxRow;
-  seenCells = doc.MapCells;
-  seenSprites = doc.Sprites;
+  seenCells = doc.mapCells;
+  seenSprites = doc.sprites;
   Cancel();
   stale_ = result_ != nullptr;
   if (phase_ == Phase::kChecking || phase_ == Phase::kRefused) phase_ = result_ ? Phase::kDone : Phase::kNone;
@@ -108,6 +112,7 @@ void LevelCheck::CheckNow() {
   }
   phase_ = Phase::kChecking;
   percent_ = 0;
+  progress_ = {};
   running = std::make_shared<CheckJob>();
   running->owner = this;
   QThreadPool::globalInstance()->start([job = running, level = written.value(), id = generation] {
@@ -120,13 +125,17 @@ void LevelCheck::CheckNow() {
     limits.cancel = &job->cancel;
     // One core stays the window's: drawing never queues behind the search.
     limits.threads = std::max(1, QThread::idealThreadCount() - 1);
-    int told = -1;
+    game::ReportProgress told{game::ReportStage::kExploring, -kStatesBetweenTells};
+    int toldPercent = -1;
     auto result = std::make_shared<CheckResult>();
     result->report = game::MakeReport(start, limits, game::kTrapHorizon, [&](const game::ReportProgress& progress) {
-      const int percent = CheckPercent(progress);
-      if (percent == told) return;
-      told = percent;
-      Tell(*job, [id, percent](LevelCheck* owner) { owner->Progress(id, percent); });
+      // The states waiting can grow faster than those explored: the figure never goes back.
+      const int percent = std::max(CheckPercent(progress), toldPercent);
+      if (percent == toldPercent && progress.stage == told.stage && progress.states < told.states + kStatesBetweenTells)
+        return;
+      told = progress;
+      toldPercent = percent;
+      Tell(*job, [id, percent, progress](LevelCheck* owner) { owner->Progress(id, percent, progress); });
     });
     if (result->report.hasRoute && !job->cancel)
       result->sprites = SpritesAlongRoute(start, result->report.routeScript,
@@ -138,9 +147,10 @@ void LevelCheck::CheckNow() {
   emit changed();
 }
 
-void LevelCheck::Progress(std::uint64_t id, int percent) {
+void LevelCheck::Progress(std::uint64_t id, int percent, const game::ReportProgress& progress) {
   if (id != generation || phase_ != Phase::kChecking) return;
   percent_ = percent;
+  progress_ = progress;
   emit changed();
 }
 
@@ -157,11 +167,11 @@ QString LevelCheck::Text() const {
   switch (phase_) {
     case Phase::kNone: return {};
     case Phase::kRefused:
-      return QCoreApplication::translate("LevelCheck", "Cannot be checked: %1").arg(QString::fromStdString(refusal));
-    case Phase::kChecking: return ProgressText(percent_);
+      return tr("Cannot be checked: %1").arg(QString::fromStdString(refusal));
+    case Phase::kChecking: return ProgressText(percent_, progress_.stage, progress_.states);
     case Phase::kDone: {
       const QString verdict = VerdictText(result_->report, Step());
-      return stale_ ? QCoreApplication::translate("LevelCheck", "Changed since checked. %1").arg(verdict) : verdict;
+      return stale_ ? tr("Changed since checked. %1").arg(verdict) : verdict;
     }
   }
   return {};

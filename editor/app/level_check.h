@@ -73,7 +73,7 @@ class LevelCheck : public QObject {
   void Cancel();
 
  public:  // for the worker's messages, run on this object's thread
-  void Progress(std::uint64_t generation, int percent);
+  void Progress(std::uint64_t generation, int percent, const game::ReportProgress& progress);
   void Finished(std::uint64_t generation, std::shared_ptr<const CheckResult> result);
 
  private:
@@ -90,6 +90,7 @@ class LevelCheck : public QObject {
   Phase phase_ = Phase::kNone;
   std::string refusal;
   int percent_ = 0;
+  game::ReportProgress progress_;
   bool stale_ = false;
   std::shared_ptr<const CheckResult> result_;
   std::uint64_t generation = 0;

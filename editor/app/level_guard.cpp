@@ -24,13 +24,14 @@ QString BackupsName() { return Words::tr("Backups"); }
 const QString kBackupPattern = QStringLiteral("Backup*.txt");
 const QString kExtension = QStringLiteral("lxt");
 
-// The chooser's answer; one character or less means none. The save form
-// asks before an existing file is replaced; No counts as no answer.
+// The chooser's answer, or the empty text when none. The save form asks
+// before an existing file is replaced; No counts as no answer.
 QString AskForFile(QWidget* owner, const QString& title, bool saveStyle, const QString& folder,
                    const QString& filter = LevelFilter(), const QList<dialogs::FilterFolder>& folders = {}) {
-  const QString answer =
-      dialogs::ShowFileDialog(filter, title, owner, folder, saveStyle, kExtension, folders).trimmed();
-  if (answer.size() <= 1) return {};
+  const std::optional<QString> chosen =
+      dialogs::ShowFileDialog(filter, title, owner, folder, saveStyle, kExtension, folders);
+  if (!chosen) return {};
+  const QString& answer = *chosen;
   if (saveStyle && QFileInfo::exists(answer) &&
       QMessageBox::question(owner, Words::tr("Replace File?"),
                             Words::tr("%1 already exists. Replace it?").arg(answer),

@@ -43,9 +43,8 @@ level::Result<> PlayTest(const Document& doc, const QString& fileName, const QSt
   // A new folder each time, so a game still running keeps reading its own
   // file; the file bears the level's own name, which the game shows.
   const QString play = folder.filePath(QString::number(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() + 1));
-  const QString level = QDir(play).filePath(
-      fileName.isEmpty() ? QCoreApplication::translate("EditorWindow", "Untitled") + QStringLiteral(".lxt")
-                         : QFileInfo(fileName).fileName());
+  const QString level = QDir(play).filePath(fileName.isEmpty() ? Words::tr("Untitled") + QStringLiteral(".lxt")
+                                                               : QFileInfo(fileName).fileName());
   const level::Result<> wrote = !folder.isValid()      ? level::Fail(folder.errorString().toStdString())
                                 : !QDir().mkpath(play) ? level::Fail(QDir::toNativeSeparators(play).toStdString() + ": the folder could not be made")
                                                        : WriteWholeFile(level, QByteArray::fromStdString(written.value()) + kLineEnd);

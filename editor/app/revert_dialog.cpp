@@ -90,18 +90,16 @@ std::optional<Document> AskRevert(QWidget* owner, const QString& dataFolder, con
                                   const ViewPictures& pictures) {
   const std::vector<BackupFile> backups = LevelBackups(dataFolder, fileName);
   if (backups.empty()) {
-    QMessageBox::warning(
-        owner, QCoreApplication::translate("EditorWindow", "Revert"),
-        fileName.isEmpty() ? QCoreApplication::translate("EditorWindow", "This level has no file yet, so it has no backups.")
-                           : QCoreApplication::translate("EditorWindow", "There is no backup of %1.").arg(fileName));
+    QMessageBox::warning(owner, Words::tr("Revert"),
+                         fileName.isEmpty() ? Words::tr("This level has no file yet, so it has no backups.")
+                                            : Words::tr("There is no backup of %1.").arg(fileName));
     return std::nullopt;
   }
   const std::optional<QString> chosen = AskForBackup(owner, backups, pictures);
   if (!chosen) return std::nullopt;
   Document reverted;
   if (const level::Result<QByteArray> read = LoadLevelFile(reverted, QFile::encodeName(*chosen)); !read.ok()) {
-    appkit::ShowLevelProblem(owner, QCoreApplication::translate("EditorWindow", "Level not reverted"), read.failure(),
-                             appkit::LevelOrigin::kFile);
+    appkit::ShowLevelProblem(owner, Words::tr("Level not reverted"), read.failure(), appkit::LevelOrigin::kFile);
     return std::nullopt;
   }
   return reverted;

@@ -19,7 +19,7 @@ std::vector<SpritePath> SpritesAlongRoute(const game::SearchStart& start, const 
       flying.resize(std::size_t(g.lastSprite), false);
     }
     for (int slot = 1; slot <= g.lastSprite; ++slot) {
-      const game::Sprite& s = g.Sprites[std::size_t(slot)];
+      const game::Sprite& s = g.sprites[std::size_t(slot)];
       SpritePath& path = paths[std::size_t(slot - 1)];
       const bool alive = s.alive && s.deathStage == game::kNormal;
       if (alive && !flying[std::size_t(slot - 1)]) {

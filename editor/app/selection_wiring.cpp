@@ -58,7 +58,7 @@ void EditorWindow::StepMarch() {
 }
 
 void EditorWindow::ShowOutlineMarching(bool on) {
-  if (env.marching) return env.marching(on);
+  if (env.marching) return env.marching(on, [this] { StepMarch(); });
   if (on)
     marchTimer->start();
   else

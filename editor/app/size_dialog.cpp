@@ -38,20 +38,15 @@ struct Refusal {
 Refusal SizeRefusal(SizeProblem problem, int width, int height) {
   switch (problem) {
     case SizeProblem::kTooSmall:
-      return {
-          QCoreApplication::translate("LevelSizeDialog", "Level is too small."),
-          QCoreApplication::translate("LevelSizeDialog", "The width and height of the level must both be at least %1")
-              .arg(kMinSizeEntry)};
+      return {LevelSizeDialog::tr("Level is too small."),
+              LevelSizeDialog::tr("The width and height of the level must both be at least %1").arg(kMinSizeEntry)};
     case SizeProblem::kTooWide:
-      return {
-          QCoreApplication::translate("LevelSizeDialog", "Level is too big."),
-          QCoreApplication::translate(
-              "LevelSizeDialog", "The width and height of the level can be at most %1, or the level cannot be saved")
-              .arg(kMaxSizeEntry)};
+      return {LevelSizeDialog::tr("Level is too big."),
+              LevelSizeDialog::tr("The width and height of the level can be at most %1, or the level cannot be saved")
+                  .arg(kMaxSizeEntry)};
     case SizeProblem::kTooManyCells:
-      return {QCoreApplication::translate("LevelSizeDialog", "Level is too big."),
-              QCoreApplication::translate(
-                  "LevelSizeDialog", "A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles")
+      return {LevelSizeDialog::tr("Level is too big."),
+              LevelSizeDialog::tr("A level of %1 x %2 = %3 tiles cannot be saved; a level holds at most %4 tiles")
                   .arg(width + 1)
                   .arg(height + 1)
                   .arg((width + 1LL) * (height + 1LL))
@@ -67,23 +62,20 @@ LevelSizeDialog::LevelSizeDialog(QWidget* owner, const QString& width, const QSt
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("levelSizeDialog"));
-  setWindowTitle(QCoreApplication::translate("LevelSizeDialog", "Level Size"));
+  setWindowTitle(tr("Level Size"));
   setFixedSize(245, 124);
   UseCaptionFont(this);
-  CaptionLabel(this, QCoreApplication::translate("LevelSizeDialog", "How big (in tiles) should the level be?"),
-               {8, 8, 209, 17});
-  CaptionLabel(this, QCoreApplication::translate("LevelSizeDialog", "Width"), {8, 32, 41, 17});
+  CaptionLabel(this, tr("How big (in tiles) should the level be?"), {8, 8, 209, 17});
+  CaptionLabel(this, tr("Width"), {8, 32, 41, 17});
   widthBox = Box(this, "widthBox", width, {72, 32, 57, 19});
-  CaptionLabel(this, QCoreApplication::translate("LevelSizeDialog", "Height"), {8, 56, 49, 17});
+  CaptionLabel(this, tr("Height"), {8, 56, 49, 17});
   heightBox = Box(this, "heightBox", height, {72, 56, 57, 19});
   cellsText = CaptionLabel(this, QString(), {136, 32, 101, 43});
   cellsText->setObjectName(QStringLiteral("cellsText"));
   for (QLineEdit* box : {widthBox, heightBox}) connect(box, &QLineEdit::textChanged, this, &LevelSizeDialog::ShowCells);
   ShowCells();
-  QPushButton* okButton =
-      Button(this, "okButton", QCoreApplication::translate("LevelSizeDialog", "OK"), {48, 88, 89, 25});
-  QPushButton* cancelButton =
-      Button(this, "cancelButton", QCoreApplication::translate("LevelSizeDialog", "Cancel"), {144, 88, 89, 25});
+  QPushButton* okButton = Button(this, "okButton", tr("OK"), {48, 88, 89, 25});
+  QPushButton* cancelButton = Button(this, "cancelButton", tr("Cancel"), {144, 88, 89, 25});
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -101,10 +93,9 @@ int LevelSizeDialog::HeightEntry() const { return ReadSizeEntry(heightBox->text(
 void LevelSizeDialog::ShowCells() {
   const int width = WidthEntry();
   const int height = HeightEntry();
-  cellsText->setText(
-      CheckLevelSize(width, height) != SizeProblem::kNone
-          ? QString()
-          : QCoreApplication::translate("LevelSizeDialog", "gives %1 \u00D7 %2 cells").arg(width + 1).arg(height + 1));
+  cellsText->setText(CheckLevelSize(width, height) != SizeProblem::kNone
+                         ? QString()
+                         : tr("gives %1 \u00D7 %2 cells").arg(width + 1).arg(height + 1));
 }
 
 void LevelSizeDialog::accept() {

@@ -11,6 +11,11 @@ struct Words {
   Q_DECLARE_TR_FUNCTIONS(StatusText)
 };
 
+// The names of the undoable steps, marked where each step is taken.
+struct StepWords {
+  Q_DECLARE_TR_FUNCTIONS(EditStep)
+};
+
 constexpr const char* kTileNames[] = {
     QT_TRANSLATE_NOOP("StatusText", "Sky"),   QT_TRANSLATE_NOOP("StatusText", "Crate"),
     QT_TRANSLATE_NOOP("StatusText", "Spring"), QT_TRANSLATE_NOOP("StatusText", "Grass"),
@@ -25,15 +30,11 @@ constexpr const char* kSpriteNames[] = {QT_TRANSLATE_NOOP("StatusText", "Player"
 
 int SpritesOn(const Document& doc, Cell c) {
   int count = 0;
-  for (const EditorSprite& s : doc.Sprites) count += s.alive && s.x == float(c.col) && s.y == float(c.row);
+  for (const EditorSprite& s : doc.sprites) count += s.alive && s.x == float(c.col) && s.y == float(c.row);
   return count;
 }
 
-// English takes its form from the entry chosen here; a translation picks its
-// own form by the count from either entry.
-QString SpritesText(int sprites) {
-  return sprites == 1 ? Words::tr("%n sprite", nullptr, sprites) : Words::tr("%n sprites", nullptr, sprites);
-}
+QString SpritesText(int sprites) { return Words::tr("%n sprite(s)", nullptr, sprites); }
 
 }  // namespace
 
@@ -76,8 +77,6 @@ QString StatusText(const Document& doc, const ToolState& tool, std::optional<Cel
          ToolText(tool);
 }
 
-QString StepName(std::string_view step) {
-  return QCoreApplication::translate("EditStep", std::string(step).c_str());
-}
+QString StepName(std::string_view step) { return StepWords::tr(std::string(step).c_str()); }
 
 }  // namespace editor

@@ -39,7 +39,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
 namespace {
 
 struct Words {
-  Q_DECLARE_TR_FUNCTIONS(EditorWindow)
+  Q_DECLARE_TR_FUNCTIONS(WindowLayout)
 };
 
 struct PalettePlace {

@@ -15,6 +15,10 @@ const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kPassableKey = QStringLiteral("view/passable");
 const QString kGridKey = QStringLiteral("view/grid");
 const QString kNewLevelKey = QStringLiteral("newLevel/size");
+const QString kToolSpritesKey = QStringLiteral("tool/sprites");
+const QString kToolChoiceKey = QStringLiteral("tool/choice");
+const QString kToolFillKey = QStringLiteral("tool/fill");
+const QString kToolSelectKey = QStringLiteral("tool/select");
 
 // Larger than any screen; a damaged size is never a window of gigapixels.
 constexpr int kLargestSide = 16384;
@@ -43,13 +47,20 @@ WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {
   const QSize newLevel = settings.value(kNewLevelKey).toSize();
   if (CheckLevelSize(newLevel.width() - 1, newLevel.height() - 1) == SizeProblem::kNone)
     kept.newLevel = LevelSize{newLevel.width(), newLevel.height()};
+  bool number = false;
+  const int choice = settings.value(kToolChoiceKey).toInt(&number);
+  if (number && choice >= 0 && choice <= kEraser)
+    kept.tool = ToolState{settings.value(kToolSpritesKey).toBool(), static_cast<std::int16_t>(choice),
+                          settings.value(kToolFillKey).toBool(), settings.value(kToolSelectKey).toBool()};
   return kept;
 }
 
 void KeepWindowSettings(appkit::SettingsFile& settings, const WindowSettings& kept) {
   settings.setValues({{kSizeKey, kept.size}, {kMaximisedKey, kept.maximised}, {kZoomKey, kept.zoom},
                      {kPassableKey, kept.passable}, {kGridKey, kept.grid}, 
-                     {kNewLevelKey, kept.newLevel ? QSize(kept.newLevel->width, kept.newLevel->height) : QSize()}});
+                     {kNewLevelKey, kept.newLevel ? QSize(kept.newLevel->width, kept.newLevel->height) : QSize()},
+                     {kToolSpritesKey, kept.tool.placingSprites}, {kToolChoiceKey, kept.tool.selection},
+                     {kToolFillKey, kept.tool.filling}, {kToolSelectKey, kept.tool.selecting}});
 }
 
 }  // namespace editor

@@ -1,6 +1,6 @@
 // What the editor keeps between runs in its settings file beside the recent
 // files: the window's size, whether it was maximised, the zoom, Show Passable,
-// the grid, the New Level boxes and the language.
+// the grid, the New Level boxes, the tool in use and the language.
 #pragma once
 
 #include <QSize>
@@ -9,6 +9,7 @@
 
 #include "appkit/settings_file.h"
 #include "editor/app/size_dialog.h"
+#include "editor/document/editing.h"
 #include "editor/document/view_geometry.h"
 
 namespace editor {
@@ -27,6 +28,7 @@ struct WindowSettings {
   bool passable = false;  // View > Show Passable
   bool grid = false;
   std::optional<LevelSize> newLevel;  // what the New Level boxes hold; none: the first size
+  ToolState tool;  // the tool in use; the window checks it is one of its own
   bool operator==(const WindowSettings&) const = default;
 };
 

@@ -23,19 +23,19 @@ inline constexpr int kMarkerX = 3;
 inline constexpr int kMarkerY = 3;
 
 struct Document {
-  std::vector<std::uint8_t> MapCells;  // row-major; empty while there is no grid
+  std::vector<std::uint8_t> mapCells;  // row-major; empty while there is no grid
   std::int16_t mapMaxCol = 0;
   std::int16_t mapMaxRow = 0;
-  std::vector<EditorSprite> Sprites;  // slots 0 to lastSprite(); slot 0 is the player marker
-  std::array<std::uint8_t, 8> TilePictures = level::kTilePictures;  // tile value -> tile picture
+  std::vector<EditorSprite> sprites;  // slots 0 to lastSprite(); slot 0 is the player marker
+  std::array<std::uint8_t, 8> tilePictures = level::kTilePictures;  // tile value -> tile picture
   // Slots that were free when put here, lowest on top. An entry may have been
   // taken again since (or cut off the end); CreateSprite skips those.
   std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> freeSlots;
 
-  bool HasGrid() const { return !MapCells.empty(); }
-  int lastSprite() const { return static_cast<int>(Sprites.size()) - 1; }
-  std::uint8_t& Cell(int col, int row) { return MapCells[Index(col, row)]; }
-  std::uint8_t Cell(int col, int row) const { return MapCells[Index(col, row)]; }
+  bool HasGrid() const { return !mapCells.empty(); }
+  int lastSprite() const { return static_cast<int>(sprites.size()) - 1; }
+  std::uint8_t& Cell(int col, int row) { return mapCells[Index(col, row)]; }
+  std::uint8_t Cell(int col, int row) const { return mapCells[Index(col, row)]; }
 
  private:
   std::size_t Index(int col, int row) const {

@@ -21,6 +21,7 @@ struct ToolState {
   // The select tool: a drag selects a rectangle or moves the selection; the
   // palettes' choice waits until a palette is used again.
   bool selecting = false;
+  bool operator==(const ToolState&) const = default;
 };
 
 // The column (or row) under a pixel of the view: the pixel rounded, divided by

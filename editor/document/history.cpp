@@ -66,9 +66,9 @@ void Apply(History& history, Document& doc, const Step& step, bool forward) {
   doc.mapMaxCol = to.maxCol;
   doc.mapMaxRow = to.maxRow;
   if (step.wholeGrid)
-    doc.MapCells = to.cells;
+    doc.mapCells = to.cells;
   else
-    for (const CellChange& c : step.cellChanges) doc.MapCells[c.at] = forward ? c.after : c.before;
+    for (const CellChange& c : step.cellChanges) doc.mapCells[c.at] = forward ? c.after : c.before;
   if (step.wholeSprites) {
     ClearSprites(doc);
     for (std::size_t slot = 0; slot < to.allSprites.size(); ++slot) SetSprite(doc, slot, to.allSprites[slot]);
@@ -84,7 +84,7 @@ void Apply(History& history, Document& doc, const Step& step, bool forward) {
 
 void BeginStep(History& history, const Document& doc, std::string_view name) {
   if (history.depth++ > 0) return;
-  history.open = History::Open{std::string(name), doc.mapMaxCol, doc.mapMaxRow, doc.MapCells, doc.Sprites,
+  history.open = History::Open{std::string(name), doc.mapMaxCol, doc.mapMaxRow, doc.mapCells, doc.sprites,
                                history.fileName};
 }
 
@@ -96,13 +96,13 @@ bool EndStep(History& history, const Document& doc) {
   Step step;
   step.name = std::move(open.name);
   step.before = {open.maxCol, open.maxRow, {}, open.sprites.size(), {}, open.fileName};
-  step.after = {doc.mapMaxCol, doc.mapMaxRow, {}, doc.Sprites.size(), {}, history.fileName};
+  step.after = {doc.mapMaxCol, doc.mapMaxRow, {}, doc.sprites.size(), {}, history.fileName};
   step.fileChanged = open.fileName != history.fileName;
   const bool sameGrid = step.before.maxCol == step.after.maxCol && step.before.maxRow == step.after.maxRow &&
-                        open.cells.size() == doc.MapCells.size();
-  step.wholeGrid = Record(std::move(open.cells), doc.MapCells, sameGrid, step.cellChanges, step.before.cells,
+                        open.cells.size() == doc.mapCells.size();
+  step.wholeGrid = Record(std::move(open.cells), doc.mapCells, sameGrid, step.cellChanges, step.before.cells,
                           step.after.cells);
-  step.wholeSprites = Record(std::move(open.sprites), doc.Sprites, true, step.spriteChanges,
+  step.wholeSprites = Record(std::move(open.sprites), doc.sprites, true, step.spriteChanges,
                              step.before.allSprites, step.after.allSprites);
   if (ChangesNothing(step)) return false;
   Push(history, std::move(step));

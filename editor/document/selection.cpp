@@ -19,15 +19,15 @@ bool InLevel(const Document& doc, int col, int row) {
 // The placed sprites (never the marker) standing in the area, by slot.
 template <typename Visit>
 void ForSpritesIn(const Document& doc, Area area, Visit visit) {
-  for (std::size_t slot = 1; slot < doc.Sprites.size(); ++slot) {
-    const EditorSprite& s = doc.Sprites[slot];
+  for (std::size_t slot = 1; slot < doc.sprites.size(); ++slot) {
+    const EditorSprite& s = doc.sprites[slot];
     const Cell cell = SpriteCell(s);
     if (s.alive && area.Holds(cell.col, cell.row)) visit(slot, s, cell);
   }
 }
 
 void RemoveSprite(Document& doc, std::size_t slot) {
-  EditorSprite gone = doc.Sprites[slot];
+  EditorSprite gone = doc.sprites[slot];
   gone.alive = false;
   SetSprite(doc, slot, gone);
 }
@@ -42,8 +42,8 @@ Area PasteTiles(Document& doc, const Piece& piece, Cell at) {
 }
 
 bool MarkerIn(const Document& doc, Area area) {
-  if (doc.Sprites.empty() || !doc.Sprites[0].alive) return false;
-  const Cell marker = SpriteCell(doc.Sprites[0]);
+  if (doc.sprites.empty() || !doc.sprites[0].alive) return false;
+  const Cell marker = SpriteCell(doc.sprites[0]);
   return area.Holds(marker.col, marker.row);
 }
 
@@ -146,8 +146,8 @@ Placed MoveArea(Document& doc, Area area, Cell to) {
       ++placed.spritesDropped;
       return;
     }
-    doc.Sprites[slot].x = static_cast<float>(double(s.x) + dx);
-    doc.Sprites[slot].y = static_cast<float>(double(s.y) + dy);
+    doc.sprites[slot].x = static_cast<float>(double(s.x) + dx);
+    doc.sprites[slot].y = static_cast<float>(double(s.y) + dy);
   });
   return placed;
 }
@@ -166,7 +166,7 @@ void FlipArea(Document& doc, Area area) {
     std::reverse(&doc.Cell(inside.col, row), &doc.Cell(inside.col, row) + inside.width);
   const int mirror = 2 * inside.col + inside.width - 1;  // a column and its image add up to this
   ForSpritesIn(doc, inside, [&](std::size_t slot, const EditorSprite& s, Cell cell) {
-    doc.Sprites[slot].x = static_cast<float>(double(s.x) + (mirror - 2 * cell.col));
+    doc.sprites[slot].x = static_cast<float>(double(s.x) + (mirror - 2 * cell.col));
   });
 }
 

@@ -91,13 +91,13 @@ int ResizeLevel(Document& doc, int width, int height) {
     for (int col = 0; col < keptCols; ++col)
       cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col)] =
           doc.Cell(col, row);
-  doc.MapCells = std::move(cells);
+  doc.mapCells = std::move(cells);
   doc.mapMaxCol = static_cast<std::int16_t>(maxCol);
   doc.mapMaxRow = static_cast<std::int16_t>(maxRow);
 
   int removed = 0;
-  for (std::size_t slot = 1; slot < doc.Sprites.size(); ++slot) {
-    const EditorSprite& s = doc.Sprites[slot];
+  for (std::size_t slot = 1; slot < doc.sprites.size(); ++slot) {
+    const EditorSprite& s = doc.sprites[slot];
     if (s.alive && (s.x > float(maxCol) || s.y > float(maxRow))) {
       SetSprite(doc, slot, EditorSprite{false, s.x, s.y, s.def});  // the slot is free for the next sprite
       ++removed;
@@ -108,7 +108,7 @@ int ResizeLevel(Document& doc, int width, int height) {
 
 std::optional<ToolState> PickAt(const Document& doc, Cell cell) {
   if (!Inside(doc, cell)) return std::nullopt;
-  for (auto s = doc.Sprites.rbegin(); s != doc.Sprites.rend(); ++s)
+  for (auto s = doc.sprites.rbegin(); s != doc.sprites.rend(); ++s)
     if (s->alive && s->x == float(cell.col) && s->y == float(cell.row)) return ToolState{true, s->def};
   return ToolState{false, std::int16_t{doc.Cell(cell.col, cell.row)}};  // an empty cell gives the eraser
 }

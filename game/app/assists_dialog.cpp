@@ -13,14 +13,16 @@ namespace game {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("AssistsDialog", text); }
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(AssistsDialog)
+};
 
 }  // namespace
 
 std::optional<Assists> AskAssists(QWidget* owner, const Assists& now) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("assistsDialog"));
-  dialog.setWindowTitle(Tr(QT_TRANSLATE_NOOP("AssistsDialog", "Assists")));
+  dialog.setWindowTitle(Words::tr("Assists"));
   auto* speed = new QSpinBox(&dialog);
   speed->setObjectName(QStringLiteral("speedBox"));
   speed->setRange(kSlowestSpeed, kFullSpeed);
@@ -32,18 +34,17 @@ std::optional<Assists> AskAssists(QWidget* owner, const Assists& now) {
   forgiveness->setObjectName(QStringLiteral("forgivenessBox"));
   forgiveness->setRange(0, kMostForgiveness);
   forgiveness->setValue(now.forgiveness);
-  auto* noHurt = new QCheckBox(Tr(QT_TRANSLATE_NOOP("AssistsDialog", "&No hurt: gremlins and drops cost no life")), &dialog);
+  auto* noHurt = new QCheckBox(Words::tr("&No hurt: gremlins and drops cost no life"), &dialog);
   noHurt->setObjectName(QStringLiteral("noHurtBox"));
   noHurt->setChecked(now.noHurt);
   auto* form = new QFormLayout;
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AssistsDialog", "Game &speed:")), speed);
-  form->addRow(Tr(QT_TRANSLATE_NOOP("AssistsDialog", "&Jump forgiveness (frames):")), forgiveness);
+  form->addRow(Words::tr("Game &speed:"), speed);
+  form->addRow(Words::tr("&Jump forgiveness (frames):"), forgiveness);
   form->addRow(noHurt);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   auto* layout = new QVBoxLayout(&dialog);
   layout->addLayout(form);
-  auto* note = new QLabel(Tr(QT_TRANSLATE_NOOP(
-      "AssistsDialog", "They take effect when a level starts. Times played with any assist are kept apart from the others.")),
+  auto* note = new QLabel(Words::tr("They take effect when a level starts. Times played with any assist are kept apart from the others."),
       &dialog);
   note->setWordWrap(true);
   layout->addWidget(note);

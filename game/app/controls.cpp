@@ -6,6 +6,14 @@
 
 namespace game {
 
+namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(Controls)
+};
+
+}  // namespace
+
 // The settings file keeps Qt's numbers: the shared table must use the same.
 static_assert(key::kSpace == Qt::Key_Space && key::kEscape == Qt::Key_Escape && key::kReturn == Qt::Key_Return &&
               key::kEnter == Qt::Key_Enter && key::kLeft == Qt::Key_Left && key::kUp == Qt::Key_Up &&
@@ -26,8 +34,6 @@ const std::array<ActionInfo, kActionCount> kActionInfo = {{
 }};
 
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("Controls", text); }
 
 int Combined(Qt::KeyboardModifiers modifiers, Qt::Key key) { return QKeyCombination(modifiers, key).toCombined(); }
 
@@ -66,41 +72,36 @@ bool HasKey(const Controls& c, int action) {
 
 }  // namespace
 
-QString ActionName(int action) { return Tr(kActionInfo[static_cast<std::size_t>(action)].name); }
+QString ActionName(int action) { return Words::tr(kActionInfo[static_cast<std::size_t>(action)].name); }
 
 QString PadButtonName(int button) {
   if (button < 0 || button >= kPadButtons) return {};
-  return Tr(kPadNames[static_cast<std::size_t>(button)]);
+  return Words::tr(kPadNames[static_cast<std::size_t>(button)]);
 }
 
 level::Result<> CheckPlayable(const Controls& c) {
   if (!HasKey(c, kWalkRight))
-    return level::Fail(
-        Tr(QT_TRANSLATE_NOOP("Controls", "Walk right needs a key: without one the levels cannot be played"))
-            .toStdString());
+    return level::Fail(Words::tr("Walk right needs a key: without one the levels cannot be played").toStdString());
   if (!HasKey(c, kJump))
-    return level::Fail(
-        Tr(QT_TRANSLATE_NOOP("Controls", "Jump needs a key: without one the levels cannot be played")).toStdString());
+    return level::Fail(Words::tr("Jump needs a key: without one the levels cannot be played").toStdString());
   return level::Done{};
 }
 
 level::Result<Controls> Bind(const Controls& c, int action, int slot, int value, Clash clash) {
   if (action < 0 || action >= kActionCount || slot < 0 || slot >= kSlots)
-    return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "no such control")).toStdString());
+    return level::Fail(Words::tr("no such control").toStdString());
   if (slot == kPadSlot && value != kUnbound && (value < 0 || value >= kPadButtons))
-    return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "no such controller button")).toStdString());
+    return level::Fail(Words::tr("no such controller button").toStdString());
   if (slot != kPadSlot)
     for (const Reserved& r : kReserved)
-      if (r.key == value)
-        return level::Fail(Tr(QT_TRANSLATE_NOOP("Controls", "the key is kept for %1")).arg(Tr(r.use)).toStdString());
+      if (r.key == value) return level::Fail(Words::tr("the key is kept for %1").arg(Words::tr(r.use)).toStdString());
   Controls bound = c;
   int& here = bound.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)];
   if (value != kUnbound) {
     const Place other = FindBinding(c, slot, value);
     if (other.action != kUnbound && (other.action != action || other.slot != slot)) {
       if (clash == Clash::kRefuse)
-        return level::Fail(
-            Tr(QT_TRANSLATE_NOOP("Controls", "already used for %1")).arg(ActionName(other.action)).toStdString());
+        return level::Fail(Words::tr("already used for %1").arg(ActionName(other.action)).toStdString());
       bound.cells[static_cast<std::size_t>(other.action)][static_cast<std::size_t>(other.slot)] = here;
     }
   }

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kPadPollMs = 30;
 
-QString Tr(const char* text) { return QCoreApplication::translate("ControlsDialog", text); }
-
 bool IsModifier(int key) {
   return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
          key == Qt::Key_AltGr || key == Qt::Key_unknown;
@@ -34,15 +32,12 @@ ControlsDialog::ControlsDialog(QWidget* owner, const Controls& current, std::fun
       table_(new QTableWidget(kActionCount, kSlots, this)),
       message_(new QLabel(this)) {
   setObjectName(QStringLiteral("controlsDialog"));
-  setWindowTitle(QCoreApplication::translate("ControlsDialog", "Controls"));
+  setWindowTitle(tr("Controls"));
   askSwap = [this](const QString& question) {
-    return QMessageBox::question(this, QCoreApplication::translate("ControlsDialog", "Controls"), question) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(this, tr("Controls"), question) == QMessageBox::Yes;
   };
   table_->setObjectName(QStringLiteral("controlsTable"));
-  table_->setHorizontalHeaderLabels({QCoreApplication::translate("ControlsDialog", "Key"),
-                                     QCoreApplication::translate("ControlsDialog", "Other key"),
-                                     QCoreApplication::translate("ControlsDialog", "Pad")});
+  table_->setHorizontalHeaderLabels({tr("Key"), tr("Other key"), tr("Pad")});
   QStringList names;
   for (int action = 0; action < kActionCount; ++action) names << ActionName(action);
   table_->setVerticalHeaderLabels(names);
@@ -55,14 +50,11 @@ ControlsDialog::ControlsDialog(QWidget* owner, const Controls& current, std::fun
   connect(table_, &QTableWidget::cellClicked, this, &ControlsDialog::Capture);
   message_->setObjectName(QStringLiteral("controlsMessage"));
   message_->setWordWrap(true);
-  message_->setText(
-      QCoreApplication::translate("ControlsDialog", "Click a control, then press its key or pad button."));
+  message_->setText(tr("Click a control, then press its key or pad button."));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  QPushButton* clear =
-      buttons->addButton(QCoreApplication::translate("ControlsDialog", "C&lear"), QDialogButtonBox::ActionRole);
-  QPushButton* reset = buttons->addButton(QCoreApplication::translate("ControlsDialog", "&Reset to Defaults"),
-                                          QDialogButtonBox::ResetRole);
+  QPushButton* clear = buttons->addButton(tr("C&lear"), QDialogButtonBox::ActionRole);
+  QPushButton* reset = buttons->addButton(tr("&Reset to Defaults"), QDialogButtonBox::ResetRole);
   reset->setObjectName(QStringLiteral("resetButton"));
   for (QPushButton* b :
        {clear, reset, buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel)})
@@ -88,9 +80,7 @@ void ControlsDialog::Show() {
     for (int slot = 0; slot < kSlots; ++slot) {
       const int value = controls_.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)];
       QString text = SlotText(slot, value);
-      if (action == action_ && slot == slot_)
-        text = slot == kPadSlot ? QCoreApplication::translate("ControlsDialog", "Press a button...")
-                                : QCoreApplication::translate("ControlsDialog", "Press a key...");
+      if (action == action_ && slot == slot_) text = slot == kPadSlot ? tr("Press a button...") : tr("Press a key...");
       auto* item = new QTableWidgetItem(text);
       item->setTextAlignment(Qt::AlignCenter);
       table_->setItem(action, slot, item);
@@ -107,11 +97,8 @@ void ControlsDialog::Capture(int action, int slot) {
     padTimer_.stop();
   }
   table_->setCurrentCell(action, slot);
-  message_->setText(
-      slot == kPadSlot
-          ? Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Press a pad button for %1 (Escape: keep it)."))
-                .arg(ActionName(action))
-          : Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Press a key for %1 (Escape: keep it).")).arg(ActionName(action)));
+  message_->setText(slot == kPadSlot ? tr("Press a pad button for %1 (Escape: keep it).").arg(ActionName(action))
+                                     : tr("Press a key for %1 (Escape: keep it).").arg(ActionName(action)));
   Show();
 }
 
@@ -130,7 +117,7 @@ bool ControlsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (key->isAutoRepeat() || IsModifier(key->key())) return true;
   if (key->key() == Qt::Key_Escape) {
     action_ = slot_ = kUnbound;
-    message_->setText(QCoreApplication::translate("ControlsDialog", "Kept as it was."));
+    message_->setText(tr("Kept as it was."));
     Show();
     return true;
   }
@@ -146,27 +133,25 @@ void ControlsDialog::Set(int value) {
   const int slot = slot_;
   action_ = slot_ = kUnbound;
   padTimer_.stop();
-  const QString name =
-      value == kUnbound ? QCoreApplication::translate("ControlsDialog", "Nothing") : SlotText(slot, value);
+  const QString name = value == kUnbound ? tr("Nothing") : SlotText(slot, value);
   const Place other = value == kUnbound ? Place{} : FindBinding(controls_, slot, value);
   Clash clash = Clash::kRefuse;
   if (other.action != kUnbound && (other.action != action || other.slot != slot)) {
-    const QString used =
-        Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1 is already used for %2.")).arg(name, ActionName(other.action));
-    if (!askSwap(used + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Swap the two?")))) {
-      message_->setText(used + QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("ControlsDialog", "Nothing changed.")));
+    const QString used = tr("%1 is already used for %2.").arg(name, ActionName(other.action));
+    if (!askSwap(used + QLatin1Char(' ') + tr("Swap the two?"))) {
+      message_->setText(used + QLatin1Char(' ') + tr("Nothing changed."));
       return Show();
     }
     clash = Clash::kSwap;
   }
   const level::Result<Controls> bound = Bind(controls_, action, slot, value, clash);
   if (!bound.ok()) {
-    message_->setText(Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1 for %2 refused: %3."))
-                          .arg(name, ActionName(action), QString::fromStdString(bound.reason())));
+    message_->setText(
+        tr("%1 for %2 refused: %3.").arg(name, ActionName(action), QString::fromStdString(bound.reason())));
     return Show();
   }
   controls_ = bound.value();
-  message_->setText(Tr(QT_TRANSLATE_NOOP("ControlsDialog", "%1: %2.")).arg(ActionName(action), name));
+  message_->setText(tr("%1: %2.").arg(ActionName(action), name));
   Show();
 }
 
@@ -183,7 +168,7 @@ void ControlsDialog::ResetToDefaults() {
   controls_ = DefaultControls();
   action_ = slot_ = kUnbound;
   padTimer_.stop();
-  message_->setText(QCoreApplication::translate("ControlsDialog", "The default controls."));
+  message_->setText(tr("The default controls."));
   Show();
 }
 

@@ -17,6 +17,8 @@ class QTableWidget;
 namespace game {
 
 class ControlsDialog : public QDialog {
+  Q_OBJECT
+
  public:
   // padPresses: the pad buttons that went down since it was last asked.
   ControlsDialog(QWidget* owner, const Controls& current, std::function<std::uint32_t()> padPresses);

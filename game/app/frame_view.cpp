@@ -15,6 +15,10 @@ namespace game {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(FrameView)
+};
+
 constexpr Extent kView{kViewWidth, kViewHeight};
 constexpr int kLabelPixels = 11;
 constexpr int kLabelMargin = 3;
@@ -106,10 +110,8 @@ QString FirstBinding(const Controls& c, int action) {
 ViewLabels MakeViewLabels(const Controls& controls) {
   const QString pause = FirstBinding(controls, kPauseAction);
   const QString newGame = FirstBinding(controls, kNewGameAction);
-  return {MakeLabel(pause.isEmpty() ? QCoreApplication::translate("FrameView", "Paused")
-                                    : QCoreApplication::translate("FrameView", "Paused · %1 to go on").arg(pause)),
-          newGame.isEmpty() ? QImage()
-                            : MakeLabel(QCoreApplication::translate("FrameView", "%1: new game").arg(newGame))};
+  return {MakeLabel(pause.isEmpty() ? Words::tr("Paused") : Words::tr("Paused · %1 to go on").arg(pause)),
+          newGame.isEmpty() ? QImage() : MakeLabel(Words::tr("%1: new game").arg(newGame))};
 }
 
 void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QImage* label, int labelY) {

@@ -44,9 +44,6 @@ void AddQuitItem(GameMenu& menu);
 void MarkInfiniteLives(QAction* infiniteLivesAction);
 // Whether the player, asked, turns infinite lives on.
 bool AskInfiniteLives(QWidget* owner);
-// A chooser's answer: an answer of at most one character is no choice, as
-// a cancel is.
-std::optional<QString> ChosenPath(const QString& answer);
 // The file chooser of Load Level; its answer, none when cancelled.
 std::optional<std::string> AskLevelFile(QWidget* owner);
 // The folder chooser of Play Level Folder; its answer, none when cancelled.

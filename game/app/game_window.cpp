@@ -146,7 +146,7 @@ void GameWindow::BuildMenus() {
     }
     Queue({MenuCommand::kInfiniteLives});
     MarkInfiniteLives(menus_.game.infiniteLivesAction);
-    ShowNote(QCoreApplication::translate("GameWindow", "Infinite lives"));
+    ShowNote(tr("Infinite lives"));
   });
   connect(gameMenu.loadLevelAction, &QAction::triggered, this, &GameWindow::LoadLevel);
   connect(gameMenu.newGame, &QAction::triggered, this, &GameWindow::StartNewGame);
@@ -170,16 +170,14 @@ void GameWindow::BuildMenus() {
   connect(menus_.help.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
   menus_.sound = AddSoundMenu(gameMenu.menu, sound, env.settingsFile);
-  connect(menus_.sound.sound, &QAction::triggered, this, [this](bool on) {
-    ShowNote(on ? QCoreApplication::translate("GameWindow", "Sound on")
-                : QCoreApplication::translate("GameWindow", "Sound off"));
-  });
+  connect(menus_.sound.sound, &QAction::triggered, this,
+          [this](bool on) { ShowNote(on ? tr("Sound on") : tr("Sound off")); });
   menus_.replay = AddReplayMenu(gameMenu.menu, viewMenu.menu);
   ConnectReplayMenu();
   viewMenu.menu->addSeparator();
   appkit::AddLanguageMenu(viewMenu.menu, env.settingsFile, [this](const QString& message) {
     const DialogOpen held(*this);
-    QMessageBox::information(this, QCoreApplication::translate("GameWindow", "Language"), message);
+    QMessageBox::information(this, tr("Language"), message);
   });
   connect(gameMenu.controls, &QAction::triggered, this, &GameWindow::ChangeControls);
   connect(gameMenu.assists, &QAction::triggered, this, &GameWindow::ChangeAssists);
@@ -200,20 +198,14 @@ void GameWindow::ShowStartFailure(const QString& title, const StartFailure& fail
       break;
     case StartFailure::kFolderFiles:
       appkit::ShowWarning(this, title,
-                          QCoreApplication::translate(
-                              "GameWindow",
-                              "Some files of this folder are not levels that can be played: they are left out."),
-                          reason, path);
-      break;
-    case StartFailure::kFolder:
-      appkit::ShowWarning(this, title,
-                          QCoreApplication::translate("GameWindow", "No level in this folder can be played."), reason,
+                          tr("Some files of this folder are not levels that can be played: they are left out."), reason,
                           path);
       break;
+    case StartFailure::kFolder:
+      appkit::ShowWarning(this, title, tr("No level in this folder can be played."), reason, path);
+      break;
     case StartFailure::kLaunch:
-      appkit::ShowWarning(this, title,
-                          QCoreApplication::translate("GameWindow", "The game cannot start where it was asked to."),
-                          reason);
+      appkit::ShowWarning(this, title, tr("The game cannot start where it was asked to."), reason);
       break;
   }
 }
@@ -246,7 +238,7 @@ int GameWindow::RunOneFrame() {
   const FrameResult result = EndFrame(world_, rules_, input);
   if (!watched && world_.loop.levelsPlaced != before.placed) AdoptAssists();
   // The best run's note follows the arrival's banner.
-  if (!watched && playback.Record(input, before)) notes.NoteNext(QCoreApplication::translate("GameWindow", "Best run"));
+  if (!watched && playback.Record(input, before)) notes.NoteNext(tr("Best run"));
   commands.clear();
   notes.AfterFrame({result, static_cast<float>(seconds), seconds, livesBefore, newRun}, world_, rules_, sources,
                    settings.showTimer);
@@ -263,14 +255,14 @@ pad::PadPoll GameWindow::PollPads() { return pads ? pads->Poll() : env.pads(); }
 // The frame is drawn again without the player, who falls away over it at
 // show time; the game's clock stands still as in a pause.
 void GameWindow::StartDeathBeat() {
-  const Sprite& player = world_.Sprites[0];
+  const Sprite& player = world_.sprites[0];
   const SpriteDef& def = rules_.DefOf(player);
   const Picture& still = prepared::kSprites[player.facingRight == 1 ? def.picRightStill : def.picLeftStill];
   beatPicture = pictures::Keyed(PictureImage(still)).mirrored(false, true);
   beatAt = QPointF((double(player.x) - double(world_.cameraX)) * kCellPixels,
                    (double(player.y) - double(world_.cameraY)) * kCellPixels);
   World held = world_;
-  held.Sprites[0].alive = false;
+  held.sprites[0].alive = false;
   DrawFrame(drawing, held, rules_, *viewTexts);
   beatStart = clock.Unstopped();
   beatKeys.BeatBegins();

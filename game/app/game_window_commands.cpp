@@ -147,8 +147,8 @@ void GameWindow::LoadLevel() {
     if (added.ok())
       custom = added.value();
     else if (!closed)
-      appkit::ShowLevelProblem(this, QCoreApplication::translate("GameWindow", "Load Level"), added.failure(),
-                               appkit::LevelOrigin::kFile, QFile::decodeName(path.c_str()));
+      appkit::ShowLevelProblem(this, tr("Load Level"), added.failure(), appkit::LevelOrigin::kFile,
+                               QFile::decodeName(path.c_str()));
   }
   if (!custom) return;
   NameFile(sources, rules_, *custom, path);
@@ -165,8 +165,7 @@ void GameWindow::PlayFolder() {
     const std::optional<std::string> path = AskLevelFolder(this);
     if (!path || closed) return;
     added = AddFolder(rules_, sources, *path);
-    if (!added.problem.failure.reason.empty())
-      ShowStartFailure(QCoreApplication::translate("GameWindow", "Play Level Folder"), added.problem);
+    if (!added.problem.failure.reason.empty()) ShowStartFailure(tr("Play Level Folder"), added.problem);
   }
   if (added.source) StartLevel(*added.source, 1);
 }
@@ -184,10 +183,10 @@ void GameWindow::KeepProgress(const FrameStart& start) {
 // The welcome level says where Continue goes, when the built-in set has progress.
 void GameWindow::ShowContinueHint() {
   const SourceProgress* builtin = FindProgress(progress, kBuiltinSource);
-  view->SetContinueHint(builtin && builtin->furthest > 0
-                            ? QCoreApplication::translate("GameWindow", "C: continue at level %1")
-                                  .arg(std::min(builtin->furthest, LastLevel(rules_, LevelSource{})))
-                            : QString());
+  view->SetContinueHint(
+      builtin && builtin->furthest > 0
+          ? tr("C: continue at level %1").arg(std::min(builtin->furthest, LastLevel(rules_, LevelSource{})))
+          : QString());
 }
 
 void GameWindow::ContinueGame() {
@@ -223,8 +222,7 @@ void GameWindow::ConnectReplayMenu() {
 void GameWindow::SaveReplay(bool wholeRun) {
   const Replay replay = playback.ToSave(wholeRun, clock.Seconds());
   if (replay.frames.empty()) {
-    QMessageBox::information(this, QCoreApplication::translate("GameWindow", "Save Replay"),
-                             QCoreApplication::translate("GameWindow", "Nothing has been played yet."));
+    QMessageBox::information(this, tr("Save Replay"), tr("Nothing has been played yet."));
     return;
   }
   const DialogOpen held(*this);
@@ -232,8 +230,7 @@ void GameWindow::SaveReplay(bool wholeRun) {
   if (!path) return;
   const level::Result<> saved = SaveReplayFile(*path, replay);
   if (!closed && !saved.ok())
-    appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Save Replay"),
-                        QCoreApplication::translate("GameWindow", "The replay could not be saved."),
+    appkit::ShowWarning(this, tr("Save Replay"), tr("The replay could not be saved."),
                         QStringLiteral("%1: %2").arg(*path, QString::fromStdString(saved.reason())));
 }
 
@@ -249,9 +246,8 @@ void GameWindow::WatchReplay() {
     if (opened.ok())
       replay = std::move(opened.value());
     else if (!closed)
-      appkit::ShowWarning(this, QCoreApplication::translate("GameWindow", "Watch Replay"),
-                          QCoreApplication::translate(
-                              "GameWindow", "This file cannot be watched: it is not a replay this game can play back."),
+      appkit::ShowWarning(this, tr("Watch Replay"),
+                          tr("This file cannot be watched: it is not a replay this game can play back."),
                           QString::fromStdString(opened.reason()), *path);
   }
   if (replay) StartWatching(std::move(*replay), *path);
@@ -269,8 +265,7 @@ void GameWindow::StartWatching(Replay replay, const QString& path) {
   playback.Watch(std::move(replay));
   EndDeathBeat();
   SetPaused(false);
-  notes.Note(QCoreApplication::translate("GameWindow", "Replay: an arrow key takes over"), clock.Seconds(),
-             kLevelNameSeconds);
+  notes.Note(tr("Replay: an arrow key takes over"), clock.Seconds(), kLevelNameSeconds);
 }
 
 // The time between the watched frames, shortened by the speed; at the end

@@ -15,7 +15,9 @@ namespace game {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("HelpMenu", text); }
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(HelpMenu)
+};
 
 // What each action does, as the help says it.
 const std::array<const char*, kActionCount> kDoes = {
@@ -47,9 +49,9 @@ QString Row(const QString& keys, const QString& does) {
 
 HelpMenu BuildHelpMenu(QMainWindow* window) {
   HelpMenu menu;
-  menu.menu = window->menuBar()->addMenu(QCoreApplication::translate("HelpMenu", "&Help"));
-  menu.controls = menu.menu->addAction(QCoreApplication::translate("HelpMenu", "&Controls..."));
-  menu.about = menu.menu->addAction(QCoreApplication::translate("HelpMenu", "&About Brindlemark..."));
+  menu.menu = window->menuBar()->addMenu(Words::tr("&Help"));
+  menu.controls = menu.menu->addAction(Words::tr("&Controls..."));
+  menu.about = menu.menu->addAction(Words::tr("&About Brindlemark..."));
   return menu;
 }
 
@@ -61,32 +63,29 @@ QString ControlsText(const Controls& controls) {
       const QString name =
           SlotText(slot, controls.cells[static_cast<std::size_t>(action)][static_cast<std::size_t>(slot)]);
       if (name.isEmpty()) continue;
-      bound << (slot == kPadSlot ? Tr(QT_TRANSLATE_NOOP("HelpMenu", "pad %1")).arg(name.toHtmlEscaped())
+      bound << (slot == kPadSlot ? Words::tr("pad %1").arg(name.toHtmlEscaped())
                                  : QStringLiteral("<b>%1</b>").arg(name.toHtmlEscaped()));
     }
-    text += Row(bound.isEmpty() ? Tr(QT_TRANSLATE_NOOP("HelpMenu", "(none)")) : bound.join(QStringLiteral(", ")),
-                Tr(kDoes[static_cast<std::size_t>(action)]));
+    text += Row(bound.isEmpty() ? Words::tr("(none)") : bound.join(QStringLiteral(", ")),
+                Words::tr(kDoes[static_cast<std::size_t>(action)]));
   }
-  for (const FixedControl& fixed : kFixedControls) text += Row(Tr(fixed.keys), Tr(fixed.does));
-  return text + QStringLiteral("</table><p>") +
-         Tr(QT_TRANSLATE_NOOP("HelpMenu", "Game &gt; Controls... changes the keys and pad buttons.")) +
+  for (const FixedControl& fixed : kFixedControls) text += Row(Words::tr(fixed.keys), Words::tr(fixed.does));
+  return text + QStringLiteral("</table><p>") + Words::tr("Game &gt; Controls... changes the keys and pad buttons.") +
          QStringLiteral("</p>");
 }
 
 void ShowControls(QWidget* owner, const Controls& controls) {
-  QMessageBox box(QMessageBox::NoIcon, Tr(QT_TRANSLATE_NOOP("HelpMenu", "Controls")), ControlsText(controls),
-                  QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::NoIcon, Words::tr("Controls"), ControlsText(controls), QMessageBox::Ok, owner);
   box.exec();
 }
 
 void ShowAbout(QWidget* owner) {
   QFile licence(QStringLiteral(":/fonts/DejaVu-LICENSE.txt"));
   const QString licenceText = licence.open(QIODevice::ReadOnly) ? QString::fromUtf8(licence.readAll()) : QString();
-  QMessageBox box(QMessageBox::NoIcon, Tr(QT_TRANSLATE_NOOP("HelpMenu", "About Brindlemark")),
-                  Tr(QT_TRANSLATE_NOOP("HelpMenu",
-                                       "<b>Brindlemark %1</b><p>A side-scrolling platform game.</p>"
-                                       "<p>Texts are drawn in the DejaVu Sans fonts, bundled under their own free "
-                                       "licence (Show Details).</p>"))
+  QMessageBox box(QMessageBox::NoIcon, Words::tr("About Brindlemark"),
+                  Words::tr("<b>Brindlemark %1</b><p>A side-scrolling platform game.</p>"
+                            "<p>Texts are drawn in the DejaVu Sans fonts, bundled under their own free "
+                            "licence (Show Details).</p>")
                       .arg(QString::fromLatin1(version::kVersion)),
                   QMessageBox::Ok, owner);
   box.setDetailedText(licenceText);

@@ -12,20 +12,27 @@
 
 namespace game {
 
+namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(LevelsDialog)
+};
+
+}  // namespace
+
 std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first, int last,
                             const SourceProgress* assisted) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("levelsDialog"));
-  dialog.setWindowTitle(QCoreApplication::translate("LevelsDialog", "Levels"));
+  dialog.setWindowTitle(Words::tr("Levels"));
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("levelList"));
   list->addItems(LevelLines(progress, first, last, assisted));
   list->setCurrentRow(list->count() - 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("LevelsDialog", "Play"));
+  buttons->button(QDialogButtonBox::Ok)->setText(Words::tr("Play"));
   auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(
-      new QLabel(QCoreApplication::translate("LevelsDialog", "The levels reached, with their best times:"), &dialog));
+  layout->addWidget(new QLabel(Words::tr("The levels reached, with their best times:"), &dialog));
   layout->addWidget(list);
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

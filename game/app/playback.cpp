@@ -107,7 +107,7 @@ void Playback::LoadGhost(bool shown) {
   const BestRunLevel level{world_.currentLevel, CustomText(rules_, world_.customLevel)};
   const QString path = BestRunOf(level.level, world_.Source(), world_.customLevel);
   if (const std::optional<Replay> best = LoadBestRun(path, level)) ghost_ = GhostOf(*best);
-  const SpriteDef& def = rules_.SpriteDefs[kPlayer];
+  const SpriteDef& def = rules_.spriteDefs[kPlayer];
   ghostLooks_ = {pictures::Keyed(PictureImage(prepared::kSprites[def.picLeftStill])),
                  pictures::Keyed(PictureImage(prepared::kSprites[def.picRightStill]))};
 }

@@ -11,7 +11,9 @@ namespace game {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Progress", text); }
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(Progress)
+};
 
 }  // namespace
 
@@ -19,11 +21,10 @@ QString SecondsText(double seconds) {
   // printf's rounding, as the times were always shown; the decimal point is the language's.
   char digits[32];
   std::snprintf(digits, sizeof digits, "%.1f", seconds);
-  return Tr(QT_TRANSLATE_NOOP("Progress", "%1 s"))
-      .arg(QString::fromLatin1(digits).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+  return Words::tr("%1 s").arg(QString::fromLatin1(digits).replace(QLatin1Char('.'), QLocale().decimalPoint()));
 }
 
-QString AssistedLine(const QString& line) { return Tr(QT_TRANSLATE_NOOP("Progress", "%1 · assisted")).arg(line); }
+QString AssistedLine(const QString& line) { return Words::tr("%1 · assisted").arg(line); }
 
 QString FinishLine(const FinishedLevel& f) {
   if (f.assisted) {
@@ -32,13 +33,11 @@ QString FinishLine(const FinishedLevel& f) {
     return AssistedLine(FinishLine(plain));
   }
   const QString time = SecondsText(f.seconds);
-  if (f.playTest)
-    return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (play-test: no best time)")).arg(f.level).arg(time);
-  if (!f.counted)
-    return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (infinite lives: no best time)")).arg(f.level).arg(time);
-  if (f.kept) return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (new best)")).arg(f.level).arg(time);
-  if (!f.bestBefore) return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2")).arg(f.level).arg(time);
-  return Tr(QT_TRANSLATE_NOOP("Progress", "Level %1: %2 (best %3)")).arg(f.level).arg(time, SecondsText(*f.bestBefore));
+  if (f.playTest) return Words::tr("Level %1: %2 (play-test: no best time)").arg(f.level).arg(time);
+  if (!f.counted) return Words::tr("Level %1: %2 (infinite lives: no best time)").arg(f.level).arg(time);
+  if (f.kept) return Words::tr("Level %1: %2 (new best)").arg(f.level).arg(time);
+  if (!f.bestBefore) return Words::tr("Level %1: %2").arg(f.level).arg(time);
+  return Words::tr("Level %1: %2 (best %3)").arg(f.level).arg(time, SecondsText(*f.bestBefore));
 }
 
 namespace {
@@ -56,10 +55,10 @@ QStringList LevelLines(const SourceProgress* progress, int first, int last, cons
   const int furthest = std::min(progress ? std::max(progress->furthest, first) : first, last);
   for (int level = first; level <= furthest; ++level) {
     const std::optional<double> best = BestOf(progress, level);
-    QString line = best ? Tr(QT_TRANSLATE_NOOP("Progress", "Level %1    best %2")).arg(level).arg(SecondsText(*best))
-                        : Tr(QT_TRANSLATE_NOOP("Progress", "Level %1")).arg(level);
+    QString line = best ? Words::tr("Level %1    best %2").arg(level).arg(SecondsText(*best))
+                        : Words::tr("Level %1").arg(level);
     if (const std::optional<double> helped = BestOf(assisted, level))
-      line = Tr(QT_TRANSLATE_NOOP("Progress", "%1 · assisted best %2")).arg(line, SecondsText(*helped));
+      line = Words::tr("%1 · assisted best %2").arg(line, SecondsText(*helped));
     lines << line;
   }
   return lines;
@@ -68,8 +67,7 @@ QStringList LevelLines(const SourceProgress* progress, int first, int last, cons
 QString VictoryLine(const RunTally& tally, double clock) {
   const long seconds = std::lround(std::floor(clock - tally.start));
   const QString time = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-  return QCoreApplication::translate("Progress", "%1 · lives lost: %n · F2: play again", nullptr, tally.livesLost)
-      .arg(time);
+  return Words::tr("%1 · lives lost: %n · F2: play again", nullptr, tally.livesLost).arg(time);
 }
 
 }  // namespace game

@@ -17,33 +17,39 @@
 
 namespace game {
 
+namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(ReplayMenu)
+};
+
+}  // namespace
+
 ReplayMenu AddReplayMenu(QMenu* gameMenu, QMenu* viewMenu) {
   ReplayMenu m;
   gameMenu->addSeparator();
-  m.saveReplay = gameMenu->addAction(QCoreApplication::translate("GameMenu", "S&ave Replay..."));
-  m.saveRun = gameMenu->addAction(QCoreApplication::translate("GameMenu", "Save W&hole Run..."));
-  m.watchReplay = gameMenu->addAction(QCoreApplication::translate("GameMenu", "Watch R&eplay..."));
-  QMenu* speed = gameMenu->addMenu(QCoreApplication::translate("GameMenu", "Replay Spee&d"));
+  m.saveReplay = gameMenu->addAction(Words::tr("S&ave Replay..."));
+  m.saveRun = gameMenu->addAction(Words::tr("Save W&hole Run..."));
+  m.watchReplay = gameMenu->addAction(Words::tr("Watch R&eplay..."));
+  QMenu* speed = gameMenu->addMenu(Words::tr("Replay Spee&d"));
   auto* group = new QActionGroup(speed);
   for (std::size_t i = 0; i < kReplaySpeeds.size(); ++i) {
     const int times = kReplaySpeeds[i];
-    m.speeds[i] = speed->addAction(times == 1 ? QCoreApplication::translate("GameMenu", "&Normal")
-                                              : QStringLiteral("&%1\u00d7").arg(times));
+    m.speeds[i] = speed->addAction(times == 1 ? Words::tr("&Normal") : QStringLiteral("&%1\u00d7").arg(times));
     m.speeds[i]->setCheckable(true);
     group->addAction(m.speeds[i]);
   }
   m.speeds[0]->setChecked(true);
   viewMenu->addSeparator();
-  m.showBestRun = viewMenu->addAction(QCoreApplication::translate("ViewMenu", "Show &Best Run"));
+  m.showBestRun = viewMenu->addAction(Words::tr("Show &Best Run"));
   m.showBestRun->setCheckable(true);
   return m;
 }
 
 std::optional<QString> AskReplayFile(QWidget* owner, bool save) {
-  return ChosenPath(dialogs::ShowFileDialog(QCoreApplication::translate("GameMenu", "Replays") + QStringLiteral("|*.lxr"),
-                                 save ? QCoreApplication::translate("GameMenu", "Save Replay")
-                                      : QCoreApplication::translate("GameMenu", "Watch Replay"),
-                                 owner, QString(), save, save ? QStringLiteral("lxr") : QString()));
+  return dialogs::ShowFileDialog(Words::tr("Replays") + QStringLiteral("|*.lxr"),
+                                 save ? Words::tr("Save Replay") : Words::tr("Watch Replay"), owner, QString(), save,
+                                 save ? QStringLiteral("lxr") : QString());
 }
 
 level::Result<> SaveReplayFile(const QString& path, const Replay& replay) {

@@ -12,6 +12,10 @@ namespace game {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(SoundMenu)
+};
+
 const QString kOnKey = QStringLiteral("sound/on");
 const QString kVolumeKey = QStringLiteral("sound/volume");
 
@@ -31,7 +35,7 @@ bool KeptOn(const appkit::SettingsFile& settings) { return settings.value(kOnKey
 SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output, const QString& settingsFile) {
   const appkit::SettingsFile settings = OpenGameSettings(settingsFile);
   SoundMenu items;
-  items.sound = menu->addAction(QCoreApplication::translate("GameMenu", "&Sound"));
+  items.sound = menu->addAction(Words::tr("&Sound"));
   items.sound->setObjectName(QStringLiteral("GMSound"));
   items.sound->setCheckable(true);
   items.sound->setShortcut(QKeySequence(Qt::Key_M));
@@ -42,7 +46,7 @@ SoundMenu AddSoundMenu(QMenu* menu, sound::Sound& output, const QString& setting
     OpenGameSettings(settingsFile).setValue(kOnKey, on);
   });
 
-  items.volume = menu->addMenu(QCoreApplication::translate("GameMenu", "&Volume"));
+  items.volume = menu->addMenu(Words::tr("&Volume"));
   items.volume->setObjectName(QStringLiteral("GMVolume"));
   auto* group = new QActionGroup(items.volume);
   const int kept = KeptVolume(settings);

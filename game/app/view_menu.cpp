@@ -9,12 +9,20 @@
 
 namespace game {
 
+namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(ViewMenu)
+};
+
+}  // namespace
+
 ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
   ViewMenu menu;
-  menu.menu = window->menuBar()->addMenu(QCoreApplication::translate("ViewMenu", "&View"));
-  menu.zoomIn = menu.menu->addAction(QCoreApplication::translate("ViewMenu", "Zoom &In"));
+  menu.menu = window->menuBar()->addMenu(Words::tr("&View"));
+  menu.zoomIn = menu.menu->addAction(Words::tr("Zoom &In"));
   menu.zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  menu.zoomOut = menu.menu->addAction(QCoreApplication::translate("ViewMenu", "Zoom &Out"));
+  menu.zoomOut = menu.menu->addAction(Words::tr("Zoom &Out"));
   menu.zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
   menu.menu->addSeparator();
   auto* sizes = new QActionGroup(menu.menu);
@@ -25,10 +33,10 @@ ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
     menu.zooms.push_back(item);
   }
   menu.menu->addSeparator();
-  menu.showTimer = menu.menu->addAction(QCoreApplication::translate("ViewMenu", "Show &Timer"));
+  menu.showTimer = menu.menu->addAction(Words::tr("Show &Timer"));
   menu.showTimer->setCheckable(true);
   menu.showTimer->setShortcut(QKeySequence(Qt::Key_T));
-  menu.fullScreen = menu.menu->addAction(QCoreApplication::translate("ViewMenu", "&Full Screen"));
+  menu.fullScreen = menu.menu->addAction(Words::tr("&Full Screen"));
   menu.fullScreen->setCheckable(true);
   menu.fullScreen->setShortcuts(
       {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});

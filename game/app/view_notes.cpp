@@ -12,10 +12,14 @@ namespace game {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(ViewNotes)
+};
+
 // A custom level is named by its file, played as levels 1 to 3 alike.
 QString LevelName(const World& w, const LevelSources& sources) {
   if (w.customLevel != kNoCustomLevel) return ShownName(sources, w.customLevel);
-  return QCoreApplication::translate("GameWindow", "Level %1").arg(w.currentLevel);
+  return Words::tr("Level %1").arg(w.currentLevel);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ bool InView(const World& w, const Sprite& s) {
 // towards the player's side, every 2.5 seconds, wherever the child has got to.
 void Shoot(World& w, const Rules& r, Sprite& s) {
   if (!(w.loop.now > s.nextShot)) return;
-  Sprite& c = w.Sprites[s.child];
+  Sprite& c = w.sprites[s.child];
   c.x = Single(double(s.x) + (double(s.width) / 2 - double(c.width)));
   c.y = Single(double(s.y) + (double(s.height) / 2 - double(c.height)));
   c.vx = r.DefOf(c).speed;
@@ -54,7 +54,7 @@ void Patrol(const Rules& r, Sprite& s) {
 void AI(World& w, const Rules& r) {
   const int last = w.lastSprite;
   for (int i = 0; i <= last; ++i) {
-    Sprite& s = w.Sprites[i];
+    Sprite& s = w.sprites[i];
     if (s.deathStage != kNormal || !s.alive) continue;
     switch (r.DefOf(s).behaviour) {
       case kShooter: Shoot(w, r, s); break;

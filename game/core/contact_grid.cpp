@@ -109,7 +109,7 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
   grid.runs.resize(Size(count) + 1);
   int placed = -1;  // the slot placed last
   for (int i = 0; i < count; ++i) {
-    const Sprite& o = w.Sprites[Size(i)];
+    const Sprite& o = w.sprites[Size(i)];
     grid.cellOf[Size(i)] = -1;
     if (!Touchable(r, o)) continue;
     if (!StaysPut(grid.places[Size(i)], o)) {
@@ -134,7 +134,7 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
     int& head = grid.first[Size(c)];
     ContactGrid::Filed& filed = grid.filed[Size(i)];
     if (head < 0) grid.filled.push_back(c);
-    const bool repeated = head >= 0 && Repeats(r, w.Sprites[Size(i)], w.Sprites[Size(head)]);
+    const bool repeated = head >= 0 && Repeats(r, w.sprites[Size(i)], w.sprites[Size(head)]);
     filed.next = head;
     filed.afterRepeats = repeated ? grid.filed[Size(head)].afterRepeats : head;
     filed.tail = repeated ? grid.filed[Size(head)].tail : i;
@@ -147,7 +147,7 @@ void FileSprites(const World& w, const Rules& r, ContactGrid& grid) {
 
 NearbyQuery QueryNearby(const World& w, const ContactGrid& grid, int self) {
   NearbyQuery q;
-  q.box = BoxOf(w.Sprites[Size(self)]);
+  q.box = BoxOf(w.sprites[Size(self)]);
   q.self = self;
   q.col0 = std::max(NearCell(q.box.x, grid.cols) - grid.reachX, 0);
   q.col1 = FarCell(q.box.farX, grid.cols);

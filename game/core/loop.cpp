@@ -35,7 +35,7 @@ World NewWorld(const Rules& r, LevelSource source, int number) {
 void Initialise(World& w, const Rules& r) {
   w.lives = kStartLives;
   w.lastSprite = -1;
-  w.Sprites.assign(1, Sprite{});
+  w.sprites.assign(1, Sprite{});
   Reset(w, r, false);
 }
 

@@ -51,7 +51,7 @@ void ForgivingJump(World& w, Sprite& p, bool up, bool onFloor) {
 void Keyboard(World& w, const Rules& r, Keys keys) {
   if (w.frozen) return;
   Sprite& p = w.Player();
-  const float speed = r.SpriteDefs[kPlayer].speed;
+  const float speed = r.spriteDefs[kPlayer].speed;
   if (!keys.left && !keys.right) {
     p.vx = 0;
   } else if (keys.left && !keys.right) {
@@ -69,7 +69,7 @@ void Keyboard(World& w, const Rules& r, Keys keys) {
 void DoMovement(World& w, float factor) {
   const int last = w.lastSprite;
   for (int i = 0; i <= last; ++i) {
-    Sprite& s = w.Sprites[i];
+    Sprite& s = w.sprites[i];
     if (!s.alive) continue;
     if (s.vx != 0) s.facingRight = s.vx > 0 ? 1 : 0;
     s.x = Single(double(s.x) + double(s.vx) * double(factor));

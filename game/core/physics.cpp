@@ -21,7 +21,7 @@ bool Has(std::uint8_t flags, std::uint8_t bit) { return (flags & bit) != 0; }
   if (col > w.mapMaxCol || row > w.mapMaxRow) return;
   const std::uint8_t cell = w.Cell(col, row);
   if (cell == level::kEmptyCell) return;
-  const std::uint8_t flags = r.TileDefs[cell].flags;
+  const std::uint8_t flags = r.tileDefs[cell].flags;
   if (!Has(flags, kSolid)) return;
   const double dy = row - double(s.y);
   const double dx = col - double(s.x);
@@ -77,7 +77,7 @@ bool CheckTileProbes(World& w, const Rules& r, Sprite& s) {
 
 // FindSpriteCollisions with only the sprites filed near this one.
 void FindNearbyCollisions(World& w, const Rules& r, ContactGrid& grid, int spriteID) {
-  Sprite& s = w.Sprites[spriteID];
+  Sprite& s = w.sprites[spriteID];
   if (!CheckTileProbes(w, r, s)) return;
   // The grid answers with touchable sprites that overlap s. Of their fields
   // only `alive` can change during physics: an extra life taken by a sprite
@@ -87,7 +87,7 @@ void FindNearbyCollisions(World& w, const Rules& r, ContactGrid& grid, int sprit
   const Centre sc = CentreOf(s);
   std::uint8_t contacts = s.contacts;
   ForEachNearby(w, grid, spriteID, [&](const ContactGrid::Filed& near) {
-    Sprite& o = w.Sprites[near.slot];
+    Sprite& o = w.sprites[near.slot];
     if (o.alive) TouchSprite(w, r, s, contacts, sc, o, near.centre);
   });
   s.contacts = contacts;
@@ -96,13 +96,13 @@ void FindNearbyCollisions(World& w, const Rules& r, ContactGrid& grid, int sprit
 // Contacts, gravity, the fall cap and blocking for sprite i, with the grid's
 // sprites or every other; whether it landed and so moved in the grid.
 bool Settle(World& w, const Rules& r, ContactGrid* grid, int i, float factor) {
-  w.Sprites[i].contacts = 0;
+  w.sprites[i].contacts = 0;
   if (grid != nullptr) {
     FindNearbyCollisions(w, r, *grid, i);
   } else {
     FindSpriteCollisions(w, r, i);
   }
-  Sprite& s = w.Sprites[i];
+  Sprite& s = w.sprites[i];
   if (s.gravity == 1) s.vy = Single(double(s.vy) + kGravity * double(factor));
   const float fallCap = r.DefOf(s).speed;
   if (s.vy > fallCap) s.vy = fallCap;
@@ -174,7 +174,7 @@ void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs) {
   int changes = 0;
   const int last = w.lastSprite;
   for (int i = 0; i <= last; ++i) {
-    Sprite& s = w.Sprites[i];
+    Sprite& s = w.sprites[i];
     if (!s.alive) continue;
     if (grid == nullptr) {
       Settle(w, r, nullptr, i, factor);
@@ -182,7 +182,7 @@ void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs) {
     }
     Settled& same = settled[s.def];
     if (same.changes == changes && SettlesAlike(same.before, s)) {
-      TakeSettling(s, w.Sprites[same.slot]);
+      TakeSettling(s, w.sprites[same.slot]);
       continue;
     }
     same.before = s;
@@ -199,11 +199,11 @@ void DoPhysics(World& w, const Rules& r, float factor, SpritePairs pairs) {
 }
 
 void FindSpriteCollisions(World& w, const Rules& r, int spriteID) {
-  Sprite& s = w.Sprites[spriteID];
+  Sprite& s = w.sprites[spriteID];
   if (!CheckTileProbes(w, r, s)) return;
   const int last = w.lastSprite;
   for (int i = 0; i <= last; ++i)
-    if (i != spriteID) CheckSpriteContact(w, r, s, w.Sprites[i]);
+    if (i != spriteID) CheckSpriteContact(w, r, s, w.sprites[i]);
 }
 
 void CheckTileContact(World& w, const Rules& r, Sprite& s, int col, int row) { TouchCell(w, r, s, col, row); }

@@ -30,7 +30,7 @@ void Win(World& w, const Rules& r) {
   if (double(p.x) < w.mapMaxCol) {
     if (!w.frozen) w.loop.events.Add(Event::kExitWalk);
     w.frozen = true;  // the exit walk: physics and movement carry the player on
-    p.vx = r.SpriteDefs[kPlayer].speed;
+    p.vx = r.spriteDefs[kPlayer].speed;
     return;
   }
   Reset(w, r, true);
@@ -100,7 +100,7 @@ void FinalWin(World& w) {
 void DoChecks(World& w, const Rules& r) {
   const int last = w.lastSprite;
   for (int i = 0; i <= last; ++i) {
-    Sprite& s = w.Sprites[i];
+    Sprite& s = w.sprites[i];
     if (double(s.y) > w.mapMaxRow) s.health = 0;
     if (s.x < kLeftBound || double(s.x) > w.mapMaxCol + kRightMargin) s.health = 0;
     if (s.health == 0) {
@@ -112,7 +112,7 @@ void DoChecks(World& w, const Rules& r) {
 }
 
 void DeathSequence(World& w, const Rules& r, int spriteID) {
-  Sprite& s = w.Sprites[spriteID];
+  Sprite& s = w.sprites[spriteID];
   // Only sprites other than the player wait; the player's stages follow frame by frame.
   if (spriteID > 0 && s.deathTime > w.loop.now) return;
   switch (s.deathStage) {

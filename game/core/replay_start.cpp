@@ -91,7 +91,7 @@ bool ReplayWork::Count(const World& after) {
   used_ += static_cast<std::uint64_t>(after.lastSprite) + 2;  // the frame, and each sprite in it
   const std::uint32_t placings = after.loop.levelsPlaced - placed_;
   placed_ = after.loop.levelsPlaced;
-  used_ += std::uint64_t{placings} * (after.MapCells.size() / kCellsPerUnit + static_cast<std::uint64_t>(after.lastSprite) + 1);
+  used_ += std::uint64_t{placings} * (after.mapCells.size() / kCellsPerUnit + static_cast<std::uint64_t>(after.lastSprite) + 1);
   return used_ <= kMostReplayWork;
 }
 

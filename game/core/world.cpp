@@ -14,9 +14,9 @@ namespace game {
 static_assert(level::kTilePictures.size() == std::size_t{kTileValues});
 
 void DefineTiles(Rules& r) {
-  for (int v = 0; v < kTileValues; ++v) r.TileDefs[v].picture = level::kTilePictures[v];
-  for (int v = 1; v <= 4; ++v) r.TileDefs[v].flags = kSolid;
-  r.TileDefs[2].flags = kSolid | kSpringy;
+  for (int v = 0; v < kTileValues; ++v) r.tileDefs[v].picture = level::kTilePictures[v];
+  for (int v = 1; v <= 4; ++v) r.tileDefs[v].flags = kSolid;
+  r.tileDefs[2].flags = kSolid | kSpringy;
 }
 
 namespace {
@@ -35,7 +35,7 @@ constexpr std::array<SpriteDef, kSpriteTypes> kSpriteDefs = {{
 }  // namespace
 
 void DefineSprites(Rules& r) {
-  for (int def = 0; def < kSpriteTypes; ++def) r.SpriteDefs[def] = kSpriteDefs[def];
+  for (int def = 0; def < kSpriteTypes; ++def) r.spriteDefs[def] = kSpriteDefs[def];
 }
 
 void DefineLevels(Rules& r) {
@@ -59,14 +59,14 @@ namespace {
 // the number of sprites.
 void CreateSpriteFrom(World& w, const Rules& r, int from, int defID, float x, float y) {
   if (defID < 0 || defID >= kSpriteTypes) return;
-  const SpriteDef& def = r.SpriteDefs[defID];
+  const SpriteDef& def = r.spriteDefs[defID];
   int slot = from;
-  while (slot <= w.lastSprite && w.Sprites[slot].alive) ++slot;
+  while (slot <= w.lastSprite && w.sprites[slot].alive) ++slot;
   if (slot > w.lastSprite) {
     ++w.lastSprite;
-    if (w.Sprites.size() <= static_cast<std::size_t>(slot)) w.Sprites.resize(static_cast<std::size_t>(slot) + 1);
+    if (w.sprites.size() <= static_cast<std::size_t>(slot)) w.sprites.resize(static_cast<std::size_t>(slot) + 1);
   }
-  Sprite& s = w.Sprites[slot];
+  Sprite& s = w.sprites[slot];
   s = Sprite{};
   s.collides = def.collides;
   s.gravity = def.gravity;
@@ -79,7 +79,7 @@ void CreateSpriteFrom(World& w, const Rules& r, int from, int defID, float x, fl
   s.health = def.health;
   if (def.hasChild == 1) {
     CreateSpriteFrom(w, r, slot + 1, defID + 1, x, y);  // slots up to this one are taken
-    w.Sprites[slot].child = static_cast<std::int16_t>(slot + 1);  // the table may have grown
+    w.sprites[slot].child = static_cast<std::int16_t>(slot + 1);  // the table may have grown
   }
 }
 
@@ -112,7 +112,7 @@ level::Result<> CheckPlayable(const level::Decoded& decoded) {
 void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded, float startCol, float startRow) {
   w.mapMaxCol = static_cast<std::int16_t>(decoded.width - 1);
   w.mapMaxRow = static_cast<std::int16_t>(decoded.height - 1);
-  w.MapCells = decoded.cells;
+  w.mapCells = decoded.cells;
   w.lastSprite = -1;
   w.grace = {};
   ++w.loop.levelsPlaced;

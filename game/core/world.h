@@ -105,8 +105,8 @@ struct ChosenStart {
 };
 
 struct Rules {
-  std::array<TileDef, kTileValues> TileDefs{};
-  std::array<SpriteDef, kSpriteTypes> SpriteDefs{};
+  std::array<TileDef, kTileValues> tileDefs{};
+  std::array<SpriteDef, kSpriteTypes> spriteDefs{};
   // The levels, decoded once: built-in levels 0 to 3, then the victory level.
   std::array<level::Decoded, kBuiltinLevels + 1> builtinLevels{};
   // Each level the game was given to play, in the order given; a world
@@ -119,7 +119,7 @@ struct Rules {
   std::vector<std::vector<int>> folders;
   std::optional<ChosenStart> chosenStart;
 
-  const SpriteDef& DefOf(const Sprite& s) const { return SpriteDefs[s.def]; }
+  const SpriteDef& DefOf(const Sprite& s) const { return spriteDefs[s.def]; }
 };
 
 inline constexpr int kNoFolder = -1;
@@ -161,11 +161,11 @@ struct JumpGrace {
 };
 
 struct World {
-  // MapCells row by row, (mapMaxCol + 1) cells a row.
-  std::vector<std::uint8_t> MapCells;
+  // The cells row by row, (mapMaxCol + 1) cells a row.
+  std::vector<std::uint8_t> mapCells;
   std::int16_t mapMaxCol = 0;
   std::int16_t mapMaxRow = 0;
-  std::vector<Sprite> Sprites;  // grows, never shrinks; slots above lastSprite are free
+  std::vector<Sprite> sprites;  // grows, never shrinks; slots above lastSprite are free
   std::int16_t lastSprite = -1;
 
   // Progression.
@@ -196,11 +196,11 @@ struct World {
   FrameLoop loop;
 
   std::uint8_t Cell(int col, int row) const {
-    return MapCells[static_cast<std::size_t>(row) * static_cast<std::size_t>(mapMaxCol + 1) +
+    return mapCells[static_cast<std::size_t>(row) * static_cast<std::size_t>(mapMaxCol + 1) +
                     static_cast<std::size_t>(col)];
   }
-  Sprite& Player() { return Sprites[0]; }
-  const Sprite& Player() const { return Sprites[0]; }
+  Sprite& Player() { return sprites[0]; }
+  const Sprite& Player() const { return sprites[0]; }
   LevelSource Source() const {
     return folder != kNoFolder ? LevelSource{kNoCustomLevel, folder} : LevelSource{customLevel, kNoFolder};
   }

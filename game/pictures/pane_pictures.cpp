@@ -12,6 +12,10 @@ namespace game {
 
 namespace {
 
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(Pane)
+};
+
 using prepared::kPaneHeight;
 using prepared::kPaneWidth;
 
@@ -36,7 +40,7 @@ const char* const kVictory = QT_TRANSLATE_NOOP("Pane",
                                                "        Well Done!");
 const char* const kInfinite = QT_TRANSLATE_NOOP("Pane", "Infinite");
 
-PaneWords Words(QString (*say)(const char*)) {
+PaneWords Spoken(QString (*say)(const char*)) {
   return {say(kWelcome).arg(QString::fromLatin1(version::kVersion)), say(kGameOver), say(kVictory), say(kInfinite)};
 }
 
@@ -101,11 +105,11 @@ QImage VictoryPane(const QString& text) {
 }  // namespace
 
 PaneWords EnglishPaneWords() {
-  return Words([](const char* text) { return QString::fromUtf8(text); });
+  return Spoken([](const char* text) { return QString::fromUtf8(text); });
 }
 
 PaneWords TranslatedPaneWords() {
-  return Words([](const char* text) { return QCoreApplication::translate("Pane", text); });
+  return Spoken([](const char* text) { return Words::tr(text); });
 }
 
 std::array<QImage, 4> DrawPanes(const PaneWords& words) {

@@ -50,7 +50,7 @@ Exploration::Exploration(const SearchStart& start, Stop& stop)
 Exploration::~Exploration() = default;
 
 Node Exploration::Describe(const World& g) const {
-  const Sprite& p = g.Sprites[0];
+  const Sprite& p = g.sprites[0];
   Node n;
   n.free = p.deathStage == kNormal && !g.frozen;
   n.stands = (p.contacts & kContactBelow) != 0 && p.vy == 0;
@@ -73,12 +73,12 @@ void Exploration::Queue(std::int32_t node, Snapshot& snapshot) {
   // Towards the exit, but first where no way seems to lead there: the
   // likely traps, small places that are soon explored.
   const double seconds = double(steps_[node].total) * start_.step;
-  const double distance = distance_.At(snapshot.world.Sprites[0]);
+  const double distance = distance_.At(snapshot.world.sprites[0]);
   const double priority = distance == ExitDistance::kNoWay ? -1 : distance + kTimeWeight * seconds;
   if (open_.Push(snapshot, node, priority)) dropped_ = true;
 }
 
-void Exploration::Run(const std::function<void(std::int64_t)>& progress) {
+void Exploration::Run(const std::function<void(std::int64_t, std::int64_t)>& progress) {
   StartedGame& first = *games_.front();
   if (first.ready) {
     Snapshot root;
@@ -88,7 +88,7 @@ void Exploration::Run(const std::function<void(std::int64_t)>& progress) {
   while (first.ready && !open_.empty() && !stalled_) {
     if (stop_.Now(states_) || stop_.Over(Bytes() + open_.Bytes())) break;
     ExpandBatch();
-    if (progress) progress(states_);
+    if (progress) progress(states_, static_cast<std::int64_t>(open_.size() * kChoices.size()));
   }
   covered_ = first.ready && open_.empty() && !dropped_ && !stalled_ && !halted_;
   open_.Clear();
@@ -98,7 +98,14 @@ void Exploration::Run(const std::function<void(std::int64_t)>& progress) {
 
 void Exploration::ExpandBatch() {
   batch_.clear();
-  while (batch_.size() < batchSize_ && !open_.empty()) batch_.push_back(open_.PopBest());
+  // Under a bound on states, a batch takes no more states than the bound
+  // leaves room for: the bound is passed by one state's choices at most.
+  std::size_t most = batchSize_;
+  if (const std::int64_t bound = stop_.limits().states; bound > 0) {
+    const auto room = static_cast<std::size_t>(std::max<std::int64_t>(bound - states_, 1));
+    most = std::min(most, (room + kChoices.size() - 1) / kChoices.size());
+  }
+  while (batch_.size() < most && !open_.empty()) batch_.push_back(open_.PopBest());
   children_.resize(batch_.size() * kChoices.size());
   crew_.Run(batch_.size() * kBases.size(), [&](int t, std::size_t task) {
     Expand(task / kBases.size(), kBases[task % kBases.size()], *games_[static_cast<std::size_t>(t)]);
@@ -179,7 +186,7 @@ std::size_t Exploration::Bytes() const {
   std::size_t bytes = HeldBytes(nodes_) + HeldBytes(steps_) + HeldBytes(links_) + HeldBytes(batch_) +
                       HeldBytes(keys_) + HeldBytes(finishes_);
   bytes += index_.bucket_count() * sizeof(void*) + index_.size() * (sizeof(std::pair<std::uint64_t, std::int32_t>) + 2 * sizeof(void*));
-  for (const Stepped& c : children_) bytes += sizeof(Stepped) + c.snapshot.world.MapCells.capacity() + HeldBytes(c.snapshot.world.Sprites);
+  for (const Stepped& c : children_) bytes += sizeof(Stepped) + c.snapshot.world.mapCells.capacity() + HeldBytes(c.snapshot.world.sprites);
   for (const auto& game : games_) bytes += sizeof(StartedGame) + SnapshotBytes(game->g);
   return bytes;
 }

@@ -46,8 +46,8 @@ class Exploration {
   Exploration& operator=(const Exploration&) = delete;
 
   // Expands until every state reached is expanded or a limit stops it;
-  // `progress` hears the states explored after each batch.
-  void Run(const std::function<void(std::int64_t)>& progress = {});
+  // `progress` hears the states explored and those waiting after each batch.
+  void Run(const std::function<void(std::int64_t explored, std::int64_t waiting)>& progress = {});
 
   // The level's size where the search starts.
   int width() const { return width_; }

@@ -125,7 +125,7 @@ ExitDistance::ExitDistance(const World& g, const Rules& rules) : cols_(g.mapMaxC
   const auto flags = [&](int col, int row) -> std::uint8_t {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return 0;
     const std::uint8_t cell = g.Cell(col, row);
-    return cell >= kTileValues ? 0 : rules.TileDefs[cell].flags;
+    return cell >= kTileValues ? 0 : rules.tileDefs[cell].flags;
   };
   const auto open = [&](int col, int row) { return (flags(col, row) & kSolid) == 0; };
   // A cell can be risen into when a floor to jump from (or a spring) lies
@@ -201,7 +201,7 @@ std::int64_t Quantise(float v, double perUnit) { return static_cast<std::int64_t
 }  // namespace
 
 std::uint64_t PlayerKey(const World& g) {
-  const Sprite& p = g.Sprites[0];
+  const Sprite& p = g.sprites[0];
   std::uint64_t h = Mix(0, Quantise(p.x, 4));
   h = Mix(h, Quantise(p.y, 4));
   h = Mix(h, Quantise(p.vy, 2));
@@ -215,9 +215,9 @@ std::uint64_t PlayerKey(const World& g) {
 
 std::uint64_t KeyWithHazards(const World& g, const Rules& r) {
   std::uint64_t h = PlayerKey(g);
-  const Sprite& p = g.Sprites[0];
+  const Sprite& p = g.sprites[0];
   for (int i = 1; i <= g.lastSprite; ++i) {
-    const Sprite& s = g.Sprites[i];
+    const Sprite& s = g.sprites[i];
     if (!s.alive || s.deathStage != kNormal || r.DefOf(s).speed == 0) continue;
     if (std::fabs(double(s.x) - double(p.x)) > kNearX || std::fabs(double(s.y) - double(p.y)) > kNearY) continue;
     h = Mix(Mix(Mix(Mix(h, i), Quantise(s.x, 2)), Quantise(s.y, 2)), s.vx > 0);
@@ -286,11 +286,11 @@ bool Stop::Over(std::size_t bytes) {
 }
 
 std::size_t SnapshotBytes(const Snapshot& s) {
-  return sizeof(Snapshot) + s.world.MapCells.capacity() + s.world.Sprites.capacity() * sizeof(Sprite);
+  return sizeof(Snapshot) + s.world.mapCells.capacity() + s.world.sprites.capacity() * sizeof(Sprite);
 }
 
 std::size_t SnapshotBytes(const World& g) {
-  return sizeof(Snapshot) + g.MapCells.size() + sizeof(Sprite) * g.Sprites.size();
+  return sizeof(Snapshot) + g.mapCells.size() + sizeof(Sprite) * g.sprites.size();
 }
 
 }  // namespace search

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "game/core/game.h"
+#include "game/search/fastest_routes.h"
+#include "game/search/route_player.h"
 
 namespace game::search {
 
@@ -15,58 +16,13 @@ namespace {
 
 constexpr int kMostRoutes = 256;  // routes tried, each leaving out one choice more
 constexpr int kWidest = 2 * kWindowReach + 1;
+constexpr std::size_t kPlayerShare = 8;  // the states a route player keeps may hold an eighth of the memory bound
 
-using Edge = std::uint64_t;  // a choice from a state
-Edge EdgeOf(std::int32_t node, std::uint8_t choice) { return static_cast<Edge>(node) * kChoices.size() + choice; }
-
-// One choice of a route: to -1 for the last, which finishes the level.
-struct Hop {
-  std::int32_t from = 0;
-  std::uint8_t choice = kNoKey;
-  std::int32_t to = -1;
-  std::int64_t frames = 0;
-};
-
-// The route of fewest frames through choices not left out; empty when none.
-// Every choice that ends neither the level nor a life takes the same frames,
-// so the fewest choices make the fewest frames.
-std::vector<Hop> Fastest(const Exploration& explored, const std::unordered_set<Edge>& out) {
-  const std::size_t count = explored.nodes().size();
-  if (count == 0) return {};
-  constexpr std::int32_t kUnreached = -2;
-  std::vector<std::int32_t> parent(count, kUnreached);
-  std::vector<std::uint8_t> via(count, kNoKey);
-  std::vector<std::int32_t> depth(count, 0);
-  std::vector<std::int32_t> queue{0};
-  parent[0] = -1;
-  for (std::size_t at = 0; at < queue.size(); ++at) {
-    const std::int32_t n = queue[at];
-    for (std::uint8_t c = 0; c < kChoices.size(); ++c) {
-      const std::int32_t child = explored.Child(n, c);
-      if (child < 0 || parent[static_cast<std::size_t>(child)] != kUnreached || out.contains(EdgeOf(n, c))) continue;
-      parent[static_cast<std::size_t>(child)] = n;
-      via[static_cast<std::size_t>(child)] = c;
-      depth[static_cast<std::size_t>(child)] = depth[static_cast<std::size_t>(n)] + 1;
-      queue.push_back(child);
-    }
-  }
-  const Finish* best = nullptr;
-  std::int64_t bestFrames = 0;
-  for (const Finish& f : explored.finishes()) {
-    const auto n = static_cast<std::size_t>(f.node);
-    if (parent[n] == kUnreached || out.contains(EdgeOf(f.node, f.choice))) continue;
-    const std::int64_t frames = std::int64_t{depth[n]} * explored.framesPerChoice() + f.frames;
-    if (best == nullptr || frames < bestFrames) {
-      best = &f;
-      bestFrames = frames;
-    }
-  }
-  if (best == nullptr) return {};
-  std::vector<Hop> hops{{best->node, best->choice, -1, best->frames}};
-  for (std::int32_t n = best->node; parent[static_cast<std::size_t>(n)] >= 0; n = parent[static_cast<std::size_t>(n)])
-    hops.push_back({parent[static_cast<std::size_t>(n)], via[static_cast<std::size_t>(n)], n, explored.framesPerChoice()});
-  std::reverse(hops.begin(), hops.end());
-  return hops;
+// The key script of a route.
+std::string ScriptOf(const std::vector<Hop>& hops) {
+  std::vector<Held> held;
+  for (const Hop& hop : hops) held.push_back({hop.choice, hop.frames});
+  return search::ScriptOf(held);
 }
 
 // Whether a hop is the one by which the exploration first reached its
@@ -80,16 +36,7 @@ bool FollowsTheTree(const Exploration& explored, const Hop& hop) {
 // A route that does not finish keeping every life went astray where a hop
 // reached a state merged with the one recorded: the choice to leave out is
 // the last such hop before the first state that differs.
-Edge Blame(const Exploration& explored, const SearchStart& start, const std::vector<Hop>& hops, Stop& stop) {
-  StartedGame game(start, {}, [&stop] { return stop.Halted(); });
-  std::size_t differs = hops.size() - 1;
-  for (std::size_t i = 0; game.ready && i + 1 < hops.size(); ++i) {
-    const Advanced a = Advance(game, kChoices[hops[i].choice], static_cast<int>(hops[i].frames), stop);
-    if (a.outcome != Outcome::kGoing || PlayerKey(game.g) != explored.KeyOf(hops[i].to)) {
-      differs = i;
-      break;
-    }
-  }
+Edge Blame(const Exploration& explored, const std::vector<Hop>& hops, std::size_t differs) {
   std::size_t j = differs;
   while (j > 0 && FollowsTheTree(explored, hops[j])) --j;
   return EdgeOf(hops[j].from, hops[j].choice);
@@ -108,44 +55,42 @@ const Hop& HopAt(const std::vector<Hop>& hops, std::int64_t press) {
 }  // namespace
 
 ForgivingRoute MostForgivingRoute(const Exploration& explored, const SearchStart& start, Stop& stop,
-                                  std::int64_t& states) {
+                                  std::int64_t& states, const std::function<void(int, int)>& progress) {
   ForgivingRoute best;
   int bestNarrowest = -1;
-  std::unordered_set<Edge> out;
+  FastestRoutes routes(explored);
+  RoutePlayer player(explored, start, stop.limits().memoryBytes / kPlayerShare, stop);
   std::unordered_map<Edge, int> known;  // the window of each choice that took off, as first measured
-  const auto halt = [&stop] { return stop.Halted(); };
   for (int tried = 0; tried < kMostRoutes && bestNarrowest < kWidest && !stop.Now(states); ++tried) {
-    const std::vector<Hop> hops = Fastest(explored, out);
+    if (progress) progress(tried, kMostRoutes);
+    const std::vector<Hop> hops = routes.Fastest();
     if (hops.empty()) break;
-    std::vector<Held> held;
-    for (const Hop& hop : hops) held.push_back({hop.choice, hop.frames});
-    std::string script = ScriptOf(held);
-    const level::Result<KeyScript> keys = ParseKeyScript(script, ScriptSource::CommandLine);
-    if (!keys.ok()) break;
     // Played as it is: a route that finishes counts even where it passed
     // states merged with the recorded ones; its windows are its own.
-    RoutePlay play = PlayRoute(start, keys.value(), halt);
+    const RoutePlay& play = player.Play(hops);
     if (stop.Halted()) break;
     if (!play.finished || play.lifeLost) {
-      out.insert(Blame(explored, start, hops, stop));
+      routes.LeaveOut(Blame(explored, hops, player.FirstDiffering()));
       continue;
     }
     std::vector<Edge> takeoffChoices;
     std::vector<std::int64_t> unknown;
+    std::vector<std::int64_t> others;  // measured before on other routes
     for (const std::int64_t press : play.takeoffs) {
       const Hop& hop = HopAt(hops, press);
       const Edge e = EdgeOf(hop.from, hop.choice);
       if (!known.contains(e) && (takeoffChoices.empty() || takeoffChoices.back() != e)) unknown.push_back(press);
+      else others.push_back(press);
       takeoffChoices.push_back(e);
     }
-    const std::vector<JumpWindow> measured = JumpWindows(start, play, unknown, stop, states);
+    std::vector<JumpWindow> measured = JumpWindows(start, play, unknown, stop, states);
     if (measured.size() < unknown.size()) break;
     for (const JumpWindow& w : measured) {
       const Hop& hop = HopAt(hops, w.frame);
       known.emplace(EdgeOf(hop.from, hop.choice), w.window());
     }
     if (best.fastestScript.empty()) {
-      best.fastestScript = script;
+      best.fastestScript = ScriptOf(hops);
       best.fastestFrames = static_cast<std::int64_t>(play.path.size());
     }
     int narrowest = kWidest;
@@ -153,8 +98,11 @@ ForgivingRoute MostForgivingRoute(const Exploration& explored, const SearchStart
     if (narrowest > bestNarrowest) {
       // A window measured on another route can differ on this one: a new
       // best counts by its own windows, which also narrow what is known.
-      std::vector<JumpWindow> own = JumpWindows(start, play, stop, states);
-      if (own.size() < play.takeoffs.size()) break;
+      // Those just measured are this route's own already.
+      std::vector<JumpWindow> own = JumpWindows(start, play, others, stop, states);
+      if (own.size() < others.size()) break;
+      own.insert(own.end(), measured.begin(), measured.end());
+      std::sort(own.begin(), own.end(), [](const JumpWindow& a, const JumpWindow& b) { return a.frame < b.frame; });
       narrowest = kWidest;
       for (std::size_t i = 0; i < own.size(); ++i) {
         int& window = known[takeoffChoices[i]];
@@ -164,13 +112,13 @@ ForgivingRoute MostForgivingRoute(const Exploration& explored, const SearchStart
       if (narrowest > bestNarrowest) {
         bestNarrowest = narrowest;
         best.found = true;
-        best.script = std::move(script);
-        best.play = std::move(play);
+        best.script = ScriptOf(hops);
+        best.play = play;
         best.jumps = std::move(own);
       }
     }
     for (const auto& [e, window] : known)
-      if (window <= bestNarrowest) out.insert(e);
+      if (window <= bestNarrowest) routes.LeaveOut(e);
   }
   return best;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct ForgivingRoute {
 // choice whose window is no wider than the best route's narrowest is left
 // out, until no route is left. A route that would be the best so far is
 // measured whole, as are the answer's windows.
+// `progress` hears the routes tried of the most tried, after each.
 ForgivingRoute MostForgivingRoute(const Exploration& explored, const SearchStart& start, Stop& stop,
-                                  std::int64_t& states);
+                                  std::int64_t& states, const std::function<void(int tried, int most)>& progress = {});
 
 }  // namespace game::search

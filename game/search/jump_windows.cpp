@@ -11,6 +11,7 @@
 #include "game/search/crew.h"
 #include "game/search/explore.h"
 #include "game/search/report.h"
+#include "game/search/route_player.h"
 
 namespace game::search {
 
@@ -24,7 +25,7 @@ constexpr std::size_t kWindowsBetweenChecks = 16;
 bool Solid(const World& g, const Rules& r, int col, int row) {
   if (col < 0 || row < 0 || col > g.mapMaxCol || row > g.mapMaxRow) return false;
   const std::uint8_t cell = g.Cell(col, row);
-  return cell < kTileValues && (r.TileDefs[cell].flags & kSolid) != 0;
+  return cell < kTileValues && (r.tileDefs[cell].flags & kSolid) != 0;
 }
 
 bool FloorCell(const World& g, const Rules& r, int col, int row) {
@@ -41,7 +42,7 @@ struct Floor {
 
 // Where the player's feet are, by the cell the game's own bottom probe tests.
 Floor FloorUnder(const World& g, const Rules& r) {
-  const Sprite& p = g.Sprites[0];
+  const Sprite& p = g.sprites[0];
   Floor floor;
   floor.row = static_cast<int>(Int(double(p.y) + double(p.height)));
   int col = static_cast<int>(Round(double(p.x)));
@@ -51,7 +52,7 @@ Floor FloorUnder(const World& g, const Rules& r) {
   return floor;
 }
 
-bool OnFloor(const World& g) { return (g.Sprites[0].contacts & kContactBelow) != 0; }
+bool OnFloor(const World& g) { return (g.sprites[0].contacts & kContactBelow) != 0; }
 
 enum class Ending { kLanded, kFinished, kLost, kNone };
 
@@ -91,35 +92,72 @@ bool SameEnd(const Landing& a, const Landing& b) {
   return a.ending == Ending::kFinished || (a.ending == Ending::kLanded && a.floor == b.floor);
 }
 
-// The press at `press` moved by `shift` frames, from the route's state
-// `base` frames in (held in `from`).
-// A window cut short by the stop ends with kNone, and is dropped.
-Landing Shifted(StartedGame& game, const Snapshot& from, std::int64_t base, const RoutePlay& route, std::int64_t press,
-                int shift, std::int64_t most, const Stop& stop) {
-  PutBack(from, game);
-  const std::int64_t until = std::min(press, press + shift);
-  for (std::int64_t f = base; f < until; ++f) {
-    if (stop.Halted()) return {};
-    if (Step(game, route.keys[static_cast<std::size_t>(f)])) return {Ending::kLost, {}, 0};
-  }
-  Keys waiting = press > 0 ? route.keys[static_cast<std::size_t>(press - 1)] : Keys{};
-  waiting.up = false;
-  for (int f = 0; f < shift; ++f) {
-    if (stop.Halted()) return {};
-    if (Step(game, waiting)) return {Ending::kLost, {}, 0};
-  }
-  return PlayToLanding(game, route, press, most, stop);
-}
-
 // Where a takeoff's shifts start from: as early as the window reaches.
 std::int64_t BaseOf(std::int64_t press) { return std::max<std::int64_t>(0, press - kWindowReach); }
 
+// The route's states from a takeoff's base to its press, each frame's kept,
+// and the state after each frame waited before the press: every shift
+// starts from one of them instead of playing its way there again.
+struct ShiftStarts {
+  std::vector<Snapshot> route;  // [f - base]: the state before route frame f, up to the press
+  std::int64_t lostAt = -1;     // the route frame that lost a life, when before the press
+  Snapshot waited;              // the state after the shifts waited so far
+  int waitedFrames = 0;
+  bool waitLost = false;
+};
+
+// The route from the base state in `from` to the press, each state kept.
+void WalkToPress(StartedGame& game, const Snapshot& from, std::int64_t base, const RoutePlay& route,
+                 std::int64_t press, ShiftStarts& starts, const Stop& stop) {
+  PutBack(from, game);
+  starts.route.resize(static_cast<std::size_t>(press - base + 1));
+  starts.lostAt = -1;
+  starts.waitedFrames = 0;
+  starts.waitLost = false;
+  for (std::int64_t f = base;; ++f) {
+    SaveSnapshot(game, starts.route[static_cast<std::size_t>(f - base)]);
+    if (f == press || stop.Halted()) break;
+    if (Step(game, route.keys[static_cast<std::size_t>(f)])) {
+      starts.lostAt = f;
+      break;
+    }
+  }
+}
+
+// The press at `press` moved by `shift` frames: earlier, from the route's
+// state that many frames before it; later, from the state after waiting
+// one frame more than the shift before (shifts later come in turn).
+// A window cut short by the stop ends with kNone, and is dropped.
+Landing Shifted(StartedGame& game, ShiftStarts& starts, std::int64_t base, const RoutePlay& route,
+                std::int64_t press, int shift, std::int64_t most, const Stop& stop) {
+  if (stop.Halted()) return {};
+  const std::int64_t until = std::min(press, press + shift);
+  if (starts.lostAt >= 0 && starts.lostAt < until) return {Ending::kLost, {}, 0};
+  if (shift <= 0) {
+    PutBack(starts.route[static_cast<std::size_t>(until - base)], game);
+    return PlayToLanding(game, route, press, most, stop);
+  }
+  if (starts.waitLost) return {Ending::kLost, {}, 0};
+  Keys waiting = press > 0 ? route.keys[static_cast<std::size_t>(press - 1)] : Keys{};
+  waiting.up = false;
+  PutBack(starts.waitedFrames == 0 ? starts.route.back() : starts.waited, game);
+  for (; starts.waitedFrames < shift; ++starts.waitedFrames) {
+    if (Step(game, waiting)) {
+      starts.waitLost = true;
+      return {Ending::kLost, {}, 0};
+    }
+  }
+  SaveSnapshot(game, starts.waited);
+  return PlayToLanding(game, route, press, most, stop);
+}
+
 // The window of the takeoff at `press`, from the route's state at its base.
-JumpWindow WindowOf(StartedGame& trial, const Snapshot& from, const RoutePlay& route, std::int64_t press,
-                    const Stop& stop) {
+JumpWindow WindowOf(StartedGame& trial, ShiftStarts& starts, const Snapshot& from, const RoutePlay& route,
+                    std::int64_t press, const Stop& stop) {
   const std::int64_t base = BaseOf(press);
+  WalkToPress(trial, from, base, route, press, starts, stop);
   const auto length = static_cast<std::int64_t>(route.keys.size());
-  const Landing landing = Shifted(trial, from, base, route, press, 0, length - press + kWindowReach, stop);
+  const Landing landing = Shifted(trial, starts, base, route, press, 0, length - press + kWindowReach, stop);
   const std::int64_t most = landing.frames + kWindowReach;
   JumpWindow window;
   window.frame = press;
@@ -127,10 +165,10 @@ JumpWindow WindowOf(StartedGame& trial, const Snapshot& from, const RoutePlay& r
   window.col = static_cast<int>(Int(before.x));
   window.row = static_cast<int>(Int(before.y));
   while (window.earliest > -kWindowReach && press + window.earliest - 1 >= base &&
-         SameEnd(Shifted(trial, from, base, route, press, window.earliest - 1, most, stop), landing))
+         SameEnd(Shifted(trial, starts, base, route, press, window.earliest - 1, most, stop), landing))
     --window.earliest;
   while (window.latest < kWindowReach &&
-         SameEnd(Shifted(trial, from, base, route, press, window.latest + 1, most, stop), landing))
+         SameEnd(Shifted(trial, starts, base, route, press, window.latest + 1, most, stop), landing))
     ++window.latest;
   return window;
 }
@@ -146,10 +184,7 @@ RoutePlay PlayRoute(const SearchStart& start, const KeyScript& script, const std
   const int finished = game.g.levelsFinished;
   for (std::size_t f = 0; f < route.keys.size(); ++f) {
     if (stop && stop()) return route;
-    if (Step(game, route.keys[f])) route.lifeLost = true;
-    if (game.g.loop.events.Has(Event::kJump))
-      route.takeoffs.push_back(static_cast<std::int64_t>(f));
-    route.path.push_back({game.g.Player().x, game.g.Player().y});
+    if (PlayFrame(game, route.keys[f], static_cast<std::int64_t>(f), route)) route.lifeLost = true;
   }
   route.finished = game.g.levelsFinished == finished + 1;
   return route;
@@ -166,6 +201,7 @@ std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& r
   const int threads = std::max(1, stop.limits().threads);
   std::vector<std::unique_ptr<StartedGame>> trials;
   for (int t = 0; t < threads; ++t) trials.push_back(std::make_unique<StartedGame>(start));
+  std::vector<ShiftStarts> starts(static_cast<std::size_t>(threads));
   Crew crew(threads - 1);
   StartedGame walker(start);  // along the route, to each takeoff's earliest shift
   std::array<Snapshot, kWindowsBetweenChecks> from;
@@ -181,7 +217,8 @@ std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& r
     }
     windows.resize(first + count);
     crew.Run(count, [&](int t, std::size_t i) {
-      windows[first + i] = WindowOf(*trials[static_cast<std::size_t>(t)], from[i], route, presses[first + i], stop);
+      const auto at = static_cast<std::size_t>(t);
+      windows[first + i] = WindowOf(*trials[at], starts[at], from[i], route, presses[first + i], stop);
     });
     if (stop.Halted()) {
       static_cast<void>(stop.Now(states));  // keeps the reason

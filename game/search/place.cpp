@@ -15,7 +15,7 @@ constexpr int kGapReach = 8;  // columns of missing floor named at most
 bool Solid(const World& g, const Rules& r, int col, int row) {
   if (col < 0 || row < 0 || col > g.mapMaxCol || row > g.mapMaxRow) return false;
   const std::uint8_t cell = g.Cell(col, row);
-  return cell < kTileValues && (r.TileDefs[cell].flags & kSolid) != 0;
+  return cell < kTileValues && (r.tileDefs[cell].flags & kSolid) != 0;
 }
 
 }  // namespace

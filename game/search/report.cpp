@@ -70,9 +70,10 @@ search::RoutePlay FindRoute(LevelReport& report, const search::Exploration& expl
 // The most forgiving route in place of the fastest, with its windows; the
 // fastest and its windows when the graph gives none (a route the solver found).
 void ForgivingRouteOf(LevelReport& report, const search::Exploration& explored, const SearchStart& start,
-                      const search::RoutePlay& fastest, Stop& stop) {
+                      const search::RoutePlay& fastest, Stop& stop, const std::function<void(int, int)>& progress) {
   search::ForgivingRoute forgiving;
-  if (!explored.finishes().empty()) forgiving = search::MostForgivingRoute(explored, start, stop, report.states);
+  if (!explored.finishes().empty())
+    forgiving = search::MostForgivingRoute(explored, start, stop, report.states, progress);
   if (!forgiving.found) {
     report.jumps = search::JumpWindows(start, fastest, stop, report.states);
     return;
@@ -90,15 +91,17 @@ void ForgivingRouteOf(LevelReport& report, const search::Exploration& explored, 
 
 LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int horizon,
                        const std::function<void(const ReportProgress&)>& progress) {
-  const auto tell = [&](ReportStage stage, std::int64_t states) {
-    if (progress) progress({stage, states});
+  const auto tell = [&](ReportStage stage, std::int64_t states, std::int64_t done = 0, std::int64_t of = 0) {
+    if (progress) progress({stage, states, done, of});
   };
   LevelReport report;
   SearchLimits exploring = limits;
   exploring.seconds = limits.seconds * search::kExploringShare;
   Stop stop(exploring);
   search::Exploration explored(start, stop);
-  explored.Run([&](std::int64_t states) { tell(ReportStage::kExploring, states); });
+  explored.Run([&](std::int64_t states, std::int64_t waiting) {
+    tell(ReportStage::kExploring, states, states, states + waiting);
+  });
   report.states = explored.states();
   report.stalled = explored.stalled();
   report.seconds = stop.Spent();
@@ -124,7 +127,8 @@ LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int
   if (!traps.decided && report.stopped == StopReason::kNone) report.stopped = rest.reason();
   if (report.hasRoute) {
     tell(ReportStage::kJumps, report.states);
-    ForgivingRouteOf(report, explored, start, route, rest);
+    ForgivingRouteOf(report, explored, start, route, rest,
+                     [&](int tried, int most) { tell(ReportStage::kJumps, report.states, tried, most); });
     if (rest.stopped() && report.stopped == StopReason::kNone) report.stopped = rest.reason();
   }
   report.covered = report.stopped == StopReason::kNone;

@@ -70,6 +70,11 @@ enum class ReportStage : std::uint8_t { kExploring, kRoute, kTraps, kJumps };
 struct ReportProgress {
   ReportStage stage = ReportStage::kExploring;
   std::int64_t states = 0;
+  // How far the stage has come, where it can tell: `done` of `of`. The
+  // exploration: states explored of those reached so far; the route's
+  // sweep: routes tried of the most it tries.
+  std::int64_t done = 0;
+  std::int64_t of = 0;
 };
 
 LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int horizon,

@@ -22,7 +22,7 @@ int Whole(double v) {
 }
 
 void DrawTiles(Frame& frame, const World& g, const Rules& r) {
-  if (g.MapCells.size() != std::size_t(g.mapMaxCol + 1) * std::size_t(g.mapMaxRow + 1)) return;  // no world yet
+  if (g.mapCells.size() != std::size_t(g.mapMaxCol + 1) * std::size_t(g.mapMaxRow + 1)) return;  // no world yet
   const double camX = g.cameraX;
   const double camY = g.cameraY;
   const int offsetX = Whole(kCellPixels * (camX - Int(camX)));
@@ -38,7 +38,7 @@ void DrawTiles(Frame& frame, const World& g, const Rules& r) {
       const std::uint8_t cell = g.Cell(col, row);
       if (cell >= kTileValues) continue;  // 255: empty
       DrawKeyed(frame, (col - baseCol) * kCellPixels - offsetX, (row - baseRow) * kCellPixels - offsetY,
-                prepared::kTiles[r.TileDefs[cell].picture]);
+                prepared::kTiles[r.tileDefs[cell].picture]);
     }
   }
 }
@@ -55,7 +55,7 @@ void DrawSprites(Frame& frame, const World& g, const Rules& r) {
   const double camX = g.cameraX;
   const double camY = g.cameraY;
   for (int i = g.lastSprite; i >= 0; --i) {
-    const Sprite& s = g.Sprites[i];
+    const Sprite& s = g.sprites[i];
     if (!s.alive || double(s.x) < camX - 1 || double(s.x) > camX + kViewCols + 1) continue;
     const int picture = SpritePicture(r.DefOf(s), s.facingRight == 1, walkPhase && s.vx != 0);
     DrawKeyed(frame, Whole((double(s.x) - camX) * kCellPixels), Whole((double(s.y) - camY) * kCellPixels),

@@ -30,13 +30,13 @@ class FileDialogTest : public QObject {
 
   void saveFormAddsTheExtensionInTheCurrentFolder() {
     auto seen = AnswerFileDialog("castle");
-    const QString path = ShowFileDialog("Level Files|*.lxt", "Save File", &owner, "", true, "lxt");
+    const std::optional<QString> path = ShowFileDialog("Level Files|*.lxt", "Save File", &owner, "", true, "lxt");
     QVERIFY(seen->seen);
     QCOMPARE(seen->title, QString("Save File"));
     QVERIFY(seen->saveStyle);
     QCOMPARE(seen->folder, QDir(dir.path()).absolutePath());
     QCOMPARE(seen->nameFilters, QStringList{"Level Files (*.lxt)"});
-    QCOMPARE(path, QDir(dir.path()).absoluteFilePath("castle.lxt"));
+    QCOMPARE(path.value_or(""), QDir(dir.path()).absoluteFilePath("castle.lxt"));
   }
 
   void saveFormTakesAnExistingFileWithoutAsking() {
@@ -45,25 +45,33 @@ class FileDialogTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     auto seen = AnswerFileDialog(existing);
-    QCOMPARE(ShowFileDialog("Level Files|*.lxt", "Save File", &owner, "", true, "lxt"), existing);
+    QCOMPARE(ShowFileDialog("Level Files|*.lxt", "Save File", &owner, "", true, "lxt").value_or(""), existing);
     QVERIFY(seen->answered);
   }
 
   void openFormTakesAMissingNameAsTyped() {
     QTemporaryDir other;
     auto seen = AnswerFileDialog("plain");
-    const QString path = ShowFileDialog("Level Files|*.lxt", "Select File to Load", &owner, other.path(), false, "");
+    const std::optional<QString> path =
+        ShowFileDialog("Level Files|*.lxt", "Select File to Load", &owner, other.path(), false, "");
     QVERIFY(!seen->saveStyle);
     QCOMPARE(seen->folder, QDir(other.path()).absolutePath());
-    QCOMPARE(path, QDir(other.path()).absoluteFilePath("plain"));
+    QCOMPARE(path.value_or(""), QDir(other.path()).absoluteFilePath("plain"));
   }
 
-  void cancelGivesEmptyText() {
+  void cancelGivesNoChoice() {
     for (bool saveStyle : {true, false}) {
       auto seen = AnswerFileDialog("");
-      QCOMPARE(ShowFileDialog("Level Files|*.lxt", "Open File", &owner, "", saveStyle, "lxt"), QString());
+      QVERIFY(!ShowFileDialog("Level Files|*.lxt", "Open File", &owner, "", saveStyle, "lxt"));
       QVERIFY(seen->seen);
     }
+  }
+
+  // Both programs take an answer of at most one character as no choice.
+  void aOneCharacterAnswerIsNoChoice() {
+    QVERIFY(!dialogs::ChosenPath(""));
+    QVERIFY(!dialogs::ChosenPath("x"));
+    QCOMPARE(dialogs::ChosenPath("xy").value_or(""), QString("xy"));
   }
 
  private:

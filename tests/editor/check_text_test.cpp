@@ -1,6 +1,8 @@
 // The check's words in the status bar: each verdict, with the traps after it.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "editor/app/check_text.h"
 
 namespace editor {
@@ -59,19 +61,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(CheckProgress, GrowsThroughTheStagesAndNeverReachesAHundred) {
+  using game::ReportProgress;
   using game::ReportStage;
   int last = -1;
-  for (const game::ReportProgress progress :
-       {game::ReportProgress{ReportStage::kExploring, 0}, game::ReportProgress{ReportStage::kExploring, kCheckStates / 2},
-        game::ReportProgress{ReportStage::kExploring, kCheckStates * 5}, game::ReportProgress{ReportStage::kRoute, 10},
-        game::ReportProgress{ReportStage::kTraps, 10}, game::ReportProgress{ReportStage::kJumps, 10}}) {
+  for (const ReportProgress progress :
+       {ReportProgress{ReportStage::kExploring, 0}, ReportProgress{ReportStage::kExploring, kCheckStates / 2},
+        ReportProgress{ReportStage::kExploring, kCheckStates * 5}, ReportProgress{ReportStage::kRoute, 10},
+        ReportProgress{ReportStage::kTraps, 10}, ReportProgress{ReportStage::kJumps, 10},
+        ReportProgress{ReportStage::kJumps, 10, 128, 256}, ReportProgress{ReportStage::kJumps, 10, 256, 256}}) {
     const int percent = CheckPercent(progress);
     EXPECT_GE(percent, last);
     EXPECT_LT(percent, 100);
     last = percent;
   }
   EXPECT_EQ(CheckPercent({ReportStage::kExploring, kCheckStates / 2}), kExploringPercent / 2);
-  EXPECT_EQ(ProgressText(40).toStdString(), "Checking\u2026 40 %");
+}
+
+// A small level's exploration and the route's sweep move the figure with
+// the work done, not with the bound on states alone.
+TEST(CheckProgress, MovesWithTheWorkDoneWithinAStage) {
+  using game::ReportProgress;
+  using game::ReportStage;
+  EXPECT_EQ(CheckPercent({ReportStage::kExploring, 1000, 1000, 4000}), kExploringPercent / 4);
+  EXPECT_GT(CheckPercent({ReportStage::kExploring, 3000, 3000, 4000}),
+            CheckPercent({ReportStage::kExploring, 1000, 1000, 4000}));
+  EXPECT_LT(CheckPercent({ReportStage::kJumps, 10, 10, 256}), CheckPercent({ReportStage::kJumps, 10, 200, 256}));
+  EXPECT_EQ(ProgressText(40, ReportStage::kJumps, 5000).toStdString(),
+            "Checking\u2026 40 %: finding the most forgiving route");
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German));
+  EXPECT_EQ(ProgressText(12, ReportStage::kExploring, 12000).toStdString(),
+            "Checking\u2026 12 %: exploring the level, 12.000 states");
+  QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ TEST_P(SpriteStrokeTest, PlacesOneSpriteInEachCellAStrokeReaches) {
       changed |= stroke.To(doc, {CellFromPixel(x, 0), CellFromPixel(y, 0)});
   }
   std::map<std::pair<int, int>, int> sprites;
-  for (std::size_t slot = 1; slot < doc.Sprites.size(); ++slot)
-    if (doc.Sprites[slot].alive) ++sprites[{int(doc.Sprites[slot].x), int(doc.Sprites[slot].y)}];
+  for (std::size_t slot = 1; slot < doc.sprites.size(); ++slot)
+    if (doc.sprites[slot].alive) ++sprites[{int(doc.sprites[slot].x), int(doc.sprites[slot].y)}];
   EXPECT_EQ(sprites, GetParam().sprites);
   EXPECT_EQ(changed, !GetParam().sprites.empty());
 }
@@ -120,7 +120,7 @@ TEST(SpriteStrokeTest, TilesStillJoinUpAndTheEraserErasesEachCellReached) {
   for (int i = 0; i < 2; ++i) CreateSprite(doc, 4, 1, 2);
   ToolStroke eraser({true, kEraser});
   EXPECT_TRUE(eraser.To(doc, {1, 2}));
-  EXPECT_FALSE(doc.Sprites[1].alive || doc.Sprites[2].alive);  // the whole pile
+  EXPECT_FALSE(doc.sprites[1].alive || doc.sprites[2].alive);  // the whole pile
 }
 
 struct RectangleCase {
@@ -158,9 +158,9 @@ TEST(FillRectangleTest, SpriteEraserClearsEveryCellOfTheRectangleButTheMarker) {
   for (int x = 0; x < 4; ++x) CreateSprite(doc, 1, std::int16_t(x), 3);
   FillRectangle(doc, {true, kEraser}, {1, 0}, {3, 4});
   int alive = 0;
-  for (const EditorSprite& s : doc.Sprites) alive += s.alive;
+  for (const EditorSprite& s : doc.sprites) alive += s.alive;
   EXPECT_EQ(alive, 2);  // column 0's hydrant, and the marker at 3, 3
-  EXPECT_TRUE(doc.Sprites[0].alive);
+  EXPECT_TRUE(doc.sprites[0].alive);
 }
 
 struct FloodCase {
@@ -218,14 +218,14 @@ TEST(ResizeLevelTest, KeepsTheContentAtTheTopLeftAndRemovesSpritesOutside) {
   CreateSprite(doc, 4, 3, 3);  // slot 3: stays
   EXPECT_EQ(ResizeLevel(doc, 4, 4), 2);
   EXPECT_EQ(Picture(doc), "1234/2345/3451/4512/");
-  EXPECT_FALSE(doc.Sprites[1].alive);
-  EXPECT_FALSE(doc.Sprites[2].alive);
-  EXPECT_TRUE(doc.Sprites[3].alive);
-  EXPECT_TRUE(doc.Sprites[0].alive);
+  EXPECT_FALSE(doc.sprites[1].alive);
+  EXPECT_FALSE(doc.sprites[2].alive);
+  EXPECT_TRUE(doc.sprites[3].alive);
+  EXPECT_TRUE(doc.sprites[0].alive);
   CreateSprite(doc, 2, 0, 0);  // the lowest slot freed by the resize is the next one taken
-  EXPECT_TRUE(doc.Sprites[1].alive);
-  EXPECT_EQ(doc.Sprites[1].def, 2);
-  EXPECT_EQ(doc.Sprites.size(), 4u);
+  EXPECT_TRUE(doc.sprites[1].alive);
+  EXPECT_EQ(doc.sprites[1].def, 2);
+  EXPECT_EQ(doc.sprites.size(), 4u);
 
   EXPECT_EQ(ResizeLevel(doc, 6, 5), 0);
   EXPECT_EQ(Picture(doc), "1234../2345../3451../4512../....../");

@@ -27,7 +27,7 @@ Document EmptyLevel(int maxCol, int maxRow) {
 
 void ExpectMarkerOnly(const Document& doc) {
   ASSERT_EQ(doc.lastSprite(), 0);
-  const EditorSprite& m = doc.Sprites[0];
+  const EditorSprite& m = doc.sprites[0];
   EXPECT_TRUE(m.alive);
   EXPECT_EQ(m.def, 0);
   EXPECT_EQ(m.x, 3.0f);
@@ -36,19 +36,19 @@ void ExpectMarkerOnly(const Document& doc) {
 
 TEST(DocumentTest, ANewDocumentShowsSixAndSevenAsPictureZero) {
   Document doc;
-  EXPECT_EQ(doc.TilePictures, (std::array<std::uint8_t, 8>{0, 1, 2, 3, 4, 5, 0, 0}));
+  EXPECT_EQ(doc.tilePictures, (std::array<std::uint8_t, 8>{0, 1, 2, 3, 4, 5, 0, 0}));
 }
 
 TEST(DocumentTest, EntriesBecomeTheHighestIndices) {
   Document small = EmptyLevel(4, 4);
   EXPECT_EQ(small.mapMaxCol, 4);
   EXPECT_EQ(small.mapMaxRow, 4);
-  EXPECT_EQ(small.MapCells, std::vector<std::uint8_t>(25, kEmptyCell));
+  EXPECT_EQ(small.mapCells, std::vector<std::uint8_t>(25, kEmptyCell));
   ExpectMarkerOnly(small);
   EXPECT_EQ(Written(small), "005005Y8 ");
 
   Document standard = EmptyLevel(50, 20);
-  EXPECT_EQ(standard.MapCells.size(), 1071u);
+  EXPECT_EQ(standard.mapCells.size(), 1071u);
   std::string expected = "051021";
   for (int i = 0; i < 41; ++i) expected += "Z8";
   EXPECT_EQ(Written(standard), expected + "E8 ");
@@ -58,7 +58,7 @@ TEST(DocumentTest, NewLevelReplacesTheWholeDocument) {
   Document doc;
   ASSERT_TRUE(LoadMap(doc, kLevel0).ok());
   MakeEmptyLevel(doc, 7, 6);
-  EXPECT_EQ(doc.MapCells, std::vector<std::uint8_t>(42, kEmptyCell));
+  EXPECT_EQ(doc.mapCells, std::vector<std::uint8_t>(42, kEmptyCell));
   ExpectMarkerOnly(doc);
 }
 
@@ -73,11 +73,11 @@ TEST(DocumentTest, CreateSpriteReusesTheLowestFreeSlotAboveZero) {
   EXPECT_EQ(KillSprite(doc, 1, 1), 1);
   CreateSprite(doc, 5, 7, 8);
   EXPECT_EQ(doc.lastSprite(), 3);
-  EXPECT_TRUE(doc.Sprites[1].alive);
-  EXPECT_EQ(doc.Sprites[1].def, 5);
-  EXPECT_EQ(doc.Sprites[1].x, 7.0f);
-  EXPECT_EQ(doc.Sprites[1].y, 8.0f);
-  EXPECT_FALSE(doc.Sprites[2].alive);
+  EXPECT_TRUE(doc.sprites[1].alive);
+  EXPECT_EQ(doc.sprites[1].def, 5);
+  EXPECT_EQ(doc.sprites[1].x, 7.0f);
+  EXPECT_EQ(doc.sprites[1].y, 8.0f);
+  EXPECT_FALSE(doc.sprites[2].alive);
   EXPECT_EQ(Written(doc), "010010Z8Z8Z8V8  0070085 0030034");
 }
 
@@ -89,7 +89,7 @@ TEST(DocumentTest, KillSpriteRemovesAPileButNeverTheMarker) {
   EXPECT_EQ(Written(doc), "010010Z8Z8Z8V8  0030033 0030033 0030033 0050053 0030031");
 
   EXPECT_EQ(KillSprite(doc, 3, 3), 4);
-  EXPECT_TRUE(doc.Sprites[0].alive);
+  EXPECT_TRUE(doc.sprites[0].alive);
   EXPECT_EQ(doc.lastSprite(), 5);
   EXPECT_EQ(Written(doc), "010010Z8Z8Z8V8  0050053");
   EXPECT_EQ(KillSprite(doc, 3, 3), 0);
@@ -102,7 +102,7 @@ TEST(DocumentTest, SpritesPlacedAfterTheListWasEmptiedAreWritten) {
   ClearSprites(doc);
   EXPECT_EQ(doc.lastSprite(), -1);
   CreateSprite(doc, 0, 1, 2);
-  EXPECT_FALSE(doc.Sprites[0].alive);
+  EXPECT_FALSE(doc.sprites[0].alive);
   EXPECT_EQ(doc.lastSprite(), 1);
   EXPECT_EQ(Written(doc), "005005Y8  0010020");
 }
@@ -122,10 +122,10 @@ TEST(DocumentTest, LoadMapBuildsLevelZeroAndWritesItBack) {
   ASSERT_EQ(doc.lastSprite(), 3);
   const int expected[4][3] = {{0, 3, 3}, {3, 3, 1}, {4, 10, 1}, {1, 17, 0}};
   for (int slot = 0; slot < 4; ++slot) {
-    EXPECT_TRUE(doc.Sprites[slot].alive);
-    EXPECT_EQ(doc.Sprites[slot].def, expected[slot][0]) << slot;
-    EXPECT_EQ(doc.Sprites[slot].x, float(expected[slot][1])) << slot;
-    EXPECT_EQ(doc.Sprites[slot].y, float(expected[slot][2])) << slot;
+    EXPECT_TRUE(doc.sprites[slot].alive);
+    EXPECT_EQ(doc.sprites[slot].def, expected[slot][0]) << slot;
+    EXPECT_EQ(doc.sprites[slot].x, float(expected[slot][1])) << slot;
+    EXPECT_EQ(doc.sprites[slot].y, float(expected[slot][2])) << slot;
   }
   EXPECT_EQ(Written(doc), kLevel0);
 }
@@ -135,9 +135,9 @@ TEST(DocumentTest, LoadMapKeepsValuesWithoutPictures) {
   ASSERT_TRUE(LoadMap(doc, "005005X86  0010022 9999999").ok());
   EXPECT_EQ(doc.Cell(4, 4), 6);
   ASSERT_EQ(doc.lastSprite(), 2);
-  EXPECT_EQ(doc.Sprites[1].def, 2);
-  EXPECT_EQ(doc.Sprites[2].def, 9);
-  EXPECT_EQ(doc.Sprites[2].x, 999.0f);
+  EXPECT_EQ(doc.sprites[1].def, 2);
+  EXPECT_EQ(doc.sprites[2].def, 9);
+  EXPECT_EQ(doc.sprites[2].x, 999.0f);
   EXPECT_EQ(Written(doc), "005005X86  0010022 9999999");
 }
 
@@ -151,7 +151,7 @@ TEST_P(UndecodableTest, LoadMapChangesNothingAndSaysWhy) {
   const level::Result<> r = LoadMap(doc, GetParam());
   EXPECT_FALSE(r.ok());
   EXPECT_FALSE(r.reason().empty());
-  EXPECT_EQ(doc.MapCells, before.MapCells);
+  EXPECT_EQ(doc.mapCells, before.mapCells);
   EXPECT_EQ(doc.mapMaxCol, before.mapMaxCol);
   EXPECT_EQ(doc.mapMaxRow, before.mapMaxRow);
   EXPECT_EQ(Written(doc), Written(before));
@@ -166,8 +166,8 @@ TEST(DocumentTest, ALevelOfMillionsOfRecordsLoadsEveryOne) {
   Document doc;
   ASSERT_TRUE(LoadMap(doc, testsupport::CrowdedLevel({{4, 2'000'000}, {9, 1}})).ok());
   ASSERT_EQ(doc.lastSprite(), 2'000'001);
-  EXPECT_EQ(doc.Sprites[2'000'000].def, 4);
-  EXPECT_EQ(doc.Sprites[2'000'001].def, 9);
+  EXPECT_EQ(doc.sprites[2'000'000].def, 4);
+  EXPECT_EQ(doc.sprites[2'000'001].def, 9);
 }
 
 // Neither has a level string: writing one would empty a file.
@@ -198,29 +198,29 @@ TEST(DocumentTest, RandomDocumentsRoundTrip) {
   for (int trial = 0; trial < 200; ++trial) {
     Document doc = EmptyLevel(int(rng() % 60) + 1, int(rng() % 30) + 1);
     std::uint8_t value = values[rng() % 9];
-    for (auto& cell : doc.MapCells) {
+    for (auto& cell : doc.mapCells) {
       if (rng() % 4 == 0) value = values[rng() % 9];
       cell = value;
     }
     const int sprites = int(rng() % 12);
     for (int i = 0; i < sprites; ++i)
       CreateSprite(doc, std::int16_t(rng() % 10), std::int16_t(rng() % 1000), std::int16_t(rng() % 1000));
-    if (doc.lastSprite() >= 1) KillSprite(doc, std::int16_t(doc.Sprites[1].x), std::int16_t(doc.Sprites[1].y));
+    if (doc.lastSprite() >= 1) KillSprite(doc, std::int16_t(doc.sprites[1].x), std::int16_t(doc.sprites[1].y));
 
     const std::string text = Written(doc);
     Document back;
     ASSERT_TRUE(LoadMap(back, text).ok()) << text;
     EXPECT_EQ(back.mapMaxCol, doc.mapMaxCol);
     EXPECT_EQ(back.mapMaxRow, doc.mapMaxRow);
-    EXPECT_EQ(back.MapCells, doc.MapCells) << text;
+    EXPECT_EQ(back.mapCells, doc.mapCells) << text;
     std::vector<EditorSprite> live;
-    for (std::size_t slot = 1; slot < doc.Sprites.size(); ++slot)
-      if (doc.Sprites[slot].alive) live.push_back(doc.Sprites[slot]);
+    for (std::size_t slot = 1; slot < doc.sprites.size(); ++slot)
+      if (doc.sprites[slot].alive) live.push_back(doc.sprites[slot]);
     ASSERT_EQ(back.lastSprite(), int(live.size())) << text;
     for (std::size_t i = 0; i < live.size(); ++i) {
-      EXPECT_EQ(back.Sprites[i + 1].def, live[i].def);
-      EXPECT_EQ(back.Sprites[i + 1].x, live[i].x);
-      EXPECT_EQ(back.Sprites[i + 1].y, live[i].y);
+      EXPECT_EQ(back.sprites[i + 1].def, live[i].def);
+      EXPECT_EQ(back.sprites[i + 1].x, live[i].x);
+      EXPECT_EQ(back.sprites[i + 1].y, live[i].y);
     }
     EXPECT_EQ(Written(back), text);
   }

@@ -18,20 +18,6 @@
 #include "editor/app/editor_window.h"
 #include "editor/app/view.h"
 
-namespace editor {
-
-// The window's insides, for the tests alone.
-struct WindowProbe {
-  static const Document& document(const EditorWindow& w) { return w.doc; }
-  static const ToolState& tool(const EditorWindow& w) { return w.toolState; }
-  static QString fileName(const EditorWindow& w) { return w.FileName(); }
-  static const ViewState& view(const EditorWindow& w) { return w.viewState; }
-  static void waitForRecovery(EditorWindow& w) { w.recovery.Wait(); }
-  static void stepMarch(EditorWindow& w) { w.StepMarch(); }
-};
-
-}  // namespace editor
-
 namespace editor_test {
 
 // The string of an empty level of that size, after `fill` changed it.
@@ -83,10 +69,10 @@ struct TestEditor {
   }
   editor::LevelView* View() const { return Find<editor::LevelView>("levelView"); }
   QStringList Backups() const { return QDir(folder.path()).entryList({"Backup *.txt"}, QDir::Files); }
-  const editor::Document& Doc() const { return editor::WindowProbe::document(*window); }
-  const editor::ToolState& Tool() const { return editor::WindowProbe::tool(*window); }
-  QString FileName() const { return editor::WindowProbe::fileName(*window); }
-  const editor::ViewState& ViewState() const { return editor::WindowProbe::view(*window); }
+  const editor::Document& Doc() const { return window->document(); }
+  const editor::ToolState& Tool() const { return window->tool(); }
+  QString FileName() const { return window->FileName(); }
+  const editor::ViewState& ViewState() const { return window->view(); }
   // The level string of the window's document; empty when it cannot be written.
   std::string Level() const {
     const level::Result<std::string> written = editor::MakeString(Doc());

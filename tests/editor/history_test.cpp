@@ -20,13 +20,13 @@ constexpr const char* kLevel0 = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4
 void ExpectSameDocument(const Document& a, const Document& b) {
   EXPECT_EQ(a.mapMaxCol, b.mapMaxCol);
   EXPECT_EQ(a.mapMaxRow, b.mapMaxRow);
-  EXPECT_EQ(a.MapCells, b.MapCells);
-  ASSERT_EQ(a.Sprites.size(), b.Sprites.size());
-  for (std::size_t i = 0; i < a.Sprites.size(); ++i) {
-    EXPECT_EQ(a.Sprites[i].alive, b.Sprites[i].alive) << "slot " << i;
-    EXPECT_EQ(a.Sprites[i].def, b.Sprites[i].def) << "slot " << i;
-    EXPECT_EQ(a.Sprites[i].x, b.Sprites[i].x) << "slot " << i;
-    EXPECT_EQ(a.Sprites[i].y, b.Sprites[i].y) << "slot " << i;
+  EXPECT_EQ(a.mapCells, b.mapCells);
+  ASSERT_EQ(a.sprites.size(), b.sprites.size());
+  for (std::size_t i = 0; i < a.sprites.size(); ++i) {
+    EXPECT_EQ(a.sprites[i].alive, b.sprites[i].alive) << "slot " << i;
+    EXPECT_EQ(a.sprites[i].def, b.sprites[i].def) << "slot " << i;
+    EXPECT_EQ(a.sprites[i].x, b.sprites[i].x) << "slot " << i;
+    EXPECT_EQ(a.sprites[i].y, b.sprites[i].y) << "slot " << i;
   }
 }
 
@@ -60,11 +60,11 @@ struct ChangeCase {
 TEST(HistoryTest, EachKindOfChangeIsUndoneAndRedoneExactly) {
   const ChangeCase cases[] = {
       {"one cell", [](Document& d, History&) { d.Cell(3, 4) = 2; }},
-      {"most cells", [](Document& d, History&) { std::fill(d.MapCells.begin(), d.MapCells.end(), 1); }},
+      {"most cells", [](Document& d, History&) { std::fill(d.mapCells.begin(), d.mapCells.end(), 1); }},
       {"sprite into the free slot", [](Document& d, History&) { CreateSprite(d, 9, 1, 1); }},
       {"sprite at the end", [](Document& d, History&) { CreateSprite(d, 9, 1, 1), CreateSprite(d, 8, 2, 1); }},
       {"sprites erased", [](Document& d, History&) { KillSprite(d, 8, 2); }},
-      {"every sprite moved", [](Document& d, History&) { for (auto& s : d.Sprites) s.x += 1; }},
+      {"every sprite moved", [](Document& d, History&) { for (auto& s : d.sprites) s.x += 1; }},
       {"new level", [](Document& d, History&) { MakeEmptyLevel(d, 5, 7); }},
       {"other level", [](Document& d, History&) { ASSERT_TRUE(LoadMap(d, "008004Z8Z8 0020011").ok()); }},
       {"file name", [](Document&, History& h) { h.fileName = "other.lxt"; }},
@@ -103,7 +103,7 @@ TEST(HistoryTest, EachKindOfChangeIsUndoneAndRedoneExactly) {
 // CreateSprite must keep however the slots were freed or given back.
 std::size_t FirstFreeByScan(const Document& doc) {
   std::size_t slot = 1;
-  while (slot < doc.Sprites.size() && doc.Sprites[slot].alive) ++slot;
+  while (slot < doc.sprites.size() && doc.sprites[slot].alive) ++slot;
   return slot;
 }
 
@@ -129,8 +129,8 @@ TEST(HistoryTest, RandomEditsUndoneAndRedoneKeepTheDocumentsAndTheFirstFreeSlot)
         if (pick < 6) {
           const std::size_t expected = FirstFreeByScan(doc);
           CreateSprite(doc, std::int16_t(rng() % 10), x, y);
-          ASSERT_TRUE(doc.Sprites[expected].alive);
-          ASSERT_EQ(doc.Sprites[expected].x, float(x));
+          ASSERT_TRUE(doc.sprites[expected].alive);
+          ASSERT_EQ(doc.sprites[expected].x, float(x));
         } else if (pick < 8) {
           KillSprite(doc, x, y);
         } else if (pick < 9) {
@@ -155,13 +155,13 @@ TEST(HistoryTest, KeepsTheNewestStepsAndDropsTheOldestFirst) {
   const std::size_t extra = 5;
   std::vector<std::uint8_t> afterExtra;
   for (std::size_t i = 0; i < kHistorySteps + extra; ++i) {
-    Edit(h, doc, "Paint", [i](Document& d) { d.MapCells[i] = std::uint8_t(i % 5 == 0 ? 1 : 2); });
-    if (i + 1 == extra) afterExtra = doc.MapCells;
+    Edit(h, doc, "Paint", [i](Document& d) { d.mapCells[i] = std::uint8_t(i % 5 == 0 ? 1 : 2); });
+    if (i + 1 == extra) afterExtra = doc.mapCells;
   }
   std::size_t undone = 0;
   while (Undo(h, doc)) ++undone;
   EXPECT_EQ(undone, kHistorySteps);
-  EXPECT_EQ(doc.MapCells, afterExtra);
+  EXPECT_EQ(doc.mapCells, afterExtra);
 }
 
 TEST(HistoryTest, ANewStepForgetsWhatCouldBeRedone) {
@@ -237,7 +237,7 @@ TEST(HistoryTest, TheCleanPointFollowsUndoAndIsLostWithTheStateItMarked) {
   doc = Blank();
   MarkClean(capped);
   for (std::size_t i = 0; i <= kHistorySteps; ++i)
-    Edit(capped, doc, "Paint", [i](Document& d) { d.MapCells[i] = 6; });
+    Edit(capped, doc, "Paint", [i](Document& d) { d.mapCells[i] = 6; });
   while (Undo(capped, doc)) EXPECT_TRUE(IsModified(capped));
 }
 
@@ -247,7 +247,7 @@ TEST(HistoryTest, KeepsNoMoreBytesThanItsBoundAndAtLeastTheNewestStep) {
   const auto replaceWith = [](int fill) {
     return [fill](Document& d) {
       MakeEmptyLevel(d, 100, 100);
-      std::fill(d.MapCells.begin(), d.MapCells.end(), std::uint8_t(fill));
+      std::fill(d.mapCells.begin(), d.mapCells.end(), std::uint8_t(fill));
     };
   };
   Document doc = Blank();
@@ -270,7 +270,7 @@ TEST(HistoryTest, KeepsNoMoreBytesThanItsBoundAndAtLeastTheNewestStep) {
     std::size_t undone = 0;
     while (Undo(h, doc)) ++undone;
     EXPECT_EQ(undone, bound.stepsKept) << bound.limit;
-    EXPECT_EQ(doc.MapCells, std::vector<std::uint8_t>(100 * 100, std::uint8_t(6 - bound.stepsKept)));
+    EXPECT_EQ(doc.mapCells, std::vector<std::uint8_t>(100 * 100, std::uint8_t(6 - bound.stepsKept)));
     EXPECT_TRUE(IsModified(h));  // the clean point went with the dropped steps
   }
 }

@@ -51,8 +51,8 @@ std::vector<std::string> Rows(const Document& doc) {
 // The live sprites as "slot:def@x,y", by slot.
 std::string Sprites(const Document& doc) {
   std::string text;
-  for (std::size_t slot = 0; slot < doc.Sprites.size(); ++slot) {
-    const EditorSprite& s = doc.Sprites[slot];
+  for (std::size_t slot = 0; slot < doc.sprites.size(); ++slot) {
+    const EditorSprite& s = doc.sprites[slot];
     if (!s.alive) continue;
     if (!text.empty()) text += ' ';
     text += std::to_string(slot) + ":" + std::to_string(s.def) + "@" + std::to_string(int(s.x)) + "," +
@@ -64,13 +64,13 @@ std::string Sprites(const Document& doc) {
 void ExpectSameDocument(const Document& a, const Document& b, const char* when) {
   EXPECT_EQ(a.mapMaxCol, b.mapMaxCol) << when;
   EXPECT_EQ(a.mapMaxRow, b.mapMaxRow) << when;
-  EXPECT_EQ(a.MapCells, b.MapCells) << when;
-  ASSERT_EQ(a.Sprites.size(), b.Sprites.size()) << when;
-  for (std::size_t i = 0; i < a.Sprites.size(); ++i) {
-    EXPECT_EQ(a.Sprites[i].alive, b.Sprites[i].alive) << when << " slot " << i;
-    EXPECT_EQ(a.Sprites[i].def, b.Sprites[i].def) << when << " slot " << i;
-    EXPECT_EQ(a.Sprites[i].x, b.Sprites[i].x) << when << " slot " << i;
-    EXPECT_EQ(a.Sprites[i].y, b.Sprites[i].y) << when << " slot " << i;
+  EXPECT_EQ(a.mapCells, b.mapCells) << when;
+  ASSERT_EQ(a.sprites.size(), b.sprites.size()) << when;
+  for (std::size_t i = 0; i < a.sprites.size(); ++i) {
+    EXPECT_EQ(a.sprites[i].alive, b.sprites[i].alive) << when << " slot " << i;
+    EXPECT_EQ(a.sprites[i].def, b.sprites[i].def) << when << " slot " << i;
+    EXPECT_EQ(a.sprites[i].x, b.sprites[i].x) << when << " slot " << i;
+    EXPECT_EQ(a.sprites[i].y, b.sprites[i].y) << when << " slot " << i;
   }
 }
 
@@ -99,8 +99,8 @@ void ExpectOneStep(const char* name, Edit edit, const std::vector<std::string>& 
   ASSERT_TRUE(EndStep(history, doc));
   EXPECT_EQ(Rows(doc), rows);
   EXPECT_EQ(Sprites(doc), sprites);
-  EXPECT_EQ(doc.Sprites[0].x, float(kMarkerX));
-  EXPECT_EQ(doc.Sprites[0].y, float(kMarkerY));
+  EXPECT_EQ(doc.sprites[0].x, float(kMarkerX));
+  EXPECT_EQ(doc.sprites[0].y, float(kMarkerY));
   const Document after = doc;
 
   EXPECT_EQ(UndoName(history), name);
@@ -230,7 +230,7 @@ TEST(Selection, CopyTakesEverySpriteInTheAreaButNeverTheMarker) {
   const Piece whole = CopyArea(doc, WholeLevel(doc));
   EXPECT_EQ(whole.width, 6);
   EXPECT_EQ(whole.height, 4);
-  EXPECT_EQ(whole.cells, doc.MapCells);
+  EXPECT_EQ(whole.cells, doc.mapCells);
   EXPECT_EQ(whole.sprites, (std::vector<PieceSprite>{{4, 1, 1}, {1, 2, 1}, {5, 4, 2}}));
   // Clipped to the grid, relative to the clipped corner.
   const Piece corner = CopyArea(doc, AreaBetween({-3, -3}, {1, 1}));
@@ -281,8 +281,8 @@ TEST(Selection, NothingHappensWithoutAGrid) {
   EXPECT_EQ(DeleteArea(doc, AreaBetween({0, 0}, {3, 3})), 0);
   EXPECT_EQ(PastePiece(doc, TopLeft(), {0, 0}).spritesDropped, 2);
   EXPECT_EQ(ReplaceTile(doc, WholeLevel(doc), 1, 2), 0);
-  EXPECT_TRUE(doc.MapCells.empty());
-  EXPECT_TRUE(doc.Sprites.empty());
+  EXPECT_TRUE(doc.mapCells.empty());
+  EXPECT_TRUE(doc.sprites.empty());
 }
 
 // Through the clipboard's text and back, any size down to one cell.
@@ -312,7 +312,7 @@ TEST(PieceText, AWholeLevelStringIsAPieceOfItsSize) {
   EXPECT_EQ(read.value().sprites, (std::vector<PieceSprite>{{3, 3, 1}, {4, 10, 1}, {1, 17, 0}}));
   Document doc;
   ASSERT_TRUE(LoadMap(doc, level).ok());
-  EXPECT_EQ(read.value().cells, doc.MapCells);
+  EXPECT_EQ(read.value().cells, doc.mapCells);
 }
 
 TEST(PieceText, RefusesTextThatIsNoLevelStringNamingTheKindOfFault) {

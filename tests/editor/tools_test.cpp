@@ -30,17 +30,17 @@ TEST(EditingTest, EachToolDoesItsOwnThingToTheCell) {
   EXPECT_TRUE(ApplyTool(doc, {true, 4}, 5, 5));
   EXPECT_TRUE(ApplyTool(doc, {true, 4}, 5, 5));
   EXPECT_EQ(doc.lastSprite(), 2);
-  EXPECT_EQ(doc.Sprites[2].def, 4);
+  EXPECT_EQ(doc.sprites[2].def, 4);
   EXPECT_TRUE(ApplyTool(doc, {true, kEraser}, 5, 5));
-  EXPECT_FALSE(doc.Sprites[1].alive);
-  EXPECT_FALSE(doc.Sprites[2].alive);
-  EXPECT_EQ(doc.MapCells, std::vector<std::uint8_t>(36, kEmptyCell));
+  EXPECT_FALSE(doc.sprites[1].alive);
+  EXPECT_FALSE(doc.sprites[2].alive);
+  EXPECT_EQ(doc.mapCells, std::vector<std::uint8_t>(36, kEmptyCell));
 }
 
 TEST(EditingTest, CellsOutsideTheGridAreLeftAlone) {
   Document none;
   EXPECT_FALSE(ApplyTool(none, {true, 1}, 0, 0));
-  EXPECT_TRUE(none.Sprites.empty());
+  EXPECT_TRUE(none.sprites.empty());
 
   Document doc;
   MakeEmptyLevel(doc, 6, 5);
@@ -50,7 +50,7 @@ TEST(EditingTest, CellsOutsideTheGridAreLeftAlone) {
     EXPECT_FALSE(ApplyTool(doc, {true, 1}, cell[0], cell[1]));
   }
   EXPECT_EQ(doc.lastSprite(), 0);
-  EXPECT_EQ(doc.MapCells, std::vector<std::uint8_t>(30, kEmptyCell));
+  EXPECT_EQ(doc.mapCells, std::vector<std::uint8_t>(30, kEmptyCell));
   EXPECT_TRUE(ApplyTool(doc, {false, 1}, 5, 4));
 }
 

@@ -150,6 +150,48 @@ class EditorComfortsTest : public QObject {
     }
   }
 
+  // The tool in use comes back at the next start, whichever it was; a kept
+  // tool the window has no button for gives the first tool.
+  void theToolInUseIsKept_data() {
+    QTest::addColumn<QString>("button");  // what the designer clicked last; empty: a damaged value kept
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<bool>("sprites");
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<bool>("selecting");
+    QTest::newRow("a tile") << "tiles3" << false << false << 3 << false;
+    QTest::newRow("a tile's fill") << "tiles2" << true << false << 2 << false;
+    QTest::newRow("a sprite") << "spritePics4" << false << true << 4 << false;
+    QTest::newRow("the sprite eraser") << "eraseSpritesButton" << false << true << int(editor::kEraser) << false;
+    QTest::newRow("select") << "selectButton" << false << false << 0 << true;
+    QTest::newRow("no such sprite") << "" << false << false << 0 << false;
+  }
+  void theToolInUseIsKept() {
+    QFETCH(QString, button);
+    QFETCH(bool, fill);
+    QFETCH(bool, sprites);
+    QFETCH(int, selection);
+    QFETCH(bool, selecting);
+    QTemporaryDir settingsFolder;
+    const QString settings = settingsFolder.filePath("s.ini");
+    const auto useSettings = [&](editor::EditorEnvironment& env) { env.settingsFile = settings; };
+    if (button.isEmpty()) {
+      appkit::SettingsFile(settings).setValues({{"tool/sprites", true}, {"tool/choice", 2}});
+    } else {
+      TestEditor ed({}, {}, useSettings);
+      QVERIFY(ed.Show());
+      ed.Find<QAbstractButton>(button.toLatin1().constData())->click();
+      if (fill) ed.Find<QAction>("floodFillAction")->trigger();
+      QVERIFY(ed.window->close());
+    }
+    TestEditor ed({}, {}, useSettings);
+    QVERIFY(ed.Show());
+    const editor::ToolState tool = ed.Tool();
+    QCOMPARE(tool.placingSprites, sprites);
+    QCOMPARE(int(tool.selection), selection);
+    QCOMPARE(tool.filling, fill);
+    QCOMPARE(tool.selecting, selecting);
+  }
+
   void damagedSettingsGiveTheFirstSizeAndZoom_data() {
     QTest::addColumn<QVariant>("size");
     QTest::addColumn<QVariant>("zoom");

@@ -460,7 +460,7 @@ class EditorFilesTest : public QObject {
     QCOMPARE(standard->width, QString("50"));
     QCOMPARE(standard->height, QString("20"));
     QVERIFY(!standard->stayedOpen);
-    QCOMPARE(ed.Doc().MapCells.size(), size_t(31 * 21));
+    QCOMPARE(ed.Doc().mapCells.size(), size_t(31 * 21));
 
     // The boxes beside New Level give the size it starts from.
     ed.Find<QLineEdit>("widthBox")->setText("12");

@@ -13,6 +13,7 @@
 
 #include "appkit/language.h"
 #include "editor/app/check_text.h"
+#include "editor/app/level_check.h"
 #include "editor/app/status_text.h"
 #include "editor/app/window_settings.h"
 #include "editor_test_support.h"
@@ -210,8 +211,7 @@ class EditorLanguageTest : public QObject {
     report.jumps = {{120, 9, 14, -2, 3}};
     report.traps.resize(12);
     auto* verdict = ed->Find<QLabel>("checkText");
-    verdict->setText(QCoreApplication::translate("LevelCheck", "Changed since checked. %1")
-                         .arg(editor::VerdictText(report, 0.04)));
+    verdict->setText(editor::LevelCheck::tr("Changed since checked. %1").arg(editor::VerdictText(report, 0.04)));
     // A refused paste leaves its note after the level and the tool.
     QGuiApplication::clipboard()->setText(QStringLiteral("This text is no level at all"));
     ed->Find<QAction>("pasteAction")->trigger();

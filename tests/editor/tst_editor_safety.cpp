@@ -318,7 +318,7 @@ class EditorSafetyTest : public QObject {
     Press(ed, Qt::Key_O);
     QVERIFY(told->seen);
     QVERIFY(told->text.contains("32767"));
-    QCOMPARE(ed.Doc().MapCells.size(), size_t(999 * 999));
+    QCOMPARE(ed.Doc().mapCells.size(), size_t(999 * 999));
 
     Drag(ed, "tiles1");
     auto why = AnswerMessageBox(QMessageBox::Ok, "Level not saved");

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "appkit/language.h"
 #include "assets/pictures.h"
 #include "editor/document/piece_text.h"
 #include "editor_test_support.h"
@@ -44,7 +45,10 @@ QByteArray Scene() {
 struct SelectEditor : TestEditor {
   SelectEditor(const QByteArray& level = Scene())
       : TestEditor(level, {}, [this](editor::EditorEnvironment& env) {
-          env.marching = [this](bool on) { marching = on; };
+          env.marching = [this](bool on, std::function<void()> step) {
+            marching = on;
+            stepMarch = std::move(step);
+          };
         }) {}
   void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(window.get(), Qt::Key(key), modifiers);
@@ -59,12 +63,13 @@ struct SelectEditor : TestEditor {
   const editor::Area& Selection() const { return ViewState().selection; }
 
   bool marching = false;
+  std::function<void()> stepMarch;
 };
 
 // The live sprites as "def@col,row", by slot; slot 0 first.
 QStringList Sprites(const editor::Document& d) {
   QStringList list;
-  for (const auto& s : d.Sprites)
+  for (const auto& s : d.sprites)
     if (s.alive) list << QString("%1@%2,%3").arg(s.def).arg(s.x).arg(s.y);
   return list;
 }
@@ -112,6 +117,9 @@ class EditorSelectTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // English as the editor speaks it from its start, with its plural forms.
+  void initTestCase() { appkit::InstallLanguage(QStringLiteral("gridwright"), QStringLiteral("en")); }
+
   void selectToolDragsAddsWithShiftSelectsAllAndClears() {
     SelectEditor ed;
     QVERIFY(ed.Show());
@@ -152,7 +160,7 @@ class EditorSelectTest : public QObject {
     QStringList seen;
     for (int step = 0; step <= 2 * editor::kMarchDash; ++step) {
       seen << QString::number(view.pixel(edge), 16);
-      editor::WindowProbe::stepMarch(*ed.window);
+      ed.stepMarch();
     }
     QCOMPARE(seen.first(), QString("ff000000"));
     QCOMPARE(seen[editor::kMarchDash / 2 + 1], QString("ffffffff"));

@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "appkit/language.h"
 #include "assets/pictures.h"
 #include "editor/document/document.h"
 #include "support/answer_file_dialog.h"
@@ -38,12 +39,12 @@ void Wheel(const TestEditor& ed, QPoint drawable, QPoint angleDelta, Qt::Keyboar
 }
 
 int Count(const editor::Document& doc, std::uint8_t value) {
-  return int(std::count(doc.MapCells.begin(), doc.MapCells.end(), value));
+  return int(std::count(doc.mapCells.begin(), doc.mapCells.end(), value));
 }
 
 int SpritesAlive(const editor::Document& doc) {
   int alive = 0;
-  for (const auto& s : doc.Sprites) alive += s.alive;
+  for (const auto& s : doc.sprites) alive += s.alive;
   return alive;
 }
 
@@ -63,8 +64,8 @@ QStringList Marked(const TestEditor& ed) {
 QString State(const TestEditor& ed) {
   const editor::Document& d = ed.Doc();
   QString text = QString("%1 x %2 [%3] ").arg(d.mapMaxCol).arg(d.mapMaxRow).arg(ed.FileName());
-  text += QByteArray(reinterpret_cast<const char*>(d.MapCells.data()), qsizetype(d.MapCells.size())).toHex();
-  for (const auto& sprite : d.Sprites)
+  text += QByteArray(reinterpret_cast<const char*>(d.mapCells.data()), qsizetype(d.mapCells.size())).toHex();
+  for (const auto& sprite : d.sprites)
     text += QString(" %1:%2,%3,%4").arg(sprite.alive).arg(sprite.x).arg(sprite.y).arg(sprite.def);
   return text;
 }
@@ -87,6 +88,9 @@ class EditorToolsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // English as the editor speaks it from its start, with its plural forms.
+  void initTestCase() { appkit::InstallLanguage(QStringLiteral("gridwright"), QStringLiteral("en")); }
+
   void statusBarNamesWhatIsUnderThePointer_data() {
     QTest::addColumn<int>("scroll");
     QTest::addColumn<QPoint>("pointer");
@@ -379,17 +383,17 @@ class EditorToolsTest : public QObject {
     QTest::keyClick(ed.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(doc.mapMaxCol, 60);
     QCOMPARE(Count(doc, 3), 2);
-    QVERIFY(doc.Sprites[2].alive);
-    QCOMPARE(doc.Sprites[2].x, 50.0f);
+    QVERIFY(doc.sprites[2].alive);
+    QCOMPARE(doc.sprites[2].x, 50.0f);
     QVERIFY(ed.Find<QScrollBar>("horizontalScroll")->maximum() > 0);
     QTest::keyClick(ed.window.get(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(doc.mapMaxCol, 20);
-    QVERIFY(!doc.Sprites[2].alive);
+    QVERIFY(!doc.sprites[2].alive);
     QTest::mouseClick(ed.Find<QWidget>("spritePics5"), Qt::LeftButton);
     Mouse{ed.window.get(), ed.View()}.Click({25, 25});
-    QVERIFY(doc.Sprites[2].alive);
-    QCOMPARE(doc.Sprites[2].def, 5);
-    QCOMPARE(doc.Sprites.size(), size_t(3));
+    QVERIFY(doc.sprites[2].alive);
+    QCOMPARE(doc.sprites[2].def, 5);
+    QCOMPARE(doc.sprites.size(), size_t(3));
   }
 
   void everyToolIsOneStepThatUndoesExactly_data() {

@@ -48,7 +48,7 @@ void ExpectCell(const QImage& view, QPoint corner, const QImage& picture, const 
 
 int SpritesOn(const editor::Document& doc, int col, int row) {
   int count = 0;
-  for (const auto& s : doc.Sprites) count += s.alive && s.x == float(col) && s.y == float(row);
+  for (const auto& s : doc.sprites) count += s.alive && s.x == float(col) && s.y == float(row);
   return count;
 }
 
@@ -150,7 +150,7 @@ class EditorWindowTest : public QObject {
     Mouse{ed.window.get(), ed.View()}.Click(press);
     const editor::Document& doc = ed.Doc();
     QCOMPARE(doc.Cell(cell.x(), cell.y()), 2);
-    QCOMPARE(std::count(doc.MapCells.begin(), doc.MapCells.end(), 2), 1);
+    QCOMPARE(std::count(doc.mapCells.begin(), doc.mapCells.end(), 2), 1);
   }
 
   // A drag inside a cell places one sprite; each new click piles another.
@@ -172,7 +172,7 @@ class EditorWindowTest : public QObject {
     QTest::mouseClick(ed.Find<QWidget>("eraseSpritesButton"), Qt::LeftButton);
     mouse.Click({50, 50});
     QCOMPARE(SpritesOn(ed.Doc(), 2, 2), 0);
-    QVERIFY(ed.Doc().Sprites[0].alive);
+    QVERIFY(ed.Doc().sprites[0].alive);
     QCOMPARE(ed.Level(), LevelString(20, 10).toStdString());
   }
 

@@ -57,9 +57,9 @@ auto Fields(const Sprite& s) {
 std::string Difference(const World& a, const World& b) {
   if (a.lastSprite != b.lastSprite) return "lastSprite";
   for (int i = 0; i <= a.lastSprite; ++i)
-    if (Fields(a.Sprites[i]) != Fields(b.Sprites[i])) return "sprite " + std::to_string(i);
+    if (Fields(a.sprites[i]) != Fields(b.sprites[i])) return "sprite " + std::to_string(i);
   const auto rest = [](const World& g) {
-    return std::tuple(g.lives, g.frozen, g.currentLevel, g.MapCells, Bits(g.cameraX), Bits(g.cameraY), g.levelsFinished);
+    return std::tuple(g.lives, g.frozen, g.currentLevel, g.mapCells, Bits(g.cameraX), Bits(g.cameraY), g.levelsFinished);
   };
   return rest(a) == rest(b) ? "" : "lives, level or camera";
 }
@@ -76,9 +76,9 @@ std::string ContactOrderDifference(const World& g, const Rules& r) {
   for (int s = 0; s <= g.lastSprite; ++s) {
     std::vector<int> nearby, every;
     ForEachNearby(g, grid, s, [&nearby](const ContactGrid::Filed& o) { nearby.push_back(o.slot); });
-    const Box box = BoxOf(g.Sprites[s]);
+    const Box box = BoxOf(g.sprites[s]);
     for (int o = 0; o <= g.lastSprite; ++o)
-      if (o != s && Touchable(r, g.Sprites[o]) && Overlaps(box, BoxOf(g.Sprites[o]))) every.push_back(o);
+      if (o != s && Touchable(r, g.sprites[o]) && Overlaps(box, BoxOf(g.sprites[o]))) every.push_back(o);
     if (nearby != every) return "sprite " + std::to_string(s);
   }
   return "";
@@ -90,9 +90,9 @@ class RandomWorld {
     g.loop.now = 1000;
     g.mapMaxCol = static_cast<std::int16_t>(c.width - 1);
     g.mapMaxRow = static_cast<std::int16_t>(c.height - 1);
-    g.MapCells.assign(static_cast<std::size_t>(c.width * c.height), level::kEmptyCell);
+    g.mapCells.assign(static_cast<std::size_t>(c.width * c.height), level::kEmptyCell);
     std::uniform_int_distribution<int> tile(0, 9);
-    for (std::uint8_t& cell : g.MapCells) cell = tile(random_) < 2 ? static_cast<std::uint8_t>(1 + tile(random_) % 4) : cell;
+    for (std::uint8_t& cell : g.mapCells) cell = tile(random_) < 2 ? static_cast<std::uint8_t>(1 + tile(random_) % 4) : cell;
     g.lastSprite = -1;
     CreateSprite(g, r, kPlayer, c.left, c.top);  // in the thick of it: extra lives taken, hurts
     g.Player().health = 200;                   // never dies, so the world is never reloaded
@@ -110,7 +110,7 @@ class RandomWorld {
     DoMovement(g, 0.04f);
     DoChecks(g, r);
     std::uniform_int_distribution<int> slot(1, g.lastSprite);
-    for (int n = 0; n < case_.sprites / 50 + 1; ++n) g.Sprites[slot(random_)].alive = false;
+    for (int n = 0; n < case_.sprites / 50 + 1; ++n) g.sprites[slot(random_)].alive = false;
     for (int n = 0; n < case_.sprites / 50 + 1; ++n) Spawn();
     g.loop.now = Single(double(g.loop.now) + 0.04);
   }
@@ -143,7 +143,7 @@ class RandomWorld {
     if ((case_.extras & kNonFinite) && percent(random_) < 10) (percent(random_) < 50 ? x : y) = Odd({kNaN, kInf, -kInf});
     CreateSprite(g, r, def, x, y);
     if ((case_.extras & kHugeSizes) && percent(random_) < 5) {
-      Sprite& s = g.Sprites[g.lastSprite];
+      Sprite& s = g.sprites[g.lastSprite];
       s.width = Odd({1e20f, 400, 0});
       s.height = Odd({1e20f, 300, 0});
     }
@@ -186,18 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ContactGrid, ASpriteIsMetWhereItLanded) {
   RandomWorld world({"Landing", 20, 12, 1, 2, 2, 2, 2, 1, kPlain, 1}, 1);
   World& g = world.g;
-  g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
+  g.mapCells.assign(g.mapCells.size(), level::kEmptyCell);
   Sprite& p = g.Player();
   p.x = 2;
   p.y = 8.5f;
   p.vy = 1;
   p.height = 1e20f;
   CreateSprite(g, world.r, kDumbGremlin, 2, 7);
-  g.Sprites[1].height = 1e21f;  // its middle below the player's: it is what he lands on
+  g.sprites[1].height = 1e21f;  // its middle below the player's: it is what he lands on
   CreateSprite(g, world.r, kDumbGremlin, 2, 2);
   world.Step();
   EXPECT_EQ(g.Player().y, 0.0f);
-  EXPECT_EQ(g.Sprites[2].contacts, kContactBelow);  // only the player, landed, reaches it
+  EXPECT_EQ(g.sprites[2].contacts, kContactBelow);  // only the player, landed, reaches it
 }
 
 // A stack of sprites that only block counts once, until one of it lands:
@@ -206,19 +206,19 @@ TEST(ContactGrid, ASpriteIsMetWhereItLanded) {
 TEST(ContactGrid, AStackCountsOnceUntilOneOfItLands) {
   RandomWorld world({"Stack", 20, 12, 1, 2, 8.5f, 2, 8.5f, 1, kPlain, 1}, 1);
   World& g = world.g;
-  g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
-  g.MapCells[static_cast<std::size_t>(9 * 20 + 2)] = 1;  // a floor under the stack
+  g.mapCells.assign(g.mapCells.size(), level::kEmptyCell);
+  g.mapCells[static_cast<std::size_t>(9 * 20 + 2)] = 1;  // a floor under the stack
   for (int n = 0; n < 2; ++n) {
     CreateSprite(g, world.r, kPlayer, 2, 8.5f);
-    g.Sprites[g.lastSprite].vy = -1;  // rising: these do not land
+    g.sprites[g.lastSprite].vy = -1;  // rising: these do not land
   }
   CreateSprite(g, world.r, kDumbGremlin, 2.6f, 9.2f);  // below the stack, clear of the landed one
   World every = g;
   DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);
   DoPhysics(every, world.r, 0.04f, SpritePairs::kEvery);
   EXPECT_EQ(Difference(g, every), "");
-  ASSERT_EQ(g.Sprites[0].y, 8.0f);
-  EXPECT_EQ(g.Sprites[3].contacts & kContactAbove, kContactAbove);
+  ASSERT_EQ(g.sprites[0].y, 8.0f);
+  EXPECT_EQ(g.sprites[3].contacts & kContactAbove, kContactAbove);
 }
 
 // A falling stack lands one sprite after another, each to the same place:
@@ -227,11 +227,11 @@ TEST(ContactGrid, AStackCountsOnceUntilOneOfItLands) {
 TEST(ContactGrid, AStackLandingOneByOneIsMetAtBothPlaces) {
   RandomWorld world({"Landing stack", 20, 12, 1, 2, 2, 2, 2, 1, kPlain, 1}, 1);
   World& g = world.g;
-  g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
-  g.MapCells[static_cast<std::size_t>(9 * 20 + 2)] = 1;  // the stack's floor
+  g.mapCells.assign(g.mapCells.size(), level::kEmptyCell);
+  g.mapCells[static_cast<std::size_t>(9 * 20 + 2)] = 1;  // the stack's floor
   for (int n = 0; n < 40; ++n) {
     CreateSprite(g, world.r, kSmartGremlin, 2, 8.5f);
-    g.Sprites[g.lastSprite].vy = 1;
+    g.sprites[g.lastSprite].vy = 1;
   }
   g.Player().x = 2.9f;  // overlaps the stack where it is and where it lands
   g.Player().y = 8.2f;
@@ -240,9 +240,9 @@ TEST(ContactGrid, AStackLandingOneByOneIsMetAtBothPlaces) {
   DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);
   DoPhysics(every, world.r, 0.04f, SpritePairs::kEvery);
   EXPECT_EQ(Difference(g, every), "");
-  EXPECT_LT(g.Sprites[40].y, 8.5f);
-  EXPECT_EQ(g.Sprites[40].y, g.Sprites[1].y);
-  EXPECT_NE(g.Sprites[41].contacts & kContactBelow, 0);
+  EXPECT_LT(g.sprites[40].y, 8.5f);
+  EXPECT_EQ(g.sprites[40].y, g.sprites[1].y);
+  EXPECT_NE(g.sprites[41].contacts & kContactBelow, 0);
 }
 
 // Sprites in one state settle alike, until one of them takes an extra life:
@@ -251,17 +251,17 @@ TEST(ContactGrid, AStackLandingOneByOneIsMetAtBothPlaces) {
 TEST(ContactGrid, AStackSettlesAlikeUntilOneOfItTakesALife) {
   RandomWorld world({"Twins", 20, 12, 1, 2, 5, 2, 5, 1, kPlain, 1}, 1);
   World& g = world.g;
-  g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
+  g.mapCells.assign(g.mapCells.size(), level::kEmptyCell);
   CreateSprite(g, world.r, kPlayer, 2, 5);
-  g.Sprites[1].health = g.Player().health;
+  g.sprites[1].health = g.Player().health;
   CreateSprite(g, world.r, kLife, 2, 5.6f);
   World every = g;
   DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);
   DoPhysics(every, world.r, 0.04f, SpritePairs::kEvery);
   EXPECT_EQ(Difference(g, every), "");
-  EXPECT_FALSE(g.Sprites[2].alive);
-  EXPECT_EQ(g.Sprites[0].contacts, kContactBelow | kContactRight);
-  EXPECT_EQ(g.Sprites[1].contacts, kContactRight);
+  EXPECT_FALSE(g.sprites[2].alive);
+  EXPECT_EQ(g.sprites[0].contacts, kContactBelow | kContactRight);
+  EXPECT_EQ(g.sprites[1].contacts, kContactRight);
 }
 
 // The grid keeps where each sprite was filed while it stays put, so a landing
@@ -271,15 +271,15 @@ TEST(ContactGrid, AStackSettlesAlikeUntilOneOfItTakesALife) {
 TEST(ContactGrid, AWorldPutBackToBeforeALandingIsFiledAfresh) {
   RandomWorld world({"PutBack", 20, 12, 1, 2, 2, 2, 2, 1, kPlain, 1}, 1);
   World& g = world.g;
-  g.MapCells.assign(g.MapCells.size(), level::kEmptyCell);
-  g.MapCells[static_cast<std::size_t>(9 * 20 + 2)] = 1;  // the gremlin's floor
+  g.mapCells.assign(g.mapCells.size(), level::kEmptyCell);
+  g.mapCells[static_cast<std::size_t>(9 * 20 + 2)] = 1;  // the gremlin's floor
   g.Player().x = 2.6f;
   g.Player().y = 9.3f;  // overlaps the gremlin where it is, not where it lands
   CreateSprite(g, world.r, kDumbGremlin, 2, 8.5f);
-  g.Sprites[1].vy = 1;
+  g.sprites[1].vy = 1;
   const World before = g;
   DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);
-  ASSERT_LT(g.Sprites[1].y, 8.5f);  // landed
+  ASSERT_LT(g.sprites[1].y, 8.5f);  // landed
   g = before;
   World every = before;
   DoPhysics(g, world.r, 0.04f, SpritePairs::kNearby);

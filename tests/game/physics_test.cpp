@@ -32,7 +32,7 @@ TEST_P(CellContact, ProbesFindTheCellAndItsSide) {
   const CellCase& c = GetParam();
   Game game;
   game.StartCustom(Map(Bands(30, {{30, '.'}})));
-  game.g.MapCells[static_cast<std::size_t>(c.row * 30 + c.col)] = c.tile;
+  game.g.mapCells[static_cast<std::size_t>(c.row * 30 + c.col)] = c.tile;
   Sprite& s = game.Player();
   s.x = c.x;
   s.y = c.y;
@@ -195,7 +195,7 @@ TEST(SpriteContact, RectanglesSharingAnEdgeTouchAndOneStepApartDoNot) {
 TEST(SpriteContact, HurtingCostsOnePointAndProtectsForTwoAndAHalfSecondsStrictly) {
   Pair pair(kDrop, 3, 3, 3, 1000, 1.25);  // a drop hurts any sprite
   Game& game = pair.game;
-  game.rules.SpriteDefs[kDrop].touchFlags = kTouchHurtsAny | kTouchHurtsPlayer;  // two hurts, one point
+  game.rules.spriteDefs[kDrop].touchFlags = kTouchHurtsAny | kTouchHurtsPlayer;  // two hurts, one point
   pair.s->health = 3;
   CheckSpriteContact(game.g, game.rules, *pair.s, *pair.o);
   EXPECT_EQ(pair.s->health, 2);

@@ -40,7 +40,7 @@ std::string Shown(const World& w) {
                   std::to_string(w.loop.pauseMs) + " " + std::to_string(w.loop.frameCount) + " " +
                   Number(w.loop.factor) + " " + Number(w.loop.lastReading) + "\n";
   for (int i = 0; i <= w.lastSprite; ++i) {
-    const Sprite& p = w.Sprites[static_cast<std::size_t>(i)];
+    const Sprite& p = w.sprites[static_cast<std::size_t>(i)];
     s += std::to_string(p.alive) + " " + std::to_string(p.def) + " " + Number(p.x) + " " + Number(p.y) + " " +
          Number(p.vx) + " " + Number(p.vy) + " " + std::to_string(p.contacts) + " " + std::to_string(p.health) +
          " " + std::to_string(p.deathStage) + " " + std::to_string(p.collides) + " " +

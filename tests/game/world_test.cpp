@@ -20,7 +20,7 @@ struct Slot {
 void ExpectSlots(const World& g, const std::vector<Slot>& want) {
   ASSERT_EQ(g.lastSprite + 1, static_cast<int>(want.size()));
   for (std::size_t i = 0; i < want.size(); ++i) {
-    const Sprite& s = g.Sprites[i];
+    const Sprite& s = g.sprites[i];
     SCOPED_TRACE("slot " + std::to_string(i));
     EXPECT_TRUE(s.alive);
     EXPECT_EQ(s.def, want[i].def);
@@ -41,18 +41,18 @@ TEST(World, LevelZeroGivesFiveSpritesInTheirSlots) {
   ExpectSlots(g, {{kPlayer, 3, 3, -1}, {kSmartGremlin, 3, 1, -1}, {kDumbGremlin, 10, 1, -1},
                   {kHydrant, 17, 0, 4}, {kDrop, 17, 0, -1}});
   // A new sprite faces left, still, unhurt, with its type's size and health.
-  const Sprite& drop = g.Sprites[4];
+  const Sprite& drop = g.sprites[4];
   EXPECT_EQ(drop.facingRight, 0);
   EXPECT_EQ(drop.vx, 0);
   EXPECT_EQ(drop.contacts, 0);
   EXPECT_EQ(drop.hurtUntil, 0);
   EXPECT_EQ(drop.collides, 0);
   EXPECT_EQ(drop.width, 0.25f);
-  EXPECT_EQ(g.Sprites[1].height, 0.96f);
-  EXPECT_EQ(g.Sprites[2].height, 0.98f);
-  EXPECT_EQ(g.Sprites[3].health, kUnhurtable);
+  EXPECT_EQ(g.sprites[1].height, 0.96f);
+  EXPECT_EQ(g.sprites[2].height, 0.98f);
+  EXPECT_EQ(g.sprites[3].health, kUnhurtable);
   EXPECT_EQ(g.Cell(10, 5), 2);  // the spring
-  EXPECT_EQ(r.TileDefs[2].flags, kSolid | kSpringy);
+  EXPECT_EQ(r.tileDefs[2].flags, kSolid | kSpringy);
 }
 
 TEST(World, RecordsBecomeSpritesInStringOrder) {
@@ -69,11 +69,11 @@ TEST(World, ALoadReplacesTheWorldAndAStringThatCannotBeDecodedChangesNothing) {
   Rules r = MakeRules();
   World g;
   ASSERT_TRUE(BuildWorld(g, r, BuiltinLevel(4)).ok());
-  const std::size_t storage = g.Sprites.size();
+  const std::size_t storage = g.sprites.size();
   ASSERT_TRUE(LoadMap(g, r, Map({"....", "....", "....", "....", "1111"}, {{kLife, 1, 3}})).ok());
   EXPECT_EQ(g.lastSprite, 1);
   EXPECT_EQ(g.mapMaxCol, 3);
-  EXPECT_EQ(g.Sprites.size(), storage);  // the table keeps its storage
+  EXPECT_EQ(g.sprites.size(), storage);  // the table keeps its storage
 
   const World before = g;
   for (const char* broken : {"00400", "000004A1 ", "004004P8", "004004P8X"}) {
@@ -82,7 +82,7 @@ TEST(World, ALoadReplacesTheWorldAndAStringThatCannotBeDecodedChangesNothing) {
     EXPECT_FALSE(loaded.reason().empty());
   }
   EXPECT_EQ(g.lastSprite, before.lastSprite);
-  EXPECT_EQ(g.MapCells, before.MapCells);
+  EXPECT_EQ(g.mapCells, before.mapCells);
   EXPECT_EQ(g.mapMaxCol, before.mapMaxCol);
 }
 
@@ -112,8 +112,8 @@ TEST(World, ALevelWithMoreSpritesThanTheCounterHoldsIsRefused) {
     EXPECT_EQ(built.ok(), c.sprites > 0) << built.reason();
     if (c.sprites > 0) {
       EXPECT_EQ(g.lastSprite + 1, c.sprites);
-      EXPECT_TRUE(g.Sprites[0].alive);
-      EXPECT_EQ(g.Sprites[0].def, kPlayer);
+      EXPECT_TRUE(g.sprites[0].alive);
+      EXPECT_EQ(g.sprites[0].def, kPlayer);
     } else {
       EXPECT_NE(built.reason().find("at most 32767"), std::string::npos) << built.reason();
       EXPECT_EQ(g.lastSprite, 4);  // level 0 as it was

@@ -356,11 +356,11 @@ class GameLanguageTest : public QObject {
     // The longest labels over the view, at their widest numbers.
     const game::FinishedLevel slowest{3, 999.9, std::nullopt, false, false};
     const game::FinishedLevel playTested{3, 999.9, std::nullopt, false, false, true};
-    for (const QString& label : {game::VictoryLine(game::RunTally{0, 99}, 5999), game::FinishLine(slowest),
-                                 game::FinishLine(playTested),
-                                 QCoreApplication::translate("GameWindow", "Replay: an arrow key takes over"),
-                                 QCoreApplication::translate("GameWindow", "C: continue at level %1").arg(99),
-                                 QCoreApplication::translate("FrameView", "Paused · %1 to go on").arg(QLatin1Char('P'))}) {
+    for (const QString& label :
+         {game::VictoryLine(game::RunTally{0, 99}, 5999), game::FinishLine(slowest), game::FinishLine(playTested),
+          game::GameWindow::tr("Replay: an arrow key takes over"),
+          game::GameWindow::tr("C: continue at level %1").arg(99),
+          QCoreApplication::translate("FrameView", "Paused · %1 to go on").arg(QLatin1Char('P'))}) {
       QVERIFY2(Missing(label).isEmpty(), qPrintable(Missing(label)));
       QVERIFY2(game::MakeLabel(label).width() <= game::kViewWidth, qPrintable(label));
     }

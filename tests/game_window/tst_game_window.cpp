@@ -125,7 +125,7 @@ struct Played {
   std::int16_t lastSprite;
   bool operator==(const Played&) const = default;
 };
-Played PlayedOf(const game::World& g) { return {g.currentLevel, g.customLevel, g.mapMaxCol, g.MapCells, g.lastSprite}; }
+Played PlayedOf(const game::World& g) { return {g.currentLevel, g.customLevel, g.mapMaxCol, g.mapCells, g.lastSprite}; }
 
 // Calls `act` from inside the next modal file chooser, once it shows.
 void InsideChooser(std::function<void()> act, int pollsLeft = 500) {
@@ -419,7 +419,7 @@ class GameWindowTest : public QObject {
       if (e == "X") QVERIFY(ShowActive(&other));
       if (e == "F") {
         GameWindowProbe(*game).RunFrames(1);
-        seen << GameWindowProbe(*game).world().Sprites[0].vx;
+        seen << GameWindowProbe(*game).world().sprites[0].vx;
       }
     }
     QCOMPARE(seen, vx);
@@ -665,7 +665,7 @@ class GameWindowTest : public QObject {
     if (rightHeld) QTest::keyRelease(game.get(), Qt::Key_Right);
     now += 0.04;
     probe.Tick();
-    QCOMPARE(probe.world().Sprites[0].x, 3.0f);  // the level again
+    QCOMPARE(probe.world().sprites[0].x, 3.0f);  // the level again
   }
 
   void commandsLeaveAShortNote_data() {
@@ -829,9 +829,9 @@ class GameWindowTest : public QObject {
     connect(game.get(), &GameWindow::PausedChanged, [&](bool paused) { pausedSignals += paused ? 1 : 10; });
     game->SetPaused(true);
     QVERIFY(!probe.FrameDue());
-    const float x = probe.world().Sprites[0].x;
+    const float x = probe.world().sprites[0].x;
     QCoreApplication::processEvents();
-    QCOMPARE(probe.world().Sprites[0].x, x);
+    QCOMPARE(probe.world().sprites[0].x, x);
     game->SetPaused(false);
     QVERIFY(probe.FrameDue());
     QVERIFY(probe.TimerInterval() <= game::kFirstPauseMs);
@@ -921,7 +921,7 @@ class GameWindowTest : public QObject {
     // Where the keyboard sends the next key.
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Right);
     probe.RunFrames(1);
-    QCOMPARE(probe.world().Sprites[0].vx, 4.0f);
+    QCOMPARE(probe.world().sprites[0].vx, 4.0f);
   }
 
   void everySteeringKeyThroughTheWindow_data() {
@@ -947,15 +947,15 @@ class GameWindowTest : public QObject {
     double now = 0;
     probe.UseClockSource([&] { return now; });
     for (int i = 0; i < 40; ++i, now += 0.04) probe.RunFrames(1);  // landed on the ground
-    QVERIFY(probe.world().Sprites[0].contacts & game::kContactBelow);
+    QVERIFY(probe.world().sprites[0].contacts & game::kContactBelow);
     QTest::keyPress(game.get(), Qt::Key(key));
     probe.RunFrames(1);
-    QCOMPARE(probe.world().Sprites[0].vx, vx);
-    QCOMPARE(probe.world().Sprites[0].vy < 0, jumps);
+    QCOMPARE(probe.world().sprites[0].vx, vx);
+    QCOMPARE(probe.world().sprites[0].vy < 0, jumps);
     QTest::keyRelease(game.get(), Qt::Key(key));
     now += 0.04;
     probe.RunFrames(1);
-    QCOMPARE(probe.world().Sprites[0].vx, 0.0f);
+    QCOMPARE(probe.world().sprites[0].vx, 0.0f);
   }
 
   void newGameAfterGameOverAndRestartLevel() {
@@ -970,7 +970,7 @@ class GameWindowTest : public QObject {
     QTest::keyClick(game.get(), Qt::Key_R, Qt::ControlModifier);  // the first of two lives
     probe.RunFrames(1);  // the command runs at the end of the next frame
     QCOMPARE(probe.world().lives, 1);
-    QCOMPARE(probe.world().Sprites[0].y, 3.0f);
+    QCOMPARE(probe.world().sprites[0].y, 3.0f);
     const QImage playing = probe.frameView().grab().toImage();
     for (int i = 0; i < 400 && !probe.world().gameOverShown; ++i, now += 0.1)
       probe.InDeathBeat() ? probe.BeatTick() : probe.RunFrames(1);

@@ -69,7 +69,7 @@ QString Differs(const QJsonObject& line, const game::World& w) {
   const QJsonArray sprites = line["sprites"].toArray();
   if (sprites.size() != w.lastSprite + 1) return "sprite count";
   for (int i = 0; i <= w.lastSprite; ++i) {
-    const game::Sprite& s = w.Sprites[std::size_t(i)];
+    const game::Sprite& s = w.sprites[std::size_t(i)];
     const QJsonArray a = sprites[i].toArray();
     const bool same = a[0].toBool() == s.alive && a[1].toInt() == s.def && single(a[2], s.x) && single(a[3], s.y) &&
                       single(a[4], s.vx) && single(a[5], s.vy) && a[6].toInt() == s.contacts &&
@@ -144,7 +144,7 @@ class ReplayWindowTest : public QObject {
       t += kSteps[f % std::size(kSteps)];
     }
     const auto died = std::count_if(seen.begin(), seen.end(), [](const game::World& w) {
-      return w.Sprites[0].deathStage != game::kNormal;
+      return w.sprites[0].deathStage != game::kNormal;
     });
     QVERIFY(died > 0);
     QVERIFY(seen.back().infiniteLives && !seen.front().infiniteLives);
@@ -252,7 +252,7 @@ class ReplayWindowTest : public QObject {
     probe.replayMenu().speeds[2]->trigger();
     for (int f = 0; f < 20; ++f) {
       probe.Tick();
-      QCOMPARE(probe.world().Sprites[0].x, seen[std::size_t(f)].Sprites[0].x);
+      QCOMPARE(probe.world().sprites[0].x, seen[std::size_t(f)].sprites[0].x);
       QCOMPARE(probe.world().loop.lastReading, seen[std::size_t(f)].loop.lastReading);
       const double gap = double(seen[std::size_t(f) + 1].loop.lastReading) - double(seen[std::size_t(f)].loop.lastReading);
       QCOMPARE(probe.TimerInterval(), std::min(int(std::nearbyint(gap * 1000 / 4)), game::kLongestPauseMs));
@@ -264,7 +264,7 @@ class ReplayWindowTest : public QObject {
     u += 0.04;
     probe.RunFrames(1);
     QCOMPARE(probe.world().loop.lastReading, static_cast<float>(double(seen[20].loop.lastReading) + 0.04));
-    QVERIFY(probe.world().Sprites[0].vx < 0);
+    QVERIFY(probe.world().sprites[0].vx < 0);
     // The run saved now is the replay's 20 frames and the one played after them.
     const QString taken = folder_.filePath("taken.lxr");
     chooser = AnswerFileDialog(taken);
@@ -344,7 +344,7 @@ class ReplayWindowTest : public QObject {
     QVERIFY2(box->details.contains(reason), qPrintable(box->details));
     QVERIFY(!probe.Watching());
     QCOMPARE(probe.world().loop.frame, before.loop.frame);
-    QCOMPARE(probe.world().Sprites[0].x, before.Sprites[0].x);
+    QCOMPARE(probe.world().sprites[0].x, before.sprites[0].x);
     QCOMPARE(probe.world().lastSprite, before.lastSprite);
   }
 
@@ -377,7 +377,7 @@ class ReplayWindowTest : public QObject {
       t += 0.04;
     }
     QVERIFY(!probe.Ghost().isNull());
-    const double playerAt = (double(probe.world().Sprites[0].x) - double(probe.world().cameraX)) * game::kCellPixels;
+    const double playerAt = (double(probe.world().sprites[0].x) - double(probe.world().cameraX)) * game::kCellPixels;
     QVERIFY2(probe.GhostAt().x() > playerAt + game::kCellPixels, qPrintable(QString::number(probe.GhostAt().x())));
     // The frame itself holds no ghost: it is drawn over the view at show time.
     auto alone = std::make_unique<game::Frame>();

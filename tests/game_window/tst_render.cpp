@@ -192,7 +192,7 @@ class RenderTest : public QObject {
     game::CreateSprite(g, TheRules(), game::kLife, 4, 4);
     const QImage view = Draw(g);
     QVERIFY(ShowsPicture(view, {80, 80}, Picture(1)));
-    g.Sprites[0].alive = false;  // the check above can fail: without the player the others show
+    g.sprites[0].alive = false;  // the check above can fail: without the player the others show
     QVERIFY(!ShowsPicture(Draw(g), {80, 80}, Picture(1)));
   }
 
@@ -361,7 +361,7 @@ class RenderTest : public QObject {
     g.infiniteLives = infinite;
     g.cameraX = 0.37f;
     g.cameraY = 0.61f;
-    for (int i = 0; i <= g.lastSprite; ++i) g.Sprites[i].vx = (i % 2) ? 1.0f : 0.0f;
+    for (int i = 0; i <= g.lastSprite; ++i) g.sprites[i].vx = (i % 2) ? 1.0f : 0.0f;
     constexpr game::Pane kPanes[] = {game::Pane::kCleared, game::Pane::kGameOver, game::Pane::kVictory};
     g.pane = kPanes[paneText];
     const QSet<QRgb> allowed = DrawableColours();

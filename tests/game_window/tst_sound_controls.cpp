@@ -149,7 +149,7 @@ class TestSoundControls : public QObject {
     QTest::keyPress(game.get(), Qt::Key_Up);
     GameWindowProbe(*game).RunFrames(2);
     QTest::keyRelease(game.get(), Qt::Key_Up);
-    QVERIFY(GameWindowProbe(*game).world().Sprites[0].vy < 0);  // jumped
+    QVERIFY(GameWindowProbe(*game).world().sprites[0].vy < 0);  // jumped
     QTRY_VERIFY(Audible(OutputFrom(out, before)));
 
     QTest::keyClick(game.get(), Qt::Key_M);
@@ -158,11 +158,11 @@ class TestSoundControls : public QObject {
     const qint64 atM = QFileInfo(out).size() / qint64(sizeof(float));
     QTRY_VERIFY(OutputFrom(out, atM).size() > 4000);
     const qint64 off = QFileInfo(out).size() / qint64(sizeof(float));
-    for (int i = 0; i < 1000 && !(GameWindowProbe(*game).world().Sprites[0].contacts & game::kContactBelow); ++i) GameWindowProbe(*game).RunFrames(1);
+    for (int i = 0; i < 1000 && !(GameWindowProbe(*game).world().sprites[0].contacts & game::kContactBelow); ++i) GameWindowProbe(*game).RunFrames(1);
     QTest::keyPress(game.get(), Qt::Key_Up);  // landed: a second jump, unheard
     GameWindowProbe(*game).RunFrames(2);
     QTest::keyRelease(game.get(), Qt::Key_Up);
-    QVERIFY(GameWindowProbe(*game).world().Sprites[0].vy < 0);
+    QVERIFY(GameWindowProbe(*game).world().sprites[0].vy < 0);
     QTRY_VERIFY(OutputFrom(out, off).size() > 4000);
     QVERIFY2(!Audible(OutputFrom(out, off)), "sound after Sound off");
   }
@@ -213,7 +213,7 @@ class TestSoundControls : public QObject {
     SDL_JoystickUpdate();
     now += 0.04;
     probe.RunFrames(1);
-    QCOMPARE(probe.world().Sprites[0].vx, -4.0f);  // the keyboard's Left, with the pad's keys
+    QCOMPARE(probe.world().sprites[0].vx, -4.0f);  // the keyboard's Left, with the pad's keys
     QVERIFY(game->IsPaused());                      // Start, after the frame
     now += 0.04;
     probe.RunFrames(1);
@@ -224,10 +224,10 @@ class TestSoundControls : public QObject {
     now += 0.04;
     probe.RunFrames(1);
     QVERIFY(!game->IsPaused());  // a new game goes on at once
-    QVERIFY(probe.world().Sprites[0].x < 3);
+    QVERIFY(probe.world().sprites[0].x < 3);
     now += 0.04;
     probe.RunFrames(1);  // it starts at the end of the next frame
-    QCOMPARE(probe.world().Sprites[0].x, game::kStartCol);
+    QCOMPARE(probe.world().sprites[0].x, game::kStartCol);
 
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(index);

@@ -22,14 +22,14 @@ inline game::World EmptyWorld(int cols, int rows) {
   game::World g;
   g.mapMaxCol = static_cast<std::int16_t>(cols - 1);
   g.mapMaxRow = static_cast<std::int16_t>(rows - 1);
-  g.MapCells.assign(static_cast<std::size_t>(cols * rows), 255);
-  g.Sprites.assign(1, game::Sprite{});
+  g.mapCells.assign(static_cast<std::size_t>(cols * rows), 255);
+  g.sprites.assign(1, game::Sprite{});
   g.lastSprite = -1;
   return g;
 }
 
 inline void SetCell(game::World& g, int col, int row, std::uint8_t value) {
-  g.MapCells[static_cast<std::size_t>(row * (g.mapMaxCol + 1) + col)] = value;
+  g.mapCells[static_cast<std::size_t>(row * (g.mapMaxCol + 1) + col)] = value;
 }
 
 // True when every pixel of picture except the colour key shows at `at` in the

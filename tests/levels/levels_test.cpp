@@ -49,7 +49,7 @@ TEST_P(BuiltinLevels, MeetTheirFigures) {
   EXPECT_EQ(g.mapMaxRow + 1, f.height);
   EXPECT_EQ(g.lastSprite + 1, f.sprites);
   std::array<int, kSpriteTypes> byType{};
-  for (int slot = 0; slot <= g.lastSprite; ++slot) ++byType[g.Sprites[slot].def];
+  for (int slot = 0; slot <= g.lastSprite; ++slot) ++byType[g.sprites[slot].def];
   EXPECT_EQ(byType, (std::array<int, kSpriteTypes>{1, f.hydrants, f.hydrants, f.smart, f.dumb, f.lives}));
 
   const level::Result<level::Decoded> decoded = level::Decode(text, level::Reader::Game);

@@ -39,7 +39,7 @@ WatchedRoute WatchRoute(int builtin, double step, const KeyScript& script) {
     RouteFrame frame{BoxOf(p), (p.contacts & kContactBelow) != 0, hurt,
                      {game.g.cameraX, game.g.cameraY, kViewCols, kViewRows}, {}};
     for (int slot = 1; slot <= game.g.lastSprite; ++slot)
-      if (Dangerous(game.g.Sprites[slot])) frame.dangers.push_back(BoxOf(game.g.Sprites[slot]));
+      if (Dangerous(game.g.sprites[slot])) frame.dangers.push_back(BoxOf(game.g.sprites[slot]));
     route.frames.push_back(std::move(frame));
   }
   return route;

@@ -61,7 +61,7 @@ bool SameFloor(const Game& level, const Landed& a, const Landed& b) {
   if (!a.alive || !b.alive || a.row != b.row) return false;
   const auto solid = [&](int col, int row) {
     const std::uint8_t cell = level.g.Cell(col, row);
-    return cell != level::kEmptyCell && (level.rules.TileDefs[cell].flags & kSolid) != 0;
+    return cell != level::kEmptyCell && (level.rules.tileDefs[cell].flags & kSolid) != 0;
   };
   const auto tileUnder = [&](float x) { return solid(static_cast<int>(Round(x)), a.row + 1); };
   if (!tileUnder(a.x) || !tileUnder(b.x)) return !tileUnder(a.x) && !tileUnder(b.x);

@@ -36,9 +36,9 @@ std::vector<double> Fingerprint(const StartedGame& game) {
                            double(g.levelsFinished), g.cameraX, g.cameraY, g.cameraTargetX, g.cameraTargetY,
                            g.loop.factor, g.loop.lastReading, double(g.loop.pauseMs), double(g.loop.frameCount), g.loop.lastSecond,
                            game.clock.t, double(g.loop.frame), double(g.mapMaxCol), double(g.mapMaxRow)};
-  for (std::uint8_t cell : g.MapCells) f.push_back(cell);
+  for (std::uint8_t cell : g.mapCells) f.push_back(cell);
   for (int i = 0; i <= g.lastSprite; ++i) {
-    const Sprite& s = g.Sprites[i];
+    const Sprite& s = g.sprites[i];
     f.insert(f.end(), {double(s.alive), double(s.def), s.x, s.y, s.vx, s.vy, double(s.contacts), double(s.health),
                        double(s.deathStage), double(s.collides), double(s.facingRight), s.hurtUntil, s.deathTime,
                        s.nextShot, double(s.child)});

@@ -56,8 +56,8 @@ struct Game {
   // Keys for the frames after the script.
   void Hold(Keys keys) { script.Hold(keys); }
 
-  Sprite& At(int slot) { return g.Sprites[slot]; }
-  Sprite& Player() { return g.Sprites[0]; }
+  Sprite& At(int slot) { return g.sprites[slot]; }
+  Sprite& Player() { return g.sprites[0]; }
 
   Rules rules;
   World g;

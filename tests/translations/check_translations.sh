@@ -1,48 +1,48 @@
 #!/bin/sh
-# check_translations.sh LUPDATE TS_CHECK SOURCE_DIR: every text the code shows
-# has a finished translation in German, French and Spanish that keeps its
-# placeholders and shortcut marker, and no translation file holds a text the
-# code no longer has. lupdate reads the sources afresh into a temporary file,
-# so a new tr() without a translation fails here.
+# check_translations.sh LUPDATE TS_CHECK CMAKE GENERATE DIR "LANGUAGES" NAME=PROJECT...
+# Every text a program shows has a finished translation in each language that
+# keeps its placeholders and shortcut marker, English has the plural forms of
+# its counted texts, and no translation file holds a text the code no longer
+# has. lupdate reads the sources afresh through the lupdate project the build
+# keeps each program's translations with (PROJECT, made into JSON by Qt's
+# GENERATE script), so a new tr() without a translation fails here.
 set -u
-lupdate=$1
-check=$2
-src=$3
+lupdate=$1 check=$2 cmake=$3 generate=$4 dir=$5 languages=$6
+shift 6
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 status=0
 
-# The sources whose texts each translation file carries.
-sources_of() {
-  case $1 in
-    brindlemark) echo game/app game/pictures ;;
-    gridwright) echo editor/app ;;
-    common) echo appkit dialogs ;;
-    *) return 1 ;;
-  esac
-}
-
-for ts in "$src"/translations/*.ts; do
+names=" "
+for entry in "$@"; do names="$names${entry%%=*} "; done
+for ts in "$dir"/*.ts; do
   [ -e "$ts" ] || continue
   name=$(basename "$ts" .ts)
-  if ! sources_of "${name%_*}" >/dev/null; then
-    echo "$ts: no program's texts are called ${name%_*}"
-    status=1
-  fi
+  case $names in
+    *" ${name%_*} "*) ;;
+    *) echo "$ts: no program's texts are called ${name%_*}"; status=1 ;;
+  esac
 done
 
-for program in brindlemark gridwright common; do
-  # shellcheck disable=SC2046 # the folders are words
-  if ! (cd "$src" && "$lupdate" -silent -locations none $(sources_of $program) -ts "$tmp/$program.ts"); then
+for entry in "$@"; do
+  program=${entry%%=*}
+  project=$tmp/$program.json
+  all=$tmp/$program.ts
+  plurals=$tmp/${program}_en.ts
+  if ! "$cmake" -DIN_FILE="${entry#*=}" -DOUT_FILE="$project" -P "$generate" ||
+    ! "$lupdate" -silent -locations none -project "$project" -ts "$all" ||
+    ! "$lupdate" -silent -locations none -pluralonly -project "$project" -ts "$plurals"; then
     echo "lupdate failed on the texts of $program"
     status=1
     continue
   fi
-  for lang in de fr es; do
-    ts=$src/translations/${program}_$lang.ts
+  for lang in $languages en; do
+    inCode=$all
+    [ "$lang" = en ] && inCode=$plurals
+    ts=$dir/${program}_$lang.ts
     if [ -f "$ts" ]; then
-      "$check" "$ts" "$tmp/$program.ts" || status=1
-    elif grep -q '<message' "$tmp/$program.ts"; then
+      "$check" "$ts" "$inCode" || status=1
+    elif grep -q '<message' "$inCode"; then
       echo "translations/${program}_$lang.ts is missing: the code of $program has texts to translate"
       status=1
     fi

@@ -10,8 +10,8 @@ namespace lxt {
 
 void AppendGameSprites(JsonLine& out, const game::World& g, const game::Rules& r) {
   for (int i = 0; i <= g.lastSprite; ++i) {
-    const game::Sprite& s = g.Sprites[i];
-    const bool parent = r.SpriteDefs[s.def].hasChild == 1;
+    const game::Sprite& s = g.sprites[i];
+    const bool parent = r.spriteDefs[s.def].hasChild == 1;
     out.BeginObject().Key("slot").Int(i).Key("def").Int(s.def).Key("x").Float(s.x).Key("y").Float(s.y);
     out.Key("child").Int(parent ? s.child : -1).EndObject();
   }
@@ -19,7 +19,7 @@ void AppendGameSprites(JsonLine& out, const game::World& g, const game::Rules& r
 
 std::string GameSpriteCounts(const game::World& g) {
   std::array<int, game::kSpriteTypes> counts{};
-  for (int i = 0; i <= g.lastSprite; ++i) ++counts[g.Sprites[i].def];
+  for (int i = 0; i <= g.lastSprite; ++i) ++counts[g.sprites[i].def];
   static constexpr std::array<const char*, game::kSpriteTypes> kNames = {"player", "hydrant", "drop",
                                                                         "smart",  "dumb",    "life"};
   std::string text = "sprites=" + std::to_string(g.lastSprite + 1);

@@ -87,7 +87,7 @@ int Decode(const QStringList& args) {
     game::World g;
     if (const level::Result<> built = game::BuildWorld(g, rules, map.value()); !built.ok())
       return BadLevel(built.reason());
-    AppendGrid(out, g.mapMaxCol + 1, g.mapMaxRow + 1, g.MapCells);
+    AppendGrid(out, g.mapMaxCol + 1, g.mapMaxRow + 1, g.mapCells);
     out.Key("sprites").BeginArray();
     AppendGameSprites(out, g, rules);
   } else {

@@ -32,15 +32,15 @@ QImage DrawLevel(const game::World& g, const game::Rules& r) {
   QPainter painter(&image);
   for (int row = 0; row <= g.mapMaxRow; ++row) {
     for (int col = 0; col <= g.mapMaxCol; ++col) {
-      const std::uint8_t cell = g.MapCells[static_cast<std::size_t>(row) * (g.mapMaxCol + 1) + col];
+      const std::uint8_t cell = g.mapCells[static_cast<std::size_t>(row) * (g.mapMaxCol + 1) + col];
       if (cell == level::kEmptyCell) continue;
-      painter.drawImage(col * game::kCellPixels, row * game::kCellPixels, art.tiles[r.TileDefs[cell].picture]);
+      painter.drawImage(col * game::kCellPixels, row * game::kCellPixels, art.tiles[r.tileDefs[cell].picture]);
     }
   }
   for (int slot = g.lastSprite; slot >= 0; --slot) {
-    const game::Sprite& s = g.Sprites[slot];
+    const game::Sprite& s = g.sprites[slot];
     if (!s.alive) continue;
-    painter.drawImage(Pixel(s.x), Pixel(s.y), art.spritePics[r.SpriteDefs[s.def].picLeftStill]);
+    painter.drawImage(Pixel(s.x), Pixel(s.y), art.spritePics[r.spriteDefs[s.def].picLeftStill]);
   }
   return image;
 }

@@ -176,7 +176,7 @@ void PrintTrace(JsonLine& out, std::int64_t frame, float factor, const game::Wor
   out.Key("cam").BeginArray().Float(g.cameraX).Float(g.cameraY).Float(g.cameraTargetX).Float(g.cameraTargetY).EndArray();
   out.Key("sprites").BeginArray();
   for (int i = 0; i <= g.lastSprite; ++i) {
-    const game::Sprite& s = g.Sprites[i];
+    const game::Sprite& s = g.sprites[i];
     out.BeginArray().Bool(s.alive).Int(s.def).Float(s.x).Float(s.y).Float(s.vx).Float(s.vy);
     out.Int(s.contacts).Int(s.health).Int(s.deathStage).Int(s.collides != 0 ? 1 : 0).Int(s.facingRight != 0 ? 1 : 0);
     out.Float(s.hurtUntil).Float(s.deathTime).Float(s.nextShot).EndArray();
@@ -194,7 +194,7 @@ void PrintEvents(JsonLine& out, std::int64_t frame, const game::FrameEvents& eve
 }
 
 void PrintSummary(std::int64_t frames, const game::World& g) {
-  const game::Sprite& p = g.Sprites[0];
+  const game::Sprite& p = g.sprites[0];
   JsonLine out;
   out.BeginObject().Key("frames").Int(frames).Key("level").Int(g.currentLevel).Key("lives").Int(g.lives);
   out.Key("playerAlive").Bool(p.alive).Key("playerX").Float(p.x).Key("playerY").Float(p.y);

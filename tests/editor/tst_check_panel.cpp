@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "appkit/language.h"
 #include "editor/app/check_panel.h"
 #include "editor/app/window_settings.h"
 #include "editor_test_support.h"
@@ -73,6 +74,9 @@ class EditorCheckTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // English as the editor speaks it from its start, with its plural forms.
+  void initTestCase() { appkit::InstallLanguage(QStringLiteral("gridwright"), QStringLiteral("en")); }
+
   void aQuietLevelIsCheckedInTheBackgroundAndItsVerdictShown() {
     CheckedEditor ed(Field());
     QVERIFY(ed.Show());
@@ -80,7 +84,7 @@ class EditorCheckTest : public QObject {
     QCOMPARE(ed.quietArmed, 1);  // the opened level waits for quiet, no search yet
     QVERIFY(CheckText(ed).isEmpty());
     ed.Settle();
-    QVERIFY2(CheckText(ed).startsWith(QStringLiteral("Checking\u2026 ")) && CheckText(ed).endsWith(" %"),
+    QVERIFY2(CheckText(ed).startsWith(QStringLiteral("Checking\u2026 ")) && CheckText(ed).contains(" %: "),
              qPrintable(CheckText(ed)));
     QTRY_VERIFY_WITH_TIMEOUT(ed.Finished(), kCheckCeilingMs);
     QVERIFY2(CheckText(ed).startsWith("Finishable: ") && CheckText(ed).contains(" s of play"), qPrintable(CheckText(ed)));
@@ -222,4 +226,4 @@ class EditorCheckTest : public QObject {
 };
 
 QTEST_MAIN(EditorCheckTest)
-#include "tst_editor_check.moc"
+#include "tst_check_panel.moc"

@@ -245,4 +245,4 @@ class EditorRevertTest : public QObject {
 };
 
 QTEST_MAIN(EditorRevertTest)
-#include "tst_editor_revert.moc"
+#include "tst_revert_dialog.moc"

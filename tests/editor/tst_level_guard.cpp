@@ -258,4 +258,4 @@ class EditorGuardTest : public QObject {
 };
 
 QTEST_MAIN(EditorGuardTest)
-#include "tst_editor_guard.moc"
+#include "tst_level_guard.moc"

@@ -66,7 +66,7 @@ bool Jumps(GameWindow& game, Qt::Key key) {
   QTest::keyPress(&game, key);
   probe.RunFrames(1);
   QTest::keyRelease(&game, key);
-  return probe.world().Sprites[0].vy < 0;
+  return probe.world().sprites[0].vy < 0;
 }
 
 std::unique_ptr<GameWindow> Started() {
@@ -244,4 +244,4 @@ class ControlsTest : public QObject {
 };
 
 QTEST_MAIN(ControlsTest)
-#include "tst_controls.moc"
+#include "tst_controls_dialog.moc"

@@ -142,4 +142,4 @@ class ShowViewTest : public QObject {
 };
 
 QTEST_MAIN(ShowViewTest)
-#include "tst_show_view.moc"
+#include "tst_frame_view.moc"

@@ -25,7 +25,7 @@ const QByteArray kLevel = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4
 
 // The recovery files once every editor's writes are on the disk.
 QStringList Recoveries(const QString& folder, std::initializer_list<const TestEditor*> editors) {
-  for (const TestEditor* ed : editors) editor::WindowProbe::waitForRecovery(*ed->window);
+  for (const TestEditor* ed : editors) ed->window->WaitForRecoveryFile();
   return QDir(folder).entryList({"Recovery *.txt"}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 }
 
@@ -102,7 +102,7 @@ int RunChild(const QString& dataFolder, const QString& level) {
   if (!ed.Show()) return 3;
   Edit(ed);
   tick();
-  editor::WindowProbe::waitForRecovery(*ed.window);
+  ed.window->WaitForRecoveryFile();
   std::printf("%s\n", ed.Level().c_str());
   std::fflush(stdout);
   return QApplication::exec();
@@ -259,4 +259,4 @@ int main(int argc, char** argv) {
   return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_editor_recovery.moc"
+#include "tst_recovery.moc"

@@ -1,10 +1,12 @@
 // A search looks at its stop between frames: a choice held for many frames
-// is cut short as soon as the cancel flag is up, whatever a frame costs.
+// is cut short as soon as the cancel flag is up, whatever a frame costs; a
+// bound on states is not passed by a whole batch.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <limits>
 
+#include "game/search/exploration.h"
 #include "game/search/explore.h"
 
 namespace game::testing {
@@ -30,6 +32,26 @@ TEST(StoppingBetweenFrames, ACancelledStopPlaysNoFrameOfAChoice) {
   EXPECT_EQ(cut.ran, 0);
   EXPECT_EQ(game.clock.t, after);  // not one frame played
   EXPECT_GT(after, before);
+}
+
+// A bound on states is passed by one state's choices at most, whatever
+// batch the bound falls in.
+TEST(StoppingBetweenFrames, AStateBoundIsPassedByOneStatesChoicesAtMost) {
+  for (const std::int64_t bound : {1, 5, 7, 100, 1001}) {
+    SearchStart start;
+    start.builtin = 1;
+    SearchLimits limits;
+    limits.seconds = std::numeric_limits<double>::infinity();
+    limits.states = bound;
+    limits.threads = 2;
+    search::Stop stop(limits);
+    search::Exploration explored(start, stop);
+    explored.Run();
+    EXPECT_FALSE(explored.covered()) << bound;
+    EXPECT_EQ(stop.reason(), StopReason::kStates) << bound;
+    EXPECT_GE(explored.states(), bound);
+    EXPECT_LT(explored.states(), bound + static_cast<std::int64_t>(search::kChoices.size())) << bound;
+  }
 }
 
 }  // namespace

@@ -83,4 +83,4 @@ class EditorPlayLinkTest : public QObject {
 };
 
 QTEST_MAIN(EditorPlayLinkTest)
-#include "tst_editor_play_link.moc"
+#include "tst_play_link.moc"
