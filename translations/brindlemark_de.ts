@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AssistsDialog</name>
+    <message>
+        <source>Assists</source>
+        <translation>Spielhilfen</translation>
+    </message>
+    <message>
+        <source>&amp;No hurt: gremlins and drops cost no life</source>
+        <translation>&amp;Unverwundbar: Gremlins und Tropfen kosten kein Leben</translation>
+    </message>
+    <message>
+        <source>Game &amp;speed:</source>
+        <translation>&amp;Spieltempo:</translation>
+    </message>
+    <message>
+        <source>&amp;Jump forgiveness (frames):</source>
+        <translation>Sprung&amp;nachsicht (Frames):</translation>
+    </message>
+    <message>
+        <source>They take effect when a level starts. Times played with any assist are kept apart from the others.</source>
+        <translation>Sie gelten ab dem nächsten Levelstart. Zeiten mit einer Spielhilfe werden getrennt von den anderen geführt.</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Walk left</source>
@@ -192,6 +215,10 @@
     <message>
         <source>Con&amp;trols...</source>
         <translation>St&amp;euerung …</translation>
+    </message>
+    <message>
+        <source>Assists...</source>
+        <translation>Spielhilfen …</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -393,6 +420,14 @@ um zu beginnen!</translation>
 </context>
 <context>
     <name>Progress</name>
+    <message>
+        <source>%1 · assisted</source>
+        <translation>%1 · mit Hilfen</translation>
+    </message>
+    <message>
+        <source>%1 · assisted best %2</source>
+        <translation>%1 · Bestzeit mit Hilfen %2</translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>

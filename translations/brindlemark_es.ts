@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AssistsDialog</name>
+    <message>
+        <source>Assists</source>
+        <translation>Ayudas</translation>
+    </message>
+    <message>
+        <source>&amp;No hurt: gremlins and drops cost no life</source>
+        <translation>&amp;Sin daño: los gremlins y las gotas no quitan vidas</translation>
+    </message>
+    <message>
+        <source>Game &amp;speed:</source>
+        <translation>&amp;Velocidad del juego:</translation>
+    </message>
+    <message>
+        <source>&amp;Jump forgiveness (frames):</source>
+        <translation>&amp;Tolerancia de salto (fotogramas):</translation>
+    </message>
+    <message>
+        <source>They take effect when a level starts. Times played with any assist are kept apart from the others.</source>
+        <translation>Se aplican al empezar un nivel. Los tiempos jugados con alguna ayuda se guardan aparte de los demás.</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Walk left</source>
@@ -192,6 +215,10 @@
     <message>
         <source>Con&amp;trols...</source>
         <translation>Con&amp;troles…</translation>
+    </message>
+    <message>
+        <source>Assists...</source>
+        <translation>Ayudas…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -393,6 +420,14 @@ para empezar.</translation>
 </context>
 <context>
     <name>Progress</name>
+    <message>
+        <source>%1 · assisted</source>
+        <translation>%1 · asistido</translation>
+    </message>
+    <message>
+        <source>%1 · assisted best %2</source>
+        <translation>%1 · mejor tiempo asistido %2</translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AssistsDialog</name>
+    <message>
+        <source>Assists</source>
+        <translation>Aides de jeu</translation>
+    </message>
+    <message>
+        <source>&amp;No hurt: gremlins and drops cost no life</source>
+        <translation>&amp;Invulnérable : ni gremlins ni gouttes ne coûtent de vie</translation>
+    </message>
+    <message>
+        <source>Game &amp;speed:</source>
+        <translation>&amp;Vitesse du jeu :</translation>
+    </message>
+    <message>
+        <source>&amp;Jump forgiveness (frames):</source>
+        <translation>&amp;Tolérance de saut (images) :</translation>
+    </message>
+    <message>
+        <source>They take effect when a level starts. Times played with any assist are kept apart from the others.</source>
+        <translation>Elles prennent effet au début d’un niveau. Les temps joués avec une aide sont gardés à part des autres.</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>Walk left</source>
@@ -192,6 +215,10 @@
     <message>
         <source>Con&amp;trols...</source>
         <translation>C&amp;ommandes…</translation>
+    </message>
+    <message>
+        <source>Assists...</source>
+        <translation>Aides de jeu…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -393,6 +420,14 @@ commencer la partie&#xa0;!</translation>
 </context>
 <context>
     <name>Progress</name>
+    <message>
+        <source>%1 · assisted</source>
+        <translation>%1 · assisté</translation>
+    </message>
+    <message>
+        <source>%1 · assisted best %2</source>
+        <translation>%1 · meilleur temps assisté %2</translation>
+    </message>
     <message>
         <source>%1 s</source>
         <translation>%1 s</translation>

@@ -46,6 +46,8 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   menu.pauseWhenInactive = menu.menu->addAction(Words::tr("Pause &When Inactive"));
   menu.pauseWhenInactive->setCheckable(true);
   menu.controls = menu.menu->addAction(Words::tr("Con&trols..."));
+  menu.assists = menu.menu->addAction(Words::tr("Assists..."));
+  menu.assists->setObjectName(QStringLiteral("assistsAction"));
   return menu;
 }
 

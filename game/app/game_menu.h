@@ -25,12 +25,14 @@ struct GameMenu {
   QAction* pause = nullptr;              // checkable: the player's pause
   QAction* pauseWhenInactive = nullptr;  // checkable
   QAction* controls = nullptr;
+  QAction* assists = nullptr;
   QAction* quit = nullptr;
 };
 
 // "&Game" with "Infinite Lives...", "L&oad Level..." (Ctrl+O), "Play Level
 // &Folder...", "&New Game" (F2), "Restart Level" (Ctrl+R), "&Continue" (C),
-// "&Levels...", "&Pause" (P), "Pause &When Inactive" and "Con&trols...".
+// "&Levels...", "&Pause" (P), "Pause &When Inactive", "Con&trols..." and
+// "Assists..." (no letter: I and R typed in the open menu do nothing).
 // Restart Level costs a life and Infinite Lives cannot be undone: neither
 // has a letter a player typing in the open menu could hit.
 GameMenu BuildGameMenu(QMainWindow* window);

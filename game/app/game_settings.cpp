@@ -28,6 +28,9 @@ GameSettings LoadGameSettings(const QString& file, int mostZoom) {
   settings.fullScreen = BoolOr(s, QStringLiteral("view/fullScreen"), settings.fullScreen);
   settings.pauseWhenInactive = BoolOr(s, QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive);
   settings.showTimer = BoolOr(s, QStringLiteral("view/showTimer"), settings.showTimer);
+  // Kept as lxt's --assist takes them; a damaged value is none.
+  const level::Result<Assists> assists = ReadAssists(s.value(QStringLiteral("game/assists")).toString().toStdString());
+  if (assists.ok()) settings.assists = assists.value();
   return settings;
 }
 
@@ -35,7 +38,8 @@ void SaveGameSettings(const QString& file, const GameSettings& settings) {
   OpenGameSettings(file).setValues({{QStringLiteral("view/zoom"), settings.zoom},
                                 {QStringLiteral("view/fullScreen"), settings.fullScreen},
                                 {QStringLiteral("game/pauseWhenInactive"), settings.pauseWhenInactive},
-                                {QStringLiteral("view/showTimer"), settings.showTimer}});
+                                {QStringLiteral("view/showTimer"), settings.showTimer},
+                                {QStringLiteral("game/assists"), QString::fromStdString(AssistsText(settings.assists))}});
 }
 
 QString GameSettingsFile() { return appkit::UserSettingsPath(QStringLiteral("brindlemark")); }

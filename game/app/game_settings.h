@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "appkit/settings_file.h"
+#include "game/core/assists.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ struct GameSettings {
   bool fullScreen = false;
   bool pauseWhenInactive = true;
   bool showTimer = false;
+  Assists assists;  // all off until chosen
 };
 
 // Each takes the path of the game's one settings file; the sound choices,

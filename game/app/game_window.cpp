@@ -113,10 +113,11 @@ GameWindow::GameWindow(GameEnvironment environment, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setFocus();
 
+  AdoptAssists();
   playback.BeginRun();
   frameTimer = env.timer([this] { OnFrameTimer(); });
   beatTimer = env.timer([this] { DeathBeatTick(); });
-  frameTimer->Start(nextPauseMs);
+  frameTimer->Start(TimerPause());
   // Over the window once it shows: a file opened from the desktop has no
   // standard error to read.
   if (!startFailure.failure.reason.empty())
@@ -179,6 +180,7 @@ void GameWindow::BuildMenus() {
     QMessageBox::information(this, tr("Language"), message);
   });
   connect(gameMenu.controls, &QAction::triggered, this, &GameWindow::ChangeControls);
+  connect(gameMenu.assists, &QAction::triggered, this, &GameWindow::ChangeAssists);
   AddQuitItem(gameMenu);
   connect(gameMenu.quit, &QAction::triggered, this, &QWidget::close);
 
@@ -213,7 +215,7 @@ void GameWindow::OnFrameTimer() {
   // its reading at the first frame of the player's own.
   if (handOverAt > 0) clock.GoOnFrom(std::exchange(handOverAt, 0));
   nextPauseMs = RunOneFrame();
-  if (!closed && !IsPaused()) frameTimer->Start(nextPauseMs);
+  if (!closed && !IsPaused()) frameTimer->Start(TimerPause());
 }
 
 int GameWindow::RunOneFrame() {
@@ -234,6 +236,7 @@ int GameWindow::RunOneFrame() {
     return c.kind == MenuCommand::kNewGame || (c.kind == MenuCommand::kLoadLevel && world_.gameOverShown);
   });
   const FrameResult result = EndFrame(world_, rules_, input);
+  if (!watched && world_.loop.levelsPlaced != before.placed) AdoptAssists();
   // The best run's note follows the arrival's banner.
   if (!watched && playback.Record(input, before)) notes.NoteNext(tr("Best run"));
   commands.clear();
@@ -303,7 +306,7 @@ void GameWindow::SetPauseReason(PauseReason reason, bool on) {
     clock.Stop();
   } else {
     clock.Start();
-    if (!closed) frameTimer->Start(nextPauseMs);
+    if (!closed) frameTimer->Start(TimerPause());
   }
   // The death beat holds the game but is no pause to show or to hush.
   const bool shown = (pauseReasons & ~unsigned(kDeathBeat)) != 0;

@@ -106,6 +106,11 @@ class GameWindow : public QMainWindow {
   QAction* CommandItem(int action) const;
   void ApplyControls();
   void ChangeControls();
+  void ChangeAssists();
+  void AdoptAssists();
+  // The real milliseconds of the next frame's pause: longer when the game
+  // runs slower, so that its clock sees the pause the frame asked for.
+  int TimerPause() const;
   void ShowNote(const QString& text) { notes.Note(text, clock.Seconds(), kNoteSeconds); }
   // The death beat: the game held while the player falls away over the frame.
   void StartDeathBeat();

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "appkit/level_problem.h"
+#include "game/app/assists_dialog.h"
 #include "game/app/controls_dialog.h"
 #include "game/app/controls_settings.h"
 #include "game/app/game_window.h"
@@ -110,6 +111,28 @@ void GameWindow::ChangeControls() {
   WriteControls(file, controls);
 }
 
+void GameWindow::ChangeAssists() {
+  std::optional<Assists> chosen;
+  {
+    const DialogOpen held(*this);
+    chosen = AskAssists(this, settings.assists);
+  }
+  if (!chosen || closed) return;
+  settings.assists = *chosen;
+  SaveSettings();
+}
+
+// The assists chosen are played from the level placed now on, so an
+// attempt and its replay are played with one set.
+void GameWindow::AdoptAssists() {
+  world_.assists = settings.assists;
+  clock.SetRate(double(settings.assists.speed) / kFullSpeed);
+}
+
+int GameWindow::TimerPause() const {
+  return playback.Watching() ? nextPauseMs : nextPauseMs * kFullSpeed / world_.assists.speed;
+}
+
 // The chooser holds the game's clock while it is open; a file that cannot
 // be read or decoded changes nothing, and a message box says why.
 void GameWindow::LoadLevel() {
@@ -177,8 +200,9 @@ void GameWindow::ChooseLevel() {
   std::optional<int> level;
   {
     const DialogOpen held(*this);
-    level = AskLevel(this, FindProgress(progress, SourceKey(sources, source)), std::max(FirstLevel(source), 1),
-                     LastLevel(rules_, source));
+    const std::string& key = SourceKey(sources, source);
+    level = AskLevel(this, FindProgress(progress, key), std::max(FirstLevel(source), 1), LastLevel(rules_, source),
+                     FindProgress(progress, AssistedSource(key)));
   }
   if (!level || closed) return;
   StartLevel(source, *level);

@@ -20,13 +20,14 @@ struct Words {
 
 }  // namespace
 
-std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first, int last) {
+std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first, int last,
+                            const SourceProgress* assisted) {
   QDialog dialog(owner);
   dialog.setObjectName(QStringLiteral("levelsDialog"));
   dialog.setWindowTitle(Words::tr("Levels"));
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("levelList"));
-  list->addItems(LevelLines(progress, first, last));
+  list->addItems(LevelLines(progress, first, last, assisted));
   list->setCurrentRow(list->count() - 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   buttons->button(QDialogButtonBox::Ok)->setText(Words::tr("Play"));

@@ -11,6 +11,7 @@ class QWidget;
 namespace game {
 
 // The level chosen, or none when cancelled.
-std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first, int last);
+std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int first, int last,
+                            const SourceProgress* assisted = nullptr);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/pictures.h"
+#include "game/app/progress.h"
 #include "game/app/replay_menu.h"
 #include "game/view/frame_image.h"
 #include "game/view/prepared.h"
@@ -21,7 +22,7 @@ const std::string* CustomText(const Rules& rules, int custom) {
 }  // namespace
 
 LevelPlayed PlayedNow(const World& w) {
-  return {w.currentLevel, w.customLevel, w.levelsFinished, w.Source(), w.loop.levelsPlaced};
+  return {w.currentLevel, w.customLevel, w.levelsFinished, w.Source(), w.loop.levelsPlaced, w.assists.Any()};
 }
 
 Playback::Playback(const Rules& rules, const World& world, const LevelSources& sources, QString dataFolder,
@@ -45,12 +46,14 @@ bool Playback::Record(const FrameInput& input, const LevelPlayed& before) {
 bool Playback::KeepBestRun(float next) {
   const LevelPlayed level = *std::exchange(finishedLevel_, std::nullopt);
   const AttemptOrigin origin{playTest_, takenOverPlaced_ == level.placed};
-  return KeepIfBest(BestRunOf(level.level, level.source, level.custom), recorder_.LastAttempt(rules_, next), origin,
-                    BestRunLevel{level.level, CustomText(rules_, level.custom)});
+  return KeepIfBest(BestRunOf(level.level, level.source, level.custom, level.assisted),
+                    recorder_.LastAttempt(rules_, next), origin,
+                    BestRunLevel{level.level, CustomText(rules_, level.custom), level.assisted});
 }
 
-QString Playback::BestRunOf(int level, LevelSource source, int custom) const {
-  return BestRunPath(dataFolder_, level, SourceKey(sources_, source), CustomText(rules_, custom));
+QString Playback::BestRunOf(int level, LevelSource source, int custom, bool assisted) const {
+  const std::string& key = SourceKey(sources_, source);
+  return BestRunPath(dataFolder_, level, assisted ? AssistedSource(key) : key, CustomText(rules_, custom));
 }
 
 Replay Playback::ToSave(bool wholeRun, double seconds) const {

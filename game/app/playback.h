@@ -25,6 +25,7 @@ struct LevelPlayed {
   int finished = 0;  // levelsFinished
   LevelSource source{};
   std::uint32_t placed = 0;  // levelsPlaced: the attempt
+  bool assisted = false;     // played with assists: its best run is kept apart
 };
 LevelPlayed PlayedNow(const World& w);
 
@@ -72,7 +73,7 @@ class Playback {
   // A finish is kept as the level's best run when it is one and beats the
   // one kept, once the next frame's reading `next` ends it.
   bool KeepBestRun(float next);
-  QString BestRunOf(int level, LevelSource source, int custom) const;
+  QString BestRunOf(int level, LevelSource source, int custom, bool assisted = false) const;
 
   const Rules& rules_;
   const World& world_;

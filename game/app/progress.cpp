@@ -41,6 +41,8 @@ const SourceProgress* FindProgress(const Progress& p, const std::string& source)
   return it == p.sources.end() ? nullptr : &*it;
 }
 
+std::string AssistedSource(const std::string& source) { return source + " (assisted)"; }
+
 bool ReachLevel(Progress& p, const std::string& source, int level) {
   if (!FindProgress(p, source) && level <= StartsOn(source)) return false;
   SourceProgress& s = PlayedSource(p, source);
@@ -62,8 +64,11 @@ FrameRecord RecordFrame(Progress& p, const std::string& source, const FrameStart
                         const Rules& r, bool playTest) {
   FrameRecord record;
   if (w.levelsFinished > start.finished && start.level >= 1) {
-    record.finished = FinishLevel(p, source, start.level, w.finishedIn, !w.infiniteLives && !playTest);
+    const bool assisted = w.assists.Any();
+    record.finished = FinishLevel(p, assisted ? AssistedSource(source) : source, start.level, w.finishedIn,
+                                  !w.infiniteLives && !playTest);
     record.finished->playTest = playTest;
+    record.finished->assisted = assisted;
     record.changed = record.finished->kept;
   }
   if (!playTest && w.currentLevel >= 1 && w.currentLevel < VictoryPassage(w, r))

@@ -35,6 +35,9 @@ struct Progress {
 };
 
 const SourceProgress* FindProgress(const Progress& p, const std::string& source);
+// The name the best times of runs played with assists of `source` are kept
+// under: apart from the others, so that neither ever replaces the other.
+std::string AssistedSource(const std::string& source);
 // Level `level` of `source` reached; whether the furthest level moved on. A
 // source gets an entry only once it has something to keep.
 bool ReachLevel(Progress& p, const std::string& source, int level);
@@ -47,6 +50,7 @@ struct FinishedLevel {
   bool kept = false;                 // this time is the new best
   bool counted = true;               // false: played with infinite lives, no best kept
   bool playTest = false;             // the game was started by the editor: no best kept
+  bool assisted = false;             // played with assists: kept with the assisted times
 };
 // Keeps the time as the level's best when it is one and the lives were counted.
 FinishedLevel FinishLevel(Progress& p, const std::string& source, int level, double seconds, bool counted);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace game {
 
@@ -23,7 +24,14 @@ QString SecondsText(double seconds) {
   return Words::tr("%1 s").arg(QString::fromLatin1(digits).replace(QLatin1Char('.'), QLocale().decimalPoint()));
 }
 
+QString AssistedLine(const QString& line) { return Words::tr("%1 · assisted").arg(line); }
+
 QString FinishLine(const FinishedLevel& f) {
+  if (f.assisted) {
+    FinishedLevel plain = f;
+    plain.assisted = false;
+    return AssistedLine(FinishLine(plain));
+  }
   const QString time = SecondsText(f.seconds);
   if (f.playTest) return Words::tr("Level %1: %2 (play-test: no best time)").arg(f.level).arg(time);
   if (!f.counted) return Words::tr("Level %1: %2 (infinite lives: no best time)").arg(f.level).arg(time);
@@ -32,14 +40,26 @@ QString FinishLine(const FinishedLevel& f) {
   return Words::tr("Level %1: %2 (best %3)").arg(f.level).arg(time, SecondsText(*f.bestBefore));
 }
 
-QStringList LevelLines(const SourceProgress* progress, int first, int last) {
+namespace {
+
+std::optional<double> BestOf(const SourceProgress* progress, int level) {
+  if (!progress) return std::nullopt;
+  const auto best = progress->best.find(level);
+  return best == progress->best.end() ? std::nullopt : std::optional<double>(best->second);
+}
+
+}  // namespace
+
+QStringList LevelLines(const SourceProgress* progress, int first, int last, const SourceProgress* assisted) {
   QStringList lines;
   const int furthest = std::min(progress ? std::max(progress->furthest, first) : first, last);
   for (int level = first; level <= furthest; ++level) {
-    const auto best = progress ? progress->best.find(level) : std::map<int, double>::const_iterator();
-    lines << (progress && best != progress->best.end()
-                  ? Words::tr("Level %1    best %2").arg(level).arg(SecondsText(best->second))
-                  : Words::tr("Level %1").arg(level));
+    const std::optional<double> best = BestOf(progress, level);
+    QString line = best ? Words::tr("Level %1    best %2").arg(level).arg(SecondsText(*best))
+                        : Words::tr("Level %1").arg(level);
+    if (const std::optional<double> helped = BestOf(assisted, level))
+      line = Words::tr("%1 · assisted best %2").arg(line, SecondsText(*helped));
+    lines << line;
   }
   return lines;
 }

@@ -12,11 +12,17 @@ namespace game {
 
 // Seconds with one decimal: "41.3 s" ("41,3 s" in German).
 QString SecondsText(double seconds);
-// "Level 2: 41.3 s (best 38.9 s)", "(new best)" or "(infinite lives: no best time)".
+// "Level 2: 41.3 s (best 38.9 s)", "(new best)" or "(infinite lives: no best time)",
+// and "· assisted" after it when played with assists.
 QString FinishLine(const FinishedLevel& f);
+// A line of a run played with assists: "41.3 s · assisted".
+QString AssistedLine(const QString& line);
 // The Levels list's lines, level `first` to the furthest reached but no
-// further than `last`, the source's last level: "Level 2    best 38.9 s".
-QStringList LevelLines(const SourceProgress* progress, int first, int last);
+// further than `last`, the source's last level: "Level 2    best 38.9 s",
+// with "· assisted best 30.1 s" when `assisted` (the assisted runs' times)
+// holds one.
+QStringList LevelLines(const SourceProgress* progress, int first, int last,
+                       const SourceProgress* assisted = nullptr);
 // Under the victory pane: the run's time in minutes and seconds and the lives
 // lost, "2:05 · lives lost: 1 · F2: play again".
 QString VictoryLine(const RunTally& tally, double clock);

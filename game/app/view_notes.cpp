@@ -53,7 +53,8 @@ void ViewNotes::AfterFrame(const FrameTold& told, const World& w, const Rules& r
   const long tenths = !timed ? -1 : w.lives > 0 ? std::lround(LevelTime(w) * 10) : std::max(timerTenths_, 0L);
   if (tenths != timerTenths_) {
     timerTenths_ = tenths;
-    view_.SetTimer(timed ? SecondsText(double(tenths) / 10) : QString());
+    const QString time = SecondsText(double(tenths) / 10);
+    view_.SetTimer(!timed ? QString() : w.assists.Any() ? AssistedLine(time) : time);
   }
   if (finishUntil_ >= 0 && reading >= finishUntil_) {
     view_.SetFinishLine({});

@@ -19,6 +19,8 @@ level::Result<> CheckStart(const Replay& run, const BestRunLevel& level) {
   const bool sameLevel = s.level == level.level && sameText;
   if (!sameLevel) return level::Fail("it is a run of another level");
   if (s.infiniteLives) return level::Fail("it was played with infinite lives");
+  if (s.assists.Any() != level.assisted)
+    return level::Fail(level.assisted ? "it was played without assists" : "it was played with assists");
   if (run.chosen) return level::Fail("it starts on a chosen cell");
   if (!run.commands.empty()) return level::Fail("a menu command was played in it");
   if (run.frames.empty()) return level::Fail("it has no frame");

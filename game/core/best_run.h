@@ -19,6 +19,7 @@ namespace game {
 struct BestRunLevel {
   int level = 0;
   const std::string* customText = nullptr;  // null: a built-in level
+  bool assisted = false;  // the assisted runs' best, kept apart
 };
 
 // Done when the replay is a best run of the level: it starts on that level,

@@ -24,6 +24,28 @@ void AimCamera(World& w) {
   if (double(w.cameraTargetY) + kHalfViewHeight > w.mapMaxRow) w.cameraTargetY = static_cast<float>(w.mapMaxRow - kViewRows / 2);
 }
 
+void Jump(World& w, Sprite& p) {
+  // The ground is still touched in the frame after a jump, which renews it: one jump, not two.
+  if (p.vy >= 0) w.loop.events.Add(Event::kJump);
+  p.vy = -kJumpSpeed;
+}
+
+// A jump that forgives the frames around a floor: pressed up to N frames
+// after walking off one, or up to N before landing on one. A jump spends
+// both counts, so it is neither made again in the air nor repeated on landing.
+void ForgivingJump(World& w, Sprite& p, bool up, bool onFloor) {
+  JumpGrace& g = w.grace;
+  const int n = w.assists.forgiveness;
+  if (onFloor && p.vy >= 0) g.offFloor = 0;  // standing, not rising from a jump or a spring
+  else if (g.offFloor < kGraceSpent) ++g.offFloor;
+  if (up) g.sinceUp = 0;
+  else if (g.sinceUp < kGraceSpent) ++g.sinceUp;
+  if ((onFloor || g.offFloor <= n) && g.sinceUp <= n) {
+    Jump(w, p);
+    g = {};
+  }
+}
+
 }  // namespace
 
 void Keyboard(World& w, const Rules& r, Keys keys) {
@@ -39,11 +61,9 @@ void Keyboard(World& w, const Rules& r, Keys keys) {
     p.vx = speed;
     p.facingRight = 1;
   }
-  if (keys.up && (p.contacts & kContactBelow) != 0) {
-    // The ground is still touched in the frame after a jump, which renews it: one jump, not two.
-    if (p.vy >= 0) w.loop.events.Add(Event::kJump);
-    p.vy = -kJumpSpeed;
-  }
+  const bool onFloor = (p.contacts & kContactBelow) != 0;
+  if (w.assists.forgiveness != 0) ForgivingJump(w, p, keys.up, onFloor);
+  else if (keys.up && onFloor) Jump(w, p);
 }
 
 void DoMovement(World& w, float factor) {

@@ -214,6 +214,7 @@ void CheckSpriteContact(World& w, const Rules& r, Sprite& s, Sprite& o) {
 
 void HurtSprite(World& w, Sprite& s) {
   if (!(s.hurtUntil < w.loop.now)) return;
+  if (w.assists.noHurt && &s == &w.Player()) return;
   if (s.health != kUnhurtable && s.health != 0) {
     --s.health;
     s.hurtUntil = Single(double(w.loop.now) + kHurtProtection);

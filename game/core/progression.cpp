@@ -166,6 +166,7 @@ void StartLevelCommand(World& w, const Rules& r, LevelSource source, int number)
   if (!HasSource(r, source)) return;
   World fresh = NewWorld(r, source, std::clamp(number, FirstLevel(source), LastLevel(r, source)));
   fresh.infiniteLives = w.infiniteLives;
+  fresh.assists = w.assists;
   fresh.loop = w.loop;
   ++fresh.loop.levelsPlaced;  // the level is placed anew
   fresh.levelStart = w.loop.now;

@@ -25,6 +25,7 @@ struct ReplayStart {
   int folder = kNoFolder;       // index into Replay::folders; it picks custom
   std::int16_t lives = kStartLives;
   bool infiniteLives = false;
+  Assists assists;
   float camera[4] = {};  // cameraX, cameraY, cameraTargetX, cameraTargetY: Load Level keeps them
   // The frame loop's pacing, carried over from the frames before: frame,
   // lastReading, factor, pauseMs, frameCount and lastSecond.

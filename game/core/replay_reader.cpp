@@ -193,7 +193,16 @@ level::Result<> ReadStart(Lines& lines, Replay& replay) {
   value = expect("infinite");
   if (!value || (*value != "yes" && *value != "no")) return missing("infinite yes|no");
   s.infiniteLives = *value == "yes";
-  value = expect("camera");
+  // Assists, when any was on; files without the line were played without.
+  value = expect("assists");
+  if (value) {
+    const level::Result<Assists> assists = ReadAssists(*value);
+    if (!assists.ok() || !assists.value().Any()) return lines.Fail("damaged assists: " + (assists.ok() ? "none on" : assists.reason()));
+    s.assists = assists.value();
+    value = expect("camera");
+  } else if (Split(line).first == "camera") {
+    value = Split(line).second;
+  }
   if (!value || !ReadReals(*value, std::span<float>(s.camera))) return missing("camera X Y TX TY");
   value = expect("loop");
   if (!value) return missing("loop FRAME PAUSE COUNT SECOND FACTOR READING");

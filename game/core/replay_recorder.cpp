@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 ReplayStart StartOf(const World& w) {
-  return {w.currentLevel, w.customLevel, w.folder, w.lives, w.infiniteLives,
+  return {w.currentLevel, w.customLevel, w.folder, w.lives, w.infiniteLives, w.assists,
           {w.cameraX, w.cameraY, w.cameraTargetX, w.cameraTargetY}, w.loop};
 }
 

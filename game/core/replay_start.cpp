@@ -75,6 +75,7 @@ level::Result<ReplayGame> StartReplay(const Replay& replay) {
   Initialise(w, game.rules);
   w.lives = s.lives;
   w.infiniteLives = s.infiniteLives;
+  w.assists = s.assists;
   w.cameraX = s.camera[0];
   w.cameraY = s.camera[1];
   w.cameraTargetX = s.camera[2];

@@ -1,4 +1,5 @@
-// The replay as text: the magic and version, the start (its last line
+// The replay as text: the magic and version, the start (with an "assists
+// LIST" line when any was on, LIST as lxt's --assist takes it; its last line
 // "chosen COL ROW LEVEL [custom]" when a cell was chosen), a line per frame
 // ("CLOCK KEYS"), the commands ("!lives", "!new", "!restart", "!load LEVEL",
 // "!start NUMBER [custom LEVEL | folder LEVEL...]") each on the line before

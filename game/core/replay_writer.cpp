@@ -67,7 +67,9 @@ std::string WriteReplay(const Replay& replay) {
   }
   out += "\nlives ";
   AppendNumber(out, s.lives);
-  out += s.infiniteLives ? "\ninfinite yes\ncamera" : "\ninfinite no\ncamera";
+  out += s.infiniteLives ? "\ninfinite yes" : "\ninfinite no";
+  if (s.assists.Any()) out += "\nassists " + AssistsText(s.assists);  // none: the line of older files
+  out += "\ncamera";
   for (float c : s.camera) AppendSpaced(out, c);
   out += "\nloop";
   const FrameLoop& loop = s.loop;

@@ -114,6 +114,7 @@ void PlaceLevel(World& w, const Rules& r, const level::Decoded& decoded, float s
   w.mapMaxRow = static_cast<std::int16_t>(decoded.height - 1);
   w.mapCells = decoded.cells;
   w.lastSprite = -1;
+  w.grace = {};
   ++w.loop.levelsPlaced;
   CreateSprite(w, r, kPlayer, startCol, startRow);
   // Every sprite made so far is alive, so the first free slot is the next one.

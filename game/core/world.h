@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/assists.h"
 #include "game/core/events.h"
 #include "game/core/tuning.h"
 #include "level/level_string.h"
@@ -150,6 +151,15 @@ struct FrameLoop {
   std::uint32_t levelsPlaced = 0;    // a new value: a level was (re)started, an attempt begins
 };
 
+// Frames counted for a forgiving jump, up to kGraceSpent: since the player
+// last stood on a floor (kGraceSpent once a jump has used it), and since the
+// jump key was last polled without making a jump.
+inline constexpr std::uint8_t kGraceSpent = 255;
+struct JumpGrace {
+  std::uint8_t offFloor = kGraceSpent;
+  std::uint8_t sinceUp = kGraceSpent;
+};
+
 struct World {
   // The cells row by row, (mapMaxCol + 1) cells a row.
   std::vector<std::uint8_t> mapCells;
@@ -173,6 +183,9 @@ struct World {
   // and how long the last level finished took, seconds.
   float levelStart = 0;
   float finishedIn = 0;
+
+  Assists assists;  // carried over every level, a new game too
+  JumpGrace grace;  // counted only while the assists forgive jumps
 
   // Camera, tiles.
   float cameraX = 0;

@@ -6,10 +6,11 @@ namespace game {
 
 StoppableClock::StoppableClock(std::function<double()> source) : source_(std::move(source)), start_(source_()), origin_(start_) {}
 
-double StoppableClock::Seconds() const { return stopped_ ? stoppedAt_ : source_() - origin_; }
+double StoppableClock::Seconds() const { return stopped_ ? stoppedAt_ : base_ + (source_() - origin_) * rate_; }
 
 void StoppableClock::GoOnFrom(double seconds) {
-  origin_ = source_() - seconds;
+  origin_ = source_();
+  base_ = seconds;
   stoppedAt_ = seconds;
 }
 
@@ -21,8 +22,13 @@ void StoppableClock::Stop() {
 
 void StoppableClock::Start() {
   if (!stopped_) return;
-  origin_ = source_() - stoppedAt_;
+  GoOnFrom(stoppedAt_);
   stopped_ = false;
+}
+
+void StoppableClock::SetRate(double rate) {
+  GoOnFrom(Seconds());
+  rate_ = rate;
 }
 
 }  // namespace game

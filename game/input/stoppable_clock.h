@@ -21,12 +21,17 @@ class StoppableClock {
   void GoOnFrom(double seconds);
   void Stop();
   void Start();
+  // From now on the clock runs at `rate` times its source's pace (1: its own;
+  // 0.6 for a game at 60 %), going on from its reading.
+  void SetRate(double rate);
   bool Stopped() const { return stopped_; }
 
  private:
   std::function<double()> source_;
   double start_;          // the source's first reading
-  double origin_;         // the source's reading at 0
+  double origin_;         // the source's reading when the clock read base_
+  double base_ = 0;
+  double rate_ = 1;
   double stoppedAt_ = 0;  // the reading while stopped
   bool stopped_ = false;
 };

@@ -30,6 +30,7 @@ StartedGame::StartedGame(const SearchStart& start, KeyScript then, const std::fu
   const level::Result<int> custom =
       start.customLevel.empty() ? level::Result<int>(kNoCustomLevel) : AddCustomLevel(rules, start.customLevel);
   g = NewWorld(rules, start.builtin, custom.ok() ? custom.value() : kNoCustomLevel);
+  g.assists = start.assists;
   for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) {
     if (stop && stop()) {
       ready = false;
@@ -99,7 +100,8 @@ Advanced Advance(StartedGame& game, Keys keys, int frames, const Stop& stop) {
     }
     const std::int16_t lives = g.lives;
     const bool alive = g.Player().deathStage == kNormal;
-    if (!g.frozen && (g.Player().contacts & kContactBelow) != 0) result.upRead = true;
+    // With forgiveness Up counts in the air too: it may jump, or wait for the floor.
+    if (!g.frozen && ((g.Player().contacts & kContactBelow) != 0 || g.assists.forgiveness != 0)) result.upRead = true;
     game.Step();
     if (g.levelsFinished > finished) result.outcome = Outcome::kFinished;
     else if (g.lives <= 0 && g.Player().deathStage != kNormal) result.outcome = Outcome::kGameOver;

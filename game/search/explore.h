@@ -76,7 +76,10 @@ class ExitDistance {
 
 // The player as far as it matters for merging states: his place to a quarter
 // of a cell, his vertical speed, footing, lives and health. With hazards, the
-// gremlins and drops near him too.
+// gremlins and drops near him too. The frames a forgiving jump counts are
+// left out as the place is rounded: every route is played through the core
+// before it is kept, and with them in, the routes to choose from multiply
+// past those the most forgiving route tries.
 std::uint64_t PlayerKey(const World& g);
 std::uint64_t KeyWithHazards(const World& g, const Rules& r);
 std::uint64_t Mix(std::uint64_t h, std::int64_t v);

@@ -23,6 +23,7 @@ struct SearchStart {
   double clock = 1000;
   double step = 0.04;
   KeyScript after;  // played first: the search starts where it ends
+  Assists assists;  // the world's from the start
 };
 
 // What bounds a search, whatever the level. Seconds are for people; tests

@@ -59,8 +59,13 @@ struct Session {
   std::vector<World> worlds;  // after each frame
   std::vector<float> clocks;  // each frame's reading, and the one after the last
   double t = 3.25;
+  double pace = 1;  // the clock's rate: 0.6 for a window at 60 % speed
 
   Session() { recorder.Begin(world); }
+  Session(Assists assists, double clockPace) : pace(clockPace) {
+    world.assists = assists;
+    recorder.Begin(world);
+  }
 
   void Frame(Keys keys, std::vector<MenuCommand> menu = {}) {
     static constexpr double kSteps[] = {0.031, 0.047, 0.052, 0.02, 0.09, 0.038, 0.3, 0.041, 0.0005};
@@ -69,7 +74,7 @@ struct Session {
     recorder.Record(in, world);
     worlds.push_back(world);
     clocks.push_back(in.clock);
-    t += kSteps[worlds.size() % std::size(kSteps)];
+    t += kSteps[worlds.size() % std::size(kSteps)] * pace;
   }
   float Next() const { return Single(t); }
 };
@@ -136,6 +141,22 @@ TEST(Replay, EveryAttemptAndTheWholeRunPlayAgainFrameByFrame) {
   EXPECT_TRUE(run.start.infiniteLives);
   ASSERT_EQ(run.levels.size(), 1u);  // the level it loads travels with it
   EXPECT_EQ(run.levels[0], kFallLevel);
+}
+
+// A run at 60 % speed reads a clock that runs at 0.6 of real time: the
+// replay holds those readings and the assists, so it plays back the same
+// frames whatever speed it is watched at.
+TEST(Replay, AnAssistedRunAtSixtyPercentPlaysAgainFrameByFrame) {
+  const Assists assists{.forgiveness = 4, .noHurt = true, .speed = 60};
+  Session s(assists, 0.6);
+  for (int f = 0; f < 400; ++f) s.Frame(Keys{false, f % 13 < 2, f % 5 < 4, false});
+  ExpectBothReplay(s);
+  const Replay run = s.recorder.WholeRun(s.rules, s.Next());
+  EXPECT_EQ(run.start.assists, assists);
+  EXPECT_NE(WriteReplay(run).find("\nassists forgiveness=4,speed=60,nohurt\n"), std::string::npos);
+  EXPECT_EQ(ReadReplay(WriteReplay(run)).value().start.assists, assists);
+  // The session met a floor, so the forgiveness had frames to count.
+  EXPECT_TRUE(std::any_of(s.worlds.begin(), s.worlds.end(), [](const World& w) { return w.grace.offFloor == 0; }));
 }
 
 // Continue, a level chosen from the list and a folder's levels: each start
@@ -381,6 +402,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ChosenOnACustomLevelNotStarted", Replace(ValidText(), "\n1000 -", "\nchosen 3 3 1 custom\n1000 -"),
                 "does not start on"},
         BadFile{"ChosenStartAfterAFrame", Replace(ValidText(), "!lives", "chosen 3 3 0\n!lives"), "after the start"},
+        BadFile{"DamagedAssists", Replace(ValidText(), "infinite no", "infinite no\nassists forgiveness=9"),
+                "damaged assists: forgiveness must be"},
+        BadFile{"AssistsNoneOn", Replace(ValidText(), "infinite no", "infinite no\nassists speed=100"), "damaged assists"},
+        BadFile{"AssistsAfterTheCamera", Replace(ValidText(), "\nloop", "\nassists nohurt\nloop"), "expected \"loop"},
         BadFile{"SeventeenMiB", ValidText() + std::string(17u << 20, '\n'), "larger than 16 MiB"}),
     [](const ::testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });
 

@@ -55,6 +55,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FinishCase{"NoTimeAtAll", {}, 0, true, "Level 2: 0.0 s", 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// An assisted run's time is kept under the assisted name, never in place of
+// the unassisted best, and both are said: on the finish line and in the list.
+TEST(Progress, AssistedTimesAreKeptApartAndMarked) {
+  Progress p;
+  (void)ReachLevel(p, kBuiltinSource, 2);
+  (void)FinishLevel(p, kBuiltinSource, 1, 20, true);
+  FinishedLevel f = FinishLevel(p, AssistedSource(kBuiltinSource), 1, 12.5, true);
+  f.assisted = true;
+  EXPECT_EQ(FinishLine(f).toStdString(), "Level 1: 12.5 s (new best) · assisted");
+  EXPECT_EQ(FindProgress(p, kBuiltinSource)->best.at(1), 20);
+  EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3, FindProgress(p, AssistedSource(kBuiltinSource))),
+            (QStringList{"Level 1    best 20.0 s · assisted best 12.5 s", "Level 2"}));
+}
+
 TEST(Progress, TheFurthestLevelOnlyMovesOnAndEachSourceKeepsItsOwn) {
   Progress p;
   EXPECT_TRUE(ReachLevel(p, kBuiltinSource, 2));

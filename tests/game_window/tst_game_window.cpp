@@ -162,7 +162,7 @@ class GameWindowTest : public QObject {
     const QList<QAction*> items = probe.menu().menu->actions();
     QCOMPARE(Texts(items), (QStringList{"Infinite Lives...", "L&oad Level...", "Play Level &Folder...", "",
                                         "&New Game", "Restart Level", "&Continue", "&Levels...", "", "&Pause",
-                                        "Pause &When Inactive", "Con&trols...", "&Sound", "&Volume", "",
+                                        "Pause &When Inactive", "Con&trols...", "Assists...", "&Sound", "&Volume", "",
                                         "S&ave Replay...", "Save W&hole Run...", "Watch R&eplay...",
                                         "Replay Spee&d", "", "&Quit"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -43,5 +43,27 @@ TEST(StoppableClock, GoesOnFromAHandedOverReading) {
   EXPECT_DOUBLE_EQ(clock.Seconds(), 1002.9);
 }
 
+// A game at 60 % speed: the clock goes on from its reading at 0.6 of its
+// source's pace, through stops, and back at full pace when asked.
+TEST(StoppableClock, RunsAtTheRateSetFromItsReading) {
+  double source = 10;
+  StoppableClock clock([&] { return source; });
+  source += 4;
+  clock.SetRate(0.5);
+  EXPECT_EQ(clock.Seconds(), 4);
+  source += 2;
+  EXPECT_EQ(clock.Seconds(), 5);
+  clock.Stop();
+  source += 50;
+  clock.Start();
+  EXPECT_EQ(clock.Seconds(), 5);
+  source += 1;
+  EXPECT_EQ(clock.Seconds(), 5.5);
+  clock.SetRate(1);
+  source += 1;
+  EXPECT_EQ(clock.Seconds(), 6.5);
+  EXPECT_EQ(clock.Unstopped(), 58);  // what moves while the game is held keeps the source's pace
+}
+
 }  // namespace
 }  // namespace game

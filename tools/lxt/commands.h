@@ -15,6 +15,7 @@ class QCommandLineParser;
 #include "base/result.h"
 
 namespace game {
+struct Assists;
 struct Rules;
 struct World;
 }
@@ -56,6 +57,10 @@ bool RunDraws(const QStringList& args);
 level::Result<std::int64_t> ReadWhole(const std::string& name, const QString& text, std::int64_t lowest,
                                       std::int64_t highest);
 level::Result<double> ReadSeconds(const std::string& name, const QString& text);
+// The assists --assist gives ("forgiveness=N,speed=P,nohurt"); none when
+// the option is not set.
+inline constexpr const char* kAssistHelp = "play with assists: forgiveness=N (0 to 6 frames), speed=P (50 to 100 %), nohurt";
+level::Result<game::Assists> ReadAssistOption(const QCommandLineParser& parser);
 
 class JsonLine;
 

@@ -38,17 +38,17 @@ constexpr Command kCommands[] = {
     {"render", lxt::Render, Always, "render (--builtin N | FILE) OUT.png"},
     {"run", lxt::Run, lxt::RunDraws,
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"
-     " [--png DIR] [--events]\n"
+     " [--png DIR] [--events] [--assist LIST]\n"
      "\n  lxt run --replay FILE [--trace] [--png DIR] [--events]"},
     {"solve", lxt::Solve, Never,
      "solve (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
-     " [--keep-lives] [--after SCRIPT]"},
+     " [--keep-lives] [--after SCRIPT] [--assist LIST]"},
     {"traps", lxt::Traps, Never,
      "traps (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
-     " [--horizon FRAMES]"},
+     " [--horizon FRAMES] [--assist LIST]"},
     {"report", lxt::Report, Never,
      "report (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
-     " [--horizon FRAMES]"},
+     " [--horizon FRAMES] [--assist LIST]"},
 };
 
 void PrintUsage(std::FILE* out) {

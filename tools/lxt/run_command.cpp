@@ -61,6 +61,14 @@ level::Result<double> ReadSeconds(const std::string& name, const QString& text) 
   return value;
 }
 
+level::Result<game::Assists> ReadAssistOption(const QCommandLineParser& parser) {
+  if (!parser.optionNames().contains(QStringLiteral("assist"))) return game::Assists{};
+  if (parser.value("assist").isEmpty()) return level::Fail("--assist: expected forgiveness=N, speed=P or nohurt");
+  const level::Result<game::Assists> assists = game::ReadAssists(parser.value("assist").toStdString());
+  if (!assists.ok()) return level::Fail("--assist: " + assists.reason());
+  return assists;
+}
+
 namespace {
 
 struct RunOptions {
@@ -75,6 +83,7 @@ struct RunOptions {
   std::optional<QString> png;  // folder for the frames as pictures
   std::optional<game::ChosenStart> start;
   std::optional<std::string> replay;  // a replay file, in place of the level, clock and keys
+  game::Assists assists;  // the window's speed changes nothing here: --step is the game's own clock
 };
 
 // The script text: given inline, or read from FILE when written @FILE.
@@ -91,7 +100,7 @@ level::Result<RunOptions> ReadOptions(const QCommandLineParser& parser) {
   if (!parser.positionalArguments().isEmpty()) return level::Fail("run takes no positional arguments");
   if (parser.isSet("builtin") && parser.isSet("level")) return level::Fail("--builtin and --level cannot be combined");
   if (parser.isSet("replay")) {
-    for (const char* own : {"builtin", "level", "keys", "clock", "step", "frames", "start"})
+    for (const char* own : {"builtin", "level", "keys", "clock", "step", "frames", "start", "assist"})
       if (parser.isSet(own)) return level::Fail(std::string("--replay and --") + own + " cannot be combined");
     options.replay = QFile::encodeName(parser.value("replay")).toStdString();
   }
@@ -128,6 +137,9 @@ level::Result<RunOptions> ReadOptions(const QCommandLineParser& parser) {
     if (parser.value("png").isEmpty()) return level::Fail("--png needs a folder");
     options.png = parser.value("png");
   }
+  const level::Result<game::Assists> assists = ReadAssistOption(parser);
+  if (!assists.ok()) return assists.failure();
+  options.assists = assists.value();
   if (parser.isSet("start")) {
     const level::Result<game::ChosenStart> cell = game::ReadStartCell(parser.value("start").toStdString());
     if (!cell.ok()) return level::Fail(cell.reason());
@@ -147,7 +159,8 @@ void AddRunOptions(QCommandLineParser& parser) {
                      {"events", "one JSON line per frame: what happened in it"},
                      {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"},
                      {"start", "the player starts the first level on this cell", "COL,ROW"},
-                     {"replay", "play a replay recorded by the game", "FILE"}});
+                     {"replay", "play a replay recorded by the game", "FILE"},
+                     {"assist", kAssistHelp, "LIST"}});
 }
 
 // pause: the pause after this frame's adjustment, which reads the clock
@@ -300,6 +313,7 @@ int Run(const QStringList& args) {
     if (!chosen.ok()) return BadUsage(chosen.reason());
   }
   game::World g = game::NewWorld(rules, options.builtin.value_or(0), custom);
+  g.assists = options.assists;
   game::VirtualClock clock{options.clock, options.step};
   game::ScriptPlayer script(std::move(options.script));
   std::vector<game::MenuCommand> menu;

@@ -41,7 +41,8 @@ void AddSearchOptions(QCommandLineParser& parser, bool horizon) {
                      {"clock", "the clock's first reading, seconds", "T"},
                      {"budget", "seconds the search may take", "SECONDS"},
                      {"states", "states the search may explore (no bound by default)", "N"},
-                     {"memory", "megabytes the search may hold (512)", "MB"}});
+                     {"memory", "megabytes the search may hold (512)", "MB"},
+                     {"assist", kAssistHelp, "LIST"}});
   if (horizon) parser.addOption({"horizon", "frames within which a way out must be found", "FRAMES"});
 }
 
@@ -67,6 +68,9 @@ level::Result<> ReadSearchOptions(const QCommandLineParser& parser, SearchOption
     target = static_cast<std::remove_reference_t<decltype(target)>>(value.value());
     return level::Done{};
   };
+  const level::Result<game::Assists> assists = ReadAssistOption(parser);
+  if (!assists.ok()) return assists.failure();
+  options.start.assists = assists.value();
   options.memoryMegabytes = kMemoryMegabytes;
   for (const level::Result<>& read : {whole("states", INT64_MAX, options.limits.states),
                                       whole("memory", kMostMegabytes, options.memoryMegabytes),
