@@ -15,6 +15,7 @@
 #include "game/search/crew.h"
 #include "game/search/report.h"
 #include "game/search/search.h"
+#include "support/changed_builtin.h"
 #include "support/crowded_level.h"
 
 namespace {
@@ -56,6 +57,41 @@ void BM_ReportBuiltin(benchmark::State& state) {
 
 BENCHMARK(BM_ReportBuiltin)
     ->ArgsProduct({{1, 2, 3}, {1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// A level that cannot be finished: built-in level 1 with a wall from top to
+// bottom at column range(0), 95 walling off the exit. The verdict, the place
+// and the repairs tried, on one thread; verdict_s is the wall time until the
+// repairs are begun.
+void BM_ReportNotFinishable(benchmark::State& state) {
+  game::SearchStart start;
+  start.customLevel = testsupport::BuiltinWithColumn(1, static_cast<int>(state.range(0)), 4);
+  game::SearchLimits limits;
+  limits.seconds = 600;
+  game::LevelReport report;
+  double verdict = 0;  // seconds to the verdict and the place, before the repairs are tried
+  for (auto _ : state) {
+    const auto began = std::chrono::steady_clock::now();
+    const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
+    verdict = 0;
+    report = game::MakeReport(start, limits, 1500, [&](const game::ReportProgress& p) {
+      if (p.stage == game::ReportStage::kRepairs && verdict == 0) verdict = since();
+    });
+    if (verdict == 0) verdict = since();
+  }
+  state.counters["verdict_s"] = verdict;
+  state.counters["states"] = static_cast<double>(report.states);
+  state.counters["covered"] = report.covered ? 1 : 0;
+  state.counters["finishable"] = report.finishable == game::Finishable::kYes ? 1 : 0;
+  state.counters["repairs"] = static_cast<double>(report.repairs.size());
+}
+
+BENCHMARK(BM_ReportNotFinishable)
+    ->Arg(30)
+    ->Arg(95)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime()

@@ -66,6 +66,9 @@ class ExitDistance {
   double At(const Sprite& player) const;
   // From cell (col, row) itself; kNoWay outside the level too.
   double AtCell(int col, int row) const;
+  // Whether any way leads from the player to the exit. None: no search can
+  // finish the level, and none is run to say so.
+  bool Reaches(const Sprite& player) const { return At(player) != kNoWay; }
   static constexpr double kNoWay = 1e9;
 
  private:

@@ -37,13 +37,16 @@ SearchLimits Remaining(const SearchLimits& limits, const Stop& stop, std::size_t
 }
 
 // The route from the exploration's earliest finish, or else from the
-// solver, whose states also tell the hazards near the player apart.
+// solver, whose states also tell the hazards near the player apart; but
+// where no way leads to the exit at all, the exploration's word is enough.
 search::RoutePlay FindRoute(LevelReport& report, const search::Exploration& explored, const SearchStart& start,
                             Stop& stop) {
   const SearchLimits& rest = stop.limits();
   std::string script;
   if (explored.finish().node >= 0) {
     script = explored.FinishScript();
+  } else if (explored.covered() && !explored.distance().Reaches(explored.started().g.Player())) {
+    report.finishable = Finishable::kNo;
   } else if (explored.covered()) {
     SearchLimits solving = rest;
     if (rest.states > 0) solving.states = std::max<std::int64_t>(1, rest.states - report.states);

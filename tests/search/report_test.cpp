@@ -1,38 +1,26 @@
 // Where a level that cannot be finished stops the player: built-in level 1
 // cut by a wall from top to bottom, the place is just before the
-// wall and the wall is named among the cells that stop him.
+// wall and the wall is named among the cells that stop him. With no way to
+// the exit at all, the exploration alone gives the verdict.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
-#include "game/core/game.h"
-#include "game/core/levels.h"
 #include "game/search/report.h"
-#include "level/level_string.h"
+#include "support/changed_builtin.h"
 
 namespace game::testing {
 namespace {
-
-// Built-in level `n` with every cell of column `col` set to `value`.
-std::string WithColumn(int n, int col, std::uint8_t value) {
-  level::Result<level::Decoded> decoded = level::Decode(BuiltinLevel(n), level::Reader::Game);
-  EXPECT_TRUE(decoded.ok());
-  level::Decoded& d = decoded.value();
-  for (int row = 0; row < d.height; ++row) d.cells[static_cast<std::size_t>(row * d.width + col)] = value;
-  std::vector<level::EditorSprite> sprites{{true, 3, 3, kPlayer}};
-  for (const level::Record& r : d.records) sprites.push_back({true, float(r.x), float(r.y), r.def});
-  const level::Result<std::string> text = level::MakeString({d.width - 1, d.height - 1, d.cells, sprites});
-  EXPECT_TRUE(text.ok());
-  return text.ok() ? text.value() : std::string();
-}
 
 TEST(NotFinishable, TheWallAcrossTheWayIsNamed) {
   constexpr int kWall = 30;
   constexpr std::uint8_t kWallTile = 4;
   SearchStart start;
-  start.customLevel = WithColumn(1, kWall, kWallTile);
+  start.customLevel = testsupport::BuiltinWithColumn(1, kWall, kWallTile);
   SearchLimits limits;
   limits.seconds = std::numeric_limits<double>::infinity();
   limits.states = 3000000;
@@ -46,6 +34,38 @@ TEST(NotFinishable, TheWallAcrossTheWayIsNamed) {
                           [](const std::pair<int, int>& cell) { return cell.first == kWall; }));
   EXPECT_FALSE(report.hasRoute);
 }
+
+struct Walled {
+  const char* name;
+  int wall;                // the column walled from top to bottom
+  std::int64_t mostStates;  // room for the exploration of every state, not for a second search
+};
+
+void PrintTo(const Walled& w, std::ostream* os) { *os << w.name; }
+
+class NoWayToTheExit : public ::testing::TestWithParam<Walled> {};
+
+// The solver that tells the hazards apart needs many times the exploration's
+// states to see every one of its own: 73 000 more behind the wall at column
+// 30, 2.6 million more with the exit walled off.
+TEST_P(NoWayToTheExit, NeedsNoSecondSearch) {
+  const Walled w = GetParam();
+  SearchStart start;
+  start.customLevel = testsupport::BuiltinWithColumn(1, w.wall, 4);
+  SearchLimits limits;
+  limits.seconds = std::numeric_limits<double>::infinity();
+  limits.states = w.mostStates;
+  const LevelReport report = MakeReport(start, limits, 1500);
+  EXPECT_EQ(report.finishable, Finishable::kNo);
+  EXPECT_TRUE(report.covered);
+  EXPECT_EQ(report.stopped, StopReason::kNone);
+  ASSERT_TRUE(report.hasPlace);
+  EXPECT_LT(report.placeCol, w.wall);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, NoWayToTheExit,
+                         ::testing::Values(Walled{"wall_at_30", 30, 40000}, Walled{"exit_walled_off", 95, 300000}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace game::testing
