@@ -81,6 +81,7 @@ void Exploration::Queue(std::int32_t node, Snapshot& snapshot) {
 void Exploration::Run(const std::function<void(std::int64_t, std::int64_t)>& progress) {
   StartedGame& first = *games_.front();
   if (first.ready) {
+    exitInReach_ = ExitInReach(first.g, first.rules);  // before the game steps other states
     Snapshot root;
     SaveSnapshot(first, root);
     Queue(Record(Describe(first.g), PlayerKey(first.g), {}), root);

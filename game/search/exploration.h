@@ -73,6 +73,8 @@ class Exploration {
   // The game as the search starts, and the cells to its exit.
   const StartedGame& started() const { return *games_.front(); }
   const ExitDistance& distance() const { return distance_; }
+  // Whether a way leads from where the player starts to the exit (ExitInReach).
+  bool exitInReach() const { return exitInReach_; }
   // The frames of every choice that does not end the level or a life.
   int framesPerChoice() const { return framesPerChoice_; }
   // The key script from the start to the end of `finish`.
@@ -115,6 +117,7 @@ class Exploration {
   bool stalled_ = false;
   bool dropped_ = false;  // states were left unexplored to stay under the memory bound
   bool halted_ = false;   // a batch was cut short by the stop
+  bool exitInReach_ = false;
 };
 
 }  // namespace game::search

@@ -120,7 +120,8 @@ int WithUp(int choice) {
 
 void PutBack(const Snapshot& s, StartedGame& game) { RestoreSnapshot(s, game); }
 
-ExitDistance::ExitDistance(const World& g, const Rules& rules) : cols_(g.mapMaxCol + 1), rows_(g.mapMaxRow + 1) {
+ExitDistance::ExitDistance(const World& g, const Rules& rules, int firstCol)
+    : cols_(g.mapMaxCol + 1), rows_(g.mapMaxRow + 1) {
   cells_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), -1);
   const auto flags = [&](int col, int row) -> std::uint8_t {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return 0;
@@ -140,7 +141,7 @@ ExitDistance::ExitDistance(const World& g, const Rules& rules) : cols_(g.mapMaxC
     return false;
   };
   std::deque<int> queue;
-  const int exitCol = std::max(0, cols_ - kExitMargin);
+  const int exitCol = firstCol >= 0 ? firstCol : std::max(0, cols_ - kExitMargin);
   for (int row = 0; row < rows_; ++row)
     for (int col = exitCol; col < cols_; ++col)
       if (open(col, row)) {
@@ -185,6 +186,10 @@ double ExitDistance::At(const Sprite& player) const {
     if (d >= 0 && (best < 0 || d < best)) best = d;
   }
   return best >= 0 ? best + 1 : kNoWay;
+}
+
+bool ExitInReach(const World& g, const Rules& rules) {
+  return ExitDistance(g, rules, g.mapMaxCol).At(g.Player()) != ExitDistance::kNoWay;
 }
 
 std::uint64_t Mix(std::uint64_t h, std::int64_t v) {

@@ -61,14 +61,12 @@ void PutBack(const Snapshot& s, StartedGame& game);
 // gravity: the search's measure of progress.
 class ExitDistance {
  public:
-  ExitDistance(const World& g, const Rules& rules);
+  // To the columns from `firstCol` on: by default those where the exit walk begins.
+  ExitDistance(const World& g, const Rules& rules, int firstCol = -1);
   // Cells from the player's to the exit; kNoWay where none leads there.
   double At(const Sprite& player) const;
   // From cell (col, row) itself; kNoWay outside the level too.
   double AtCell(int col, int row) const;
-  // Whether any way leads from the player to the exit. None: no search can
-  // finish the level, and none is run to say so.
-  bool Reaches(const Sprite& player) const { return At(player) != kNoWay; }
   static constexpr double kNoWay = 1e9;
 
  private:
@@ -76,6 +74,11 @@ class ExitDistance {
   int rows_ = 0;
   std::vector<int> cells_;
 };
+
+// Whether a way leads from the player to the level's last column, which the
+// exit walk must reach: where none does, no search can finish the level, and
+// none is run to say so.
+bool ExitInReach(const World& g, const Rules& rules);
 
 // The player as far as it matters for merging states: his place to a quarter
 // of a cell, his vertical speed, footing, lives and health. With hazards, the

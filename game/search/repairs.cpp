@@ -34,7 +34,7 @@ SearchLimits Capped(SearchLimits limits) {
 
 bool Finishes(const SearchStart& start, const SearchLimits& limits, std::int64_t& states) {
   const StartedGame game(start);
-  if (!ExitDistance(game.g, game.rules).Reaches(game.g.Player())) return false;
+  if (!ExitInReach(game.g, game.rules)) return false;
   const SolveResult solved = Solve(start, Capped(limits), true);
   states += solved.states;
   return solved.found;

@@ -45,7 +45,7 @@ search::RoutePlay FindRoute(LevelReport& report, const search::Exploration& expl
   std::string script;
   if (explored.finish().node >= 0) {
     script = explored.FinishScript();
-  } else if (explored.covered() && !explored.distance().Reaches(explored.started().g.Player())) {
+  } else if (explored.covered() && !explored.exitInReach()) {
     report.finishable = Finishable::kNo;
   } else if (explored.covered()) {
     SearchLimits solving = rest;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/search/exploration.h"
 #include "game/search/report.h"
 #include "support/changed_builtin.h"
 
@@ -65,6 +66,41 @@ TEST_P(NoWayToTheExit, NeedsNoSecondSearch) {
 
 INSTANTIATE_TEST_SUITE_P(Level1, NoWayToTheExit,
                          ::testing::Values(Walled{"wall_at_30", 30, 40000}, Walled{"exit_walled_off", 95, 300000}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct Reach {
+  const char* name;
+  testsupport::CellBlock changed;
+  std::uint8_t value;
+  bool inReach;
+};
+
+void PrintTo(const Reach& r, std::ostream* os) { *os << r.name; }
+
+class ExitInReach : public ::testing::TestWithParam<Reach> {};
+
+// Read where the player starts, not where the exploration left its game: a
+// gap wider than a jump still leaves a way, gravity aside, that only a
+// search can rule out.
+TEST_P(ExitInReach, FromWhereThePlayerStarts) {
+  const Reach r = GetParam();
+  SearchStart start;
+  start.customLevel = testsupport::BuiltinWithCells(1, r.changed, r.value);
+  SearchLimits limits;
+  limits.seconds = std::numeric_limits<double>::infinity();
+  limits.states = 300000;
+  search::Stop stop(limits);
+  search::Exploration explored(start, stop);
+  explored.Run();
+  EXPECT_TRUE(explored.covered());
+  EXPECT_EQ(explored.finish().node, -1);
+  EXPECT_EQ(explored.exitInReach(), r.inReach);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, ExitInReach,
+                         ::testing::Values(Reach{"gap_widened_to_7", {41, 47, 11, 15}, level::kEmptyCell, true},
+                                           Reach{"wall_at_30", {30, 30}, 4, false},
+                                           Reach{"exit_walled_off", {95, 95}, 4, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
