@@ -39,6 +39,21 @@ void BM_SolveBuiltin(benchmark::State& state) {
 
 BENCHMARK(BM_SolveBuiltin)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The solver keeping lives on level 1 with the gap at columns 41 to 47 dug
+// out, wider than a jump: no finish, every state of its own seen.
+void BM_SolveExhausted(benchmark::State& state) {
+  game::SearchStart start;
+  start.customLevel = testsupport::BuiltinWithCells(1, {41, 47, 11, 15}, level::kEmptyCell);
+  game::SearchLimits limits;
+  limits.seconds = 600;
+  game::SolveResult result;
+  for (auto _ : state) result = game::Solve(start, limits, true);
+  state.counters["states"] = static_cast<double>(result.states);
+  state.counters["exhausted"] = result.exhausted ? 1 : 0;
+}
+
+BENCHMARK(BM_SolveExhausted)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+
 // Wall time is the figure that counts here: two threads share the work.
 void BM_ReportBuiltin(benchmark::State& state) {
   game::SearchStart start;

@@ -118,6 +118,11 @@ int WithUp(int choice) {
   return kWithUp[static_cast<std::size_t>(choice)];
 }
 
+int WithoutUp(int choice) {
+  constexpr std::array<int, kChoices.size()> kWithoutUp = {-1, 0, -1, -1, 3, 2};
+  return kWithoutUp[static_cast<std::size_t>(choice)];
+}
+
 void PutBack(const Snapshot& s, StartedGame& game) { RestoreSnapshot(s, game); }
 
 ExitDistance::ExitDistance(const World& g, const Rules& rules, int firstCol)

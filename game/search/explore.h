@@ -53,6 +53,8 @@ Advanced Advance(StartedGame& game, Keys keys, int frames, const Stop& stop);
 // The choice with Up added, or -1; a choice whose run never read Up on a
 // floor ends exactly as the same choice without Up.
 int WithUp(int choice);
+// The other way: the choice without Up, or -1 for one without Up already.
+int WithoutUp(int choice);
 
 // Puts `game` where the snapshot was taken, whichever game took it.
 void PutBack(const Snapshot& s, StartedGame& game);

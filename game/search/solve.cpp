@@ -1,6 +1,7 @@
 // The solver: best-first over key choices, the most promising state first
 // (nearest the exit, then the earliest), states merged by the player and the
 // hazards near him.
+#include <array>
 #include <unordered_set>
 
 #include "game/core/game.h"
@@ -63,8 +64,15 @@ class Solver {
 
   void Expand(const OpenList::Entry& from) {
     const bool frozen = open_.SnapshotOf(from).world.frozen;
+    std::array<bool, search::kChoices.size()> upRead{};
     for (std::uint8_t choice = 0; choice < search::kChoices.size() && goal_ < 0; ++choice) {
       if (frozen && choice != search::kNoKey) continue;  // keys are not read: one choice is enough
+      // Up never read on a floor: it ends as the choice without Up, met
+      // before it and already dealt with. It counts as that state again.
+      if (const int without = search::WithoutUp(choice); without >= 0 && !upRead[static_cast<std::size_t>(without)]) {
+        ++states_;
+        continue;
+      }
       RestoreSnapshot(open_.SnapshotOf(from), game_);
       const search::Advanced advanced = search::Advance(game_, search::kChoices[choice], framesPerChoice_, stop_);
       if (advanced.outcome == Outcome::kHalted) {
@@ -72,6 +80,7 @@ class Solver {
         static_cast<void>(stop_.Now(states_));  // keeps the reason
         break;
       }
+      upRead[choice] = advanced.upRead;
       ++states_;
       if (advanced.stalled) stalled_ = true;
       if (advanced.outcome == Outcome::kGameOver || (keepLives_ && advanced.outcome == Outcome::kLifeLost)) continue;

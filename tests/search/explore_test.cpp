@@ -54,5 +54,31 @@ TEST(StoppingBetweenFrames, AStateBoundIsPassedByOneStatesChoicesAtMost) {
   }
 }
 
+// A choice's Up twin is the same keys with Up, both ways round: a search
+// that passes over a twin whose Up was never read must find it there.
+TEST(Choices, EachUpTwinIsTheSameKeysWithUp) {
+  int twins = 0;
+  for (int c = 0; c < static_cast<int>(search::kChoices.size()); ++c) {
+    const Keys& keys = search::kChoices[static_cast<std::size_t>(c)];
+    const int with = search::WithUp(c);
+    const int without = search::WithoutUp(c);
+    if (keys.up) {
+      EXPECT_EQ(with, -1) << c;
+      ASSERT_GE(without, 0) << c;
+      const Keys& base = search::kChoices[static_cast<std::size_t>(without)];
+      EXPECT_TRUE(!base.up && base.left == keys.left && base.right == keys.right && base.down == keys.down) << c;
+      EXPECT_EQ(search::WithUp(without), c);
+      EXPECT_LT(without, c);  // met first, as the solver's order needs
+      ++twins;
+    } else {
+      EXPECT_EQ(without, -1) << c;
+      if (with >= 0) {
+        EXPECT_EQ(search::WithoutUp(with), c);
+      }
+    }
+  }
+  EXPECT_EQ(twins, 3);
+}
+
 }  // namespace
 }  // namespace game::testing
