@@ -5,6 +5,7 @@
 // game state where he first comes to rest there (or first enters it, when he
 // never rests), by a search bounded by the horizon.
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <unordered_map>
 #include <unordered_set>
@@ -132,7 +133,13 @@ Verdict Confirm(const std::string& script, std::int64_t frames, const SearchStar
     Entry from = std::move(queue.back());
     queue.pop_back();
     if (from.frames >= horizon) continue;
+    std::array<bool, kChoices.size()> upRead{};
     for (std::size_t choice = 0; choice < kChoices.size(); ++choice) {
+      // Up never read on a floor: it ends where its twin without Up ended.
+      if (const int without = WithoutUp(static_cast<int>(choice)); without >= 0 && !upRead[static_cast<std::size_t>(without)]) {
+        ++states;
+        continue;
+      }
       PutBack(from.snapshot, game);
       const int length = static_cast<int>(std::min<std::int64_t>(framesPerChoice, horizon - from.frames));
       const Advanced advanced = Advance(game, kChoices[choice], length, stop);
@@ -140,6 +147,7 @@ Verdict Confirm(const std::string& script, std::int64_t frames, const SearchStar
         static_cast<void>(stop.Now(states));  // keeps the reason
         return Verdict::kUndecided;
       }
+      upRead[choice] = advanced.upRead;
       ++states;
       if (advanced.outcome != Outcome::kGoing) return Verdict::kWayOut;
       const std::int64_t at = from.frames + advanced.ran;
