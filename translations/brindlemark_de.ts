@@ -537,6 +537,10 @@ um zu beginnen!</translation>
         <translation>&amp;Zeit anzeigen</translation>
     </message>
     <message>
+        <source>&amp;Smooth Motion</source>
+        <translation>&amp;Flüssige Bewegung</translation>
+    </message>
+    <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>

@@ -537,6 +537,10 @@ para empezar.</translation>
         <translation>Mostrar el &amp;tiempo</translation>
     </message>
     <message>
+        <source>&amp;Smooth Motion</source>
+        <translation>Movimiento &amp;suave</translation>
+    </message>
+    <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Pantalla completa</translation>
     </message>

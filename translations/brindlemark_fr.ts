@@ -537,6 +537,10 @@ commencer la partie&#xa0;!</translation>
         <translation>Afficher le &amp;chrono</translation>
     </message>
     <message>
+        <source>&amp;Smooth Motion</source>
+        <translation>Mouvement &amp;fluide</translation>
+    </message>
+    <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
     </message>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "appkit/settings_file.h"
 #include "game/core/assists.h"
@@ -14,6 +15,8 @@ struct GameSettings {
   bool fullScreen = false;
   bool pauseWhenInactive = true;
   bool showTimer = false;
+  // Not chosen: on where the display refreshes faster than the game runs.
+  std::optional<bool> smoothMotion;
   Assists assists;  // all off until chosen
 };
 

@@ -36,6 +36,8 @@ ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
   menu.showTimer = menu.menu->addAction(Words::tr("Show &Timer"));
   menu.showTimer->setCheckable(true);
   menu.showTimer->setShortcut(QKeySequence(Qt::Key_T));
+  menu.smoothMotion = menu.menu->addAction(Words::tr("&Smooth Motion"));
+  menu.smoothMotion->setCheckable(true);
   menu.fullScreen = menu.menu->addAction(Words::tr("&Full Screen"));
   menu.fullScreen->setCheckable(true);
   menu.fullScreen->setShortcuts(

@@ -17,11 +17,13 @@ struct ViewMenu {
   QAction* zoomOut = nullptr;
   std::vector<QAction*> zooms;  // checkable, zooms[i] shows zoom i + 1
   QAction* showTimer = nullptr;   // checkable
+  QAction* smoothMotion = nullptr;  // checkable
   QAction* fullScreen = nullptr;  // checkable
 };
 
 // "&View" with "Zoom &In" (Ctrl++, Ctrl+=), "Zoom &Out" (Ctrl+-), "&1x" up to
-// `mostZoom`, "Show &Timer" (T) and "&Full Screen" (F11, Alt+Enter).
+// `mostZoom`, "Show &Timer" (T), "&Smooth Motion" and "&Full Screen" (F11,
+// Alt+Enter).
 ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom);
 
 }  // namespace game
