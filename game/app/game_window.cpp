@@ -233,7 +233,9 @@ int GameWindow::RunOneFrame() {
   const LevelPlayed before = PlayedNow(world_);
   const FrameStart start{world_.currentLevel, world_.levelsFinished};
   MoveFrame(world_, rules_, input);
-  DrawFrame(drawing, world_, rules_, *viewTexts);
+  // Smooth motion draws the view at the display's refreshes instead.
+  const bool drawn = !SmoothShown();
+  if (drawn) DrawFrame(drawing, world_, rules_, *viewTexts);
   ghost = playback.FollowGhost(input.clock);
   view->SetGhost(ghost.look, ghost.at);
   const int livesBefore = world_.lives;
@@ -249,7 +251,7 @@ int GameWindow::RunOneFrame() {
                    settings.showTimer);
   if (!watched) KeepProgress(start);  // a replay watched is no play of the player's
   if (result.events.Has(Event::kDeath)) StartDeathBeat();
-  view->ShowNewFrame();
+  if (drawn) view->ShowNewFrame();
   sound.Play(result.events);
   PadButtons(pad);
   return playback.Watching() ? WatchedPause() : result.pauseMs;

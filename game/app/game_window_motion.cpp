@@ -2,6 +2,7 @@
 // the display between two frames of the game. The frames, and so the
 // replays and the game itself, are the same with it or without it.
 #include <QAction>
+#include <algorithm>
 #include <cmath>
 
 #include "game/app/game_window.h"
@@ -20,13 +21,16 @@ bool GameWindow::SmoothShown() const {
   return refreshHz > kMostFramesPerSecond && menus_.view.smoothMotion->isChecked();
 }
 
-// The frame just run is where the pictures go to by the time the next runs;
-// the first picture is the previous frame's places.
+// The frame just run is where the pictures go to by the time the next runs.
+// The timer fires a little late and the frame takes its time, so the last
+// frame's whole length says better when the next one comes than the pause
+// asked for; were the blend to end early, its last picture would show twice.
 void GameWindow::AfterFrameMotion() {
   motion.Settle(world_);
-  frameAt = clock.Seconds();
-  frameLength = TimerPause() / 1000.0 * clock.Rate();
-  if (SmoothShown() && !IsPaused() && !closed) Present();
+  const double now = clock.Seconds();
+  const double asked = TimerPause() / 1000.0 * clock.Rate();
+  frameLength = std::clamp(now - frameAt, asked, 2 * asked);
+  frameAt = now;
 }
 
 void GameWindow::Present() {

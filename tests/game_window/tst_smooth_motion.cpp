@@ -20,12 +20,16 @@ using game::GameWindowProbe;
 
 namespace {
 
-// A floor across 60 columns to walk along.
+// A floor across 400 columns to walk along for a minute and more, under a
+// block every third column, so that the view shows the camera move.
 QByteArray Field() {
-  std::vector<std::uint8_t> cells(60 * 5, level::kEmptyCell);
-  for (std::size_t col = 0; col < 60; ++col) cells[4 * 60 + col] = 3;
+  std::vector<std::uint8_t> cells(400 * 5, level::kEmptyCell);
+  for (std::size_t col = 0; col < 400; ++col) {
+    cells[4 * 400 + col] = 3;
+    if (col % 3 == 0) cells[col] = 1;
+  }
   const std::vector<level::EditorSprite> sprites = {{true, game::kStartCol, game::kStartRow, game::kPlayer}};
-  const level::Result<std::string> text = level::MakeString({59, 4, cells, sprites});
+  const level::Result<std::string> text = level::MakeString({399, 4, cells, sprites});
   return text.ok() ? QByteArray::fromStdString(text.value()) : QByteArray();
 }
 
@@ -44,13 +48,18 @@ struct Walk {
     probe.UseClockSource([this] { return seconds; });
     QTest::keyPress(window.get(), Qt::Key_Right);
   }
-  // One frame, then the clock on by a frame's time in the window: the
-  // player walks nearly 3 pixels a frame.
-  void Frame() {
+  // One frame, then the clock on to when the timer calls the next, `late`
+  // seconds after the pause the frame asked for.
+  void Frame(double late = 0) {
     probe.RunFrames(1);
-    seconds += kFrameSeconds;
+    seconds += probe.TimerInterval() / 1000.0 + late;
   }
-  static constexpr double kFrameSeconds = 0.035;
+  // Frames until the game's pace settles near 35 ms a frame, as in a window:
+  // the player walks nearly 3 pixels a frame.
+  void Settle() {
+    Frame();  // after the start's longer wait
+    for (int i = 0; i < 2000 && probe.TimerInterval() < 33; ++i) Frame();
+  }
   double seconds = 0;
   std::unique_ptr<GameWindow> window;
   GameWindowProbe probe;
@@ -99,27 +108,40 @@ class SmoothMotionTest : public QObject {
   }
 
   // Between two frames of the walk the picture halfway differs from the one
-  // before and from the frame, and the picture due with the next frame is the
-  // frame.
+  // before and from the frame; the picture due with the next frame is the
+  // frame. Frames that come late stretch the blend to their pace, so that
+  // its last picture is not shown early and then again.
+  void picturesBetweenFrames_data() {
+    QTest::addColumn<double>("late");  // seconds each frame comes after its pause
+    QTest::newRow("on time") << 0.0;
+    QTest::newRow("late") << 0.02;
+  }
   void picturesBetweenFrames() {
+    QFETCH(double, late);
     Walk walk(level_, 60);
-    for (int i = 0; i < 10; ++i) walk.Frame();
+    walk.Settle();
+    walk.Frame(late);
     for (int i = 0; i < 10; ++i) {
       const double frameAt = walk.seconds;
       walk.probe.RunFrames(1);
-      const double length = walk.probe.TimerInterval() / 1000.0;
+      const double asked = walk.probe.TimerInterval() / 1000.0;
+      const double length = asked + late;
       const QImage frame = FrameOf(walk.probe.world(), walk.probe.rules());
+      QVERIFY(walk.probe.PictureDue());
+      walk.seconds = frameAt;
+      walk.probe.PictureTick();
       const QImage before = walk.probe.view().copy();
       QVERIFY(before != frame);  // the previous frame's places
-      QVERIFY(walk.probe.PictureDue());
       walk.seconds = frameAt + length / 2;
       walk.probe.PictureTick();
       QVERIFY(walk.probe.view() != before);
       QVERIFY(walk.probe.view() != frame);
+      walk.seconds = frameAt + asked;
+      walk.probe.PictureTick();
+      QCOMPARE(walk.probe.view() == frame, late == 0);
       walk.seconds = frameAt + length;
       walk.probe.PictureTick();
       QCOMPARE(walk.probe.view(), frame);
-      walk.seconds = frameAt + Walk::kFrameSeconds;
     }
   }
 
@@ -159,7 +181,7 @@ class SmoothMotionTest : public QObject {
       smooth.probe.PictureTick();
       smooth.seconds = frameAt + 0.02;
       smooth.probe.PictureTick();
-      smooth.seconds = frameAt + Walk::kFrameSeconds;
+      smooth.seconds = frameAt + smooth.probe.TimerInterval() / 1000.0;
     }
     const game::World& a = smooth.probe.world();
     const game::World& b = plain.probe.world();
