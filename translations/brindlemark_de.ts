@@ -541,6 +541,14 @@ um zu beginnen!</translation>
         <translation>&amp;Flüssige Bewegung</translation>
     </message>
     <message>
+        <source>Te&amp;xt Size</source>
+        <translation>&amp;Textgröße</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>

@@ -541,6 +541,14 @@ commencer la partie&#xa0;!</translation>
         <translation>Mouvement &amp;fluide</translation>
     </message>
     <message>
+        <source>Te&amp;xt Size</source>
+        <translation>&amp;Taille du texte</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
     </message>

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "appkit/settings_file.h"
+#include "game/app/view_labels.h"
 #include "game/core/assists.h"
 
 namespace game {
@@ -17,6 +18,7 @@ struct GameSettings {
   bool showTimer = false;
   // Not chosen: on where the display refreshes faster than the game runs.
   std::optional<bool> smoothMotion;
+  int textSize = kTextSizes[0];  // percent, one of kTextSizes
   Assists assists;  // all off until chosen
 };
 

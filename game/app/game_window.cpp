@@ -170,6 +170,11 @@ void GameWindow::BuildMenus() {
     connect(viewMenu.zooms[i], &QAction::triggered, this, [this, i] { SetZoom(static_cast<int>(i) + 1); });
   connect(viewMenu.fullScreen, &QAction::triggered, this, &GameWindow::SetFullScreen);
   connect(viewMenu.smoothMotion, &QAction::triggered, this, &GameWindow::SetSmoothMotion);
+  for (std::size_t i = 0; i < kTextSizes.size(); ++i)
+    connect(viewMenu.textSizes[i], &QAction::triggered, this, [this, i] {
+      settings.textSize = kTextSizes[i];
+      SaveSettings();
+    });
   connect(menus_.help.controls, &QAction::triggered, this, [this] { ShowControls(this, controls); });
   connect(menus_.help.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
@@ -350,6 +355,9 @@ void GameWindow::ShowSettings() {
   viewMenu.showTimer->setChecked(settings.showTimer);
   viewMenu.smoothMotion->setChecked(settings.smoothMotion.value_or(refreshHz > kMostFramesPerSecond));
   menus_.game.pauseWhenInactive->setChecked(settings.pauseWhenInactive);
+  for (std::size_t i = 0; i < kTextSizes.size(); ++i)
+    viewMenu.textSizes[i]->setChecked(kTextSizes[i] == settings.textSize);
+  view->SetTextSize(settings.textSize);
   view->SetZoom(settings.zoom);
   view->SetFilling(settings.fullScreen);
   if (settings.fullScreen) {

@@ -171,7 +171,7 @@ class GameWindowTest : public QObject {
     QVERIFY(probe.menu().pauseWhenInactive->isChecked());
     QCOMPARE(Texts(probe.viewMenu().menu->actions()),
              (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "Show &Timer", "&Smooth Motion",
-                          "&Full Screen", "", "Show &Best Run", "", "&Language"}));
+                          "Te&xt Size", "&Full Screen", "", "Show &Best Run", "", "&Language"}));
     QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 
