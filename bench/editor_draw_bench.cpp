@@ -1,6 +1,6 @@
 // The editor's view against a plain clear of it, timed in the same run: a
-// full view at 100% with 1 000 sprites, and a 998 x 32 level at 25%. Then
-// the work of one mouse event of a fast drag across a 998 x 32 level: the
+// full view at 100% with 1 000 sprites, and a 999 x 32 level at 25%. Then
+// the work of one mouse event of a fast drag across a 999 x 32 level: the
 // stroke joined up, the view redrawn, and in the window the whole event
 // with its repaint.
 #include <benchmark/benchmark.h>
@@ -20,10 +20,14 @@
 #include "editor/app/editor_window.h"
 #include "editor/app/view.h"
 #include "game/core/levels.h"
+#include "level/level_string.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The widest level a level string holds.
+constexpr int kLongCols = level::kMaxField;
 
 editor::Document Level(int cols, int rows, int sprites) {
   editor::Document doc;
@@ -83,12 +87,12 @@ void BM_ClearView(benchmark::State& state) {
 }
 
 void BM_DrawFullView1000Sprites(benchmark::State& state) { DrawView(state, Level(43, 31, 1000), 100); }
-void BM_DrawLongLevelAtQuarter(benchmark::State& state) { DrawView(state, Level(998, 32, 200), 25); }
+void BM_DrawLongLevelAtQuarter(benchmark::State& state) { DrawView(state, Level(kLongCols, 32, 200), 25); }
 
 // One event of a drag at 60 events a second across the level: the pointer
 // moves 8 cells, the stroke joins them up and the view is redrawn.
 void BM_DragEventDocument(benchmark::State& state) {
-  editor::Document doc = Level(998, 32, 0);
+  editor::Document doc = Level(kLongCols, 32, 0);
   QImage view(editor::kViewWidth, editor::kViewHeight, QImage::Format_RGB32);
   const editor::ViewPictures pics = editor::MakeViewPictures(editor::EditorArt());
   editor::DrawCache cache;
@@ -96,7 +100,7 @@ void BM_DragEventDocument(benchmark::State& state) {
   viewState.zoom = int(state.range(0));
   editor::Cell from{0, 5};
   for (auto _ : state) {
-    const editor::Cell to{(from.col + 8) % 998, from.row % 2 == 0 ? 5 : 6};
+    const editor::Cell to{(from.col + 8) % kLongCols, from.row % 2 == 0 ? 5 : 6};
     editor::PaintLine(doc, {false, 3}, from, to);
     viewState.scrollX = float(std::max(0, to.col - 20));
     editor::Draw(view, doc, pics, cache, viewState);
@@ -113,7 +117,7 @@ void BM_DragEventWindow(benchmark::State& state) {
   env.programFolder = folder.path();
   env.clock = [] { return 0.0f; };
   env.settingsFile = folder.filePath("settings.ini");
-  editor::Document doc = Level(998, 32, 0);
+  editor::Document doc = Level(kLongCols, 32, 0);
   editor::EditorWindow window(env);
   const QString path = folder.filePath("long.lxt");
   QFile file(path);
@@ -152,7 +156,7 @@ void BM_DragEventWindow(benchmark::State& state) {
   state.counters["worst_cpu_ms"] = worstProcessor * 1e3;
 }
 
-// A check's findings on a 998 x 32 level, more than any real one: every
+// A check's findings on a 999 x 32 level, more than any real one: every
 // floor cell stood on, a route of 20 000 frames across with 400 takeoffs,
 // 60 traps, 150 other sprites along 20 000 frames: drops falling and
 // gremlins patrolling.
@@ -162,10 +166,10 @@ editor::CheckResult BusyResult() {
   report.finishable = game::Finishable::kYes;
   report.hasRoute = true;
   for (int row = 0; row < 32; row += 2)
-    for (int col = 0; col < 998; ++col) report.reach.emplace_back(col, row);
+    for (int col = 0; col < kLongCols; ++col) report.reach.emplace_back(col, row);
   constexpr int kFrames = 20000;
   for (int frame = 0; frame < kFrames; ++frame)
-    report.path.push_back({float(frame) * 998 / kFrames, float(10 + 4 * std::sin(frame / 20.0))});
+    report.path.push_back({float(frame) * kLongCols / kFrames, float(10 + 4 * std::sin(frame / 20.0))});
   for (int jump = 0; jump < 400; ++jump) report.jumps.push_back({jump * 50, 0, 0, -(jump % 12), jump % 15});
   for (int trap = 0; trap < 60; ++trap) report.traps.push_back({trap * 16, 20, 100, "R"});
   result.sprites.resize(150);
@@ -184,9 +188,9 @@ editor::CheckResult BusyResult() {
 // fresh or faded; with the third argument 1 also Show Passable's tint and a
 // badged pile of two sprites every third column.
 void BM_DragEventWithOverlay(benchmark::State& state) {
-  editor::Document doc = Level(998, 32, 0);
+  editor::Document doc = Level(kLongCols, 32, 0);
   const bool everything = state.range(2) != 0;
-  for (int col = 0; everything && col < 998; col += 3)
+  for (int col = 0; everything && col < kLongCols; col += 3)
     for (const std::int16_t type : {game::kSmartGremlin, game::kLife})
       editor::CreateSprite(doc, type, std::int16_t(col), 8);
   const editor::CheckResult result = BusyResult();
@@ -203,7 +207,7 @@ void BM_DragEventWithOverlay(benchmark::State& state) {
   double worst = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const editor::Cell to{(from.col + 8) % 998, from.row % 2 == 0 ? 5 : 6};
+    const editor::Cell to{(from.col + 8) % kLongCols, from.row % 2 == 0 ? 5 : 6};
     editor::PaintLine(doc, {false, 3}, from, to);
     viewState.scrollX = float(std::max(0, to.col - 20));
     editor::Draw(view, doc, pics, cache, viewState);

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,10 +18,19 @@
 #include <functional>
 #include <memory>
 
+#include "editor/app/check_panel.h"
 #include "editor/app/editor_window.h"
 #include "editor/app/view.h"
 
 namespace editor_test {
+
+// A ceiling for a poll of a small level's check, never a wait: they take
+// milliseconds.
+inline constexpr int kCheckCeilingMs = 120000;
+inline constexpr int kCell = 20;  // pixels of a cell at 100%
+
+// The middle of a cell in the view's pixels at 100%.
+inline QPoint CellCentre(int col, int row) { return {col * kCell + kCell / 2, row * kCell + kCell / 2}; }
 
 // The string of an empty level of that size, after `fill` changed it.
 inline QByteArray LevelString(int maxCol, int maxRow, const std::function<void(editor::Document&)>& fill = {}) {
@@ -68,6 +80,12 @@ struct TestEditor {
     return window->findChild<T*>(QString::fromLatin1(name));
   }
   editor::LevelView* View() const { return Find<editor::LevelView>("levelView"); }
+  QAction* Action(const char* name) const { return Find<QAction>(name); }
+  QAction* FileItem(const char* name) const {
+    return window->menuBar()->findChild<QMenu*>("fileMenu")->findChild<QAction*>(name);
+  }
+  editor::LevelCheck& Check() const { return window->findChild<editor::CheckPanel*>()->check(); }
+  QString CheckText() const { return Find<QLabel>("checkText")->text(); }
   QStringList Backups() const { return QDir(folder.path()).entryList({"Backup *.txt"}, QDir::Files); }
   const editor::Document& Doc() const { return window->document(); }
   const editor::ToolState& Tool() const { return window->tool(); }

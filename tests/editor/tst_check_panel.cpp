@@ -16,16 +16,6 @@ using namespace editor_test;
 
 namespace {
 
-// How long a check of these small levels may take on a slow machine; they
-// take milliseconds. A ceiling for a poll, never a wait.
-constexpr int kCheckCeilingMs = 120000;
-constexpr int kCell = 20;  // pixels of a cell at the normal zoom
-
-QAction* Action(const TestEditor& ed, const char* name) { return ed.window->findChild<QAction*>(name); }
-QString CheckText(const TestEditor& ed) { return ed.Find<QLabel>("checkText")->text(); }
-editor::LevelCheck& Check(const TestEditor& ed) { return ed.window->findChild<editor::CheckPanel*>()->check(); }
-QPoint CellCentre(int col, int row) { return {col * kCell + kCell / 2, row * kCell + kCell / 2}; }
-
 // A floor across a 30 x 8 level: walked off to the right.
 QByteArray Field() {
   return LevelString(29, 7, [](editor::Document& d) {
@@ -55,15 +45,15 @@ struct CheckedEditor : Handed, TestEditor {
           };
         }) {
     // Every text the check showed, in order.
-    QObject::connect(&Check(*this), &editor::LevelCheck::changed, window.get(),
-                     [this] { shown.append(Check(*this).Text()); });
+    QObject::connect(&Check(), &editor::LevelCheck::changed, window.get(),
+                     [this] { shown.append(Check().Text()); });
   }
   // The quiet period passes.
   void Settle() {
     QVERIFY(quietFire);
     std::exchange(quietFire, {})();
   }
-  bool Finished() const { return Check(*this).phase() == editor::LevelCheck::Phase::kDone && !Check(*this).stale(); }
+  bool Finished() const { return Check().phase() == editor::LevelCheck::Phase::kDone && !Check().stale(); }
 
   QStringList shown;
 };
@@ -80,23 +70,23 @@ class EditorCheckTest : public QObject {
   void aQuietLevelIsCheckedInTheBackgroundAndItsVerdictShown() {
     CheckedEditor ed(Field());
     QVERIFY(ed.Show());
-    QVERIFY(Action(ed, "checkWhileEditingAction")->isChecked());
+    QVERIFY(ed.Action("checkWhileEditingAction")->isChecked());
     QCOMPARE(ed.quietArmed, 1);  // the opened level waits for quiet, no search yet
-    QVERIFY(CheckText(ed).isEmpty());
+    QVERIFY(ed.CheckText().isEmpty());
     ed.Settle();
-    QVERIFY2(CheckText(ed).startsWith(QStringLiteral("Checking\u2026 ")) && CheckText(ed).contains(" %: "),
-             qPrintable(CheckText(ed)));
+    QVERIFY2(ed.CheckText().startsWith(QStringLiteral("Checking\u2026 ")) && ed.CheckText().contains(" %: "),
+             qPrintable(ed.CheckText()));
     QTRY_VERIFY_WITH_TIMEOUT(ed.Finished(), kCheckCeilingMs);
-    QVERIFY2(CheckText(ed).startsWith("Finishable: ") && CheckText(ed).contains(" s of play"), qPrintable(CheckText(ed)));
-    const game::LevelReport& report = Check(ed).result()->report;
+    QVERIFY2(ed.CheckText().startsWith("Finishable: ") && ed.CheckText().contains(" s of play"), qPrintable(ed.CheckText()));
+    const game::LevelReport& report = ed.Check().result()->report;
     QVERIFY(report.finishable == game::Finishable::kYes);
     QVERIFY(!report.path.empty());
 
     // The overlay: the route and the tinted cells show, and go with C.
-    QVERIFY(Action(ed, "checkOverlayAction")->isChecked());
+    QVERIFY(ed.Action("checkOverlayAction")->isChecked());
     const QImage with = ed.View()->Image().copy();
     QTest::keyClick(ed.window.get(), Qt::Key_C);
-    QVERIFY(!Action(ed, "checkOverlayAction")->isChecked());
+    QVERIFY(!ed.Action("checkOverlayAction")->isChecked());
     const QImage without = ed.View()->Image().copy();
     QVERIFY(with != without);
     // The cell the player lands on from his start is tinted; an empty cell
@@ -121,8 +111,8 @@ class EditorCheckTest : public QObject {
     QTest::mouseClick(ed.Find<QWidget>("tiles3"), Qt::LeftButton);
     editor_test::Mouse mouse{ed.window.get(), ed.View()};
     mouse.Click(CellCentre(20, 1));
-    QVERIFY(Check(ed).stale());
-    QVERIFY2(CheckText(ed).startsWith("Changed since checked. Finishable"), qPrintable(CheckText(ed)));
+    QVERIFY(ed.Check().stale());
+    QVERIFY2(ed.CheckText().startsWith("Changed since checked. Finishable"), qPrintable(ed.CheckText()));
     // Faded: the tint of the cell landed on from the start is fainter, yet there.
     const QPoint landing = CellCentre(3, 5) + QPoint(-8, -8);
     const QRgb faded = ed.View()->Image().pixel(landing);
@@ -137,33 +127,33 @@ class EditorCheckTest : public QObject {
     // (On a loaded machine the worker may finish before the edit; what it
     // shows before the edit is right, so only what follows the edit counts.)
     ed.Settle();
-    QCOMPARE(Check(ed).phase(), editor::LevelCheck::Phase::kChecking);
+    QCOMPARE(ed.Check().phase(), editor::LevelCheck::Phase::kChecking);
     QTest::keyClick(ed.window.get(), Qt::Key_X);  // the eraser
     mouse.Press(CellCentre(8, 6));
     ed.shown.clear();
     mouse.Move(CellCentre(22, 6));
     mouse.Release(CellCentre(22, 6));
-    QVERIFY(Check(ed).phase() != editor::LevelCheck::Phase::kChecking);
+    QVERIFY(ed.Check().phase() != editor::LevelCheck::Phase::kChecking);
     ed.Settle();
     QTRY_VERIFY_WITH_TIMEOUT(ed.Finished(), kCheckCeilingMs);
-    QVERIFY2(CheckText(ed).startsWith("Not finishable: nothing reaches the right-hand end"), qPrintable(CheckText(ed)));
+    QVERIFY2(ed.CheckText().startsWith("Not finishable: nothing reaches the right-hand end"), qPrintable(ed.CheckText()));
     for (const QString& text : ed.shown) QVERIFY2(!text.startsWith("Finishable"), qPrintable(text));
   }
 
   void checkWhileEditingOffWaitsForF7AndIsKept() {
     CheckedEditor ed(Field());
     QVERIFY(ed.Show());
-    Action(ed, "checkWhileEditingAction")->trigger();
-    QVERIFY(!Check(ed).WhileEditing());
+    ed.Action("checkWhileEditingAction")->trigger();
+    QVERIFY(!ed.Check().WhileEditing());
     QCOMPARE(editor::EditorSettings(ed.folder.filePath("settings.ini")).value("check/whileEditing"), QVariant(false));
     const int armed = ed.quietArmed;
     QTest::mouseClick(ed.Find<QWidget>("tiles3"), Qt::LeftButton);
     editor_test::Mouse{ed.window.get(), ed.View()}.Click(CellCentre(12, 2));
     QCOMPARE(ed.quietArmed, armed);
-    QVERIFY(Check(ed).phase() != editor::LevelCheck::Phase::kChecking);
+    QVERIFY(ed.Check().phase() != editor::LevelCheck::Phase::kChecking);
     QTest::keyClick(ed.window.get(), Qt::Key_F7);
     QTRY_VERIFY_WITH_TIMEOUT(ed.Finished(), kCheckCeilingMs);
-    QVERIFY(CheckText(ed).startsWith("Finishable: "));
+    QVERIFY(ed.CheckText().startsWith("Finishable: "));
   }
 
   void aLevelTheGameRefusesSaysWhyAndIsNotSearched() {
@@ -171,9 +161,9 @@ class EditorCheckTest : public QObject {
     CheckedEditor ed(QByteArray::fromStdString(testsupport::CrowdedLevel({{1, 16400}})));
     QVERIFY(ed.Show());
     ed.Settle();
-    QCOMPARE(Check(ed).phase(), editor::LevelCheck::Phase::kRefused);
-    QVERIFY2(CheckText(ed).startsWith("Cannot be checked: the level makes 32801 sprites"), qPrintable(CheckText(ed)));
-    QVERIFY(Check(ed).result() == nullptr);
+    QCOMPARE(ed.Check().phase(), editor::LevelCheck::Phase::kRefused);
+    QVERIFY2(ed.CheckText().startsWith("Cannot be checked: the level makes 32801 sprites"), qPrintable(ed.CheckText()));
+    QVERIFY(ed.Check().result() == nullptr);
   }
 
   void f6PlaysFromTheCellUnderThePointer() {
@@ -196,12 +186,12 @@ class EditorCheckTest : public QObject {
     const QString game = ed.folder.filePath("brindlemark");
     WriteAll(game, "#!/bin/sh\n");
     QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QVERIFY(!Action(ed, "playToHereAction")->isEnabled());
+    QVERIFY(!ed.Action("playToHereAction")->isEnabled());
     ed.Settle();
     QTRY_VERIFY_WITH_TIMEOUT(ed.Finished(), kCheckCeilingMs);
-    QVERIFY2(CheckText(ed).endsWith("; 1 place where a player is stuck for good; no repair of one or two cells found"),
-             qPrintable(CheckText(ed)));
-    const game::Trap trap = Check(ed).result()->report.traps.at(0);
+    QVERIFY2(ed.CheckText().endsWith("; 1 place where a player is stuck for good; no repair of one or two cells found"),
+             qPrintable(ed.CheckText()));
+    const game::Trap trap = ed.Check().result()->report.traps.at(0);
     const QPoint mark = CellCentre(trap.col, trap.row) + QPoint(-kCell / 2 + 1, 0);  // on its red frame
     const QRgb red = ed.View()->Image().pixel(mark);
     QVERIFY2(qRed(red) > 180 && qGreen(red) < 80 && qBlue(red) < 80, qPrintable(QString::number(red, 16)));
@@ -209,8 +199,8 @@ class EditorCheckTest : public QObject {
     editor_test::Mouse{ed.window.get(), ed.View()}.Move(CellCentre(trap.col, trap.row));
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().startsWith("Stuck for good here"), qPrintable(QToolTip::text()));
-    QVERIFY(Action(ed, "playToHereAction")->isEnabled());
-    Action(ed, "playToHereAction")->trigger();
+    QVERIFY(ed.Action("playToHereAction")->isEnabled());
+    ed.Action("playToHereAction")->trigger();
     QCOMPARE(ed.launches.size(), 1);
     QCOMPARE(ed.launches[0].mid(0, 2), QStringList({"--keys", QString::fromStdString(trap.script)}));
   }
@@ -219,7 +209,7 @@ class EditorCheckTest : public QObject {
     auto ed = std::make_unique<CheckedEditor>(Field());
     QVERIFY(ed->Show());
     ed->Settle();
-    QCOMPARE(Check(*ed).phase(), editor::LevelCheck::Phase::kChecking);
+    QCOMPARE(ed->Check().phase(), editor::LevelCheck::Phase::kChecking);
     ed->window->close();
     ed.reset();  // the worker is cancelled and finishes on its own
     QTest::qWait(0);

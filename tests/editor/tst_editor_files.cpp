@@ -28,10 +28,6 @@ namespace {
 const QByteArray kLevel0 = "026011D80V81D8181D81C81C80E8F18F10Z8Z8K8J32O3Z4Z4Z4Z4Z4  0030013 0100014 0170001";
 const QByteArray kSmall = "005005Y8 ";
 
-QAction* Item(const TestEditor& ed, const char* name) {
-  return ed.window->menuBar()->findChild<QMenu*>("fileMenu")->findChild<QAction*>(name);
-}
-
 QByteArray BackupWith(const TestEditor& ed, const QByteArray& content) {
   for (const QString& name : ed.Backups())
     if (ReadAll(ed.folder.filePath(name)) == content) return name.toUtf8();
@@ -91,24 +87,24 @@ class EditorFilesTest : public QObject {
     QVERIFY(edited != kLevel0 + "\r\n");
     ed.clock = 299.9f;
     auto noChooser = AnswerFileDialog("unwanted");
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     QVERIFY(!noChooser->seen);
     QCOMPARE(ReadAll(path), edited);
     QCOMPARE(ed.Backups().size(), 1);
     QVERIFY(BackupWith(ed, edited).isEmpty());
 
     ed.clock = 300;
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     QVERIFY(!BackupWith(ed, edited).isEmpty());
   }
 
   void saveAsAsksForANewNameEvenWhenABackupIsNotDue() {
     TestEditor ed(kSmall);
     auto first = AnswerFileDialog(ed.folder.filePath("first.lxt"));
-    Item(ed, "saveAsAction")->trigger();
+    ed.FileItem("saveAsAction")->trigger();
     ed.clock = 10;
     auto second = AnswerFileDialog(ed.folder.filePath("second.lxt"));
-    Item(ed, "saveAsAction")->trigger();
+    ed.FileItem("saveAsAction")->trigger();
     QVERIFY(second->answered);
     QCOMPARE(ed.FileName(), ed.folder.filePath("second.lxt"));
     QCOMPARE(ReadAll(ed.folder.filePath("second.lxt")), kSmall + "\r\n");
@@ -118,14 +114,14 @@ class EditorFilesTest : public QObject {
   void cancelledChooserWritesOnlyTheBackupAndAsksAgain() {
     TestEditor ed(kSmall);
     auto cancel = AnswerFileDialog("");
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     QVERIFY(cancel->seen);
     QCOMPARE(ed.FileName(), QString());
     QCOMPARE(ed.Backups().size(), 1);
     QCOMPARE(QDir(ed.folder.path()).entryList({"*.lxt"}, QDir::Files), QStringList());
 
     auto again = AnswerFileDialog("");
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     QVERIFY(again->seen);
   }
 
@@ -133,7 +129,7 @@ class EditorFilesTest : public QObject {
     TestEditor ed(kLevel0);
     QVERIFY(ed.Show());
     auto name = AnswerFileDialog(ed.folder.filePath("level.lxt"));
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     Mouse{ed.window.get(), ed.View()}.Click({30, 70});
     ed.clock = 5;
     ed.window->close();
@@ -145,12 +141,12 @@ class EditorFilesTest : public QObject {
     QVERIFY(QDir(ed.folder.path()).mkdir("sub"));
     const QString path = ed.folder.filePath("sub/level.lxt");
     auto chooser = AnswerFileDialog(path);
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     QCOMPARE(ReadAll(path), kSmall + "\r\n");
     QVERIFY(QDir(ed.folder.filePath("sub")).removeRecursively());
 
     auto message = AnswerMessageBox();
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     QCOMPARE(message->title, QString("Level not saved"));
     QVERIFY(message->text.contains(path));
     QCOMPARE(ed.FileName(), path);
@@ -187,7 +183,7 @@ class EditorFilesTest : public QObject {
 
     auto backup = AnswerMessageBox(QMessageBox::Ok, "Backup not written");
     auto level = AnswerMessageBox(QMessageBox::Ok, "Level not saved");
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     QVERIFY(backup->seen);
     QVERIFY2(level->text.contains("No space left on device"), qPrintable(level->text));
     QVERIFY(ed.window->isWindowModified());
@@ -233,12 +229,12 @@ class EditorFilesTest : public QObject {
     TestEditor ed;
     QVERIFY(ed.window->OpenPath(levels.filePath("a/one.lxt")));
     auto saveAs = AnswerFileDialog(levels.filePath("b/two.lxt"));
-    Item(ed, "saveAsAction")->trigger();
+    ed.FileItem("saveAsAction")->trigger();
     QCOMPARE(saveAs->folder, levels.filePath("a"));
     auto size = AnswerSizeDialog("4", "4");
-    Item(ed, "newAction")->trigger();
+    ed.FileItem("newAction")->trigger();
     auto open = AnswerFileDialog("");  // untitled now: the last folder used
-    Item(ed, "openAction")->trigger();
+    ed.FileItem("openAction")->trigger();
     QCOMPARE(open->folder, levels.filePath("b"));
   }
 
@@ -249,7 +245,7 @@ class EditorFilesTest : public QObject {
     QVERIFY(ed.window->OpenPath(levels.filePath("level.lxt")));
     auto chooser = AnswerFileDialog(levels.filePath("saved.lxt"));
     auto message = AnswerMessageBox();
-    Item(ed, "saveAsAction")->trigger();
+    ed.FileItem("saveAsAction")->trigger();
     QCOMPARE(message->title, QString("Backup not written"));
     QCOMPARE(ReadAll(levels.filePath("saved.lxt")), kSmall + "\r\n");
   }
@@ -260,7 +256,7 @@ class EditorFilesTest : public QObject {
     TestEditor ed(wide + " ");
     auto chooser = AnswerFileDialog(ed.folder.filePath("big.lxt"));
     auto message = AnswerMessageBox();
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     QCOMPARE(message->title, QString("Level not saved"));
     QVERIFY(!chooser->seen);
     QCOMPARE(QDir(ed.folder.path()).entryList(QDir::Files), QStringList{"Save.txt"});
@@ -279,7 +275,7 @@ class EditorFilesTest : public QObject {
     QCOMPARE(ed.FileName(), path);
 
     auto cancel = AnswerFileDialog("");
-    Item(ed, "openAction")->trigger();
+    ed.FileItem("openAction")->trigger();
     QVERIFY(cancel->seen);
     QCOMPARE(ed.Level(), kLevel0.toStdString());
   }
@@ -291,13 +287,13 @@ class EditorFilesTest : public QObject {
     const QString levelPath = QDir(elsewhere.path()).filePath("level.lxt");
     WriteAll(levelPath, kSmall + "\r\n");
     auto first = AnswerFileDialog(levelPath);
-    Item(ed, "openAction")->trigger();
+    ed.FileItem("openAction")->trigger();
     QCOMPARE(ed.FileName(), levelPath);
 
     const QString backup = ed.folder.filePath("Backup level 2026-12-13 10;00;00.txt");
     WriteAll(backup, kLevel0 + "\r\n");
     auto chooser = AnswerFileDialog(backup, "Backups (Backup*.txt)");
-    Item(ed, "openAction")->trigger();
+    ed.FileItem("openAction")->trigger();
     QVERIFY(chooser->nameFilters.contains("Backups (Backup*.txt)"));
     QCOMPARE(chooser->folder, QDir(elsewhere.path()).absolutePath());
     QCOMPARE(chooser->folderAfterFilter, QDir(ed.folder.path()).absolutePath());
@@ -326,7 +322,7 @@ class EditorFilesTest : public QObject {
     if (kind == "fifo") QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     auto chooser = AnswerFileDialog(path);
     auto message = AnswerMessageBox();
-    Item(ed, "openAction")->trigger();
+    ed.FileItem("openAction")->trigger();
     QCOMPARE(message->title, QString("Level not opened"));
     QVERIFY2(message->text.contains(says), qPrintable(message->text));
     QVERIFY2(message->details.contains(details), qPrintable(message->details));
@@ -445,12 +441,12 @@ class EditorFilesTest : public QObject {
 
     auto big = AnswerSizeDialog("999", "4");
     auto tooBig = AnswerMessageBox();
-    Item(ed, "newAction")->trigger();
+    ed.FileItem("newAction")->trigger();
     QCOMPARE(tooBig->title, QString("Level is too big."));
     QVERIFY(big->stayedOpen);
 
     auto cancel = AnswerSizeDialog("", "");
-    Item(ed, "newAction")->trigger();
+    ed.FileItem("newAction")->trigger();
     QVERIFY(cancel->escapeClosed);
     QCOMPARE(ed.Doc().mapMaxCol, 25);
 
@@ -466,13 +462,13 @@ class EditorFilesTest : public QObject {
     ed.Find<QLineEdit>("widthBox")->setText("12");
     ed.Find<QLineEdit>("heightBox")->setText("7");
     auto fromBoxes = AnswerSizeDialog("", "");
-    Item(ed, "newAction")->trigger();
+    ed.FileItem("newAction")->trigger();
     QCOMPARE(fromBoxes->width, QString("12"));
     QCOMPARE(fromBoxes->height, QString("7"));
 
     auto four = AnswerSizeDialog("4", "4");
     auto discard = AnswerClosing({"Close Without Saving"});  // the untitled 30 x 20 level
-    Item(ed, "newAction")->trigger();
+    ed.FileItem("newAction")->trigger();
     QVERIFY(discard->seen);
     ed.Find<QPushButton>("exportButton")->click();
     QCOMPARE(ed.Find<QPlainTextEdit>("levelText")->toPlainText(), QString("005005Y8 "));

@@ -15,15 +15,6 @@ using namespace editor_test;
 
 namespace {
 
-// A ceiling for a poll of these small levels' checks, never a wait.
-constexpr int kCheckCeilingMs = 120000;
-constexpr int kCell = 20;  // pixels of a cell at the normal zoom
-
-QAction* Action(const TestEditor& ed, const char* name) { return ed.window->findChild<QAction*>(name); }
-QString CheckText(const TestEditor& ed) { return ed.Find<QLabel>("checkText")->text(); }
-editor::LevelCheck& Check(const TestEditor& ed) { return ed.window->findChild<editor::CheckPanel*>()->check(); }
-QPoint CellCentre(int col, int row) { return {col * kCell + kCell / 2, row * kCell + kCell / 2}; }
-
 // The exit behind a wall four cells high, higher than any jump.
 QByteArray Walled() {
   return LevelString(29, 8, [](editor::Document& d) {
@@ -44,7 +35,7 @@ QByteArray Pit() {
 }
 
 bool Finished(const TestEditor& ed) {
-  return Check(ed).phase() == editor::LevelCheck::Phase::kDone && !Check(ed).stale();
+  return ed.Check().phase() == editor::LevelCheck::Phase::kDone && !ed.Check().stale();
 }
 
 }  // namespace
@@ -66,11 +57,11 @@ class EditorRepairTest : public QObject {
     QVERIFY(ed.Show());
     QTest::keyClick(ed.window.get(), Qt::Key_F7);
     QTRY_VERIFY_WITH_TIMEOUT(Finished(ed), kCheckCeilingMs);
-    QVERIFY2(CheckText(ed).startsWith(verdict), qPrintable(CheckText(ed)));
-    const game::LevelReport report = Check(ed).result()->report;
+    QVERIFY2(ed.CheckText().startsWith(verdict), qPrintable(ed.CheckText()));
+    const game::LevelReport report = ed.Check().result()->report;
     QVERIFY(!report.repairs.empty());
-    QVERIFY(Action(ed, "applyRepair1Action")->isEnabled());
-    QCOMPARE(Action(ed, "applyRepair3Action")->isEnabled(), report.repairs.size() == 3);
+    QVERIFY(ed.Action("applyRepair1Action")->isEnabled());
+    QCOMPARE(ed.Action("applyRepair3Action")->isEnabled(), report.repairs.size() == 3);
 
     // The first repair's cells are drawn over the view and named by its tip.
     const game::CellChange first = report.repairs[0].cells[0];
@@ -84,11 +75,11 @@ class EditorRepairTest : public QObject {
     QVERIFY2(QToolTip::text().startsWith("Repair 1: "), qPrintable(QToolTip::text()));
 
     const std::string broken = ed.Level();
-    Action(ed, "applyRepair1Action")->trigger();
+    ed.Action("applyRepair1Action")->trigger();
     const std::string mended = ed.Level();
     QVERIFY(mended != broken);
-    QVERIFY(!Action(ed, "applyRepair1Action")->isEnabled());  // the result is of the level before
-    QCOMPARE(Action(ed, "undoAction")->text(), QStringLiteral("&Undo Apply Repair"));
+    QVERIFY(!ed.Action("applyRepair1Action")->isEnabled());  // the result is of the level before
+    QCOMPARE(ed.Action("undoAction")->text(), QStringLiteral("&Undo Apply Repair"));
     QTest::keyClick(ed.window.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(ed.Level(), broken);
     QTest::keyClick(ed.window.get(), Qt::Key_Y, Qt::ControlModifier);
@@ -96,19 +87,19 @@ class EditorRepairTest : public QObject {
 
     QTest::keyClick(ed.window.get(), Qt::Key_F7);
     QTRY_VERIFY_WITH_TIMEOUT(Finished(ed), kCheckCeilingMs);
-    QVERIFY2(CheckText(ed).startsWith("Finishable"), qPrintable(CheckText(ed)));
-    QVERIFY(Check(ed).result()->report.traps.empty());
-    QVERIFY(Check(ed).result()->report.repairs.empty());
+    QVERIFY2(ed.CheckText().startsWith("Finishable"), qPrintable(ed.CheckText()));
+    QVERIFY(ed.Check().result()->report.traps.empty());
+    QVERIFY(ed.Check().result()->report.repairs.empty());
   }
 
   void theFastestRouteIsDrawnOnRequest() {
     TestEditor ed(QByteArray::fromStdString(game::BuiltinLevel(1)));
     QVERIFY(ed.Show());
-    QAction* fastest = Action(ed, "fastestRouteAction");
+    QAction* fastest = ed.Action("fastestRouteAction");
     QVERIFY(!fastest->isChecked());  // the most forgiving route is the default
     QTest::keyClick(ed.window.get(), Qt::Key_F7);
     QTRY_VERIFY_WITH_TIMEOUT(Finished(ed), kCheckCeilingMs);
-    const game::LevelReport& report = Check(ed).result()->report;
+    const game::LevelReport& report = ed.Check().result()->report;
     QVERIFY(report.fastestScript != report.routeScript);
     const QImage forgiving = ed.View()->Image().copy();
     fastest->trigger();

@@ -20,12 +20,8 @@ using namespace editor_test;
 
 namespace {
 
-constexpr int kCell = 20;  // at 100%
-
-QPoint At(int col, int row) { return {col * kCell + kCell / 2, row * kCell + kCell / 2}; }
-
 QString Status(const TestEditor& ed) { return ed.Find<QLabel>("statusText")->text(); }
-QString UndoCaption(const TestEditor& ed) { return ed.window->findChild<QAction*>("undoAction")->text(); }
+QString UndoCaption(const TestEditor& ed) { return ed.Action("undoAction")->text(); }
 
 // Twelve by eight: ground along the bottom, a crate-grass-crate shelf on
 // row 5, a dumb gremlin standing on it at 3,4 and an extra life at 2,4; the
@@ -127,10 +123,10 @@ class EditorSelectTest : public QObject {
     QVERIFY(ed.Tool().selecting);
     QVERIFY(ed.Find<QPushButton>("selectButton")->isChecked());
     const QString before = QString::fromStdString(ed.Level());
-    ed.Drag(At(4, 2), At(1, 1));  // any two corners
+    ed.Drag(CellCentre(4, 2), CellCentre(1, 1));  // any two corners
     QCOMPARE(ed.Selection(), (editor::Area{1, 1, 4, 2}));
     QVERIFY(Status(ed).endsWith("| Select | Selection 4 x 2"));
-    ed.Drag(At(6, 5), At(20, 6), Qt::ShiftModifier);  // beyond the level's edge
+    ed.Drag(CellCentre(6, 5), CellCentre(20, 6), Qt::ShiftModifier);  // beyond the level's edge
     QCOMPARE(ed.Selection(), (editor::Area{1, 1, 11, 6}));
     QCOMPARE(QString::fromStdString(ed.Level()), before);  // selecting changes nothing
     ed.Key(Qt::Key_Escape);
@@ -141,7 +137,7 @@ class EditorSelectTest : public QObject {
     ed.Key(Qt::Key_4);  // a palette tool again: a drag paints, the selection stays
     QVERIFY(!ed.Tool().selecting);
     QVERIFY(!ed.Find<QPushButton>("selectButton")->isChecked());
-    ed.Drag(At(0, 0), At(1, 0));
+    ed.Drag(CellCentre(0, 0), CellCentre(1, 0));
     QCOMPARE(Row(ed.Doc(), 0), QString("33.........."));
     QCOMPARE(ed.Selection(), (editor::Area{0, 0, 12, 8}));
   }
@@ -151,7 +147,7 @@ class EditorSelectTest : public QObject {
     QVERIFY(ed.Show());
     QVERIFY(!ed.marching);
     ed.Key(Qt::Key_S);
-    ed.Drag(At(1, 1), At(4, 2));
+    ed.Drag(CellCentre(1, 1), CellCentre(4, 2));
     QVERIFY(ed.marching);
     // The outline runs along the cells' edges: a pixel of its top edge is
     // a dash that turns from dark to light and back as the dashes march.
@@ -177,7 +173,7 @@ class EditorSelectTest : public QObject {
     SelectEditor to(LevelString(9, 9));
     QVERIFY(from.Show());
     from.Key(Qt::Key_S);
-    from.Drag(At(2, 3), At(4, 5));  // the shelf, the gremlin, the life and the marker
+    from.Drag(CellCentre(2, 3), CellCentre(4, 5));  // the shelf, the gremlin, the life and the marker
     from.Key(Qt::Key_C, Qt::ControlModifier);
     const level::Result<editor::Piece> piece = editor::ReadPiece(QGuiApplication::clipboard()->text().toStdString());
     QVERIFY(piece.ok());
@@ -187,14 +183,14 @@ class EditorSelectTest : public QObject {
 
     QVERIFY(to.Show());
     Mouse mouse{to.window.get(), to.View()};
-    mouse.Move(At(5, 1));
+    mouse.Move(CellCentre(5, 1));
     to.Key(Qt::Key_V, Qt::ControlModifier);
     QVERIFY(to.ViewState().floating.has_value());
     QVERIFY(to.marching);
-    mouse.Move(At(6, 6));  // it follows the pointer; nothing is written yet
+    mouse.Move(CellCentre(6, 6));  // it follows the pointer; nothing is written yet
     QCOMPARE(to.ViewState().floating->at, (editor::Cell{6, 6}));
     QCOMPARE(Row(to.Doc(), 8), QString(".........."));
-    mouse.Click(At(6, 6));
+    mouse.Click(CellCentre(6, 6));
     QVERIFY(!to.ViewState().floating);
     QCOMPARE(Row(to.Doc(), 8), QString("......131."));
     QCOMPARE(Sprites(to.Doc()), (QStringList{"0@3,3", "4@7,7", "5@6,7"}));
@@ -212,7 +208,7 @@ class EditorSelectTest : public QObject {
       ed.Key(Qt::Key_V, Qt::ControlModifier);
       QVERIFY2(Status(ed).contains("Nothing pasted: "), qPrintable(text));
       QVERIFY(!ed.ViewState().floating);
-      Mouse{ed.window.get(), ed.View()}.Click(At(5, 2));  // the tool paints: no piece was waiting
+      Mouse{ed.window.get(), ed.View()}.Click(CellCentre(5, 2));  // the tool paints: no piece was waiting
       QCOMPARE(UndoCaption(ed), QString("&Undo Paint"));
       QTest::keyClick(ed.window.get(), Qt::Key_Z, Qt::ControlModifier);
       QCOMPARE(QString::fromStdString(ed.Level()), before);
@@ -258,9 +254,9 @@ class EditorSelectTest : public QObject {
     const editor::Piece piece{3, 2, {3, 3, 3, 4, 4, 4}, {{1, 0, 0}, {4, 2, 0}, {5, 2, 1}}};
     QGuiApplication::clipboard()->setText(QString::fromStdString(editor::PieceText(piece).value()));
     Mouse mouse{ed.window.get(), ed.View()};
-    mouse.Move(At(10, 2));
+    mouse.Move(CellCentre(10, 2));
     ed.Key(Qt::Key_V, Qt::ControlModifier);
-    mouse.Click(At(10, 2));
+    mouse.Click(CellCentre(10, 2));
     QCOMPARE(Row(ed.Doc(), 2), QString("..........33"));
     QCOMPARE(Row(ed.Doc(), 3), QString("..........44"));
     QVERIFY(Sprites(ed.Doc()).contains("1@10,2"));
@@ -273,12 +269,12 @@ class EditorSelectTest : public QObject {
     SelectEditor ed;
     QVERIFY(ed.Show());
     ed.Key(Qt::Key_S);
-    ed.Drag(At(2, 3), At(4, 5));
+    ed.Drag(CellCentre(2, 3), CellCentre(4, 5));
     Mouse mouse{ed.window.get(), ed.View()};
-    mouse.Press(At(3, 4));
-    mouse.Move(At(3, 6));  // over the ground for a moment
-    mouse.Move(At(9, 3));
-    mouse.Release(At(9, 3));
+    mouse.Press(CellCentre(3, 4));
+    mouse.Move(CellCentre(3, 6));  // over the ground for a moment
+    mouse.Move(CellCentre(9, 3));
+    mouse.Release(CellCentre(9, 3));
     QCOMPARE(Row(ed.Doc(), 4), QString("........131."));
     QCOMPARE(Row(ed.Doc(), 5), QString("............"));
     QCOMPARE(Row(ed.Doc(), 7), QString("444444444444"));
@@ -301,7 +297,7 @@ class EditorSelectTest : public QObject {
     QCOMPARE(Row(ed.Doc(), 7), QString("333333333333"));
     QVERIFY(Status(ed).endsWith("| 12 cells"));
     ed.Key(Qt::Key_S);
-    ed.Drag(At(0, 5), At(3, 7));
+    ed.Drag(CellCentre(0, 5), CellCentre(3, 7));
     seen = AnswerReplace(1, editor::kEmptyCell, false);
     ed.Key(Qt::Key_H, Qt::ControlModifier);
     QVERIFY(seen->selectionOffered);
@@ -317,7 +313,7 @@ class EditorSelectTest : public QObject {
     SelectEditor ed;
     QVERIFY(ed.Show());
     ed.Key(Qt::Key_S);
-    ed.Drag(At(1, 4), At(4, 7));
+    ed.Drag(CellCentre(1, 4), CellCentre(4, 7));
     const std::string before = ed.Level();
     auto* box = ed.Find<QPlainTextEdit>("levelText");
     box->setFocus();
@@ -344,17 +340,17 @@ class EditorSelectTest : public QObject {
     SelectEditor ed;
     QVERIFY(ed.Show());
     ed.Key(Qt::Key_S);
-    ed.Drag(At(1, 3), At(4, 5));  // the marker is in it
+    ed.Drag(CellCentre(1, 3), CellCentre(4, 5));  // the marker is in it
     const std::string before = ed.Level();
     Mouse mouse{ed.window.get(), ed.View()};
     std::shared_ptr<SeenReplace> replacing;
     if (command == "Paste") {
       ed.Key(Qt::Key_C, Qt::ControlModifier);
-      mouse.Move(At(7, 4));
+      mouse.Move(CellCentre(7, 4));
       ed.Key(Qt::Key_V, Qt::ControlModifier);
-      mouse.Click(At(7, 4));
+      mouse.Click(CellCentre(7, 4));
     } else if (command == "Move") {
-      ed.Drag(At(2, 4), At(5, 2));
+      ed.Drag(CellCentre(2, 4), CellCentre(5, 2));
     } else if (command == "Flip") {
       ed.Key(Qt::Key_H);
     } else if (command == "Replace Tile") {

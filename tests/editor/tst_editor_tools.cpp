@@ -27,7 +27,6 @@ using namespace editor_test;
 
 namespace {
 
-QAction* Action(const TestEditor& ed, const char* name) { return ed.window->findChild<QAction*>(name); }
 QString Status(const TestEditor& ed) { return ed.Find<QLabel>("statusText")->text(); }
 QString Zoom(const TestEditor& ed) { return ed.Find<QLabel>("zoomText")->text(); }
 
@@ -147,7 +146,7 @@ class EditorToolsTest : public QObject {
       edit->setFocus();
       QTest::keyClicks(edit, "2fg");
       QCOMPARE(Marked(ed), QStringList{"eraseSpritesButton"});
-      QVERIFY(!Action(ed, "gridAction")->isChecked());
+      QVERIFY(!ed.Action("gridAction")->isChecked());
     }
     QCOMPARE(ed.Find<QPlainTextEdit>("levelText")->toPlainText(), QString("2fg"));
 
@@ -270,7 +269,7 @@ class EditorToolsTest : public QObject {
     QVERIFY(ed.Show());
     const QImage plain = ed.View()->Image();
     QTest::keyClick(ed.window.get(), Qt::Key_G);
-    QVERIFY(Action(ed, "gridAction")->isChecked());
+    QVERIFY(ed.Action("gridAction")->isChecked());
     QVERIFY(ed.View()->Image().pixel(30, 20) != plain.pixel(30, 20));  // the line along the top of cell 1, 1
     QCOMPARE(ed.View()->Image().pixel(30, 30), plain.pixel(30, 30));
     QTest::keyClick(ed.window.get(), Qt::Key_G);
@@ -356,16 +355,16 @@ class EditorToolsTest : public QObject {
     ed.Find<QScrollBar>("horizontalScroll")->setValue(19);
     auto refused = AnswerSizeDialog("2", "20");
     auto message = AnswerMessageBox();
-    Action(ed, "levelSizeAction")->trigger();
+    ed.Action("levelSizeAction")->trigger();
     QCOMPARE(refused->width, QString("60"));  // the open level's entries
     QCOMPARE(refused->height, QString("40"));
     QVERIFY(refused->stayedOpen);
     QCOMPARE(message->title, QString("Level is too small."));
     QCOMPARE(ed.Doc().mapMaxCol, 60);
-    QVERIFY(!Action(ed, "undoAction")->isEnabled());  // refused, then cancelled: no step
+    QVERIFY(!ed.Action("undoAction")->isEnabled());  // refused, then cancelled: no step
 
     auto smaller = AnswerSizeDialog("20", "20");
-    Action(ed, "levelSizeAction")->trigger();
+    ed.Action("levelSizeAction")->trigger();
     QVERIFY(!smaller->stayedOpen);
     const editor::Document& doc = ed.Doc();
     QCOMPARE(doc.mapMaxCol, 20);
@@ -420,8 +419,8 @@ class EditorToolsTest : public QObject {
     const QString other = ed.folder.filePath("other.lxt");
     WriteAll(other, LevelString(6, 9, [](editor::Document& d) { editor::CreateSprite(d, 3, 1, 1); }));
     editor::RecentFiles(ed.folder.filePath("settings.ini")).Add(other);
-    QAction* undo = Action(ed, "undoAction");
-    QAction* redo = Action(ed, "redoAction");
+    QAction* undo = ed.Action("undoAction");
+    QAction* redo = ed.Action("redoAction");
     QVERIFY(!undo->isEnabled());
     const QString before = State(ed);
 
@@ -447,7 +446,7 @@ class EditorToolsTest : public QObject {
       mouse.Release({125, 85}, Qt::LeftButton, Qt::ShiftModifier);
     } else if (tool == "level size") {
       answer = AnswerSizeDialog("20", "20");
-      Action(ed, "levelSizeAction")->trigger();
+      ed.Action("levelSizeAction")->trigger();
     } else if (tool == "recent") {
       QMenu* recent = ed.window->findChild<QMenu*>("recentMenu");
       emit recent->aboutToShow();
@@ -552,7 +551,7 @@ class EditorToolsTest : public QObject {
     QCOMPARE(ed.FileName(), path);
     QCOMPARE(ed.window->windowTitle(), QString("given.lxt[*] - Level Editor"));
     QVERIFY(!ed.window->isWindowModified());
-    QCOMPARE(Action(ed, "undoAction")->text(), QString("&Undo Open"));  // as any other opening
+    QCOMPARE(ed.Action("undoAction")->text(), QString("&Undo Open"));  // as any other opening
 
     auto message = AnswerMessageBox();
     TestEditor missing(LevelString(4, 4), {}, [&](editor::EditorEnvironment& env) {
@@ -582,7 +581,7 @@ class EditorToolsTest : public QObject {
     const QString game = ed.folder.filePath("brindlemark");
     WriteAll(game, "#!/bin/sh\n");
     QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Action(ed, "playAction")->trigger();
+    ed.Action("playAction")->trigger();
     QTest::mouseClick(ed.Find<QWidget>("tiles5"), Qt::LeftButton);
     Mouse{ed.window.get(), ed.View()}.Click({65, 25});  // still editing while the game runs
     QVERIFY(ed.Show());  // the message box took the focus
@@ -599,7 +598,7 @@ class EditorToolsTest : public QObject {
     WriteAll(named, LevelString(9, 5) + "\r\n");
     auto discard = AnswerClosing({"Close Without Saving"});
     QVERIFY(ed.window->OpenPath(named));
-    Action(ed, "playAction")->trigger();
+    ed.Action("playAction")->trigger();
     QCOMPARE(launches->size(), 3);
     QCOMPARE(QFileInfo(launches->last().arguments.last()).fileName(), QString("Castle Keep.lxt"));
     QCOMPARE(launches->last().level, LevelString(9, 5) + "\r\n");
@@ -610,7 +609,7 @@ class EditorToolsTest : public QObject {
     ed.Find<QPushButton>("importButton")->click();
     QVERIFY(sure->seen);
     auto refused = AnswerMessageBox(QMessageBox::Ok, "Play");
-    Action(ed, "playAction")->trigger();
+    ed.Action("playAction")->trigger();
     QVERIFY(refused->seen);
     QVERIFY2(refused->text.startsWith("This level cannot be played: ") && refused->text.contains("32767"),
              qPrintable(refused->text));

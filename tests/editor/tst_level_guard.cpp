@@ -48,15 +48,11 @@ std::shared_ptr<SeenAnswers> AnswerQuestion(const QString& caption, const QStrin
   return seen;
 }
 
-QAction* Item(const TestEditor& ed, const char* name) {
-  return ed.window->menuBar()->findChild<QMenu*>("fileMenu")->findChild<QAction*>(name);
-}
-
 void Replace(TestEditor& ed, Way way, const QString& other) {
   switch (way) {
     case Way::Open: {
       auto chooser = AnswerFileDialog(other);
-      Item(ed, "openAction")->trigger();
+      ed.FileItem("openAction")->trigger();
       QVERIFY(chooser->answered);
       break;
     }
@@ -80,7 +76,7 @@ void Replace(TestEditor& ed, Way way, const QString& other) {
     }
     case Way::New: {
       auto size = AnswerSizeDialog("7", "4");
-      Item(ed, "newAction")->trigger();
+      ed.FileItem("newAction")->trigger();
       QVERIFY(size->seen && !size->stayedOpen);
       break;
     }
@@ -235,7 +231,7 @@ class EditorGuardTest : public QObject {
       TestEditor b;
       QVERIFY(b.window->OpenPath(path));
       auto size = AnswerSizeDialog("10", "10");
-      b.window->findChild<QAction*>("levelSizeAction")->trigger();
+      b.Action("levelSizeAction")->trigger();
       QVERIFY(b.window->close());
     }
     const QByteArray theirs = ReadAll(path);
@@ -244,7 +240,7 @@ class EditorGuardTest : public QObject {
     auto changed = AnswerMessageBox(reply, "File Changed on Disk");
     auto closing = AnswerClosing({"Close Without Saving"});
     if (bySave)
-      Item(a, "saveAction")->trigger();
+      a.FileItem("saveAction")->trigger();
     else
       QVERIFY(a.window->close());
     QCOMPARE(changed->seen, editedHere);

@@ -173,7 +173,7 @@ class EditorRecoveryTest : public QObject {
 
     const QString path = ed.folder.filePath("kept.lxt");
     auto chooser = dialogs::AnswerFileDialog(path);
-    ed.window->findChild<QAction*>("saveAction")->trigger();
+    ed.Action("saveAction")->trigger();
     QCOMPARE(Recoveries(folder, {&ed}), QStringList());  // saved
 
     const std::string saved = ed.Level();
@@ -183,7 +183,7 @@ class EditorRecoveryTest : public QObject {
     QCOMPARE(kept().value().fileName, path.toStdString());
     QCOMPARE(kept().value().levelString, ed.Level());
     QVERIFY(kept().value().levelString != saved);
-    QAction* undo = ed.window->findChild<QAction*>("undoAction");
+    QAction* undo = ed.Action("undoAction");
     while (ed.window->isWindowModified() && undo->isEnabled()) undo->trigger();
     QCOMPARE(ed.Level(), saved);
     ed.tick();

@@ -25,11 +25,6 @@ namespace {
 const QByteArray kFirst = "005005Y8 ";
 const QByteArray kOther = "006005d8 ";
 
-QAction* Item(const TestEditor& ed, const char* name) {
-  return ed.window->menuBar()->findChild<QMenu*>("fileMenu")->findChild<QAction*>(name);
-}
-
-QAction* Action(const TestEditor& ed, const char* name) { return ed.window->findChild<QAction*>(name); }
 
 // The backups holding content (a level string and its line end).
 QStringList BackupsWith(const TestEditor& ed, const QByteArray& content) {
@@ -103,11 +98,11 @@ class EditorRevertTest : public QObject {
     ed.clock = 10;
 
     if (write == "save" || write == "save twice") {
-      Item(ed, "saveAction")->trigger();
+      ed.FileItem("saveAction")->trigger();
     } else if (write == "save as") {
       auto chooser = AnswerFileDialog(other);
       auto replace = AnswerMessageBox(QMessageBox::Yes, "Replace File?");
-      Item(ed, "saveAsAction")->trigger();
+      ed.FileItem("saveAsAction")->trigger();
       QVERIFY(replace->seen);
       QCOMPARE(ReadAll(other), edited + "\r\n");
       QCOMPARE(BackupsWith(ed, kOther).size(), 1);
@@ -119,7 +114,7 @@ class EditorRevertTest : public QObject {
       QVERIFY(ed.window->OpenPath(other));
     } else if (write == "new") {
       auto size = AnswerSizeDialog("4", "4");
-      Item(ed, "newAction")->trigger();
+      ed.FileItem("newAction")->trigger();
       QVERIFY(size->seen);
     }
     QCOMPARE(ReadAll(path), edited + "\r\n");
@@ -133,7 +128,7 @@ class EditorRevertTest : public QObject {
     for (const QPoint cell : {QPoint(50, 30), QPoint(70, 30)}) {
       Mouse{ed.window.get(), ed.View()}.Click(cell);
       ed.clock += 10;
-      Item(ed, "saveAction")->trigger();
+      ed.FileItem("saveAction")->trigger();
       levels << QByteArray::fromStdString(ed.Level());
       QCOMPARE(ReadAll(path), levels.last().toLatin1() + "\r\n");
     }
@@ -148,7 +143,7 @@ class EditorRevertTest : public QObject {
     QVERIFY(ed.Show());
     QVERIFY(ed.window->OpenPath(path));
     Edit(ed);
-    Item(ed, "saveAction")->trigger();
+    ed.FileItem("saveAction")->trigger();
     const std::string saved = ed.Level();
     QVERIFY(saved != kFirst.toStdString());
 
@@ -158,19 +153,19 @@ class EditorRevertTest : public QObject {
       if (ReadAll(backups[i].path) == kFirst + "\r\n") row = int(i);
     QVERIFY(row >= 0);
     auto revert = AnswerRevert(row);
-    Item(ed, "revertAction")->trigger();
+    ed.FileItem("revertAction")->trigger();
     QVERIFY(revert->seen);
     QCOMPARE(revert->listed, int(backups.size()));
     QVERIFY(revert->pictureText.isEmpty());  // a picture, not a reason
     QCOMPARE(ed.Level(), kFirst.toStdString());
     QCOMPARE(ed.FileName(), path);
     QVERIFY(ed.window->isWindowModified());  // the file still holds the saved level
-    QCOMPARE(Action(ed, "undoAction")->text(), QString("&Undo Revert"));
+    QCOMPARE(ed.Action("undoAction")->text(), QString("&Undo Revert"));
 
-    Action(ed, "undoAction")->trigger();
+    ed.Action("undoAction")->trigger();
     QCOMPARE(ed.Level(), saved);
     QVERIFY(!ed.window->isWindowModified());
-    Action(ed, "redoAction")->trigger();
+    ed.Action("redoAction")->trigger();
     QCOMPARE(ed.Level(), kFirst.toStdString());
   }
 
@@ -185,20 +180,20 @@ class EditorRevertTest : public QObject {
     WriteAll(ed.folder.filePath("Backup 2026-01-03 10;00;00.txt"), kOther + "\r\n");
     QVERIFY(ed.window->OpenPath(path));
     auto revert = AnswerRevert(0);
-    Item(ed, "revertAction")->trigger();
+    ed.FileItem("revertAction")->trigger();
     QVERIFY(revert->seen);
     QCOMPARE(revert->listed, 1);
     QVERIFY(!revert->revertEnabled);
     QVERIFY2(revert->pictureText.contains("not a level"), qPrintable(revert->pictureText));
     QCOMPARE(ed.Level(), kFirst.toStdString());
     QVERIFY(!ed.window->isWindowModified());
-    QVERIFY(!Action(ed, "undoAction")->text().contains("Revert"));
+    QVERIFY(!ed.Action("undoAction")->text().contains("Revert"));
   }
 
   void anUntitledLevelHasNoBackupsToRevertTo() {
     TestEditor ed(kFirst);
     auto message = AnswerMessageBox(QMessageBox::Ok, "Revert");
-    Item(ed, "revertAction")->trigger();
+    ed.FileItem("revertAction")->trigger();
     QVERIFY(message->seen);
     QVERIFY2(message->text.contains("no file"), qPrintable(message->text));
   }
@@ -237,7 +232,7 @@ class EditorRevertTest : public QObject {
       dialog->reject();
       return true;
     });
-    Item(ed, "saveAsAction")->trigger();
+    ed.FileItem("saveAsAction")->trigger();
     QVERIFY(chooser->seen);
     QCOMPARE(chooser->title, QDir(levels.path()).absolutePath());
     QCOMPARE(chooser->text, QString("castle.lxt"));

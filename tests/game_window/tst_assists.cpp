@@ -15,44 +15,14 @@
 #include "game/app/replay_menu.h"
 #include "level/level_string.h"
 #include "game_under_test.h"
+#include "played.h"
 #include "inside_dialog.h"
 
-using game::GameWindow;
-using game::GameWindowProbe;
+using game_test::Field;
+using game_test::kStep;
+using game_test::Played;
 
 namespace {
-
-// A floor across 30 columns: held right, the player walks out.
-QByteArray Field() {
-  std::vector<std::uint8_t> cells(30 * 5, level::kEmptyCell);
-  for (std::size_t col = 0; col < 30; ++col) cells[4 * 30 + col] = 3;
-  const std::vector<level::EditorSprite> sprites = {{true, game::kStartCol, game::kStartRow, game::kPlayer}};
-  const level::Result<std::string> text = level::MakeString({29, 4, cells, sprites});
-  return text.ok() ? QByteArray::fromStdString(text.value()) : QByteArray();
-}
-constexpr double kStep = 1.0 / 32;
-
-// A window on a level file whose frames run on the test's clock, kStep of
-// the clock's source a frame.
-struct Played {
-  explicit Played(const std::string& level) : window(game_test::Place().Make(level)), probe(*window) {
-    probe.menu().pauseWhenInactive->trigger();
-    probe.UseClockSource([this] { return seconds; });
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      probe.RunFrames(1);
-      seconds += kStep;
-    }
-  }
-  void UntilLevelChanges(int limit = 2000) {
-    const int level = probe.world().currentLevel;
-    for (int i = 0; i < limit && probe.world().currentLevel == level; ++i) Frames(1);
-  }
-  double seconds = 0;
-  std::unique_ptr<GameWindow> window;
-  GameWindowProbe probe;
-};
 
 void Choose(Played& game, int speed, int forgiveness, bool noHurt) {
   InsideDialog("assistsDialog", [=](QDialog* dialog) {

@@ -99,6 +99,16 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // lxt plays the replay file with the worlds the window played, frame by frame.
+// Holds Right, the clock `t` going on 0.04 s a frame, until `levels` are
+// finished or `limit` frames have run; Right stays held.
+void HoldRightUntilFinished(game::GameWindow& game, GameWindowProbe& probe, double& t, int levels, int limit) {
+  QTest::keyPress(&game, Qt::Key_Right);
+  for (int f = 0; f < limit && probe.world().levelsFinished < levels; ++f) {
+    probe.RunFrames(1);
+    t += 0.04;
+  }
+}
+
 void ExpectLxtPlays(const QString& replay, const std::vector<game::World>& seen) {
   const std::vector<QJsonObject> trace = LxtTrace(replay);
   QCOMPARE(trace.size(), seen.size());
@@ -355,11 +365,7 @@ class ReplayWindowTest : public QObject {
     GameWindowProbe probe(*game);
     double t = 10;
     probe.UseClockSource([&t] { return t; });
-    QTest::keyPress(game.get(), Qt::Key_Right);
-    for (int f = 0; f < 400 && probe.world().levelsFinished == 0; ++f) {
-      probe.RunFrames(1);
-      t += 0.04;
-    }
+    HoldRightUntilFinished(*game, probe, t, 1, 400);
     QCOMPARE(probe.world().levelsFinished, 1);
     probe.RunFrames(1);  // the finished attempt ends at this frame's reading
     const QString kept = QDir(game_test::Place().DataFolder()).filePath("best-level-0.lxr");
@@ -398,11 +404,7 @@ class ReplayWindowTest : public QObject {
     GameWindowProbe probe(*game);
     double t = 10;
     probe.UseClockSource([&t] { return t; });
-    QTest::keyPress(game.get(), Qt::Key_Right);
-    for (int f = 0; f < 400 && probe.world().levelsFinished == 0; ++f) {
-      probe.RunFrames(1);
-      t += 0.04;
-    }
+    HoldRightUntilFinished(*game, probe, t, 1, 400);
     QCOMPARE(probe.Note(), game::MakeLabel("Level 1"));
     const double arrived = t - 0.04;  // the finishing frame's reading
     probe.RunFrames(1);  // the finish is kept as this frame reads the clock
@@ -441,11 +443,7 @@ class ReplayWindowTest : public QObject {
     double t = 10;
     probe.UseClockSource([&t] { return t; });
     QFile::remove(settings);  // what the window wrote of its own settings
-    QTest::keyPress(game.get(), Qt::Key_Right);
-    for (int f = 0; f < 2000 && probe.world().levelsFinished < 2; ++f) {
-      probe.RunFrames(1);
-      t += 0.04;
-    }
+    HoldRightUntilFinished(*game, probe, t, 2, 2000);
     QCOMPARE(probe.world().levelsFinished, 2);
     probe.RunFrames(1);
     QTest::keyRelease(game.get(), Qt::Key_Right);
