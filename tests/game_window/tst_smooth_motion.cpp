@@ -12,26 +12,13 @@
 #include "appkit/settings_file.h"
 #include "game/app/game_settings.h"
 #include "game/view/frame_image.h"
-#include "level/level_string.h"
 #include "game_under_test.h"
+#include "played.h"
 
 using game::GameWindow;
 using game::GameWindowProbe;
 
 namespace {
-
-// A floor across 400 columns to walk along for a minute and more, under a
-// block every third column, so that the view shows the camera move.
-QByteArray Field() {
-  std::vector<std::uint8_t> cells(400 * 5, level::kEmptyCell);
-  for (std::size_t col = 0; col < 400; ++col) {
-    cells[4 * 400 + col] = 3;
-    if (col % 3 == 0) cells[col] = 1;
-  }
-  const std::vector<level::EditorSprite> sprites = {{true, game::kStartCol, game::kStartRow, game::kPlayer}};
-  const level::Result<std::string> text = level::MakeString({399, 4, cells, sprites});
-  return text.ok() ? QByteArray::fromStdString(text.value()) : QByteArray();
-}
 
 QImage FrameOf(const game::World& w, const game::Rules& r) {
   const auto frame = std::make_unique<game::Frame>();
@@ -76,7 +63,7 @@ class SmoothMotionTest : public QObject {
     level_ = folder_.filePath("field.lxt").toStdString();
     QFile file(QString::fromStdString(level_));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(Field() + "\r\n");
+    file.write(game_test::Field(true, 400, true) + "\r\n");  // a minute and more to walk
   }
   void init() { QFile::remove(game_test::Place().SettingsFile()); }
 
