@@ -7,6 +7,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <atomic>
+#include <ctime>
 #include <memory>
 #include <cstdlib>
 #include <new>
@@ -15,6 +16,7 @@
 #include "game/core/headless.h"
 #include "game/app/frame_view.h"
 #include "game/view/frame_image.h"
+#include "game/view/motion_blend.h"
 #include "game/view/render.h"
 
 namespace {
@@ -73,6 +75,43 @@ void BM_ShowFullScreen1080pPaused(benchmark::State& state) { Show(state, 1920, 1
 void BM_ShowWindowAt4x(benchmark::State& state) { Show(state, 1280, 800, 4, false); }
 void BM_ShowWindowAt1x(benchmark::State& state) { Show(state, 320, 200, 1, false); }
 
+// Smooth motion's picture at each refresh of a 60 Hz display, the window at
+// 4x: the blend of the last two frames of level 1 walked, the view drawn
+// from it, then shown. Its share of a core is that of sixty a second.
+void BM_SmoothPictureAt4x(benchmark::State& state) {
+  const game::Rules rules = game::MakeRules();
+  game::World g = game::NewWorld(rules, 1);
+  game::VirtualClock clock{1000, 0.035};
+  game::ScriptPlayer script;
+  script.Hold({.right = true});
+  game::MotionBlend blend;
+  for (int i = 0; i < 40; ++i) {
+    game::RunScriptedFrame(g, rules, clock, script);
+    blend.Settle(g);
+  }
+  const auto frame = std::make_unique<game::Frame>();
+  const QImage view = game::FrameImage(*frame);
+  QImage surface(1280, 800, QImage::Format_RGB32);
+  const long long bytesBefore = allocatedBytes;
+  const long long countBefore = allocations;
+  double fraction = 0;
+  const std::clock_t start = std::clock();  // processor time: the machine may be shared
+  for (auto _ : state) {
+    fraction = fraction >= 1 ? 0 : fraction + 0.5;
+    game::DrawFrame(*frame, g, rules, game::PreparedTexts(), blend.At(g, fraction));
+    QPainter p(&surface);
+    game::ShowView(p, {1280, 800}, view, 4, nullptr, 0);
+    p.end();
+    benchmark::DoNotOptimize(surface.constBits());
+  }
+  const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["%_of_a_core_at_60Hz"] = 100 * 60 * spent / n;
+  state.counters["allocations_per_picture"] = static_cast<double>(allocations - countBefore) / n;
+  state.counters["bytes_allocated_per_picture"] = static_cast<double>(allocatedBytes - bytesBefore) / n;
+}
+
+BENCHMARK(BM_SmoothPictureAt4x);
 BENCHMARK(BM_ShowFullScreen1080p);
 BENCHMARK(BM_ShowFullScreen1080pNewFrame);
 BENCHMARK(BM_ShowFullScreen1080pPaused);

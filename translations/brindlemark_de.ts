@@ -537,6 +537,18 @@ um zu beginnen!</translation>
         <translation>&amp;Zeit anzeigen</translation>
     </message>
     <message>
+        <source>&amp;Smooth Motion</source>
+        <translation>&amp;Flüssige Bewegung</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt Size</source>
+        <translation>&amp;Textgröße</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>

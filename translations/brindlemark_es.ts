@@ -537,6 +537,18 @@ para empezar.</translation>
         <translation>Mostrar el &amp;tiempo</translation>
     </message>
     <message>
+        <source>&amp;Smooth Motion</source>
+        <translation>Movimiento &amp;suave</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt Size</source>
+        <translation>Tamaño del te&amp;xto</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Pantalla completa</translation>
     </message>

@@ -537,6 +537,18 @@ commencer la partie&#xa0;!</translation>
         <translation>Afficher le &amp;chrono</translation>
     </message>
     <message>
+        <source>&amp;Smooth Motion</source>
+        <translation>Mouvement &amp;fluide</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt Size</source>
+        <translation>&amp;Taille du texte</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
         <source>&amp;Full Screen</source>
         <translation>&amp;Plein écran</translation>
     </message>

@@ -1,27 +1,20 @@
 #include "game/app/frame_view.h"
 
-#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
-#include "assets/fonts.h"
-#include "game/app/controls_settings.h"
 #include "game/view/render.h"
-#include "game/pictures/text_image.h"
 
 namespace game {
 
 namespace {
 
-struct Words {
-  Q_DECLARE_TR_FUNCTIONS(FrameView)
-};
-
 constexpr Extent kView{kViewWidth, kViewHeight};
-constexpr int kLabelPixels = 11;
-constexpr int kLabelMargin = 3;
 constexpr int kPausedRow = kViewHeight / 6;  // the top third: the player stays near the middle
 constexpr int kNoteRow = 12;  // above the pause label, the top third clear of the player
 constexpr int kHintRow = 172;  // under the message pane, where the lives row is empty after Game Over
@@ -34,6 +27,44 @@ Extent DeviceExtent(const QWidget& w) {
   return {static_cast<int>(std::lround(w.width() * dpr)), static_cast<int>(std::lround(w.height() * dpr))};
 }
 
+// `count` view pixels each written kZoom times: a count the compiler knows
+// unrolls into plain stores, four times as fast as a loop over any zoom.
+template <int kZoom>
+void WidenWhole(QRgb* out, const QRgb* in, int count) {
+  for (int c = 0; c < count; ++c, out += kZoom) std::fill_n(out, kZoom, in[c]);
+}
+
+void WidenWholeAny(QRgb* out, const QRgb* in, int count, int zoom) {
+  for (int c = 0; c < count; ++c, out += zoom) std::fill_n(out, zoom, in[c]);
+}
+
+using Widening = void (*)(QRgb*, const QRgb*, int);
+template <int... kLess>
+constexpr std::array<Widening, sizeof...(kLess)> Widenings(std::integer_sequence<int, kLess...>) {
+  return {&WidenWhole<kLess + 1>...};
+}
+constexpr auto kWidenings = Widenings(std::make_integer_sequence<int, 16>());  // zooms 1 to 16
+
+// `width` device pixels of a view row widened, each view pixel `zoom` times,
+// starting `first` device pixels from the row's left edge: the cut pixels at
+// either end one by one, the whole ones between at once.
+void WidenRow(QRgb* out, int width, const QRgb* in, int first, int zoom) {
+  int column = first / zoom;
+  int x = 0;
+  if (const int cut = first % zoom; cut != 0) {
+    for (; x < zoom - cut && x < width; ++x) out[x] = in[column];
+    ++column;
+  }
+  const int whole = (width - x) / zoom;
+  if (zoom <= static_cast<int>(kWidenings.size())) {
+    kWidenings[static_cast<std::size_t>(zoom - 1)](out + x, in + column, whole);
+  } else {
+    WidenWholeAny(out + x, in + column, whole, zoom);
+  }
+  column += whole;
+  for (x += whole * zoom; x < width; ++x) out[x] = in[column];
+}
+
 // Each view pixel becomes a zoom x zoom square of target, the view's top left
 // at `at`, touching only what lies in `clip`: one row is widened pixel by
 // pixel, the rows repeating it are copied whole.
@@ -41,25 +72,18 @@ void BlitZoomed(QImage& target, QPoint at, const QImage& view, int zoom, const Q
   const QRect dest = QRect(at, view.size() * zoom) & clip & target.rect();
   if (dest.isEmpty()) return;
   const std::size_t rowBytes = static_cast<std::size_t>(dest.width()) * sizeof(QRgb);
+  uchar* const bits = target.bits();  // once: each scanLine() call would ask to detach
+  const qsizetype stride = target.bytesPerLine();
   const QRgb* widened = nullptr;
   int widenedRow = -1;
   for (int y = dest.top(); y <= dest.bottom(); ++y) {
-    auto* out = reinterpret_cast<QRgb*>(target.scanLine(y)) + dest.left();
+    auto* out = reinterpret_cast<QRgb*>(bits + y * stride) + dest.left();
     const int row = (y - at.y()) / zoom;
     if (row == widenedRow) {
       std::memcpy(out, widened, rowBytes);
       continue;
     }
-    const auto* in = reinterpret_cast<const QRgb*>(view.constScanLine(row));
-    int column = (dest.left() - at.x()) / zoom;
-    int repeat = zoom - (dest.left() - at.x()) % zoom;
-    for (int x = 0; x < dest.width(); ++x) {
-      out[x] = in[column];
-      if (--repeat == 0) {
-        ++column;
-        repeat = zoom;
-      }
-    }
+    WidenRow(out, dest.width(), reinterpret_cast<const QRgb*>(view.constScanLine(row)), dest.left() - at.x(), zoom);
     widened = out;
     widenedRow = row;
   }
@@ -75,44 +99,19 @@ QImage* PlainTarget(QPainter& p) {
   return plain && p.deviceTransform().type() <= QTransform::TxTranslate ? image : nullptr;
 }
 
-// label, centred across the view placed at `at` (with `right`, against its
-// right edge), its middle at view row `row`.
-void DrawLabel(QPainter& p, const ViewPlacement& at, const QImage& label, int row, bool right = false) {
-  const int x = at.x + (right ? kViewWidth - label.width() : (kViewWidth - label.width()) / 2) * at.zoom;
-  const int y = at.y + (row - label.height() / 2) * at.zoom;
-  p.drawImage(QRect(x, y, label.width() * at.zoom, label.height() * at.zoom), label);
+// label at `place` in the view placed at `at`.
+void DrawLabel(QPainter& p, const ViewPlacement& at, const QImage& label, const QRect& place) {
+  p.drawImage(QRect(at.x + place.x() * at.zoom, at.y + place.y() * at.zoom, label.width() * at.zoom,
+                    label.height() * at.zoom),
+              label);
+}
+
+// The place of `label`, or none when it is null.
+QRect Placed(const QImage* label, int row, bool right, const QRect& clearOf) {
+  return label && !label->isNull() ? PlaceLabel(label->size(), row, right, clearOf) : QRect();
 }
 
 }  // namespace
-
-QImage MakeLabel(const QString& text) {
-  TextImage measure = MakeTextImage(1, 1, qRgb(0, 0, 0), fonts::Sans(kLabelPixels, true), qRgb(255, 255, 255));
-  TextImage label = MakeTextImage(TextWidth(measure, text) + 2 * kLabelMargin, TextHeight(measure) + 2 * kLabelMargin,
-                                  qRgb(0, 0, 0), measure.font, measure.textColour);
-  label.textPos = QPoint(kLabelMargin, kLabelMargin);
-  Print(label, text);
-  return label.image;
-}
-
-namespace {
-
-// What to press for an action: its first key, else its pad button; empty
-// when nothing is bound.
-QString FirstBinding(const Controls& c, int action) {
-  for (int slot = 0; slot < kSlots; ++slot)
-    if (const int value = c.cells[std::size_t(action)][std::size_t(slot)]; value != kUnbound)
-      return SlotText(slot, value);
-  return {};
-}
-
-}  // namespace
-
-ViewLabels MakeViewLabels(const Controls& controls) {
-  const QString pause = FirstBinding(controls, kPauseAction);
-  const QString newGame = FirstBinding(controls, kNewGameAction);
-  return {MakeLabel(pause.isEmpty() ? Words::tr("Paused") : Words::tr("Paused · %1 to go on").arg(pause)),
-          newGame.isEmpty() ? QImage() : MakeLabel(Words::tr("%1: new game").arg(newGame))};
-}
 
 void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QImage* label, int labelY) {
   const ViewPlacement at = PlaceView({view.width(), view.height()}, area, zoom);
@@ -136,11 +135,11 @@ void ShowView(QPainter& p, Extent area, const QImage& view, int zoom, const QIma
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(QRect(at.x, at.y, at.width, at.height), view);
   }
-  if (label) DrawLabel(p, at, *label, labelY);
+  if (label) DrawLabel(p, at, *label, PlaceLabel(label->size(), labelY, false));
 }
 
 FrameView::FrameView(QWidget* parent, const QImage& image, const World& g)
-    : QWidget(parent), image_(image), g_(g), labels_(MakeViewLabels(DefaultControls())) {
+    : QWidget(parent), image_(image), g_(g), controls_(DefaultControls()), labels_(MakeViewLabels(controls_)) {
   setObjectName(QStringLiteral("view"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -176,7 +175,8 @@ void FrameView::SetFilling(bool filling) {
 }
 
 void FrameView::SetControls(const Controls& controls) {
-  labels_ = MakeViewLabels(controls);
+  controls_ = controls;
+  labels_ = MakeViewLabels(controls, textSize_);
   update();
 }
 
@@ -186,19 +186,23 @@ void FrameView::SetPaused(bool paused) {
 }
 
 // An empty text takes the label away.
-void FrameView::ShowLabel(QImage& label, const QString& text) {
-  label = text.isEmpty() ? QImage() : MakeLabel(text);
+void FrameView::ShowLabel(Label& label, const QString& text) {
+  label = {text, text.isEmpty() ? QImage() : MakeLabel(text, textSize_)};
   update();
+}
+
+void FrameView::SetTextSize(int textSize) {
+  if (textSize == textSize_) return;
+  textSize_ = textSize;
+  labels_ = MakeViewLabels(controls_, textSize);
+  for (Label* label : {&note_, &victoryLine_, &timer_, &continueHint_, &finishLine_}) ShowLabel(*label, label->text);
 }
 
 void FrameView::SetNote(const QString& text) { ShowLabel(note_, text); }
 
 void FrameView::SetVictoryLine(const QString& text) { ShowLabel(victoryLine_, text); }
 
-void FrameView::SetTimer(const QString& text) {
-  timerText_ = text;
-  ShowLabel(timer_, text);
-}
+void FrameView::SetTimer(const QString& text) { ShowLabel(timer_, text); }
 
 void FrameView::SetFinishLine(const QString& text) { ShowLabel(finishLine_, text); }
 
@@ -235,24 +239,48 @@ void FrameView::ShowNewFrame() {
   update(QRectF(at.x / dpr, at.y / dpr, at.width / dpr, at.height / dpr).toAlignedRect());
 }
 
+const QImage* FrameView::MiddleLabel() const {
+  if (paused_) return &labels_.paused;
+  if (g_.gameOverShown && !labels_.newGameHint.isNull()) return &labels_.newGameHint;
+  return nullptr;
+}
+
+const QImage* FrameView::BottomLabel() const {
+  if (paused_) return nullptr;
+  if (!continueHint_.image.isNull() && g_.currentLevel == 0 && g_.pane == Pane::kWelcome) return &continueHint_.image;
+  if (!victoryLine_.image.isNull() && g_.congratulationsShown) return &victoryLine_.image;
+  return nullptr;
+}
+
+// From the top down, each label clear of those above it: the level's time,
+// the note, the finished level's time, then "Paused"; the new game hint
+// sits under the message pane, the bottom line under the welcome or victory.
+FrameView::LabelPlaces FrameView::PlaceLabels() const {
+  LabelPlaces places;
+  places.timer = Placed(&timer_.image, kTimerRow, true, {});
+  places.note = Placed(&note_.image, kNoteRow, false, places.timer);
+  places.finish = Placed(&finishLine_.image, kFinishRow, false, places.timer | places.note);
+  places.paused = Placed(MiddleLabel(), paused_ ? kPausedRow : kHintRow, false,
+                         paused_ ? places.timer | places.note | places.finish : QRect());
+  places.bottom = Placed(BottomLabel(), kHintRow, false, {});
+  return places;
+}
+
 void FrameView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const double dpr = devicePixelRatioF();
   p.scale(1 / dpr, 1 / dpr);  // device pixels: whole squares on any screen
-  const QImage* label = nullptr;
-  if (paused_) label = &labels_.paused;
-  else if (g_.gameOverShown && !labels_.newGameHint.isNull()) label = &labels_.newGameHint;
   const Extent area = DeviceExtent(*this);
-  ShowView(p, area, image_, filling_ ? 0 : zoom_, label, paused_ ? kPausedRow : kHintRow);
+  ShowView(p, area, image_, filling_ ? 0 : zoom_, nullptr, 0);
   const ViewPlacement at = PlaceView(kView, area, filling_ ? 0 : zoom_);
   DrawPicture(p, at, ghost_, ghostAt_, kGhostOpacity);
   DrawPicture(p, at, falling_, fallingAt_, 1);
-  if (!timer_.isNull()) DrawLabel(p, at, timer_, kTimerRow, true);
-  if (!continueHint_.isNull() && g_.currentLevel == 0 && g_.pane == Pane::kWelcome && !paused_)
-    DrawLabel(p, at, continueHint_, kHintRow);
-  if (!note_.isNull()) DrawLabel(p, at, note_, kNoteRow);
-  if (!finishLine_.isNull()) DrawLabel(p, at, finishLine_, kFinishRow);
-  if (!victoryLine_.isNull() && g_.congratulationsShown && !paused_) DrawLabel(p, at, victoryLine_, kHintRow);
+  const LabelPlaces places = PlaceLabels();
+  if (const QImage* middle = MiddleLabel()) DrawLabel(p, at, *middle, places.paused);
+  if (const QImage* bottom = BottomLabel()) DrawLabel(p, at, *bottom, places.bottom);
+  if (!timer_.image.isNull()) DrawLabel(p, at, timer_.image, places.timer);
+  if (!note_.image.isNull()) DrawLabel(p, at, note_.image, places.note);
+  if (!finishLine_.image.isNull()) DrawLabel(p, at, finishLine_.image, places.finish);
 }
 
 void FrameView::mouseMoveEvent(QMouseEvent* event) {

@@ -10,22 +10,12 @@
 
 #include "game/app/controls.h"
 #include "game/app/view_fit.h"
+#include "game/app/view_labels.h"
 #include "game/core/world.h"
 
 class QPainter;
 
 namespace game {
-
-// The labels shown over the view in the view's own pixels, naming the keys
-// the controls bind: "Paused · P to go on", "F2: new game" (null when New
-// Game has nothing bound).
-struct ViewLabels {
-  QImage paused;
-  QImage newGameHint;
-};
-ViewLabels MakeViewLabels(const Controls& controls);
-// A label of the view's own style: white bold text on black.
-QImage MakeLabel(const QString& text);
 
 // Shows `view` at `zoom` centred in `area` device pixels of the painter, which
 // paints in device pixels; black around it; then `label`, if any, centred at
@@ -43,8 +33,9 @@ class FrameView : public QWidget {
   // hidden after 2 s without movement.
   void SetFilling(bool filling);
   void SetPaused(bool paused);
-  // The labels follow the keys bound.
+  // The labels follow the keys bound, and the text size (percent).
   void SetControls(const Controls& controls);
+  void SetTextSize(int textSize);
   // A short note near the top of the view; an empty text takes it away.
   void SetNote(const QString& text);
   // The level's time at the top right; an empty text takes it away.
@@ -64,16 +55,26 @@ class FrameView : public QWidget {
   void ShowNewFrame();
 
   // What is shown over the view, as set; a null picture or empty text: none.
-  const QImage& note() const { return note_; }
-  const QImage& victoryLine() const { return victoryLine_; }
-  const QString& timerText() const { return timerText_; }
-  const QImage& continueHint() const { return continueHint_; }
-  const QImage& finishLine() const { return finishLine_; }
+  const QImage& note() const { return note_.image; }
+  const QImage& victoryLine() const { return victoryLine_.image; }
+  const QString& timerText() const { return timer_.text; }
+  const QImage& continueHint() const { return continueHint_.image; }
+  const QImage& finishLine() const { return finishLine_.image; }
   const QImage& falling() const { return falling_; }
   QPointF fallingAt() const { return fallingAt_; }
   const QImage& ghost() const { return ghost_; }
   QPointF ghostAt() const { return ghostAt_; }
   bool paused() const { return paused_; }
+
+  // Where the labels shown now go, in view pixels; empty for those not shown.
+  struct LabelPlaces {
+    QRect timer;
+    QRect note;
+    QRect finish;
+    QRect paused;  // "Paused", or the new game hint after Game Over
+    QRect bottom;  // the continue hint or the victory line
+  };
+  LabelPlaces PlaceLabels() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -81,16 +82,26 @@ class FrameView : public QWidget {
 
  private:
   static constexpr double kGhostOpacity = 0.4;
+  // A label's text and its picture at the text size; null: none.
+  struct Label {
+    QString text;
+    QImage image;
+  };
   const QImage& image_;
   const World& g_;
+  Controls controls_;
   ViewLabels labels_;
-  QImage note_;         // null: none
-  QImage victoryLine_;  // null: none
-  QImage timer_;        // null: none
-  QString timerText_;
-  QImage continueHint_;  // null: none
-  QImage finishLine_;    // null: none
-  void ShowLabel(QImage& label, const QString& text);
+  Label note_;
+  Label victoryLine_;
+  Label timer_;
+  Label continueHint_;
+  Label finishLine_;
+  int textSize_ = kTextSizes[0];
+  void ShowLabel(Label& label, const QString& text);
+  // The label over the view's middle or bottom, when one shows: "Paused", the
+  // new game hint, the continue hint, the victory line.
+  const QImage* MiddleLabel() const;
+  const QImage* BottomLabel() const;
   static void DrawPicture(QPainter& p, const ViewPlacement& at, const QImage& picture, QPointF where, double opacity);
 
   QImage falling_;

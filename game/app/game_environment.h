@@ -28,11 +28,13 @@ struct GameEnvironment {
   QString settingsFile;   // empty: the user's settings file
   QString dataFolder;     // where best runs are kept; empty: the user's data folder
   std::function<double()> clock;  // monotonic seconds; empty: since the window was made
-  // Makes the window's timers (the frame timer, then the death beat's);
+  // Makes the window's timers (the frame timer, the death beat's, then the
+  // one that shows the view at each refresh while motion is smooth);
   // empty: precise timers of the window's own.
   std::function<std::unique_ptr<GameTimer>(std::function<void()> fire)> timer;
   // The controllers as a frame polls them; empty: the game controllers.
   std::function<pad::PadPoll()> pads;
+  double refreshHz = 0;  // how often the display shows a new picture a second; 0: as the screen says
 };
 
 }  // namespace game

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "appkit/settings_file.h"
+#include "game/app/view_labels.h"
 #include "game/core/assists.h"
 
 namespace game {
@@ -14,6 +16,9 @@ struct GameSettings {
   bool fullScreen = false;
   bool pauseWhenInactive = true;
   bool showTimer = false;
+  // Not chosen: on where the display refreshes faster than the game runs.
+  std::optional<bool> smoothMotion;
+  int textSize = kTextSizes[0];  // percent, one of kTextSizes
   Assists assists;  // all off until chosen
 };
 

@@ -93,7 +93,8 @@ GameWindow::GameWindow(GameEnvironment environment, QWidget* parent)
       view(new FrameView(this, drawingImage, world_)),
       notes(*view),
       nextPauseMs(kStartDelayMs),
-      playback(rules_, world_, sources, env.dataFolder, env.launch.playTest) {
+      playback(rules_, world_, sources, env.dataFolder, env.launch.playTest),
+      refreshHz(env.refreshHz > 0 ? env.refreshHz : screen()->refreshRate()) {
   drawing.pixels.fill(pictures::kSkyColour);  // until the first frame
   SayMissingDevices(sound, pads.get());
   if (const PaneWords words = TranslatedPaneWords(); words != EnglishPaneWords()) {
@@ -117,7 +118,9 @@ GameWindow::GameWindow(GameEnvironment environment, QWidget* parent)
   playback.BeginRun();
   frameTimer = env.timer([this] { OnFrameTimer(); });
   beatTimer = env.timer([this] { DeathBeatTick(); });
+  presentTimer = env.timer([this] { PresentTick(); });
   frameTimer->Start(TimerPause());
+  PresentFromNow();
   // Over the window once it shows: a file opened from the desktop has no
   // standard error to read.
   if (!startFailure.failure.reason.empty())
@@ -166,6 +169,12 @@ void GameWindow::BuildMenus() {
   for (std::size_t i = 0; i < viewMenu.zooms.size(); ++i)
     connect(viewMenu.zooms[i], &QAction::triggered, this, [this, i] { SetZoom(static_cast<int>(i) + 1); });
   connect(viewMenu.fullScreen, &QAction::triggered, this, &GameWindow::SetFullScreen);
+  connect(viewMenu.smoothMotion, &QAction::triggered, this, &GameWindow::SetSmoothMotion);
+  for (std::size_t i = 0; i < kTextSizes.size(); ++i)
+    connect(viewMenu.textSizes[i], &QAction::triggered, this, [this, i] {
+      settings.textSize = kTextSizes[i];
+      SaveSettings();
+    });
   connect(menus_.help.controls, &QAction::triggered, this, [this] { ShowControls(this, controls); });
   connect(menus_.help.about, &QAction::triggered, this, [this] { ShowAbout(this); });
 
@@ -215,6 +224,7 @@ void GameWindow::OnFrameTimer() {
   // its reading at the first frame of the player's own.
   if (handOverAt > 0) clock.GoOnFrom(std::exchange(handOverAt, 0));
   nextPauseMs = RunOneFrame();
+  AfterFrameMotion();
   if (!closed && !IsPaused()) frameTimer->Start(TimerPause());
 }
 
@@ -228,8 +238,10 @@ int GameWindow::RunOneFrame() {
   const LevelPlayed before = PlayedNow(world_);
   const FrameStart start{world_.currentLevel, world_.levelsFinished};
   MoveFrame(world_, rules_, input);
-  DrawFrame(drawing, world_, rules_, *viewTexts);
-  const GhostPlace ghost = playback.FollowGhost(input.clock);
+  // Smooth motion draws the view at the display's refreshes instead.
+  const bool drawn = !SmoothShown();
+  if (drawn) DrawFrame(drawing, world_, rules_, *viewTexts);
+  ghost = playback.FollowGhost(input.clock);
   view->SetGhost(ghost.look, ghost.at);
   const int livesBefore = world_.lives;
   const bool newRun = std::any_of(commands.begin(), commands.end(), [this](const MenuCommand& c) {
@@ -244,7 +256,7 @@ int GameWindow::RunOneFrame() {
                    settings.showTimer);
   if (!watched) KeepProgress(start);  // a replay watched is no play of the player's
   if (result.events.Has(Event::kDeath)) StartDeathBeat();
-  view->ShowNewFrame();
+  if (drawn) view->ShowNewFrame();
   sound.Play(result.events);
   PadButtons(pad);
   return playback.Watching() ? WatchedPause() : result.pauseMs;
@@ -303,10 +315,12 @@ void GameWindow::SetPauseReason(PauseReason reason, bool on) {
   if (IsPaused() == was) return;
   if (IsPaused()) {
     frameTimer->Stop();
+    presentTimer->Stop();
     clock.Stop();
   } else {
     clock.Start();
     if (!closed) frameTimer->Start(TimerPause());
+    PresentFromNow();
   }
   // The death beat holds the game but is no pause to show or to hush.
   const bool shown = (pauseReasons & ~unsigned(kDeathBeat)) != 0;
@@ -339,7 +353,11 @@ void GameWindow::ShowSettings() {
   viewMenu.zoomOut->setEnabled(settings.zoom > 1);
   viewMenu.fullScreen->setChecked(settings.fullScreen);
   viewMenu.showTimer->setChecked(settings.showTimer);
+  viewMenu.smoothMotion->setChecked(settings.smoothMotion.value_or(refreshHz > kMostFramesPerSecond));
   menus_.game.pauseWhenInactive->setChecked(settings.pauseWhenInactive);
+  for (std::size_t i = 0; i < kTextSizes.size(); ++i)
+    viewMenu.textSizes[i]->setChecked(kTextSizes[i] == settings.textSize);
+  view->SetTextSize(settings.textSize);
   view->SetZoom(settings.zoom);
   view->SetFilling(settings.fullScreen);
   if (settings.fullScreen) {
@@ -400,6 +418,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
   closed = true;
   frameTimer->Stop();
   beatTimer->Stop();
+  presentTimer->Stop();
   for (QDialog* dialog : findChildren<QDialog*>())
     if (dialog->isVisible()) dialog->reject();
   event->accept();

@@ -29,6 +29,7 @@
 #include "game/gamepad/gamepad.h"
 #include "game/sound/sound.h"
 #include "game/pictures/pane_pictures.h"
+#include "game/view/motion_blend.h"
 #include "game/view/render.h"
 
 namespace game {
@@ -61,6 +62,7 @@ class GameWindow : public QMainWindow {
   void ContinueGame();
   void SetZoom(int zoom);
   void SetFullScreen(bool on);
+  void SetSmoothMotion(bool on);
 
   // What the window shows and plays, to read.
   const World& world() const { return world_; }
@@ -138,6 +140,14 @@ class GameWindow : public QMainWindow {
   void WatchMenu(QMenu* menu);
   void ShowSettings();
   void SaveSettings();
+  // Smooth motion: between two frames the view is drawn again at each
+  // refresh of the display, the camera and sprites part of the way from the
+  // previous frame's places to the latest.
+  bool SmoothShown() const;
+  void AfterFrameMotion();
+  void PresentTick();
+  void Present();
+  void PresentFromNow();
 
   GameEnvironment env;
   Rules rules_;
@@ -172,6 +182,13 @@ class GameWindow : public QMainWindow {
   BeatKeys beatKeys;      // which presses cut the beat
   unsigned pauseReasons = 0;
   Playback playback;
+  double refreshHz;                        // the display's pictures a second
+  MotionBlend motion;                      // the last two frames' places
+  std::unique_ptr<GameTimer> presentTimer;  // runs while motion is smooth and the game goes
+  double frameAt = 0;                      // the game's clock when the latest frame ran
+  double frameLength = 0;                  // its seconds until the next frame
+  double nextPresent = 0;                  // the clock's unstopped seconds of the next picture
+  GhostPlace ghost;                        // the best run's player, as the latest frame placed him
 };
 
 }  // namespace game

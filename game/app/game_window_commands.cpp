@@ -260,6 +260,7 @@ void GameWindow::StartWatching(Replay replay, const QString& path) {
   if (!game.ok()) return;
   rules_ = std::move(game.value().rules);
   world_ = std::move(game.value().world);
+  motion.Forget();
   NameAfterReplay(sources, rules_, path);
   commands.clear();
   playback.Watch(std::move(replay));

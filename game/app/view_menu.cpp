@@ -36,6 +36,15 @@ ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
   menu.showTimer = menu.menu->addAction(Words::tr("Show &Timer"));
   menu.showTimer->setCheckable(true);
   menu.showTimer->setShortcut(QKeySequence(Qt::Key_T));
+  menu.smoothMotion = menu.menu->addAction(Words::tr("&Smooth Motion"));
+  menu.smoothMotion->setCheckable(true);
+  QMenu* textSize = menu.menu->addMenu(Words::tr("Te&xt Size"));
+  auto* textSizes = new QActionGroup(textSize);
+  for (std::size_t i = 0; i < kTextSizes.size(); ++i) {
+    menu.textSizes[i] = textSize->addAction(Words::tr("%1 %").arg(kTextSizes[i]));
+    menu.textSizes[i]->setCheckable(true);
+    textSizes->addAction(menu.textSizes[i]);
+  }
   menu.fullScreen = menu.menu->addAction(Words::tr("&Full Screen"));
   menu.fullScreen->setCheckable(true);
   menu.fullScreen->setShortcuts(

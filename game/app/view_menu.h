@@ -2,7 +2,10 @@
 // and full screen.
 #pragma once
 
+#include <array>
 #include <vector>
+
+#include "game/app/view_labels.h"
 
 class QAction;
 class QActionGroup;
@@ -17,11 +20,14 @@ struct ViewMenu {
   QAction* zoomOut = nullptr;
   std::vector<QAction*> zooms;  // checkable, zooms[i] shows zoom i + 1
   QAction* showTimer = nullptr;   // checkable
+  QAction* smoothMotion = nullptr;  // checkable
+  std::array<QAction*, kTextSizes.size()> textSizes{};  // checkable, one for each of kTextSizes
   QAction* fullScreen = nullptr;  // checkable
 };
 
 // "&View" with "Zoom &In" (Ctrl++, Ctrl+=), "Zoom &Out" (Ctrl+-), "&1x" up to
-// `mostZoom`, "Show &Timer" (T) and "&Full Screen" (F11, Alt+Enter).
+// `mostZoom`, "Show &Timer" (T), "&Smooth Motion", "Te&xt Size" (100 %,
+// 150 %, 200 %) and "&Full Screen" (F11, Alt+Enter).
 ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom);
 
 }  // namespace game

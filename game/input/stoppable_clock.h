@@ -24,6 +24,7 @@ class StoppableClock {
   // From now on the clock runs at `rate` times its source's pace (1: its own;
   // 0.6 for a game at 60 %), going on from its reading.
   void SetRate(double rate);
+  double Rate() const { return rate_; }
   bool Stopped() const { return stopped_; }
 
  private:

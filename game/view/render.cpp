@@ -21,10 +21,10 @@ int Whole(double v) {
   return static_cast<int>(Round(std::clamp(v, -1.0e6, 1.0e6)));
 }
 
-void DrawTiles(Frame& frame, const World& g, const Rules& r) {
+void DrawTiles(Frame& frame, const World& g, const Rules& r, const Pose& pose) {
   if (g.mapCells.size() != std::size_t(g.mapMaxCol + 1) * std::size_t(g.mapMaxRow + 1)) return;  // no world yet
-  const double camX = g.cameraX;
-  const double camY = g.cameraY;
+  const double camX = pose.cameraX;
+  const double camY = pose.cameraY;
   const int offsetX = Whole(kCellPixels * (camX - Int(camX)));
   const int offsetY = Whole(kCellPixels * (camY - Int(camY)));
   const int firstCol = std::max(Whole(camX - 1), 0);
@@ -49,16 +49,17 @@ int SpritePicture(const SpriteDef& def, bool right, bool walking) {
 }
 
 // From the last slot down, so that the player in slot 0 is drawn over the rest.
-void DrawSprites(Frame& frame, const World& g, const Rules& r) {
+void DrawSprites(Frame& frame, const World& g, const Rules& r, const Pose& pose) {
   const double cycle = double(g.loop.now) / kWalkPeriod;
   const bool walkPhase = cycle - Int(cycle) < 0.5;
-  const double camX = g.cameraX;
-  const double camY = g.cameraY;
+  const double camX = pose.cameraX;
+  const double camY = pose.cameraY;
   for (int i = g.lastSprite; i >= 0; --i) {
     const Sprite& s = g.sprites[i];
-    if (!s.alive || double(s.x) < camX - 1 || double(s.x) > camX + kViewCols + 1) continue;
+    const SpritePlace at = pose.sprites.empty() ? SpritePlace{s.x, s.y} : pose.sprites[std::size_t(i)];
+    if (!s.alive || at.x < camX - 1 || at.x > camX + kViewCols + 1) continue;
     const int picture = SpritePicture(r.DefOf(s), s.facingRight == 1, walkPhase && s.vx != 0);
-    DrawKeyed(frame, Whole((double(s.x) - camX) * kCellPixels), Whole((double(s.y) - camY) * kCellPixels),
+    DrawKeyed(frame, Whole((at.x - camX) * kCellPixels), Whole((at.y - camY) * kCellPixels),
               prepared::kSprites[picture]);
   }
 }
@@ -76,9 +77,9 @@ void DrawPlaced(Frame& frame, int x, int y, const prepared::Placed& text) {
 
 // Level 0 shows the welcome, drifting with the camera at half its speed;
 // the others show the pane in the middle.
-void DrawPane(Frame& frame, const World& g, const ViewTexts& texts) {
+void DrawPane(Frame& frame, const World& g, const ViewTexts& texts, const Pose& pose) {
   if (g.currentLevel == 0) {
-    DrawPlaced(frame, Whole(100 - 10 * double(g.cameraX)), Whole(60 - 20 * double(g.cameraY)),
+    DrawPlaced(frame, Whole(100 - 10 * pose.cameraX), Whole(60 - 20 * pose.cameraY),
                texts.panes[std::size_t(Pane::kWelcome)]);
   } else {
     DrawPlaced(frame, (kViewWidth - prepared::kPaneWidth) / 2, (kViewHeight - prepared::kPaneHeight) / 2,
@@ -107,15 +108,19 @@ const ViewTexts& PreparedTexts() {
 }
 
 void DrawFrame(Frame& frame, const World& g, const Rules& r, const ViewTexts& texts) {
+  DrawFrame(frame, g, r, texts, Pose{g.cameraX, g.cameraY, {}});
+}
+
+void DrawFrame(Frame& frame, const World& g, const Rules& r, const ViewTexts& texts, const Pose& pose) {
   frame.pixels.fill(pictures::kSkyColour);
-  DrawTiles(frame, g, r);
-  DrawSprites(frame, g, r);
+  DrawTiles(frame, g, r, pose);
+  DrawSprites(frame, g, r, pose);
   if (g.infiniteLives) {
     DrawPlaced(frame, 0, 0, texts.infinite);
   } else {
     DrawLifeIcons(frame, g);
   }
-  DrawPane(frame, g, texts);
+  DrawPane(frame, g, texts, pose);
 }
 
 }  // namespace game

@@ -46,7 +46,8 @@ class TestSurroundings : public QObject {
  public:
   static constexpr const char* kName = "testSurroundings";
   std::function<double()> clock = [] { return 0.0; };  // the clock's seconds
-  std::vector<TestTimer*> timers;        // the frame timer, then the death beat's; the window owns them
+  // The frame timer, the death beat's, then the smooth motion's; the window owns them.
+  std::vector<TestTimer*> timers;
   std::vector<pad::PadPoll> padPolls;    // what the next polls find, first first; then nothing
 };
 
@@ -59,15 +60,17 @@ class TestPlace {
 
   // A window that starts with `levelPath` (a level file or folder, or none)
   // and `launch`; with `gameControllers` it polls the controllers through
-  // SDL as the program does.
+  // SDL as the program does. Its display refreshes `refreshHz` times a
+  // second: at first as fast as the game runs, so each picture is the frame.
   std::unique_ptr<GameWindow> Make(const std::string& levelPath = {}, const Launch& launch = {},
-                                   bool gameControllers = false) const {
+                                   bool gameControllers = false, double refreshHz = kMostFramesPerSecond) const {
     auto* around = new TestSurroundings;  // the window owns it once made
     GameEnvironment env;
     env.levelPath = levelPath;
     env.launch = launch;
     env.settingsFile = SettingsFile();
     env.dataFolder = DataFolder();
+    env.refreshHz = refreshHz;
     env.clock = [around] { return around->clock(); };
     env.timer = [around](std::function<void()> fire) {
       auto timer = std::make_unique<TestTimer>(std::move(fire));
@@ -109,6 +112,10 @@ class GameWindowProbe {
   int TimerInterval() const { return around_.timers.at(0)->interval(); }
   // A tick of the death beat's timer.
   void BeatTick() { around_.timers.at(1)->Fire(); }
+  // The smooth motion's timer: whether it runs, the wait it was armed with, a tick.
+  bool PictureDue() const { return around_.timers.at(2)->active(); }
+  int PictureWait() const { return around_.timers.at(2)->interval(); }
+  void PictureTick() { around_.timers.at(2)->Fire(); }
   // From now on the game's clock goes on as `seconds` goes, from where it is.
   void UseClockSource(std::function<double()> seconds) {
     const double base = around_.clock();

@@ -14,12 +14,16 @@
 namespace game_test {
 
 // A floor across 30 columns: held right, the player walks out in about 3 s
-// of frames. Without the floor, he falls out.
-inline QByteArray Field(bool floor = true) {
-  std::vector<std::uint8_t> cells(30 * 5, level::kEmptyCell);
-  for (std::size_t col = 0; col < 30 && floor; ++col) cells[4 * 30 + col] = 3;
+// of frames. Without the floor, he falls out. Longer, and with a block every
+// third column in the top row, it shows the camera move.
+inline QByteArray Field(bool floor = true, std::size_t columns = 30, bool blocks = false) {
+  std::vector<std::uint8_t> cells(columns * 5, level::kEmptyCell);
+  for (std::size_t col = 0; col < columns; ++col) {
+    if (floor) cells[4 * columns + col] = 3;
+    if (blocks && col % 3 == 0) cells[col] = 1;
+  }
   const std::vector<level::EditorSprite> sprites = {{true, game::kStartCol, game::kStartRow, game::kPlayer}};
-  const level::Result<std::string> text = level::MakeString({29, 4, cells, sprites});
+  const level::Result<std::string> text = level::MakeString({int(columns) - 1, 4, cells, sprites});
   return text.ok() ? QByteArray::fromStdString(text.value()) : QByteArray();
 }
 

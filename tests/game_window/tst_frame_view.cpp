@@ -35,6 +35,8 @@ class ShowViewTest : public QObject {
     QTest::newRow("window at 3x, 1.5 device pixels per logical one")
         << QSize(960, 600) << 1.5 << 3 << QRect(0, 0, 960, 600);
     QTest::newRow("full screen, twice the pixels") << QSize(1000, 700) << 2.0 << 0 << QRect(20, 50, 960, 600);
+    QTest::newRow("full screen at 17x, a zoom widened by the plain loop")
+        << QSize(5460, 3420) << 1.0 << 0 << QRect(10, 10, 5440, 3400);
   }
   void wholeSquaresCentredOnBlack() {
     QFETCH(QSize, area);

@@ -170,8 +170,8 @@ class GameWindowTest : public QObject {
     QVERIFY(!probe.menu().pause->isChecked());
     QVERIFY(probe.menu().pauseWhenInactive->isChecked());
     QCOMPARE(Texts(probe.viewMenu().menu->actions()),
-             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "Show &Timer", "&Full Screen", "",
-                          "Show &Best Run", "", "&Language"}));
+             (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "Show &Timer", "&Smooth Motion",
+                          "Te&xt Size", "&Full Screen", "", "Show &Best Run", "", "&Language"}));
     QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 
