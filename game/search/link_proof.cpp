@@ -4,6 +4,7 @@
 
 #include "game/core/game.h"
 #include "game/search/explore.h"
+#include "game/search/report.h"
 #include "level/play_link.h"
 
 namespace game {

@@ -8,9 +8,10 @@
 #include <string_view>
 
 #include "base/result.h"
-#include "game/search/report.h"
 
 namespace game {
+
+struct LevelReport;
 
 struct ProofCheck {
   bool holds = false;  // the script finishes the level keeping every life

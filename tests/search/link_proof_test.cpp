@@ -11,6 +11,7 @@
 
 #include "game/core/levels.h"
 #include "game/search/link_proof.h"
+#include "game/search/report.h"
 #include "level/play_link.h"
 #include "support/scenario.h"
 
