@@ -244,6 +244,18 @@
         <source>Select File to Load</source>
         <translation>Datei zum Laden wählen</translation>
     </message>
+    <message>
+        <source>Open Play Lin&amp;k...</source>
+        <translation>Spiel-Link ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>Open Play Link</source>
+        <translation>Spiel-Link öffnen</translation>
+    </message>
+    <message>
+        <source>A play link, or its part after #:</source>
+        <translation>Ein Spiel-Link oder sein Teil nach #:</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -416,6 +428,28 @@ um zu beginnen!</translation>
     <message>
         <source>Infinite</source>
         <translation>Unendlich</translation>
+    </message>
+</context>
+<context>
+    <name>PlayLink</name>
+    <message>
+        <source>This link&apos;s proof does not hold</source>
+        <translation>Der Beweis dieses Links gilt nicht</translation>
+    </message>
+    <message>
+        <source>Proved finishable · par %1 s</source>
+        <translation>Bewiesen schaffbar · Par %1 s</translation>
+    </message>
+    <message>
+        <source>Play link: Not proved</source>
+        <translation>Spiel-Link: nicht bewiesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tightest jump %n frame(s)</source>
+        <translation>
+            <numerusform>Knappster Sprung %n Frame</numerusform>
+            <numerusform>Knappster Sprung %n Frames</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -708,6 +742,14 @@ um zu beginnen!</translation>
     <message>
         <source>Replay: an arrow key takes over</source>
         <translation>Wiederholung: Pfeiltaste übernimmt</translation>
+    </message>
+    <message>
+        <source>The level of this play link cannot be played.</source>
+        <translation>Das Level dieses Spiel-Links kann nicht gespielt werden.</translation>
+    </message>
+    <message>
+        <source>Open Play Link</source>
+        <translation>Spiel-Link öffnen</translation>
     </message>
 </context>
 </TS>

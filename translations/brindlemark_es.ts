@@ -244,6 +244,18 @@
         <source>Select File to Load</source>
         <translation>Elegir el archivo que cargar</translation>
     </message>
+    <message>
+        <source>Open Play Lin&amp;k...</source>
+        <translation>A&amp;brir enlace de juego…</translation>
+    </message>
+    <message>
+        <source>Open Play Link</source>
+        <translation>Abrir enlace de juego</translation>
+    </message>
+    <message>
+        <source>A play link, or its part after #:</source>
+        <translation>Un enlace de juego, o su parte tras #:</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -416,6 +428,28 @@ para empezar.</translation>
     <message>
         <source>Infinite</source>
         <translation>Infinitas</translation>
+    </message>
+</context>
+<context>
+    <name>PlayLink</name>
+    <message>
+        <source>This link&apos;s proof does not hold</source>
+        <translation>La prueba de este enlace no se sostiene</translation>
+    </message>
+    <message>
+        <source>Proved finishable · par %1 s</source>
+        <translation>Demostrado superable · par %1 s</translation>
+    </message>
+    <message>
+        <source>Play link: Not proved</source>
+        <translation>Enlace de juego: no demostrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tightest jump %n frame(s)</source>
+        <translation>
+            <numerusform>Salto más justo: %n fotograma</numerusform>
+            <numerusform>Salto más justo: %n fotogramas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -708,6 +742,14 @@ para empezar.</translation>
     <message>
         <source>Replay: an arrow key takes over</source>
         <translation>Repetición: una flecha toma el control</translation>
+    </message>
+    <message>
+        <source>The level of this play link cannot be played.</source>
+        <translation>El nivel de este enlace de juego no se puede jugar.</translation>
+    </message>
+    <message>
+        <source>Open Play Link</source>
+        <translation>Abrir enlace de juego</translation>
     </message>
 </context>
 </TS>

@@ -244,6 +244,18 @@
         <source>Select File to Load</source>
         <translation>Choisir le fichier à charger</translation>
     </message>
+    <message>
+        <source>Open Play Lin&amp;k...</source>
+        <translation>Ouv&amp;rir un lien de jeu…</translation>
+    </message>
+    <message>
+        <source>Open Play Link</source>
+        <translation>Ouvrir un lien de jeu</translation>
+    </message>
+    <message>
+        <source>A play link, or its part after #:</source>
+        <translation>Un lien de jeu, ou sa partie après # :</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -416,6 +428,28 @@ commencer la partie&#xa0;!</translation>
     <message>
         <source>Infinite</source>
         <translation>Infini</translation>
+    </message>
+</context>
+<context>
+    <name>PlayLink</name>
+    <message>
+        <source>This link&apos;s proof does not hold</source>
+        <translation>La preuve de ce lien ne tient pas</translation>
+    </message>
+    <message>
+        <source>Proved finishable · par %1 s</source>
+        <translation>Prouvé faisable · par %1 s</translation>
+    </message>
+    <message>
+        <source>Play link: Not proved</source>
+        <translation>Lien de jeu : non prouvé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tightest jump %n frame(s)</source>
+        <translation>
+            <numerusform>Saut le plus serré : %n image</numerusform>
+            <numerusform>Saut le plus serré : %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -708,6 +742,14 @@ commencer la partie&#xa0;!</translation>
     <message>
         <source>Replay: an arrow key takes over</source>
         <translation>Replay&#xa0;: une flèche pour reprendre la main</translation>
+    </message>
+    <message>
+        <source>The level of this play link cannot be played.</source>
+        <translation>Le niveau de ce lien de jeu ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>Open Play Link</source>
+        <translation>Ouvrir un lien de jeu</translation>
     </message>
 </context>
 </TS>

@@ -395,6 +395,25 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
     </message>
 </context>
 <context>
+    <name>PlayLink</name>
+    <message>
+        <source>Check Level has not finished with this level.</source>
+        <translation>Die Levelprüfung ist mit diesem Level noch nicht fertig.</translation>
+    </message>
+    <message>
+        <source>The level changed since Check Level finished.</source>
+        <translation>Das Level wurde seit der Levelprüfung geändert.</translation>
+    </message>
+    <message>
+        <source>Check Level found no way to finish it keeping every life.</source>
+        <translation>Die Levelprüfung fand keinen Weg, es ohne Lebensverlust zu schaffen.</translation>
+    </message>
+    <message>
+        <source>Check Level stopped before it could tell whether it can be finished.</source>
+        <translation>Die Levelprüfung hat aufgehört, bevor sie sagen konnte, ob es schaffbar ist.</translation>
+    </message>
+</context>
+<context>
     <name>PlayTest</name>
     <message>
         <source>There is no level to play yet.</source>
@@ -858,10 +877,6 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
         <translation>Adresse der Brindlemark-Webseite (wird nur einmal gefragt):</translation>
     </message>
     <message>
-        <source>Play link copied</source>
-        <translation>Spiel-Link kopiert</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -924,6 +939,26 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
     <message>
         <source>Level not restored</source>
         <translation>Level nicht wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The link cannot be made: %1.</source>
+        <translation>Der Link kann nicht erstellt werden: %1.</translation>
+    </message>
+    <message>
+        <source>This level is not proved finishable. %1
+
+Copy a link without proof?</source>
+        <translation>Für dieses Level ist nicht bewiesen, dass es schaffbar ist. %1
+
+Einen Link ohne Beweis kopieren?</translation>
+    </message>
+    <message>
+        <source>Play link copied with its proof: par %1 s</source>
+        <translation>Spiel-Link mit Beweis kopiert: Richtzeit %1 s</translation>
+    </message>
+    <message>
+        <source>Play link copied without proof</source>
+        <translation>Spiel-Link ohne Beweis kopiert</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,25 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
     </message>
 </context>
 <context>
+    <name>PlayLink</name>
+    <message>
+        <source>Check Level has not finished with this level.</source>
+        <translation>La comprobación del nivel no ha terminado con este nivel.</translation>
+    </message>
+    <message>
+        <source>The level changed since Check Level finished.</source>
+        <translation>El nivel cambió desde que terminó la comprobación.</translation>
+    </message>
+    <message>
+        <source>Check Level found no way to finish it keeping every life.</source>
+        <translation>La comprobación no encontró forma de terminarlo sin perder ninguna vida.</translation>
+    </message>
+    <message>
+        <source>Check Level stopped before it could tell whether it can be finished.</source>
+        <translation>La comprobación se detuvo antes de saber si se puede terminar.</translation>
+    </message>
+</context>
+<context>
     <name>PlayTest</name>
     <message>
         <source>There is no level to play yet.</source>
@@ -858,10 +877,6 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
         <translation>Dirección de la página web de Brindlemark (se pregunta una sola vez):</translation>
     </message>
     <message>
-        <source>Play link copied</source>
-        <translation>Enlace de juego copiado</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
@@ -924,6 +939,26 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
     <message>
         <source>Level not restored</source>
         <translation>Nivel no restaurado</translation>
+    </message>
+    <message>
+        <source>The link cannot be made: %1.</source>
+        <translation>No se puede crear el enlace: %1.</translation>
+    </message>
+    <message>
+        <source>This level is not proved finishable. %1
+
+Copy a link without proof?</source>
+        <translation>No está demostrado que este nivel se pueda terminar. %1
+
+¿Copiar un enlace sin prueba?</translation>
+    </message>
+    <message>
+        <source>Play link copied with its proof: par %1 s</source>
+        <translation>Enlace de juego copiado con su prueba: tiempo de referencia %1 s</translation>
+    </message>
+    <message>
+        <source>Play link copied without proof</source>
+        <translation>Enlace de juego copiado sin prueba</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,25 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
     </message>
 </context>
 <context>
+    <name>PlayLink</name>
+    <message>
+        <source>Check Level has not finished with this level.</source>
+        <translation>La vérification du niveau n&apos;a pas fini avec ce niveau.</translation>
+    </message>
+    <message>
+        <source>The level changed since Check Level finished.</source>
+        <translation>Le niveau a changé depuis la fin de la vérification.</translation>
+    </message>
+    <message>
+        <source>Check Level found no way to finish it keeping every life.</source>
+        <translation>La vérification n&apos;a trouvé aucun moyen de le finir sans perdre de vie.</translation>
+    </message>
+    <message>
+        <source>Check Level stopped before it could tell whether it can be finished.</source>
+        <translation>La vérification s&apos;est arrêtée avant de savoir s&apos;il peut être fini.</translation>
+    </message>
+</context>
+<context>
     <name>PlayTest</name>
     <message>
         <source>There is no level to play yet.</source>
@@ -858,10 +877,6 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
         <translation>Adresse de la page web de Brindlemark (demandée une seule fois) :</translation>
     </message>
     <message>
-        <source>Play link copied</source>
-        <translation>Lien de jeu copié</translation>
-    </message>
-    <message>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
@@ -924,6 +939,26 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
     <message>
         <source>Level not restored</source>
         <translation>Niveau non restauré</translation>
+    </message>
+    <message>
+        <source>The link cannot be made: %1.</source>
+        <translation>Le lien ne peut pas être créé : %1.</translation>
+    </message>
+    <message>
+        <source>This level is not proved finishable. %1
+
+Copy a link without proof?</source>
+        <translation>Ce niveau n&apos;est pas prouvé faisable. %1
+
+Copier un lien sans preuve ?</translation>
+    </message>
+    <message>
+        <source>Play link copied with its proof: par %1 s</source>
+        <translation>Lien de jeu copié avec sa preuve : temps de référence %1 s</translation>
+    </message>
+    <message>
+        <source>Play link copied without proof</source>
+        <translation>Lien de jeu copié sans preuve</translation>
     </message>
 </context>
 <context>

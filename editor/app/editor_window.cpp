@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -183,7 +184,8 @@ void EditorWindow::WireTools() {
   connect(tools.copyPlayLink, &QAction::triggered, this, &EditorWindow::CopyPlayLink);
 }
 
-// The page's address is asked for once and kept in the settings.
+// The page's address is asked for once and kept in the settings. A level
+// the check has not proved gets a link without proof, when asked for.
 void EditorWindow::CopyPlayLink() {
   const level::Result<std::string> written = MakeString(doc);
   if (!written.ok()) return ShowFailure(tr("Copy Play Link"), NotWritable(written.reason()));
@@ -197,8 +199,18 @@ void EditorWindow::CopyPlayLink() {
     if (!given || page.isEmpty()) return;
     KeepPlayPage(settings, page);
   }
-  CopyToClipboard(PlayLink(page, written.value()));
-  gestures.Tell(tr("Play link copied"));
+  const LinkOffer offer = OfferPlayLink(page, written.value(), checkPanel->check());
+  if (!offer.link.ok())
+    return ShowFailure(tr("Copy Play Link"),
+                       tr("The link cannot be made: %1.").arg(QString::fromStdString(offer.link.reason())));
+  if (!offer.proved &&
+      QMessageBox::question(this, tr("Copy Play Link"),
+                            tr("This level is not proved finishable. %1\n\nCopy a link without proof?").arg(offer.notProved),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return;
+  CopyToClipboard(QString::fromStdString(offer.link.value()));
+  gestures.Tell(offer.proved ? tr("Play link copied with its proof: par %1 s").arg(offer.parSeconds, 0, 'f', 1)
+                             : tr("Play link copied without proof"));
 }
 
 void EditorWindow::Draw() {

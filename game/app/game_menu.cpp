@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +32,9 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   menu.loadLevelAction = menu.menu->addAction(Words::tr("L&oad Level..."));
   menu.loadLevelAction->setObjectName(QStringLiteral("loadLevelAction"));
   menu.loadLevelAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  menu.openPlayLink = menu.menu->addAction(Words::tr("Open Play Lin&k..."));
+  menu.openPlayLink->setObjectName(QStringLiteral("openPlayLinkAction"));
+  menu.openPlayLink->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   menu.playFolder = menu.menu->addAction(Words::tr("Play Level &Folder..."));
   menu.menu->addSeparator();
   menu.newGame = menu.menu->addAction(Words::tr("&New Game"));
@@ -81,6 +86,16 @@ std::optional<std::string> Encoded(const std::optional<QString>& path) {
 
 std::optional<std::string> AskLevelFolder(QWidget* owner) {
   return Encoded(dialogs::ChosenPath(QFileDialog::getExistingDirectory(owner, Words::tr("Play Level Folder"))));
+}
+
+std::optional<std::string> AskPlayLink(QWidget* owner) {
+  bool given = false;
+  const QString link = QInputDialog::getText(owner, Words::tr("Open Play Link"),
+                                             Words::tr("A play link, or its part after #:"), QLineEdit::Normal, {},
+                                             &given)
+                           .trimmed();
+  if (!given || link.isEmpty()) return std::nullopt;
+  return link.toStdString();
 }
 
 std::optional<std::string> AskLevelFile(QWidget* owner) {

@@ -17,6 +17,7 @@ struct GameMenu {
   QMenu* menu = nullptr;
   QAction* infiniteLivesAction = nullptr;
   QAction* loadLevelAction = nullptr;
+  QAction* openPlayLink = nullptr;
   QAction* newGame = nullptr;
   QAction* restartLevel = nullptr;
   QAction* continueGame = nullptr;
@@ -29,7 +30,8 @@ struct GameMenu {
   QAction* quit = nullptr;
 };
 
-// "&Game" with "Infinite Lives...", "L&oad Level..." (Ctrl+O), "Play Level
+// "&Game" with "Infinite Lives...", "L&oad Level..." (Ctrl+O), "Open Play
+// Lin&k..." (Ctrl+L), "Play Level
 // &Folder...", "&New Game" (F2), "Restart Level" (Ctrl+R), "&Continue" (C),
 // "&Levels...", "&Pause" (P), "Pause &When Inactive", "Con&trols..." and
 // "Assists..." (no letter: I and R typed in the open menu do nothing).
@@ -46,6 +48,8 @@ void MarkInfiniteLives(QAction* infiniteLivesAction);
 bool AskInfiniteLives(QWidget* owner);
 // The file chooser of Load Level; its answer, none when cancelled.
 std::optional<std::string> AskLevelFile(QWidget* owner);
+// The link Open Play Link is given; none when cancelled or left empty.
+std::optional<std::string> AskPlayLink(QWidget* owner);
 // The folder chooser of Play Level Folder; its answer, none when cancelled.
 std::optional<std::string> AskLevelFolder(QWidget* owner);
 

@@ -156,6 +156,7 @@ void GameWindow::BuildMenus() {
   connect(gameMenu.restartLevel, &QAction::triggered, this, &GameWindow::RestartLevel);
   connect(gameMenu.continueGame, &QAction::triggered, this, &GameWindow::ContinueGame);
   connect(gameMenu.levels, &QAction::triggered, this, &GameWindow::ChooseLevel);
+  connect(gameMenu.openPlayLink, &QAction::triggered, this, &GameWindow::OpenPlayLink);
   connect(gameMenu.playFolder, &QAction::triggered, this, &GameWindow::PlayFolder);
   connect(viewMenu.showTimer, &QAction::triggered, this, &GameWindow::ShowTimer);
   connect(gameMenu.pause, &QAction::triggered, this, &GameWindow::SetPaused);
@@ -215,6 +216,9 @@ void GameWindow::ShowStartFailure(const QString& title, const StartFailure& fail
       break;
     case StartFailure::kLaunch:
       appkit::ShowWarning(this, title, tr("The game cannot start where it was asked to."), reason);
+      break;
+    case StartFailure::kLink:
+      appkit::ShowWarning(this, title, tr("The level of this play link cannot be played."), reason, path);
       break;
   }
 }

@@ -120,6 +120,7 @@ class GameWindow : public QMainWindow {
   void EndDeathBeat();
   void Queue(MenuCommand command);
   void LoadLevel();
+  void OpenPlayLink();
   // Progress: the level reached and a finished level's time kept, its line shown.
   void KeepProgress(const FrameStart& start);
   void ChooseLevel();

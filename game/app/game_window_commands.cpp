@@ -15,6 +15,7 @@
 #include "game/app/controls_dialog.h"
 #include "game/app/controls_settings.h"
 #include "game/app/game_window.h"
+#include "game/app/link_level.h"
 #include "game/app/levels_dialog.h"
 #include "game/app/progress_settings.h"
 #include "game/app/progress_text.h"
@@ -153,6 +154,21 @@ void GameWindow::LoadLevel() {
   if (!custom) return;
   NameFile(sources, rules_, *custom, path);
   Queue(MenuCommand{MenuCommand::kLoadLevel, *custom});
+}
+
+// The link's level as Load Level plays a file; its verdict is the name the
+// level is shown with as it starts.
+void GameWindow::OpenPlayLink() {
+  std::string link;
+  {
+    const DialogOpen held(*this);
+    const std::optional<std::string> answer = AskPlayLink(this);
+    if (!answer || closed) return;
+    link = *answer;
+  }
+  const level::Result<OpenedLink> added = AddPlayLink(rules_, sources, link);
+  if (!added.ok()) return ShowStartFailure(tr("Open Play Link"), {StartFailure::kLink, added.failure(), link});
+  Queue(MenuCommand{MenuCommand::kLoadLevel, added.value().custom});
 }
 
 // The folder's levels from the first, as the command line plays them; files

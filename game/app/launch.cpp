@@ -9,6 +9,7 @@
 
 #include "game/core/chosen_start.h"
 #include "game/core/headless.h"
+#include "game/app/link_level.h"
 #include "game/files/level_files.h"
 #include "game/search/search.h"
 
@@ -76,10 +77,19 @@ void Say(const StartFailure& failure) {
   if (!failure.failure.reason.empty()) std::fprintf(stderr, "brindlemark: %s\n", failure.failure.reason.c_str());
 }
 
-// The level file or folder named on the command line; on a failure the game
-// starts at level 0.
+// The level file, folder or play link named on the command line; on a
+// failure the game starts at level 0.
 World StartWorld(Rules& rules, LevelSources& sources, const std::string& levelPath, StartFailure& failure) {
   if (levelPath.empty()) return NewWorld(rules, 0);
+  if (IsPlayLinkArgument(levelPath)) {
+    const level::Result<OpenedLink> link = AddPlayLink(rules, sources, levelPath);
+    if (!link.ok()) {
+      failure = {StartFailure::kLink, link.failure(), levelPath};
+      Say(failure);
+      return NewWorld(rules, 0);
+    }
+    return NewWorld(rules, 0, link.value().custom);
+  }
   std::error_code error;
   if (std::filesystem::is_directory(levelPath, error)) {
     const AddedFolder added = AddFolder(rules, sources, levelPath);

@@ -1,7 +1,7 @@
 // The game's start-up: its command line (a level file or folder, and for
 // play-testing from the editor a start cell and keys to play before the
 // player takes over) and the world it starts with.
-//   brindlemark [--play-test] [--start COL,ROW] [--keys SCRIPT] [LEVEL FILE]
+//   brindlemark [--play-test] [--start COL,ROW] [--keys SCRIPT] [LEVEL FILE | PLAY LINK]
 // The options come first; every argument after them, one that starts with
 // "-" too, is part of the level path.
 #pragma once
@@ -45,9 +45,9 @@ level::Result<LaunchedWorld> LaunchWorld(Rules& rules, int custom, const Launch&
 // start: the level file, some of a folder's files, the folder, or the
 // launch's start and keys. An empty reason: nothing was refused.
 struct StartFailure {
-  enum Kind { kLevelFile, kFolderFiles, kFolder, kLaunch } kind = kLevelFile;
+  enum Kind { kLevelFile, kFolderFiles, kFolder, kLaunch, kLink } kind = kLevelFile;
   level::Failure failure;
-  std::string path;  // the level file or folder, named in the box that says it
+  std::string path;  // the level file, folder or link, named in the box that says it
 };
 
 // A level folder given to the game, on the command line or from the menu:

@@ -19,7 +19,7 @@ std::string Absolute(const std::string& path) {
 }
 
 LevelSources::File FileOf(const std::string& path) {
-  return {Absolute(path), QFileInfo(QFile::decodeName(path.c_str())).fileName()};
+  return {Absolute(path), QFileInfo(QFile::decodeName(path.c_str())).fileName(), {}};
 }
 
 }  // namespace
@@ -33,6 +33,10 @@ const std::string& SourceKey(const LevelSources& sources, LevelSource source) {
 
 const QString& ShownName(const LevelSources& sources, int custom) {
   return sources.files.at(static_cast<std::size_t>(custom)).shown;
+}
+
+const QString& NoteAfterName(const LevelSources& sources, int custom) {
+  return sources.files.at(static_cast<std::size_t>(custom)).then;
 }
 
 void NameFile(LevelSources& sources, const Rules& rules, int custom, const std::string& path) {
@@ -52,7 +56,7 @@ void NameFolder(LevelSources& sources, const Rules& rules, const FolderLevels& a
 void NameAfterReplay(LevelSources& sources, const Rules& rules, const QString& path) {
   const QFileInfo file(path);
   const std::string key = file.absoluteFilePath().toStdString();
-  sources.files.assign(rules.customLevels.size(), {key, file.fileName()});
+  sources.files.assign(rules.customLevels.size(), {key, file.fileName(), {}});
   sources.folders.assign(rules.folders.size(), key);
 }
 

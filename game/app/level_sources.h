@@ -17,6 +17,7 @@ struct LevelSources {
   struct File {
     std::string key;  // the absolute path
     QString shown;    // the file's name
+    QString then;     // a note after the name, when there is one
   };
   std::vector<File> files;            // by index into Rules::customLevels
   std::vector<std::string> folders;   // by index into Rules::folders
@@ -27,6 +28,8 @@ struct LevelSources {
 const std::string& SourceKey(const LevelSources& sources, LevelSource source);
 // A custom level is named by its file.
 const QString& ShownName(const LevelSources& sources, int custom);
+// What is said after the name of a custom level: empty for a file.
+const QString& NoteAfterName(const LevelSources& sources, int custom);
 // Custom level `custom` was read from `path`.
 void NameFile(LevelSources& sources, const Rules& rules, int custom, const std::string& path);
 // The levels a folder gave were read from its files.

@@ -46,7 +46,10 @@ void ViewNotes::AfterFrame(const FrameTold& told, const World& w, const Rules& r
   if (w.currentLevel != shownLevel_ || w.customLevel != shownCustom_) {
     shownLevel_ = w.currentLevel;
     shownCustom_ = w.customLevel;
-    if (shownLevel_ > 0 && shownLevel_ < VictoryPassage(w, r)) Note(LevelName(w, sources), told.now, kLevelNameSeconds);
+    if (shownLevel_ > 0 && shownLevel_ < VictoryPassage(w, r)) {
+      Note(LevelName(w, sources), told.now, kLevelNameSeconds);
+      if (w.customLevel != kNoCustomLevel) NoteNext(NoteAfterName(sources, w.customLevel));
+    }
   }
   // The label is made again only when the shown tenth changes.
   const bool timed = showTimer && w.currentLevel < VictoryPassage(w, r);

@@ -160,7 +160,7 @@ class GameWindowTest : public QObject {
     QVERIFY(!(game->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     QCOMPARE(Texts(game->menuBar()->actions()), (QStringList{"&Game", "&View", "&Help"}));
     const QList<QAction*> items = probe.menu().menu->actions();
-    QCOMPARE(Texts(items), (QStringList{"Infinite Lives...", "L&oad Level...", "Play Level &Folder...", "",
+    QCOMPARE(Texts(items), (QStringList{"Infinite Lives...", "L&oad Level...", "Open Play Lin&k...", "Play Level &Folder...", "",
                                         "&New Game", "Restart Level", "&Continue", "&Levels...", "", "&Pause",
                                         "Pause &When Inactive", "Con&trols...", "Assists...", "&Sound", "&Volume", "",
                                         "S&ave Replay...", "Save W&hole Run...", "Watch R&eplay...",

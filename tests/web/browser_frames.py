@@ -51,7 +51,22 @@ CASES = [
     ("a level in a long address", step_padded, True, "R*100,RU*20", 120, [119], None),
     ("a long address refused", cut_short, False, "R*40", 40, [39],
      "The level in the address cannot be played: no space follows the tiles"),
+    ("a link with a proof", lambda tests: open(os.path.join(tests, "search/step.lvl")).read().rstrip("\r\n"),
+     True, "R*100,RU*20", 120, [0, 119], None),
 ]
+
+# Cases whose address is the level written as a play link with a proof.
+LINKED = {"a link with a proof": "R*100,RU*20.00000000"}
+
+
+def link_fragment(level_text, proof):
+    """The level as a play link writes it: `_` for a space, and `_ ~ %` and
+    bytes outside printable ASCII as %XX; then `~` and the proof."""
+    out = ""
+    for byte in level_text.encode("latin-1"):
+        ch = chr(byte)
+        out += "_" if ch == " " else "%%%02X" % byte if ch in "_~%" or byte < 0x20 or byte > 0x7E else ch
+    return out + "~" + proof
 
 # A safety net against a page that never answers, not a measure of speed.
 ANSWER_LIMIT_S = 120
@@ -136,12 +151,14 @@ def handler(site):
     return Handler
 
 
-def page_frames(site, level_text, keys, frames, captures, scratch):
+def page_frames(site, level_text, keys, frames, captures, scratch, proof=None):
     server = Server(("127.0.0.1", 0), handler(site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     query = urllib.parse.urlencode({"test": keys, "frames": frames, "capture": ",".join(map(str, captures))})
     server.address = "index.html?" + query
-    if level_text is not None:
+    if level_text is not None and proof is not None:
+        server.address += "#" + link_fragment(level_text, proof)
+    elif level_text is not None:
         server.address += "#" + urllib.parse.quote(level_text, safe="")
     browser = subprocess.Popen(
         ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
@@ -176,7 +193,7 @@ def main():
         scratch = tempfile.mkdtemp(prefix="browser-frames-")
         try:
             level_text = level(tests) if level else None
-            got, message, ready_ms = page_frames(site, level_text, keys, frames, captures, scratch)
+            got, message, ready_ms = page_frames(site, level_text, keys, frames, captures, scratch, LINKED.get(name))
             if (words or "") not in message or (message and not words):
                 print("FAIL %s: the page said %r" % (name, message[:200]))
                 failed = True

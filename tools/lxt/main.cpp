@@ -49,6 +49,9 @@ constexpr Command kCommands[] = {
     {"report", lxt::Report, Never,
      "report (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
      " [--horizon FRAMES] [--assist LIST]"},
+    {"link", lxt::Link, Never,
+     "link (--builtin N | --level FILE) [--page URL] [--budget SECONDS] [--states N] [--memory MB]"
+     " [--horizon FRAMES]"},
 };
 
 void PrintUsage(std::FILE* out) {
