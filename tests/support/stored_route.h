@@ -8,7 +8,12 @@
 #include <string>
 
 inline std::string StoredRoute(int n) {
-  std::ifstream file(std::string(LEVELS_FIXTURES) + "/level" + std::to_string(n) + ".keys");
+  // Appended, not added up: GCC 12 takes a sum of temporaries for a copy out of bounds.
+  std::string path = LEVELS_FIXTURES;
+  path += "/level";
+  path += std::to_string(n);
+  path += ".keys";
+  std::ifstream file(path);
   std::stringstream text;
   text << file.rdbuf();
   std::string script = text.str();
