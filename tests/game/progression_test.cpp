@@ -1,12 +1,12 @@
 // Deaths, lives, Game Over, the exit walk and the order of levels.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include "game/core/levels.h"
 #include "support/scenario.h"
+#include "support/temp_folder.h"
 
 namespace game::testing {
 namespace {
@@ -212,11 +212,13 @@ TEST(Progression, AtTheRightEndOfTheVictoryLevelNothingMoreIsLoadedOrCounted) {
 
 class MenuLoad : public ::testing::Test {
  protected:
+  // A folder of each test's own: tests run side by side, and one's tear-down
+  // must not take another's level away.
   void SetUp() override {
-    path_ = ::testing::TempDir() + "brindlemark-menu-load.lxt";
+    path_ = folder_.File("menu-load.lxt");
     std::ofstream(path_, std::ios::binary) << BuiltinLevel(0) << "\r\n";
   }
-  void TearDown() override { std::remove(path_.c_str()); }
+  testsupport::TempFolder folder_;
   std::string path_;
 };
 
