@@ -1,7 +1,5 @@
 #include "game/search/link_proof.h"
 
-#include <algorithm>
-
 #include "game/core/game.h"
 #include "game/search/explore.h"
 #include "game/search/report.h"
@@ -24,14 +22,9 @@ ProofCheck CheckProof(std::string_view levelText, std::string_view script) {
   check.parSeconds = static_cast<double>(check.frames) * start.step;
   check.holds = route.finished && !route.lifeLost;
   if (!check.holds) return check;
-  search::Stop stop{SearchLimits{}};
-  std::int64_t states = 0;
-  const std::vector<JumpWindow> jumps = search::JumpWindows(start, route, stop, states);
-  check.hasJumps = !jumps.empty();
-  if (check.hasJumps)
-    check.tightestJump = std::min_element(jumps.begin(), jumps.end(), [](const JumpWindow& a, const JumpWindow& b) {
-                           return a.window() < b.window();
-                         })->window();
+  const search::Stop stop{SearchLimits{}};
+  check.tightestJump = search::TightestJump(start, route, stop);
+  check.hasJumps = check.tightestJump > 0;
   return check;
 }
 

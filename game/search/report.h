@@ -129,6 +129,9 @@ std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& r
 // their order.
 std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route,
                                     const std::vector<std::int64_t>& presses, Stop& stop, std::int64_t& states);
+// The narrowest of JumpWindows' windows, measured only as far as it takes;
+// 0 when the route has no takeoff or `stop` halted it.
+int TightestJump(const SearchStart& start, const RoutePlay& route, const Stop& stop);
 
 }  // namespace search
 }  // namespace game
