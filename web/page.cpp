@@ -45,6 +45,7 @@ const char* Say(const level::Result<int>& added) {
 }  // namespace
 
 Page& ThePage() { return thePage; }
+std::string& HandedText() { return handed; }
 
 game::FrameResult RunOne(float reading, game::Keys keys) {
   const game::FrameInput input{reading, keys, thePage.menu};

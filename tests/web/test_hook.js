@@ -1,8 +1,9 @@
 'use strict';
 // The browser test's hook, loaded by the test page only: before the game
 // starts, the key script of the address's query (?test=…&frames=…&capture=…)
-// is handed to the game; the captured frames, the message shown and the time
-// to the start are posted to the test's server at /test-result.
+// is handed to the game; the captured frames, the message and the proof's
+// verdict shown, the time the proof took to check and the time to the start
+// are posted to the test's server at /test-result.
 (function () {
   const query = new URLSearchParams(location.search);
   const results = [];
@@ -18,7 +19,8 @@
   // Posted once the page has said what it says at the start.
   Brindlemark.testDone = function () {
     queueMicrotask(() => {
-      const text = results.concat(['message ' + message.textContent, 'interactive-ms ' + interactiveMs.toFixed(1), 'done']);
+      const text = results.concat(['message ' + message.textContent, 'verdict ' + verdictLine.textContent,
+        'verify-ms ' + Brindlemark.verifyMs.toFixed(1), 'interactive-ms ' + interactiveMs.toFixed(1), 'done']);
       fetch('/test-result', { method: 'POST', body: text.join('\n') });
     });
   };
