@@ -3,6 +3,7 @@
 // clock, nothing drawn. The page asks for the verdict before play starts.
 #include <emscripten/emscripten.h>
 
+#include <memory>
 #include <string>
 
 #include "game/search/link_proof.h"
@@ -15,7 +16,7 @@ namespace {
 enum Verdict { kNotProved = 0, kProved = 1, kDoesNotHold = 2 };
 
 level::ReadLink link;        // the address's last link, its level handed on
-game::ProofCheck check;      // what its proof gave
+std::unique_ptr<game::ProofInSteps> proof;  // its proof's check, when it has one intact
 std::string refusal;         // the reason the address was not read
 
 // Refused past a level file's size, as a level string is.
@@ -41,17 +42,23 @@ EMSCRIPTEN_KEEPALIVE const char* web_read_link() {
 
 // The verdict on the last link's proof: 0 not proved, 1 proved, 2 it does
 // not hold (changed on the way, or its script does not finish the level
-// keeping every life).
+// keeping every life). The route's jumps are measured after, a step at a time.
 EMSCRIPTEN_KEEPALIVE int web_check_proof() {
-  check = {};
+  proof.reset();
   if (link.proof == level::LinkProof::kNone) return kNotProved;
   if (link.proof == level::LinkProof::kDamaged) return kDoesNotHold;
-  check = game::CheckProof(link.level, link.script);
-  return check.holds ? kProved : kDoesNotHold;
+  proof = std::make_unique<game::ProofInSteps>(link.level, link.script);
+  return proof->check().holds ? kProved : kDoesNotHold;
 }
 
-EMSCRIPTEN_KEEPALIVE double web_proof_par() { return check.parSeconds; }
-// The narrowest takeoff window of the proof's route in frames; 0 when it has no jump.
-EMSCRIPTEN_KEEPALIVE int web_proof_tightest_jump() { return check.hasJumps ? check.tightestJump : 0; }
+EMSCRIPTEN_KEEPALIVE double web_proof_par() { return proof ? proof->check().parSeconds : 0; }
+
+// Measures the next takeoff of a proved route: -1 while more are left, then
+// the narrowest window in frames, 0 for a route without a jump.
+EMSCRIPTEN_KEEPALIVE int web_measure_proof() {
+  if (!proof) return 0;
+  proof->MeasureNext();
+  return proof->Done() ? proof->check().tightestJump : -1;
+}
 
 }  // extern "C"

@@ -238,24 +238,43 @@ std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& r
 // grown as wide as the narrowest so far cannot be narrower: its measuring
 // stops there. The narrowest is the same as JumpWindows', at a fraction of
 // the shifts when the route has a tight jump.
-int TightestJump(const SearchStart& start, const RoutePlay& route, const Stop& stop) {
-  StartedGame trial(start);
-  StartedGame walker(start);  // along the route, to each takeoff's earliest shift
+struct TightestJumpMeasure::Work {
+  explicit Work(const SearchStart& start) : trial(start), walker(start) {}
+  StartedGame trial;
+  StartedGame walker;  // along the route, to each takeoff's earliest shift
   ShiftStarts starts;
   Snapshot from;
   std::int64_t walked = 0;
-  int tightest = 0;
-  for (const std::int64_t press : route.takeoffs) {
-    for (const std::int64_t base = BaseOf(press); walked < base && !stop.Halted(); ++walked)
-      Step(walker, route.keys[static_cast<std::size_t>(walked)]);
-    if (stop.Halted()) return 0;
-    SaveSnapshot(walker, from);
-    const int bound = tightest == 0 ? kWidestWindow : tightest;
-    const int window = WindowOf(trial, starts, from, route, press, stop, bound).window();
-    tightest = tightest == 0 ? window : std::min(tightest, window);
-    if (tightest == 1) break;  // none is narrower than one frame
-  }
-  return stop.Halted() ? 0 : tightest;
+};
+
+TightestJumpMeasure::TightestJumpMeasure(const SearchStart& start, const RoutePlay& route)
+    : route_(route), work_(std::make_unique<Work>(start)) {}
+
+TightestJumpMeasure::~TightestJumpMeasure() = default;
+
+bool TightestJumpMeasure::Done() const {
+  return halted_ || next_ == route_.takeoffs.size() || tightest_ == 1;  // none is narrower than one frame
+}
+
+void TightestJumpMeasure::MeasureNext(const Stop& stop) {
+  if (Done()) return;
+  Work& w = *work_;
+  const std::int64_t press = route_.takeoffs[next_++];
+  for (const std::int64_t base = BaseOf(press); w.walked < base && !stop.Halted(); ++w.walked)
+    Step(w.walker, route_.keys[static_cast<std::size_t>(w.walked)]);
+  SaveSnapshot(w.walker, w.from);
+  const int bound = tightest_ == 0 ? kWidestWindow : tightest_;
+  const int window = WindowOf(w.trial, w.starts, w.from, route_, press, stop, bound).window();
+  halted_ = stop.Halted();
+  tightest_ = tightest_ == 0 ? window : std::min(tightest_, window);
+}
+
+int TightestJumpMeasure::Tightest() const { return Done() && !halted_ ? tightest_ : 0; }
+
+int TightestJump(const SearchStart& start, const RoutePlay& route, const Stop& stop) {
+  TightestJumpMeasure measure(start, route);
+  while (!measure.Done()) measure.MeasureNext(stop);
+  return measure.Tightest();
 }
 
 }  // namespace game::search

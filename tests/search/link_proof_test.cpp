@@ -44,9 +44,17 @@ TEST_P(StoredRoutes, HoldAsALinksLevelWithTheirFramesAndJumps) {
   ASSERT_TRUE(check.hasJumps);
   EXPECT_GE(check.tightestJump, 1);
 
+  // In steps, as a page checks it: the verdict and par before any jump is measured.
+  const ProofInSteps steps(BuiltinLevel(GetParam()), script);
+  EXPECT_TRUE(steps.check().holds);
+  EXPECT_EQ(steps.check().parSeconds, check.parSeconds);
+  EXPECT_FALSE(steps.Done());
+  EXPECT_FALSE(steps.check().hasJumps);
+
   // The same route cut short of the exit, or on another level, proves nothing.
   const std::string cut = script.substr(0, script.rfind(','));
   EXPECT_FALSE(CheckProof(BuiltinLevel(GetParam()), cut).holds);
+  EXPECT_TRUE(ProofInSteps(BuiltinLevel(GetParam()), cut).Done());
   EXPECT_FALSE(CheckProof(BuiltinLevel(GetParam() == 1 ? 2 : 1), script).holds);
 }
 

@@ -295,7 +295,8 @@ def main():
                 print("FAIL %s: the verdict is %r, not %r" % (name, lines.get("verdict", ""), verdict))
                 failed = True
             if verdict:
-                print("%s: %r, proof checked in %s ms" % (name, verdict, lines.get("verify-ms")))
+                print("%s: %r; verdict in %s ms, %s ms with the tightest jump measured"
+                      % (name, verdict, lines.get("verify-ms"), lines.get("jump-ms")))
             args = [lxt, "run", "--keys", keys, "--frames", str(frames), "--png", os.path.join(scratch, "png")]
             if plays:
                 level_file = os.path.join(scratch, "level.lxt")

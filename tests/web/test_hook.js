@@ -2,8 +2,9 @@
 // The browser test's hook, loaded by the test page only: before the game
 // starts, the key script of the address's query (?test=…&frames=…&capture=…)
 // is handed to the game; the captured frames, the message and the proof's
-// verdict shown, the time the proof took to check and the time to the start
-// are posted to the test's server at /test-result.
+// verdict shown, the times the proof took to hold and to have its tightest
+// jump measured, and the time to the start are posted to the test's server
+// at /test-result.
 (function () {
   const query = new URLSearchParams(location.search);
   const results = [];
@@ -16,11 +17,13 @@
     for (let i = 0; i < pixels.length; i += 0x8000) text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
     results.push('frame ' + frame + ' ' + btoa(text));
   };
-  // Posted once the page has said what it says at the start.
+  // Posted once the page has said what it says at the start, the proof's
+  // verdict whole.
   Brindlemark.testDone = function () {
-    queueMicrotask(() => {
+    Brindlemark.verdictReady.then(() => {
       const text = results.concat(['message ' + message.textContent, 'verdict ' + verdictLine.textContent,
-        'verify-ms ' + Brindlemark.verifyMs.toFixed(1), 'interactive-ms ' + interactiveMs.toFixed(1), 'done']);
+        'verify-ms ' + Brindlemark.verifyMs.toFixed(1),
+        'jump-ms ' + Brindlemark.jumpMs.toFixed(1), 'interactive-ms ' + interactiveMs.toFixed(1), 'done']);
       fetch('/test-result', { method: 'POST', body: text.join('\n') });
     });
   };
