@@ -5,11 +5,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/search/link_proof.h"
+#include "game/search/search.h"
 #include "level/level_file.h"
 #include "level/play_link.h"
 #include "web/page.h"
+#include "web/race.h"
 
 namespace {
 
@@ -23,6 +27,22 @@ std::string refusal;         // the reason the address was not read
 level::Result<level::ReadLink> ReadAddress(const std::string& fragment) {
   if (level::Result<> size = level::CheckFileSize(fragment.size(), "it"); !size.ok()) return size.failure();
   return level::ReadPlayLink(fragment);
+}
+
+// The route played as the check plays it, the player after each frame.
+std::vector<web::GhostPose> RouteGhost(const std::string& level, std::string_view script) {
+  const level::Result<game::KeyScript> keys = game::ParseKeyScript(script, game::ScriptSource::CommandLine);
+  if (!keys.ok()) return {};
+  game::SearchStart start;
+  start.customLevel = level;
+  game::StartedGame played(start, keys.value());
+  std::vector<web::GhostPose> poses;
+  for (std::int64_t f = game::ScriptFrames(keys.value()); f > 0; --f) {
+    played.Step();
+    const game::Sprite& p = played.g.Player();
+    poses.push_back({p.x, p.y, p.facingRight != 0});
+  }
+  return poses;
 }
 
 }  // namespace
@@ -60,5 +80,18 @@ EMSCRIPTEN_KEEPALIVE int web_measure_proof() {
   proof->MeasureNext();
   return proof->Done() ? proof->check().tightestJump : -1;
 }
+
+// Shows or hides the ghost of a proved link's route; whether it shows.
+EMSCRIPTEN_KEEPALIVE bool web_show_ghost(bool shown) {
+  std::vector<web::GhostPose> poses;
+  if (shown && proof && proof->check().holds) poses = RouteGhost(link.level, link.script);
+  const bool showing = !poses.empty();
+  web::ShowGhost(std::move(poses), game::SearchStart{}.step);
+  return showing;
+}
+
+// The last link's level as it travelled, for the page to name it by its digest.
+EMSCRIPTEN_KEEPALIVE const char* web_link_level() { return link.level.data(); }
+EMSCRIPTEN_KEEPALIVE int web_link_level_bytes() { return int(link.level.size()); }
 
 }  // extern "C"

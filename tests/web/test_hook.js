@@ -21,7 +21,7 @@
   // verdict whole.
   Brindlemark.testDone = function () {
     Brindlemark.verdictReady.then(() => {
-      const text = results.concat(['message ' + message.textContent, 'verdict ' + verdictLine.textContent,
+      const text = results.concat(['message ' + message.textContent, 'verdict ' + verdictText.textContent,
         'verify-ms ' + Brindlemark.verifyMs.toFixed(1),
         'jump-ms ' + Brindlemark.jumpMs.toFixed(1), 'interactive-ms ' + interactiveMs.toFixed(1), 'done']);
       fetch('/test-result', { method: 'POST', body: text.join('\n') });
