@@ -14,6 +14,7 @@ ready.
     browser_frames.py LXT TEST_SITE_DIR TESTS_DIR
 """
 import base64
+import hashlib
 import http.server
 import json
 import os
@@ -134,6 +135,9 @@ def in_level(fragment):
 
 NOT_HOLD = "This link's proof does not hold"
 
+# The route `lxt link` finds for step.lvl: no jump.
+STEP_ROUTE = "R*116,-*49"
+
 # name, what goes in the address (a function of the tests folder and the
 # links, giving the level played, None for the built-in levels, and the part
 # after '#'), whether lxt plays it, key script, frames, frames compared,
@@ -158,7 +162,43 @@ CASES = [
     ("built-in level 3's link", builtin_link(3), True, "R*60", 60, [59], None, proved(3)),
     ("a byte of the script changed", builtin_link(1, in_script), True, "R*60", 60, [59], None, NOT_HOLD),
     ("a byte of the level changed", builtin_link(1, in_level), True, "R*60,RU*4", 64, [0, 63], None, NOT_HOLD),
+    ("lives lost to Game Over", builtin_link(1), True, "R*300", 400, [399], None, proved(1)),
+    ("a proved level finished", step_link(lambda text: with_checksum(text, STEP_ROUTE)),
+     True, STEP_ROUTE, 170, [169], None, "Proved finishable · par 6.6 s"),
+    ("a damaged best time", step_link(lambda text: with_checksum(text, STEP_ROUTE)),
+     True, STEP_ROUTE, 170, [169], None, "Proved finishable · par 6.6 s"),
+    ("a better best time kept", step_link(lambda text: with_checksum(text, STEP_ROUTE)),
+     True, STEP_ROUTE, 170, [169], None, "Proved finishable · par 6.6 s"),
 ]
+
+# Best times: what an earlier visit kept for the case's level (None: nothing)
+# and what the page shows beside the par after the case's frames.
+BEST = {
+    "a proved level finished": (None, "your best 6.6 s"),
+    "a damaged best time": ("{not a time", "your best 6.6 s"),
+    "a better best time kept": ("3.2", "your best 3.2 s"),
+    "built-in level 1's link": ("-4", ""),
+}
+
+# What a screen reader must hear, in this order, among what else it hears;
+# the verdict, when there is one, it hears too.
+SAID = {
+    "welcome drifting": ["Welcome"],
+    "level from the address": ["The level from the link", "Level finished in 6.6 s"],
+    "a long address refused": ["Welcome"],
+    "lives lost to Game Over": ["The level from the link", "A life lost. 1 life left.", "A life lost. 0 lives left.",
+                                "Game Over"],
+}
+
+
+def best_key(level_text):
+    """Where the page keeps a level's best time: its digest, as the desktop names a link's level."""
+    return "brindlemark.best.link:" + hashlib.sha256(level_text.encode("latin-1")).hexdigest()[:32]
+
+
+def in_order(wanted, said):
+    heard = iter(said)
+    return all(any(text == w for text in heard) for w in wanted)
 
 # A safety net against a page that never answers, not a measure of speed.
 ANSWER_LIMIT_S = 120
@@ -243,10 +283,11 @@ def handler(site):
     return Handler
 
 
-def page_frames(site, fragment, keys, frames, captures, scratch):
+def page_frames(site, fragment, keys, frames, captures, scratch, stored=()):
     server = Server(("127.0.0.1", 0), handler(site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    query = urllib.parse.urlencode({"test": keys, "frames": frames, "capture": ",".join(map(str, captures))})
+    query = urllib.parse.urlencode([("test", keys), ("frames", frames), ("capture", ",".join(map(str, captures)))] +
+                                   [("store", entry) for entry in stored])
     server.address = "index.html?" + query
     if fragment is not None:
         server.address += "#" + fragment
@@ -284,13 +325,25 @@ def main():
         scratch = tempfile.mkdtemp(prefix="browser-frames-")
         try:
             level_text, fragment = address(tests, links)
-            got, lines, ready_ms = page_frames(site, fragment, keys, frames, captures, scratch)
+            kept, best = BEST.get(name, (None, ""))
+            stored = [best_key(level_text) + "=" + kept] if kept is not None else []
+            got, lines, ready_ms = page_frames(site, fragment, keys, frames, captures, scratch, stored)
+            if lines.get("best", "") != best:
+                print("FAIL %s: beside the par %r, not %r" % (name, lines.get("best", ""), best))
+                failed = True
             message = lines.get("message", "")
+            said = json.loads(lines.get("said", "[]"))
+            if not in_order(SAID.get(name, []), said):
+                print("FAIL %s: the live region said %r, not %r in that order" % (name, said, SAID[name]))
+                failed = True
             if (words or "") not in message or (message and not words):
                 print("FAIL %s: the page said %r" % (name, message[:200]))
                 failed = True
             if callable(verdict):
                 verdict = verdict(links)
+            if verdict and verdict not in said:
+                print("FAIL %s: the live region never said the verdict" % name)
+                failed = True
             if lines.get("verdict", "") != verdict:
                 print("FAIL %s: the verdict is %r, not %r" % (name, lines.get("verdict", ""), verdict))
                 failed = True

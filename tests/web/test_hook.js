@@ -1,7 +1,8 @@
 'use strict';
 // The browser test's hook, loaded by the test page only: before the game
 // starts, the key script of the address's query (?test=…&frames=…&capture=…)
-// is handed to the game; the captured frames, the message and the proof's
+// is handed to the game, and what an earlier visit kept (&store=…) stored; the captured frames, what was said to screen
+// readers, the message and the proof's
 // verdict shown, the times the proof took to hold and to have its tightest
 // jump measured, and the time to the start are posted to the test's server
 // at /test-result.
@@ -10,6 +11,13 @@
   const results = [];
   const start = Brindlemark.start;
   let interactiveMs = 0;
+  // Everything the live region was given, in order.
+  const said = [];
+  const speakFirst = speak;
+  speak = function (text) {
+    said.push(text);
+    speakFirst(text);
+  };
 
   Brindlemark.capture = function (frame) {
     const pixels = context.getImageData(0, 0, 320, 200).data;
@@ -21,13 +29,19 @@
   // verdict whole.
   Brindlemark.testDone = function () {
     Brindlemark.verdictReady.then(() => {
-      const text = results.concat(['message ' + message.textContent, 'verdict ' + verdictText.textContent,
+      const text = results.concat(['message ' + message.textContent, 'verdict ' + verdictText.textContent, 'best ' + bestText.textContent,
+        'said ' + JSON.stringify(said),
         'verify-ms ' + Brindlemark.verifyMs.toFixed(1),
         'jump-ms ' + Brindlemark.jumpMs.toFixed(1), 'interactive-ms ' + interactiveMs.toFixed(1), 'done']);
       fetch('/test-result', { method: 'POST', body: text.join('\n') });
     });
   };
   Brindlemark.start = function () {
+    // Kept as if by an earlier visit: ?store=KEY=VALUE.
+    for (const entry of query.getAll('store')) {
+      const mark = entry.indexOf('=');
+      localStorage.setItem(entry.slice(0, mark), entry.slice(mark + 1));
+    }
     const refused = Module.ccall('web_start_test', 'string', ['string', 'number', 'number', 'number', 'string'],
       [query.get('test') || '', Number(query.get('frames') || 0), Number(query.get('clock') || 1000),
        Number(query.get('step') || 0.04), query.get('capture') || '']);
