@@ -11,12 +11,14 @@
 
 #include "game/sound/synth.h"
 #include "level/level_file.h"
+#include "web/race.h"
 
 namespace web {
 namespace {
 
 // JavaScript the page provides (index.html), called from the frames.
 EM_JS(void, PresentFrame, (const std::uint8_t* rgba), { Brindlemark.present(rgba); });
+EM_JS(void, SayPane, (int pane), { Brindlemark.pane(pane); });
 EM_JS(void, KeepSound, (int kind, const float* samples, int count, int rate),
       { Brindlemark.keepSound(kind, samples, count, rate); });
 
@@ -45,13 +47,17 @@ const char* Say(const level::Result<int>& added) {
 }  // namespace
 
 Page& ThePage() { return thePage; }
+std::string& HandedText() { return handed; }
 
 game::FrameResult RunOne(float reading, game::Keys keys) {
   const game::FrameInput input{reading, keys, thePage.menu};
+  const int finished = thePage.world.levelsFinished;
   game::MoveFrame(thePage.world, thePage.rules, input);
   game::DrawFrame(thePage.frame, thePage.world, thePage.rules);
   const game::FrameResult result = game::EndFrame(thePage.world, thePage.rules, input);
   thePage.menu.clear();
+  FollowRace(reading, finished);
+  if (result.pane) SayPane(int(*result.pane));
   return result;
 }
 
@@ -65,6 +71,7 @@ void Present() {
     to[2] = std::uint8_t(from[i]);
     to[3] = 0xff;
   }
+  DrawGhost(thePage.rgba.data());
   PresentFrame(thePage.rgba.data());
 }
 
@@ -87,6 +94,7 @@ EMSCRIPTEN_KEEPALIVE char* web_text(int bytes) {
 EMSCRIPTEN_KEEPALIVE const char* web_load_level() {
   const level::Result<int> added = web::AddHandedLevel();
   if (added.ok()) web::thePage.menu.push_back({game::MenuCommand::kLoadLevel, added.value()});
+  web::RaceLink(added.ok() ? added.value() : game::kNoCustomLevel);
   return web::Say(added);
 }
 
@@ -98,6 +106,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_start() {
   level::Result<int> added = game::kNoCustomLevel;
   if (!web::handed.empty()) added = web::AddHandedLevel();
   web::thePage.world = game::NewWorld(web::thePage.rules, 0, added.ok() ? added.value() : game::kNoCustomLevel);
+  web::RaceLink(added.ok() ? added.value() : game::kNoCustomLevel);
   web::Begin();
   return web::Say(added);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/core/game.h"
@@ -23,6 +24,8 @@ struct Page {
 };
 
 Page& ThePage();
+// The text the page handed over last (web_text).
+std::string& HandedText();
 
 // One frame of the game as the desktop window runs it: the movement, the
 // picture, then the checks.

@@ -151,9 +151,13 @@ Landing Shifted(StartedGame& game, ShiftStarts& starts, std::int64_t base, const
   return PlayToLanding(game, route, press, most, stop);
 }
 
-// The window of the takeoff at `press`, from the route's state at its base.
+// No window is wider: the press kWindowReach frames either way.
+constexpr int kWidestWindow = 2 * kWindowReach + 1;
+
+// The window of the takeoff at `press`, from the route's state at its base,
+// measured until it is `bound` frames wide at most.
 JumpWindow WindowOf(StartedGame& trial, ShiftStarts& starts, const Snapshot& from, const RoutePlay& route,
-                    std::int64_t press, const Stop& stop) {
+                    std::int64_t press, const Stop& stop, int bound = kWidestWindow) {
   const std::int64_t base = BaseOf(press);
   WalkToPress(trial, from, base, route, press, starts, stop);
   const auto length = static_cast<std::int64_t>(route.keys.size());
@@ -164,10 +168,10 @@ JumpWindow WindowOf(StartedGame& trial, ShiftStarts& starts, const Snapshot& fro
   const RoutePoint before = press > 0 ? route.path[static_cast<std::size_t>(press - 1)] : route.first;
   window.col = static_cast<int>(Int(before.x));
   window.row = static_cast<int>(Int(before.y));
-  while (window.earliest > -kWindowReach && press + window.earliest - 1 >= base &&
+  while (window.window() < bound && window.earliest > -kWindowReach && press + window.earliest - 1 >= base &&
          SameEnd(Shifted(trial, starts, base, route, press, window.earliest - 1, most, stop), landing))
     --window.earliest;
-  while (window.latest < kWindowReach &&
+  while (window.window() < bound && window.latest < kWindowReach &&
          SameEnd(Shifted(trial, starts, base, route, press, window.latest + 1, most, stop), landing))
     ++window.latest;
   return window;
@@ -228,6 +232,49 @@ std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& r
     for (std::size_t i = first; i < windows.size(); ++i) states += windows[i].window() + 1;
   }
   return windows;
+}
+
+// A window only widens as it is measured, so a takeoff whose window has
+// grown as wide as the narrowest so far cannot be narrower: its measuring
+// stops there. The narrowest is the same as JumpWindows', at a fraction of
+// the shifts when the route has a tight jump.
+struct TightestJumpMeasure::Work {
+  explicit Work(const SearchStart& start) : trial(start), walker(start) {}
+  StartedGame trial;
+  StartedGame walker;  // along the route, to each takeoff's earliest shift
+  ShiftStarts starts;
+  Snapshot from;
+  std::int64_t walked = 0;
+};
+
+TightestJumpMeasure::TightestJumpMeasure(const SearchStart& start, const RoutePlay& route)
+    : route_(route), work_(std::make_unique<Work>(start)) {}
+
+TightestJumpMeasure::~TightestJumpMeasure() = default;
+
+bool TightestJumpMeasure::Done() const {
+  return halted_ || next_ == route_.takeoffs.size() || tightest_ == 1;  // none is narrower than one frame
+}
+
+void TightestJumpMeasure::MeasureNext(const Stop& stop) {
+  if (Done()) return;
+  Work& w = *work_;
+  const std::int64_t press = route_.takeoffs[next_++];
+  for (const std::int64_t base = BaseOf(press); w.walked < base && !stop.Halted(); ++w.walked)
+    Step(w.walker, route_.keys[static_cast<std::size_t>(w.walked)]);
+  SaveSnapshot(w.walker, w.from);
+  const int bound = tightest_ == 0 ? kWidestWindow : tightest_;
+  const int window = WindowOf(w.trial, w.starts, w.from, route_, press, stop, bound).window();
+  halted_ = stop.Halted();
+  tightest_ = tightest_ == 0 ? window : std::min(tightest_, window);
+}
+
+int TightestJumpMeasure::Tightest() const { return Done() && !halted_ ? tightest_ : 0; }
+
+int TightestJump(const SearchStart& start, const RoutePlay& route, const Stop& stop) {
+  TightestJumpMeasure measure(start, route);
+  while (!measure.Done()) measure.MeasureNext(stop);
+  return measure.Tightest();
 }
 
 }  // namespace game::search

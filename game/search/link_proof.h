@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,24 @@ struct ProofCheck {
 // Plays `script` on `levelText` as lxt run starts a custom level, on its
 // virtual clock, then measures the route's takeoff windows when it holds.
 ProofCheck CheckProof(std::string_view levelText, std::string_view script);
+
+// The same check in steps, as a page makes it between its frames: the play
+// at once, which says whether the proof holds; then the takeoffs' windows,
+// one a step.
+class ProofInSteps {
+ public:
+  ProofInSteps(std::string_view levelText, std::string_view script);
+  ~ProofInSteps();
+  // Whether it holds, its frames and par from the start; the tightest jump once done.
+  const ProofCheck& check() const { return check_; }
+  bool Done() const;
+  void MeasureNext();
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> work_;
+  ProofCheck check_;
+};
 
 // The link of a level whose report, made for that level as a custom level,
 // proved it finishable; or why it was not proved, or the link is too long.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,6 +130,29 @@ std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& r
 // their order.
 std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& route,
                                     const std::vector<std::int64_t>& presses, Stop& stop, std::int64_t& states);
+// The narrowest of JumpWindows' windows, measured only as far as it takes,
+// a takeoff at a time: a page shares the work with its frames. The route
+// must outlive it.
+class TightestJumpMeasure {
+ public:
+  TightestJumpMeasure(const SearchStart& start, const RoutePlay& route);
+  ~TightestJumpMeasure();
+  bool Done() const;
+  // The next takeoff's window; one cut short by `stop` ends the measure.
+  void MeasureNext(const Stop& stop);
+  // Once done: 0 when the route has no takeoff or `stop` halted it.
+  int Tightest() const;
+
+ private:
+  struct Work;
+  const RoutePlay& route_;
+  std::unique_ptr<Work> work_;
+  std::size_t next_ = 0;  // of route_.takeoffs
+  int tightest_ = 0;
+  bool halted_ = false;
+};
+// The same, all at once.
+int TightestJump(const SearchStart& start, const RoutePlay& route, const Stop& stop);
 
 }  // namespace search
 }  // namespace game
