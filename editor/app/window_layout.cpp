@@ -15,8 +15,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <vector>
 
+#include "editor/app/accessible_names.h"
 #include "editor/app/draw.h"
 #include "editor/app/status_text.h"
 #include "editor/app/view.h"
@@ -24,7 +27,7 @@
 namespace editor {
 
 PictureButton::PictureButton(const QImage& shown, QWidget* parent) : QAbstractButton(parent), picture(shown) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);  // Tab and Space choose it; a click leaves the focus where it was
   setCheckable(true);
 }
 
@@ -214,6 +217,7 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   c.selectButton->setToolTip(Words::tr("Select, move and copy a rectangle (S)"));
   c.selectButton->setCheckable(true);
   c.selectButton->setFocusPolicy(Qt::NoFocus);
+  NameControls(c);
   return c;
 }
 
@@ -268,6 +272,14 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
     m.tileKeys[std::size_t(v)] = key;
   }
   m.eraser = MenuItem(tiles, "eraserAction", Words::tr("Eraser"), {QKeySequence(Qt::Key_X)});
+  QMenu* sprites = edit->addMenu(Words::tr("Sprite T&ypes"));
+  static_assert(std::size(kSpritePlaces) == std::tuple_size_v<decltype(m.spriteKeys)>);
+  for (std::size_t i = 0; i < m.spriteKeys.size(); ++i) {
+    const int type = kSpritePlaces[i].id;
+    m.spriteKeys[i] = MenuItem(sprites, "", SpriteName(type), {QKeySequence(Qt::CTRL | (Qt::Key_1 + int(i)))});
+    m.spriteKeys[i]->setObjectName(QStringLiteral("spriteAction%1").arg(type));
+    m.spriteKeys[i]->setData(type);
+  }
   QMenu* view = Menu(window, "viewMenu", Words::tr("&View"));
   m.zoomIn = MenuItem(view, "zoomInAction", Words::tr("Zoom &In"),
                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});

@@ -95,6 +95,7 @@ struct ToolMenus {
   QAction* copyPlayLink;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5
   QAction* eraser;                   // X: the eraser of the palette in use
+  std::array<QAction*, 5> spriteKeys;  // Ctrl+1 to Ctrl+5: the sprite palette in its order; data: the type
   // The arrows a cell, Page Up and Down a screen, Home and End to the
   // level's left and right ends.
   std::array<ScrollKey, 8> scrollKeys;

@@ -35,6 +35,7 @@ class EditorAccessibilityTest : public QObject {
     QVERIFY(ed.window->OpenPath(folder.filePath("level.lxt")));
     QVERIFY(ed.Show());
 
+    QCOMPARE(a11y_test::NamedAndDescribed(ed.View()), QString());
     QStringList found = a11y_test::UnnamedFocusable(ed.window.get());
     found << a11y_test::UnreachableCommands(ed.window->menuBar());
     QStringList titles;

@@ -56,6 +56,7 @@ class GameAccessibilityTest : public QObject {
     auto game = ShownWindow();
     QVERIFY(QTest::qWaitForWindowExposed(game.get()));
 
+    QCOMPARE(a11y_test::NamedAndDescribed(game->centralWidget()), QString());
     QStringList found = a11y_test::UnnamedFocusable(game.get());
     found << a11y_test::UnreachableCommands(game->menuBar());
     QStringList titles;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,10 +51,33 @@ inline void Walk(QAccessibleInterface* element, const QString& path, int depth, 
 
 }  // namespace detail
 
+// Whether the element of `widget` has a name and a description.
+inline QString NamedAndDescribed(QWidget* widget) {
+  QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+  if (!element) return QStringLiteral("no interface");
+  if (element->text(QAccessible::Name).isEmpty()) return QStringLiteral("no name");
+  if (element->text(QAccessible::Description).isEmpty()) return QStringLiteral("no description");
+  return {};
+}
+
 // Calls visit on each element of the tree under `top`, with its path.
 inline void WalkTree(QObject* top, const std::function<void(QAccessibleInterface*, const QString&)>& visit) {
   QSet<QAccessible::Id> seen;
   detail::Walk(QAccessible::queryAccessibleInterface(top), QString(), 0, seen, visit);
+}
+
+// Qt's own file chooser leaves a folder's Size cell blank; the row is named
+// by its file name, and the chooser is Qt's, not the programs'.
+inline bool BlankCellOfFileChooser(QAccessibleInterface* element) {
+  const QAccessible::Role role = element->role();
+  if (role != QAccessible::Cell && role != QAccessible::TreeItem && role != QAccessible::ListItem) return false;
+  for (QAccessibleInterface* up = element->parent(); up; up = up->parent())
+    if (const QObject* object = up->object()) {
+      for (; object; object = object->parent())
+        if (qobject_cast<const QFileDialog*>(object)) return true;
+      return false;
+    }
+  return false;
 }
 
 // Each shown element a keyboard can focus whose name is empty: a screen
@@ -63,7 +87,8 @@ inline QStringList UnnamedFocusable(QObject* top) {
   QStringList found;
   WalkTree(top, [&](QAccessibleInterface* element, const QString& path) {
     const QAccessible::State state = element->state();
-    if (state.focusable && !state.invisible && element->text(QAccessible::Name).trimmed().isEmpty())
+    if (state.focusable && !state.invisible && element->text(QAccessible::Name).trimmed().isEmpty() &&
+        !BlankCellOfFileChooser(element))
       found << path.split(QStringLiteral(" / ")).mid(std::max<qsizetype>(0, path.count(QStringLiteral(" / ")) - kShownAncestors)).join(QStringLiteral(" / ")).prepend(QStringLiteral("unnamed: "));
   });
   return found;
