@@ -1,6 +1,7 @@
 // Brindlemark as a screen reader and a keyboard user meet it, in each of its
 // languages: every focusable element of the window and of each dialog its
 // menus open has a name, and every menu command has a key.
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include "game/app/game_settings.h"
 #include "game/app/game_window.h"
 #include "game_under_test.h"
+#include "level/level_string.h"
 #include "support/accessibility_audit.h"
 
 using game::GameWindow;
@@ -23,6 +25,35 @@ void ChooseInSettings(const QString& code) {
   QFile file(game_test::Place().SettingsFile());
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write("[General]\nlanguage=" + code.toUtf8() + "\n");
+}
+
+// A floor to walk on, the player two cells from the level's right edge.
+QByteArray NearTheExit() {
+  std::vector<std::uint8_t> cells(30 * 5, 255);
+  for (int col = 0; col < 30; ++col) cells[4 * 30 + col] = 3;
+  const std::vector<level::EditorSprite> sprites = {{true, 27, 3, 0}};
+  return QByteArray::fromStdString(level::MakeString({29, 4, cells, sprites}).value());
+}
+
+// What a screen reader hears: the game view's name at each change of it.
+QStringList& Heard() {
+  static QStringList heard;
+  return heard;
+}
+void Hear(QAccessibleEvent* event) {
+  const auto* widget = qobject_cast<const QWidget*>(event->object());
+  if (event->type() == QAccessible::NameChanged && widget && widget->objectName() == QLatin1String("view"))
+    Heard() << widget->accessibleName().remove(QStringLiteral("Game view: "));
+}
+
+// Right held, a frame every 40 ms of the game's clock, until the victory scene.
+void WalkToVictory(GameWindow& game, GameWindowProbe& probe, double& now) {
+  QTest::keyPress(&game, Qt::Key_Right);
+  for (int i = 0; i < 3000 && !probe.world().congratulationsShown; ++i) {
+    now += 0.04;
+    probe.InDeathBeat() ? probe.BeatTick() : probe.RunFrames(1);
+  }
+  QTest::keyRelease(&game, Qt::Key_Right);
 }
 
 std::unique_ptr<GameWindow> ShownWindow() {
@@ -66,6 +97,53 @@ class GameAccessibilityTest : public QObject {
     QVERIFY2(titles.size() >= items.size(), qPrintable(titles.join(QStringLiteral(", "))));
     for (const QString& finding : found) qInfo().noquote() << finding;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 found, listed above").arg(found.size())));
+  }
+
+  // The game tells a screen reader what a player sees happen, as it happens:
+  // the view's name after each step. Where the platform has a screen reader
+  // listening, the same names reach Qt's update handler as name changes;
+  // the offscreen platform has none, so Qt passes nothing on there.
+  void announcesWhatHappens() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("short.lxt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(NearTheExit());
+    file.close();
+    auto game = game_test::Place().Make(path.toStdString());
+    GameWindowProbe probe(*game);
+    probe.menu().pauseWhenInactive->trigger();
+    double now = 0;
+    probe.UseClockSource([&] { return now; });
+    Heard().clear();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Hear);
+    QStringList said;
+    const auto told = [&] { said << game->centralWidget()->accessibleName().remove(QStringLiteral("Game view: ")); };
+    probe.RunFrames(1);
+    told();
+    game->SetPaused(true);
+    told();
+    game->SetPaused(false);
+    game->RestartLevel();  // one life
+    probe.RunFrames(1);
+    told();
+    now = 10;
+    WalkToVictory(*game, probe, now);
+    told();  // the finish line follows the victory's words
+    game->StartNewGame();
+    probe.RunFrames(1);
+    for (int i = 0; i < 2; ++i) {
+      game->RestartLevel();
+      for (int frames = 0; frames < 100 && probe.world().pane != game::Pane::kGameOver; ++frames) {
+        now += 0.04;
+        probe.InDeathBeat() ? probe.BeatTick() : probe.RunFrames(1);
+      }
+    }
+    told();
+    QAccessible::installUpdateHandler(before);
+    QCOMPARE(said, (QStringList{"short.lxt", "Paused", "A life lost. Lives left: 1", "Level 3: 6.5 s (new best)",
+                                "Game Over"}));
+    if (QAccessible::isActive()) QVERIFY2(Heard().size() >= said.size(), qPrintable(Heard().join(QLatin1Char('|'))));
   }
 };
 
