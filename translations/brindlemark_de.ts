@@ -609,6 +609,18 @@ um zu beginnen!</translation>
 <context>
     <name>game::ControlsDialog</name>
     <message>
+        <source>Each action&apos;s key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key.</source>
+        <translation>Taste, zweite Taste und Controller-Taste jeder Aktion. Enter oder Leertaste auf einer Zelle, oder ein Klick, wartet auf die neue Taste.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
         <source>Controls</source>
         <translation>Steuerung</translation>
     </message>
@@ -762,21 +774,6 @@ um zu beginnen!</translation>
     <message>
         <source>Open Play Link</source>
         <translation>Spiel-Link öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>ControlsDialog</name>
-    <message>
-        <source>Each action&apos;s key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key.</source>
-        <translation>Taste, zweite Taste und Controller-Taste jeder Aktion. Enter oder Leertaste auf einer Zelle, oder ein Klick, wartet auf die neue Taste.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
     </message>
 </context>
 <context>

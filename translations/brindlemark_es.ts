@@ -609,6 +609,18 @@ para empezar.</translation>
 <context>
     <name>game::ControlsDialog</name>
     <message>
+        <source>Each action&apos;s key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key.</source>
+        <translation>La tecla, la otra tecla y el botón del mando de cada acción. Intro o Espacio en una casilla, o un clic, espera su nueva tecla.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
         <source>Controls</source>
         <translation>Controles</translation>
     </message>
@@ -762,21 +774,6 @@ para empezar.</translation>
     <message>
         <source>Open Play Link</source>
         <translation>Abrir enlace de juego</translation>
-    </message>
-</context>
-<context>
-    <name>ControlsDialog</name>
-    <message>
-        <source>Each action&apos;s key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key.</source>
-        <translation>La tecla, la otra tecla y el botón del mando de cada acción. Intro o Espacio en una casilla, o un clic, espera su nueva tecla.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguna</translation>
     </message>
 </context>
 <context>

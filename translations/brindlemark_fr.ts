@@ -609,6 +609,18 @@ commencer la partie&#xa0;!</translation>
 <context>
     <name>game::ControlsDialog</name>
     <message>
+        <source>Each action&apos;s key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key.</source>
+        <translation>La touche, l&apos;autre touche et le bouton de manette de chaque action. Entrée ou Espace sur une case, ou un clic, attend sa nouvelle touche.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
         <source>Controls</source>
         <translation>Commandes</translation>
     </message>
@@ -762,21 +774,6 @@ commencer la partie&#xa0;!</translation>
     <message>
         <source>Open Play Link</source>
         <translation>Ouvrir un lien de jeu</translation>
-    </message>
-</context>
-<context>
-    <name>ControlsDialog</name>
-    <message>
-        <source>Each action&apos;s key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key.</source>
-        <translation>La touche, l&apos;autre touche et le bouton de manette de chaque action. Entrée ou Espace sur une case, ou un clic, attend sa nouvelle touche.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3</source>
-        <translation>%1, %2 : %3</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
     </message>
 </context>
 <context>
