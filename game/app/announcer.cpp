@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QWidget>
+#include <utility>
 
 #include "game/app/view_notes.h"
 #include "game/core/world.h"
@@ -30,6 +31,7 @@ void Announcer::Say(const QString& text) {
 }
 
 void Announcer::AfterFrame(const FrameTold& told, const World& w, const QString& victoryLine) {
+  SayVictory();  // its frame finished no level
   const bool lost = told.result.events.Has(Event::kDeath) || w.lives < told.livesBefore;
   if (told.result.pane == Pane::kGameOver)
     Say(Words::tr("Game Over"));
@@ -37,7 +39,16 @@ void Announcer::AfterFrame(const FrameTold& told, const World& w, const QString&
     Say(Words::tr("A life lost"));
   else if (lost)
     Say(Words::tr("A life lost. Lives left: %1").arg(w.lives));
-  if (told.result.events.Has(Event::kVictory)) Say(Words::tr("Victory! %1").arg(victoryLine));
+  if (told.result.events.Has(Event::kVictory)) victory_ = Words::tr("Victory! %1").arg(victoryLine);
+}
+
+void Announcer::Finished(const QString& line) {
+  Say(line);
+  SayVictory();
+}
+
+void Announcer::SayVictory() {
+  if (!victory_.isEmpty()) Say(std::exchange(victory_, QString()));
 }
 
 void Announcer::PauseShown(bool paused) {

@@ -21,12 +21,18 @@ class Announcer {
   void Say(const QString& text);
   // After a frame: a life lost, Game Over, victory with its tally line.
   void AfterFrame(const FrameTold& told, const World& w, const QString& victoryLine);
+  // A finished level's line. The level that wins the game finishes in the
+  // victory's frame, after it: the victory is said last, as the news.
+  void Finished(const QString& line);
   // The view shows the game paused, or no longer.
   void PauseShown(bool paused);
 
  private:
+  void SayVictory();
+
   QWidget& view_;
   bool paused_ = false;
+  QString victory_;  // said after the finish line of its frame, or with the next frame
 };
 
 }  // namespace game

@@ -32,7 +32,7 @@ void ViewNotes::Note(const QString& text, double now, double seconds) {
 
 void ViewNotes::FinishLine(const QString& text, double now) {
   view_.SetFinishLine(text);
-  announcer_.Say(text);
+  announcer_.Finished(text);
   finishUntil_ = now + kLevelNameSeconds;
 }
 

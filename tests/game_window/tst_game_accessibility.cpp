@@ -46,16 +46,6 @@ void Hear(QAccessibleEvent* event) {
     Heard() << widget->accessibleName().remove(QStringLiteral("Game view: "));
 }
 
-// Right held, a frame every 40 ms of the game's clock, until the victory scene.
-void WalkToVictory(GameWindow& game, GameWindowProbe& probe, double& now) {
-  QTest::keyPress(&game, Qt::Key_Right);
-  for (int i = 0; i < 3000 && !probe.world().congratulationsShown; ++i) {
-    now += 0.04;
-    probe.InDeathBeat() ? probe.BeatTick() : probe.RunFrames(1);
-  }
-  QTest::keyRelease(&game, Qt::Key_Right);
-}
-
 std::unique_ptr<GameWindow> ShownWindow() {
   auto game = game_test::Place().Make();
   GameWindowProbe probe(*game);
@@ -100,9 +90,10 @@ class GameAccessibilityTest : public QObject {
   }
 
   // The game tells a screen reader what a player sees happen, as it happens:
-  // the view's name after each step. Where the platform has a screen reader
-  // listening, the same names reach Qt's update handler as name changes;
-  // the offscreen platform has none, so Qt passes nothing on there.
+  // the game view's name, read after each frame and step. Where a screen
+  // reader listens, the same names reach Qt's update handler as name
+  // changes; on the offscreen platform Qt has no reader to tell and passes
+  // no event on, so there the names alone are checked.
   void announcesWhatHappens() {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("short.lxt"));
@@ -115,35 +106,43 @@ class GameAccessibilityTest : public QObject {
     probe.menu().pauseWhenInactive->trigger();
     double now = 0;
     probe.UseClockSource([&] { return now; });
-    Heard().clear();
-    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Hear);
     QStringList said;
-    const auto told = [&] { said << game->centralWidget()->accessibleName().remove(QStringLiteral("Game view: ")); };
-    probe.RunFrames(1);
-    told();
-    game->SetPaused(true);
-    told();
-    game->SetPaused(false);
-    game->RestartLevel();  // one life
-    probe.RunFrames(1);
-    told();
-    now = 10;
-    WalkToVictory(*game, probe, now);
-    told();  // the finish line follows the victory's words
-    game->StartNewGame();
-    probe.RunFrames(1);
-    for (int i = 0; i < 2; ++i) {
-      game->RestartLevel();
-      for (int frames = 0; frames < 100 && probe.world().pane != game::Pane::kGameOver; ++frames) {
+    const auto listen = [&] {
+      const QString name = game->centralWidget()->accessibleName().remove(QStringLiteral("Game view: "));
+      if (said.isEmpty() || said.last() != name) said << name;
+    };
+    const auto frames = [&](int n) {
+      for (int i = 0; i < n; ++i) {
         now += 0.04;
         probe.InDeathBeat() ? probe.BeatTick() : probe.RunFrames(1);
+        listen();
       }
+    };
+    Heard().clear();
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Hear);
+    frames(1);
+    game->SetPaused(true);
+    listen();
+    game->SetPaused(false);
+    game->RestartLevel();  // one life
+    frames(1);
+    QTest::keyPress(game.get(), Qt::Key_Right);
+    for (int i = 0; i < 3000 && !probe.world().congratulationsShown; ++i) frames(1);
+    QTest::keyRelease(game.get(), Qt::Key_Right);
+    game->StartNewGame();
+    for (int lives = 2; lives > 0; --lives) {
+      frames(1);
+      game->RestartLevel();
+      for (int i = 0; i < 200 && probe.world().lives == lives; ++i) frames(1);
     }
-    told();
+    for (int i = 0; i < 200 && probe.world().pane != game::Pane::kGameOver; ++i) frames(1);
     QAccessible::installUpdateHandler(before);
-    QCOMPARE(said, (QStringList{"short.lxt", "Paused", "A life lost. Lives left: 1", "Level 3: 6.5 s (new best)",
-                                "Game Over"}));
-    if (QAccessible::isActive()) QVERIFY2(Heard().size() >= said.size(), qPrintable(Heard().join(QLatin1Char('|'))));
+    // A level file plays as levels 1 to 3, the third finishing the game.
+    QCOMPARE(said, (QStringList{"short.lxt", "Paused", "A life lost. Lives left: 1", "Level 1: 6.5 s (new best)",
+                                "Best run", "Level 2: 6.5 s (new best)", "Best run",
+                                QString::fromUtf8("Victory! 0:19 \u00b7 lives lost: 1 \u00b7 F2: play again"), "Best run",
+                                "A life lost. Lives left: 1", "A life lost. Lives left: 0", "Game Over"}));
+    if (QAccessible::isActive()) QCOMPARE(Heard(), said);
   }
 };
 
