@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -29,6 +30,28 @@ namespace editor {
 PictureButton::PictureButton(const QImage& shown, QWidget* parent) : QAbstractButton(parent), picture(shown) {
   setFocusPolicy(Qt::TabFocus);  // Tab and Space choose it; a click leaves the focus where it was
   setCheckable(true);
+}
+
+// The arrows scroll the view window-wide, but not while a picture has the
+// focus: there they move among the palette's pictures.
+bool PictureButton::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+      event->accept();
+      return true;
+    }
+  }
+  return QAbstractButton::event(event);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1 : key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 0;
+  if (step == 0 || !group()) return QAbstractButton::keyPressEvent(event);
+  const QList<QAbstractButton*> pictures = group()->buttons();
+  const qsizetype next = (pictures.indexOf(this) + step + pictures.size()) % pictures.size();
+  pictures[next]->setFocus(Qt::TabFocusReason);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -212,6 +235,7 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   c.levelText->setLineWrapMode(QPlainTextEdit::NoWrap);
   c.levelText->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
   c.levelText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.levelText->setTabChangesFocus(true);  // a level string holds no tab; Tab must not trap the keyboard here
   c.copyButton = Button(area, "copyButton", Words::tr("Copy ->"), {32, 688, 57, 25}, kBottom);
   c.selectButton = Button(area, "selectButton", Words::tr("Select"), {876, 316, 53, 23}, kRight);
   c.selectButton->setToolTip(Words::tr("Select, move and copy a rectangle (S)"));

@@ -25,7 +25,9 @@ namespace editor {
 class LevelView;
 
 // A palette picture: shown as it is, without a border; clicking chooses it.
-// The chosen one is marked with a frame.
+// The chosen one is marked with a frame. From the keyboard, Tab reaches its
+// palette, the arrows move among the palette's pictures in its order, and
+// Space chooses.
 class PictureButton : public QAbstractButton {
   Q_OBJECT
 
@@ -34,6 +36,8 @@ class PictureButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QImage picture;
