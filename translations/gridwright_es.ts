@@ -608,7 +608,7 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
     <name>WindowLayout</name>
     <message>
         <source>Sprite T&amp;ypes</source>
-        <translation>Tipos de sprite (&amp;y)</translation>
+        <translation>T&amp;ipos de sprite</translation>
     </message>
     <message>
         <source>%1 (key %2): the player passes through it</source>
