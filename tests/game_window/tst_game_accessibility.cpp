@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QtTest>
 #include <memory>
@@ -11,7 +12,9 @@
 #include "appkit/language.h"
 #include "game/app/game_settings.h"
 #include "game/app/game_window.h"
+#include "game/app/progress_settings.h"
 #include "game_under_test.h"
+#include "inside_dialog.h"
 #include "level/level_string.h"
 #include "support/accessibility_audit.h"
 
@@ -87,6 +90,31 @@ class GameAccessibilityTest : public QObject {
     QVERIFY2(titles.size() >= items.size(), qPrintable(titles.join(QStringLiteral(", "))));
     for (const QString& finding : found) qInfo().noquote() << finding;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 found, listed above").arg(found.size())));
+  }
+
+  // The Levels list without a mouse: it has the focus, the arrows choose a
+  // level and Enter plays it.
+  void levelsListFromTheKeyboard() {
+    {
+      appkit::SettingsFile file = game::OpenGameSettings(game_test::Place().SettingsFile());
+      game::Progress reached;
+      (void)game::ReachLevel(reached, game::kBuiltinSource, 3);
+      game::WriteProgress(file, reached);
+    }
+    auto game = ShownWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(game.get()));
+    GameWindowProbe probe(*game);
+    bool focused = false;
+    InsideDialog("levelsDialog", [&](QDialog* dialog) {
+      auto* list = dialog->findChild<QListWidget*>("levelList");
+      focused = dialog->focusWidget() == list;
+      QTest::keyClick(list, Qt::Key_Up);  // from Level 3, the furthest
+      QTest::keyClick(list, Qt::Key_Return);
+    });
+    probe.menu().levels->trigger();
+    QVERIFY(focused);
+    probe.RunFrames(1);
+    QCOMPARE(probe.world().currentLevel, std::int16_t(2));
   }
 
   // The game tells a screen reader what a player sees happen, as it happens:
