@@ -103,7 +103,7 @@ QMenu* AddLanguageMenu(QMenu* menu, const QString& settingsPath, std::function<v
   };
   add(Words::tr("&System Default"), QString());
   languages->addSeparator();
-  for (const Language& language : kLanguages) add(QString::fromUtf8(language.ownName), QLatin1String(language.code));
+  for (const Language& language : kLanguages) add(QString::fromUtf8(language.caption), QLatin1String(language.code));
   QObject::connect(group, &QActionGroup::triggered, languages, [settingsPath, tell](QAction* item) {
     SettingsFile settings(settingsPath);
     const QString code = item->data().toString();

@@ -31,17 +31,20 @@ class SettingsFile;
 
 inline constexpr char kLanguageKey[] = "language";
 
-// A language: its code and its name in itself.
+// A language: its code, its name in itself, and that name as the Language
+// menu shows it, with an access key no other item of the menu has in any
+// language ("System Default" takes S).
 struct Language {
   const char* code;
   const char* ownName;
+  const char* caption;
 };
 
 inline constexpr std::array<Language, 4> kLanguages{{
-    {"en", "English"},
-    {"de", "Deutsch"},
-    {"fr", "Français"},
-    {"es", "Español"},
+    {"en", "English", "&English"},
+    {"de", "Deutsch", "&Deutsch"},
+    {"fr", "Français", "&Français"},
+    {"es", "Español", "Es&pañol"},
 }};
 
 // The choice kept in settings: a code of kLanguages, or "" for the system's.

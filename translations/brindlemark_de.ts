@@ -158,6 +158,14 @@
 <context>
     <name>FrameView</name>
     <message>
+        <source>Game view</source>
+        <translation>Spielansicht</translation>
+    </message>
+    <message>
+        <source>The level being played. The game says here what happens: the level, a life lost, the pause, the finish and the end of the game.</source>
+        <translation>Das gespielte Level. Das Spiel sagt hier, was geschieht: das Level, ein verlorenes Leben, die Pause, das Ziel und das Spielende.</translation>
+    </message>
+    <message>
         <source>Paused</source>
         <translation>Pause</translation>
     </message>
@@ -379,6 +387,10 @@
 <context>
     <name>LevelsDialog</name>
     <message>
+        <source>The arrow keys choose a level, Enter plays it.</source>
+        <translation>Die Pfeiltasten wählen ein Level, Enter spielt es.</translation>
+    </message>
+    <message>
         <source>Levels</source>
         <translation>Levelauswahl</translation>
     </message>
@@ -597,6 +609,18 @@ um zu beginnen!</translation>
 <context>
     <name>game::ControlsDialog</name>
     <message>
+        <source>Each action&apos;s key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key.</source>
+        <translation>Taste, zweite Taste und Controller-Taste jeder Aktion. Enter oder Leertaste auf einer Zelle, oder ein Klick, wartet auf die neue Taste.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
         <source>Controls</source>
         <translation>Steuerung</translation>
     </message>
@@ -750,6 +774,29 @@ um zu beginnen!</translation>
     <message>
         <source>Open Play Link</source>
         <translation>Spiel-Link öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>A life lost</source>
+        <translation>Ein Leben verloren</translation>
+    </message>
+    <message>
+        <source>A life lost. Lives left: %1</source>
+        <translation>Ein Leben verloren. Verbleibende Leben: %1</translation>
+    </message>
+    <message>
+        <source>Victory! %1</source>
+        <translation>Sieg! %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,14 @@
 <context>
     <name>FrameView</name>
     <message>
+        <source>Game view</source>
+        <translation>Vista del juego</translation>
+    </message>
+    <message>
+        <source>The level being played. The game says here what happens: the level, a life lost, the pause, the finish and the end of the game.</source>
+        <translation>El nivel que se juega. El juego dice aquí lo que pasa: el nivel, una vida perdida, la pausa, la llegada y el final de la partida.</translation>
+    </message>
+    <message>
         <source>Paused</source>
         <translation>En pausa</translation>
     </message>
@@ -379,6 +387,10 @@
 <context>
     <name>LevelsDialog</name>
     <message>
+        <source>The arrow keys choose a level, Enter plays it.</source>
+        <translation>Las flechas eligen un nivel, Intro lo juega.</translation>
+    </message>
+    <message>
         <source>Levels</source>
         <translation>Niveles</translation>
     </message>
@@ -597,6 +609,18 @@ para empezar.</translation>
 <context>
     <name>game::ControlsDialog</name>
     <message>
+        <source>Each action&apos;s key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key.</source>
+        <translation>La tecla, la otra tecla y el botón del mando de cada acción. Intro o Espacio en una casilla, o un clic, espera su nueva tecla.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
         <source>Controls</source>
         <translation>Controles</translation>
     </message>
@@ -750,6 +774,29 @@ para empezar.</translation>
     <message>
         <source>Open Play Link</source>
         <translation>Abrir enlace de juego</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>A life lost</source>
+        <translation>Una vida perdida</translation>
+    </message>
+    <message>
+        <source>A life lost. Lives left: %1</source>
+        <translation>Una vida perdida. Vidas restantes: %1</translation>
+    </message>
+    <message>
+        <source>Victory! %1</source>
+        <translation>¡Victoria! %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,14 @@
 <context>
     <name>FrameView</name>
     <message>
+        <source>Game view</source>
+        <translation>Vue du jeu</translation>
+    </message>
+    <message>
+        <source>The level being played. The game says here what happens: the level, a life lost, the pause, the finish and the end of the game.</source>
+        <translation>Le niveau en cours. Le jeu dit ici ce qui arrive : le niveau, une vie perdue, la pause, l&apos;arrivée et la fin de la partie.</translation>
+    </message>
+    <message>
         <source>Paused</source>
         <translation>En pause</translation>
     </message>
@@ -379,6 +387,10 @@
 <context>
     <name>LevelsDialog</name>
     <message>
+        <source>The arrow keys choose a level, Enter plays it.</source>
+        <translation>Les flèches choisissent un niveau, Entrée le lance.</translation>
+    </message>
+    <message>
         <source>Levels</source>
         <translation>Niveaux</translation>
     </message>
@@ -597,6 +609,18 @@ commencer la partie&#xa0;!</translation>
 <context>
     <name>game::ControlsDialog</name>
     <message>
+        <source>Each action&apos;s key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key.</source>
+        <translation>La touche, l&apos;autre touche et le bouton de manette de chaque action. Entrée ou Espace sur une case, ou un clic, attend sa nouvelle touche.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2 : %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
         <source>Controls</source>
         <translation>Commandes</translation>
     </message>
@@ -750,6 +774,29 @@ commencer la partie&#xa0;!</translation>
     <message>
         <source>Open Play Link</source>
         <translation>Ouvrir un lien de jeu</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>A life lost</source>
+        <translation>Une vie perdue</translation>
+    </message>
+    <message>
+        <source>A life lost. Lives left: %1</source>
+        <translation>Une vie perdue. Vies restantes : %1</translation>
+    </message>
+    <message>
+        <source>Victory! %1</source>
+        <translation>Victoire ! %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
     </message>
 </context>
 </TS>

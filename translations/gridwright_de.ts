@@ -607,6 +607,10 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
 <context>
     <name>WindowLayout</name>
     <message>
+        <source>Sprite T&amp;ypes</source>
+        <translation>Sprite-&amp;Typen</translation>
+    </message>
+    <message>
         <source>%1 (key %2): the player passes through it</source>
         <translation>%1 (Taste %2): die Spielfigur geht hindurch</translation>
     </message>
@@ -1021,6 +1025,93 @@ Einen Link ohne Beweis kopieren?</translation>
     <message>
         <source>gives %1 × %2 cells</source>
         <translation>ergibt %1 × %2 Zellen</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Level view</source>
+        <translation>Levelansicht</translation>
+    </message>
+    <message>
+        <source>The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow keys, Page Up, Page Down, Home and End scroll.</source>
+        <translation>Das bearbeitete Level. 1 bis 6 wählen eine Kachel, Strg+1 bis Strg+5 ein Sprite, X den Radierer; Pfeiltasten, Bild auf, Bild ab, Pos1 und Ende blättern.</translation>
+    </message>
+    <message>
+        <source>Scroll across</source>
+        <translation>Waagrecht blättern</translation>
+    </message>
+    <message>
+        <source>Moves the view along the level</source>
+        <translation>Verschiebt die Ansicht entlang des Levels</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Senkrecht blättern</translation>
+    </message>
+    <message>
+        <source>Moves the view up and down the level</source>
+        <translation>Verschiebt die Ansicht im Level auf und ab</translation>
+    </message>
+    <message>
+        <source>Erase tiles</source>
+        <translation>Kacheln radieren</translation>
+    </message>
+    <message>
+        <source>Erase sprites</source>
+        <translation>Sprites radieren</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
+        <source>Makes a new level of the width and height given</source>
+        <translation>Erstellt ein neues Level der angegebenen Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>Export String</source>
+        <translation>Text exportieren</translation>
+    </message>
+    <message>
+        <source>Writes the level as text into the level string box</source>
+        <translation>Schreibt das Level als Text in das Textfeld</translation>
+    </message>
+    <message>
+        <source>Import String</source>
+        <translation>Text importieren</translation>
+    </message>
+    <message>
+        <source>Reads the level from the level string box</source>
+        <translation>Liest das Level aus dem Textfeld</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the level string to the clipboard</source>
+        <translation>Kopiert den Leveltext in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Width of a new level</source>
+        <translation>Breite eines neuen Levels</translation>
+    </message>
+    <message>
+        <source>Height of a new level</source>
+        <translation>Höhe eines neuen Levels</translation>
+    </message>
+    <message>
+        <source>Level string</source>
+        <translation>Leveltext</translation>
+    </message>
+    <message>
+        <source>The level as text: Export String writes it here, Import String reads it</source>
+        <translation>Das Level als Text: Text exportieren schreibt ihn hierher, Text importieren liest ihn</translation>
     </message>
 </context>
 </TS>

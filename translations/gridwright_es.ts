@@ -607,6 +607,10 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
 <context>
     <name>WindowLayout</name>
     <message>
+        <source>Sprite T&amp;ypes</source>
+        <translation>T&amp;ipos de sprite</translation>
+    </message>
+    <message>
         <source>%1 (key %2): the player passes through it</source>
         <translation>%1 (tecla %2): el jugador la atraviesa</translation>
     </message>
@@ -1021,6 +1025,93 @@ Copy a link without proof?</source>
     <message>
         <source>gives %1 × %2 cells</source>
         <translation>da %1 × %2 casillas</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Level view</source>
+        <translation>Vista del nivel</translation>
+    </message>
+    <message>
+        <source>The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow keys, Page Up, Page Down, Home and End scroll.</source>
+        <translation>El nivel que se edita. 1 a 6 eligen un bloque, Ctrl+1 a Ctrl+5 un sprite, X el borrador; las flechas, Re Pág, Av Pág, Inicio y Fin desplazan.</translation>
+    </message>
+    <message>
+        <source>Scroll across</source>
+        <translation>Desplazar a lo ancho</translation>
+    </message>
+    <message>
+        <source>Moves the view along the level</source>
+        <translation>Mueve la vista a lo largo del nivel</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Desplazar arriba y abajo</translation>
+    </message>
+    <message>
+        <source>Moves the view up and down the level</source>
+        <translation>Mueve la vista arriba y abajo del nivel</translation>
+    </message>
+    <message>
+        <source>Erase tiles</source>
+        <translation>Borrar bloques</translation>
+    </message>
+    <message>
+        <source>Erase sprites</source>
+        <translation>Borrar sprites</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <translation>Nuevo nivel</translation>
+    </message>
+    <message>
+        <source>Makes a new level of the width and height given</source>
+        <translation>Crea un nivel nuevo del ancho y alto indicados</translation>
+    </message>
+    <message>
+        <source>Export String</source>
+        <translation>Exportar texto</translation>
+    </message>
+    <message>
+        <source>Writes the level as text into the level string box</source>
+        <translation>Escribe el nivel como texto en el cuadro de texto</translation>
+    </message>
+    <message>
+        <source>Import String</source>
+        <translation>Importar texto</translation>
+    </message>
+    <message>
+        <source>Reads the level from the level string box</source>
+        <translation>Lee el nivel del cuadro de texto</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the level string to the clipboard</source>
+        <translation>Copia el texto del nivel al portapapeles</translation>
+    </message>
+    <message>
+        <source>Width of a new level</source>
+        <translation>Ancho de un nivel nuevo</translation>
+    </message>
+    <message>
+        <source>Height of a new level</source>
+        <translation>Alto de un nivel nuevo</translation>
+    </message>
+    <message>
+        <source>Level string</source>
+        <translation>Texto del nivel</translation>
+    </message>
+    <message>
+        <source>The level as text: Export String writes it here, Import String reads it</source>
+        <translation>El nivel como texto: Exportar texto lo escribe aquí, Importar texto lo lee</translation>
     </message>
 </context>
 </TS>

@@ -607,6 +607,10 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
 <context>
     <name>WindowLayout</name>
     <message>
+        <source>Sprite T&amp;ypes</source>
+        <translation>T&amp;ypes de sprites</translation>
+    </message>
+    <message>
         <source>%1 (key %2): the player passes through it</source>
         <translation>%1 (touche %2) : le joueur la traverse</translation>
     </message>
@@ -1021,6 +1025,93 @@ Copier un lien sans preuve ?</translation>
     <message>
         <source>gives %1 × %2 cells</source>
         <translation>soit %1 × %2 cases</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Level view</source>
+        <translation>Vue du niveau</translation>
+    </message>
+    <message>
+        <source>The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow keys, Page Up, Page Down, Home and End scroll.</source>
+        <translation>Le niveau en cours d&apos;édition. 1 à 6 choisissent une tuile, Ctrl+1 à Ctrl+5 un sprite, X la gomme ; les flèches, Page précédente, Page suivante, Début et Fin font défiler.</translation>
+    </message>
+    <message>
+        <source>Scroll across</source>
+        <translation>Défiler en largeur</translation>
+    </message>
+    <message>
+        <source>Moves the view along the level</source>
+        <translation>Déplace la vue le long du niveau</translation>
+    </message>
+    <message>
+        <source>Scroll up and down</source>
+        <translation>Défiler en hauteur</translation>
+    </message>
+    <message>
+        <source>Moves the view up and down the level</source>
+        <translation>Déplace la vue vers le haut et le bas du niveau</translation>
+    </message>
+    <message>
+        <source>Erase tiles</source>
+        <translation>Effacer des tuiles</translation>
+    </message>
+    <message>
+        <source>Erase sprites</source>
+        <translation>Effacer des sprites</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>New Level</source>
+        <translation>Nouveau niveau</translation>
+    </message>
+    <message>
+        <source>Makes a new level of the width and height given</source>
+        <translation>Crée un nouveau niveau de la largeur et de la hauteur données</translation>
+    </message>
+    <message>
+        <source>Export String</source>
+        <translation>Exporter le texte</translation>
+    </message>
+    <message>
+        <source>Writes the level as text into the level string box</source>
+        <translation>Écrit le niveau sous forme de texte dans la zone de texte</translation>
+    </message>
+    <message>
+        <source>Import String</source>
+        <translation>Importer le texte</translation>
+    </message>
+    <message>
+        <source>Reads the level from the level string box</source>
+        <translation>Lit le niveau depuis la zone de texte</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copies the level string to the clipboard</source>
+        <translation>Copie le texte du niveau dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Width of a new level</source>
+        <translation>Largeur d&apos;un nouveau niveau</translation>
+    </message>
+    <message>
+        <source>Height of a new level</source>
+        <translation>Hauteur d&apos;un nouveau niveau</translation>
+    </message>
+    <message>
+        <source>Level string</source>
+        <translation>Texte du niveau</translation>
+    </message>
+    <message>
+        <source>The level as text: Export String writes it here, Import String reads it</source>
+        <translation>Le niveau sous forme de texte : Exporter le texte l&apos;écrit ici, Importer le texte le lit</translation>
     </message>
 </context>
 </TS>

@@ -162,6 +162,8 @@ void EditorWindow::WireTools() {
   for (int v = 0; v < int(tools.tileKeys.size()); ++v)
     connect(tools.tileKeys[std::size_t(v)], &QAction::triggered, this, [this, v] { ChooseTool(false, v); });
   connect(tools.eraser, &QAction::triggered, this, [this] { ChooseTool(toolState.placingSprites, kEraser); });
+  for (QAction* key : tools.spriteKeys)
+    connect(key, &QAction::triggered, this, [this, key] { ChooseTool(true, key->data().toInt()); });
   // The keys zoom about the pointer when it is over the view, else its centre.
   const auto zoom = [this](int to) { ZoomTo(pointerAt.value_or(controls.view->Image().rect().center()), to); };
   connect(tools.zoomIn, &QAction::triggered, this, [this, zoom] { zoom(StepZoom(viewState.zoom, 1)); });

@@ -81,6 +81,10 @@ LevelSizeDialog::LevelSizeDialog(QWidget* owner, const QString& width, const QSt
   connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   // Typing replaces the number shown rather than adding to it.
   for (QLineEdit* box : {widthBox, heightBox}) box->installEventFilter(this);
+  widthBox->setAccessibleName(tr("Width"));
+  heightBox->setAccessibleName(tr("Height"));
+  for (QLineEdit* box : {widthBox, heightBox})
+    box->setAccessibleDescription(tr("How big (in tiles) should the level be?"));
   widthBox->setFocus();
   widthBox->selectAll();
 }

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -15,8 +16,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <vector>
 
+#include "editor/app/accessible_names.h"
 #include "editor/app/draw.h"
 #include "editor/app/status_text.h"
 #include "editor/app/view.h"
@@ -24,8 +28,30 @@
 namespace editor {
 
 PictureButton::PictureButton(const QImage& shown, QWidget* parent) : QAbstractButton(parent), picture(shown) {
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);  // Tab and Space choose it; a click leaves the focus where it was
   setCheckable(true);
+}
+
+// The arrows scroll the view window-wide, but not while a picture has the
+// focus: there they move among the palette's pictures.
+bool PictureButton::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+      event->accept();
+      return true;
+    }
+  }
+  return QAbstractButton::event(event);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const int step = key == Qt::Key_Right || key == Qt::Key_Down ? 1 : key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 0;
+  if (step == 0 || !group()) return QAbstractButton::keyPressEvent(event);
+  const QList<QAbstractButton*> pictures = group()->buttons();
+  const qsizetype next = (pictures.indexOf(this) + step + pictures.size()) % pictures.size();
+  pictures[next]->setFocus(Qt::TabFocusReason);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
@@ -209,11 +235,13 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   c.levelText->setLineWrapMode(QPlainTextEdit::NoWrap);
   c.levelText->setUndoRedoEnabled(false);  // its own undo would keep copies of megabytes of text
   c.levelText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  c.levelText->setTabChangesFocus(true);  // a level string holds no tab; Tab must not trap the keyboard here
   c.copyButton = Button(area, "copyButton", Words::tr("Copy ->"), {32, 688, 57, 25}, kBottom);
   c.selectButton = Button(area, "selectButton", Words::tr("Select"), {876, 316, 53, 23}, kRight);
   c.selectButton->setToolTip(Words::tr("Select, move and copy a rectangle (S)"));
   c.selectButton->setCheckable(true);
   c.selectButton->setFocusPolicy(Qt::NoFocus);
+  NameControls(c);
   return c;
 }
 
@@ -268,6 +296,14 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
     m.tileKeys[std::size_t(v)] = key;
   }
   m.eraser = MenuItem(tiles, "eraserAction", Words::tr("Eraser"), {QKeySequence(Qt::Key_X)});
+  QMenu* sprites = edit->addMenu(Words::tr("Sprite T&ypes"));
+  static_assert(std::size(kSpritePlaces) == std::tuple_size_v<decltype(m.spriteKeys)>);
+  for (std::size_t i = 0; i < m.spriteKeys.size(); ++i) {
+    const int type = kSpritePlaces[i].id;
+    m.spriteKeys[i] = MenuItem(sprites, "", SpriteName(type), {QKeySequence(Qt::CTRL | (Qt::Key_1 + int(i)))});
+    m.spriteKeys[i]->setObjectName(QStringLiteral("spriteAction%1").arg(type));
+    m.spriteKeys[i]->setData(type);
+  }
   QMenu* view = Menu(window, "viewMenu", Words::tr("&View"));
   m.zoomIn = MenuItem(view, "zoomInAction", Words::tr("Zoom &In"),
                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});

@@ -25,7 +25,9 @@ namespace editor {
 class LevelView;
 
 // A palette picture: shown as it is, without a border; clicking chooses it.
-// The chosen one is marked with a frame.
+// The chosen one is marked with a frame. From the keyboard, Tab reaches its
+// palette, the arrows move among the palette's pictures in its order, and
+// Space chooses.
 class PictureButton : public QAbstractButton {
   Q_OBJECT
 
@@ -34,6 +36,8 @@ class PictureButton : public QAbstractButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QImage picture;
@@ -95,6 +99,7 @@ struct ToolMenus {
   QAction* copyPlayLink;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5
   QAction* eraser;                   // X: the eraser of the palette in use
+  std::array<QAction*, 5> spriteKeys;  // Ctrl+1 to Ctrl+5: the sprite palette in its order; data: the type
   // The arrows a cell, Page Up and Down a screen, Home and End to the
   // level's left and right ends.
   std::array<ScrollKey, 8> scrollKeys;

@@ -23,6 +23,10 @@ bool IsModifier(int key) {
          key == Qt::Key_AltGr || key == Qt::Key_unknown;
 }
 
+bool IsCaptureKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
 }  // namespace
 
 ControlsDialog::ControlsDialog(QWidget* owner, const Controls& current, std::function<std::uint32_t()> padPresses)
@@ -47,6 +51,9 @@ ControlsDialog::ControlsDialog(QWidget* owner, const Controls& current, std::fun
   table_->setMinimumWidth(420);
   table_->setMinimumHeight(table_->verticalHeader()->length() + table_->horizontalHeader()->height() + 4);
   table_->installEventFilter(this);
+  table_->setAccessibleName(tr("Controls"));
+  table_->setAccessibleDescription(
+      tr("Each action's key, other key and pad button. Enter or Space on a cell, or a click, waits for its new key."));
   connect(table_, &QTableWidget::cellClicked, this, &ControlsDialog::Capture);
   message_->setObjectName(QStringLiteral("controlsMessage"));
   message_->setWordWrap(true);
@@ -83,6 +90,10 @@ void ControlsDialog::Show() {
       if (action == action_ && slot == slot_) text = slot == kPadSlot ? tr("Press a button...") : tr("Press a key...");
       auto* item = new QTableWidgetItem(text);
       item->setTextAlignment(Qt::AlignCenter);
+      // A screen reader hears which action and which column, and "none" for an empty cell.
+      item->setData(Qt::AccessibleTextRole, tr("%1, %2: %3")
+                                                .arg(ActionName(action), table_->horizontalHeaderItem(slot)->text(),
+                                                     text.isEmpty() ? tr("none") : text));
       table_->setItem(action, slot, item);
     }
 }
@@ -109,11 +120,16 @@ void ControlsDialog::PollPads() {
     if (pressed & (1u << b)) return Set(b);
 }
 
-// A key while waiting is the binding; Escape keeps the slot as it was.
+// Enter or Space on a cell waits for its key, as a click does. A key while
+// waiting is the binding; Escape keeps the slot as it was.
 bool ControlsDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != table_ || event->type() != QEvent::KeyPress || action_ == kUnbound || slot_ == kPadSlot)
-    return QDialog::eventFilter(watched, event);
+  if (watched != table_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
+  if (action_ == kUnbound && IsCaptureKey(key->key()) && table_->currentRow() >= 0 && table_->currentColumn() >= 0) {
+    Capture(table_->currentRow(), table_->currentColumn());
+    return true;
+  }
+  if (action_ == kUnbound || slot_ == kPadSlot) return QDialog::eventFilter(watched, event);
   if (key->isAutoRepeat() || IsModifier(key->key())) return true;
   if (key->key() == Qt::Key_Escape) {
     action_ = slot_ = kUnbound;

@@ -1,5 +1,6 @@
 #include "game/app/frame_view.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
@@ -142,6 +143,10 @@ FrameView::FrameView(QWidget* parent, const QImage& image, const World& g)
     : QWidget(parent), image_(image), g_(g), controls_(DefaultControls()), labels_(MakeViewLabels(controls_)) {
   setObjectName(QStringLiteral("view"));
   setFocusPolicy(Qt::NoFocus);
+  setAccessibleName(QCoreApplication::translate("FrameView", "Game view"));
+  setAccessibleDescription(QCoreApplication::translate(
+      "FrameView", "The level being played. The game says here what happens: the level, a life lost, the pause, "
+                   "the finish and the end of the game."));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   pointerTimer_.setParent(this);

@@ -29,6 +29,7 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   menu.menu->setObjectName(QStringLiteral("gameMenu"));
   menu.infiniteLivesAction = menu.menu->addAction(Words::tr("Infinite Lives..."));
   menu.infiniteLivesAction->setObjectName(QStringLiteral("infiniteLivesAction"));
+  menu.infiniteLivesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   menu.loadLevelAction = menu.menu->addAction(Words::tr("L&oad Level..."));
   menu.loadLevelAction->setObjectName(QStringLiteral("loadLevelAction"));
   menu.loadLevelAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -53,6 +54,7 @@ GameMenu BuildGameMenu(QMainWindow* window) {
   menu.controls = menu.menu->addAction(Words::tr("Con&trols..."));
   menu.assists = menu.menu->addAction(Words::tr("Assists..."));
   menu.assists->setObjectName(QStringLiteral("assistsAction"));
+  menu.assists->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   return menu;
 }
 

@@ -30,13 +30,13 @@ struct GameMenu {
   QAction* quit = nullptr;
 };
 
-// "&Game" with "Infinite Lives...", "L&oad Level..." (Ctrl+O), "Open Play
-// Lin&k..." (Ctrl+L), "Play Level
-// &Folder...", "&New Game" (F2), "Restart Level" (Ctrl+R), "&Continue" (C),
-// "&Levels...", "&Pause" (P), "Pause &When Inactive", "Con&trols..." and
-// "Assists..." (no letter: I and R typed in the open menu do nothing).
+// "&Game" with "Infinite Lives..." (Ctrl+I), "L&oad Level..." (Ctrl+O), "Open
+// Play Lin&k..." (Ctrl+L), "Play Level &Folder...", "&New Game" (F2), "Restart
+// Level" (Ctrl+R), "&Continue" (C), "&Levels...", "&Pause" (P), "Pause &When
+// Inactive", "Con&trols..." and "Assists..." (Ctrl+A).
 // Restart Level costs a life and Infinite Lives cannot be undone: neither
-// has a letter a player typing in the open menu could hit.
+// has a letter a player typing in the open menu could hit (I and R do
+// nothing there), and Assists has none either, so that I stays quiet.
 GameMenu BuildGameMenu(QMainWindow* window);
 // "&Quit" (Ctrl+Q) at the menu's end, after the items others add.
 void AddQuitItem(GameMenu& menu);

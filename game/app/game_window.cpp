@@ -329,6 +329,7 @@ void GameWindow::SetPauseReason(PauseReason reason, bool on) {
   // The death beat holds the game but is no pause to show or to hush.
   const bool shown = (pauseReasons & ~unsigned(kDeathBeat)) != 0;
   view->SetPaused(shown);
+  notes.PauseShown(shown);
   sound.SetPaused(shown);
   emit PausedChanged(IsPaused());
 }

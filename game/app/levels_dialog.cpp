@@ -27,6 +27,8 @@ std::optional<int> AskLevel(QWidget* owner, const SourceProgress* progress, int 
   dialog.setWindowTitle(Words::tr("Levels"));
   auto* list = new QListWidget(&dialog);
   list->setObjectName(QStringLiteral("levelList"));
+  list->setAccessibleName(Words::tr("Levels"));
+  list->setAccessibleDescription(Words::tr("The arrow keys choose a level, Enter plays it."));
   list->addItems(LevelLines(progress, first, last, assisted));
   list->setCurrentRow(list->count() - 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

@@ -15,6 +15,18 @@ struct Words {
   Q_DECLARE_TR_FUNCTIONS(ViewMenu)
 };
 
+// The caption with an access key: its first letter or digit that no earlier
+// item of the menu took ("&100 %", "1&50 %", "&200 %").
+QString WithAccessKey(const QString& text, QString& taken) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar key = text[i].toLower();
+    if (!key.isLetterOrNumber() || taken.contains(key)) continue;
+    taken += key;
+    return QString(text).insert(i, QLatin1Char('&'));
+  }
+  return text;
+}
+
 }  // namespace
 
 ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
@@ -40,8 +52,9 @@ ViewMenu BuildViewMenu(QMainWindow* window, int mostZoom) {
   menu.smoothMotion->setCheckable(true);
   QMenu* textSize = menu.menu->addMenu(Words::tr("Te&xt Size"));
   auto* textSizes = new QActionGroup(textSize);
+  QString taken;
   for (std::size_t i = 0; i < kTextSizes.size(); ++i) {
-    menu.textSizes[i] = textSize->addAction(Words::tr("%1 %").arg(kTextSizes[i]));
+    menu.textSizes[i] = textSize->addAction(WithAccessKey(Words::tr("%1 %").arg(kTextSizes[i]), taken));
     menu.textSizes[i]->setCheckable(true);
     textSizes->addAction(menu.textSizes[i]);
   }

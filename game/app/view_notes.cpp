@@ -26,11 +26,13 @@ QString LevelName(const World& w, const LevelSources& sources) {
 
 void ViewNotes::Note(const QString& text, double now, double seconds) {
   view_.SetNote(text);
+  announcer_.Say(text);
   noteUntil_ = now + seconds;
 }
 
 void ViewNotes::FinishLine(const QString& text, double now) {
   view_.SetFinishLine(text);
+  announcer_.Finished(text);
   finishUntil_ = now + kLevelNameSeconds;
 }
 
@@ -42,7 +44,9 @@ void ViewNotes::AfterFrame(const FrameTold& told, const World& w, const Rules& r
     view_.SetVictoryLine({});
   }
   CountFrame(tally_, told.livesBefore, w.lives, told.result.events.Has(Event::kDeath));
-  if (told.result.events.Has(Event::kVictory)) view_.SetVictoryLine(VictoryLine(tally_, reading));
+  const QString victoryLine = told.result.events.Has(Event::kVictory) ? VictoryLine(tally_, reading) : QString();
+  if (!victoryLine.isEmpty()) view_.SetVictoryLine(victoryLine);
+  announcer_.AfterFrame(told, w, victoryLine);
   if (w.currentLevel != shownLevel_ || w.customLevel != shownCustom_) {
     shownLevel_ = w.currentLevel;
     shownCustom_ = w.customLevel;

@@ -2,10 +2,12 @@
 // arrival, a short note, the level's time, a finished level's time and the
 // victory line, each gone once its time on the game's clock is up. The
 // level's time stands still once the last life is lost: the try is over.
+// A screen reader is told the same, and the lives lost and the pause.
 #pragma once
 
 #include <QString>
 
+#include "game/app/announcer.h"
 #include "game/app/frame_view.h"
 #include "game/app/level_sources.h"
 #include "game/app/run_tally.h"
@@ -27,7 +29,7 @@ struct FrameTold {
 
 class ViewNotes {
  public:
-  explicit ViewNotes(FrameView& view) : view_(view) {}
+  explicit ViewNotes(FrameView& view) : view_(view), announcer_(view) {}
 
   // `text` for `seconds` from `now` on the game's clock.
   void Note(const QString& text, double now, double seconds);
@@ -37,9 +39,12 @@ class ViewNotes {
   void FinishLine(const QString& text, double now);
   // After a frame of `w`: what arrived, what finished, and what is over.
   void AfterFrame(const FrameTold& told, const World& w, const Rules& r, const LevelSources& sources, bool showTimer);
+  // The view shows the game paused, or no longer.
+  void PauseShown(bool paused) { announcer_.PauseShown(paused); }
 
  private:
   FrameView& view_;
+  Announcer announcer_;
   RunTally tally_;
   int shownLevel_ = -1;  // the level whose name was last shown on arrival
   int shownCustom_ = kNoCustomLevel;

@@ -170,8 +170,8 @@ class LanguageTest : public QObject {
       items << item;
       if (item->isChecked()) checked = item->text();
     }
-    QCOMPARE(names, QStringList({"&System Default", "English", "Deutsch", "Français", "Español"}));
-    QCOMPARE(checked, QStringLiteral("Français"));
+    QCOMPARE(names, QStringList({"&System Default", "&English", "&Deutsch", "&Français", "Es&pañol"}));
+    QCOMPARE(checked, QStringLiteral("&Français"));
 
     items[2]->trigger();  // Deutsch
     QCOMPARE(appkit::ChosenLanguage(appkit::SettingsFile(path)), QStringLiteral("de"));

@@ -245,7 +245,7 @@ class EditorLanguageTest : public QObject {
     QAction* deutsch = nullptr;
     for (QMenu* menu : ed->Find<QMenu>("viewMenu")->findChildren<QMenu*>())
       for (QAction* item : menu->actions())
-        if (item->text() == QStringLiteral("Deutsch")) deutsch = item;
+        if (item->text() == QStringLiteral("&Deutsch")) deutsch = item;
     QVERIFY(deutsch);
     deutsch->trigger();
     const QString settings = folder.filePath("settings.ini");

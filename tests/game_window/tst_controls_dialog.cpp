@@ -169,6 +169,27 @@ class ControlsTest : public QObject {
     QCOMPARE(Cell(&dialog, game::kWalkRight, 1), QString("D"));
   }
 
+  // Without a mouse: the arrows go to a cell, and Enter, the keypad's Enter
+  // or Space waits for its key as a click does; that key is then bound.
+  void aCellWaitsForItsKeyFromTheKeyboard_data() {
+    QTest::addColumn<Qt::Key>("opens");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Space") << Qt::Key_Space;
+  }
+  void aCellWaitsForItsKeyFromTheKeyboard() {
+    QFETCH(Qt::Key, opens);
+    ControlsDialog dialog(nullptr, game::DefaultControls(), [] { return 0u; });
+    auto* table = dialog.findChild<QTableWidget*>("controlsTable");
+    table->setCurrentCell(game::kWalkLeft, 1);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, opens);
+    QCOMPARE(Cell(&dialog, game::kWalkRight, 1), QString("Press a key..."));
+    QTest::keyClick(table, Qt::Key_K);
+    QCOMPARE(At(dialog.controls(), game::kWalkRight, 1), int(Qt::Key_K));
+    QCOMPARE(Cell(&dialog, game::kWalkRight, 1), QString("K"));
+  }
+
   void aPadButtonIsSetByPressingIt() {
     std::uint32_t pressed = 1u << 2;  // X, pressed before the slot was clicked
     ControlsDialog dialog(nullptr, game::DefaultControls(), [&] { return std::exchange(pressed, 0u); });
