@@ -198,6 +198,10 @@
         <source>Apply Repair</source>
         <translation>Reparatur anwenden</translation>
     </message>
+    <message>
+        <source>Auto Grass</source>
+        <translation>Automatisches Gras</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -805,6 +809,14 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
     <message>
         <source>Replace T&amp;ile…</source>
         <translation>Kachel &amp;ersetzen…</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Grass</source>
+        <translation>Automatisches &amp;Gras</translation>
+    </message>
+    <message>
+        <source>Apply Auto &amp;Grass</source>
+        <translation>Automatisches &amp;Gras anwenden</translation>
     </message>
 </context>
 <context>

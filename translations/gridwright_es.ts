@@ -198,6 +198,10 @@
         <source>Apply Repair</source>
         <translation>Aplicar reparación</translation>
     </message>
+    <message>
+        <source>Auto Grass</source>
+        <translation>Hierba automática</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -805,6 +809,14 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
     <message>
         <source>Replace T&amp;ile…</source>
         <translation>Reempla&amp;zar bloque…</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Grass</source>
+        <translation>&amp;Hierba automática</translation>
+    </message>
+    <message>
+        <source>Apply Auto &amp;Grass</source>
+        <translation>Aplicar &amp;hierba automática</translation>
     </message>
 </context>
 <context>

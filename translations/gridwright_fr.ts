@@ -198,6 +198,10 @@
         <source>Apply Repair</source>
         <translation>Appliquer la réparation</translation>
     </message>
+    <message>
+        <source>Auto Grass</source>
+        <translation>Herbe automatique</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -805,6 +809,14 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
     <message>
         <source>Replace T&amp;ile…</source>
         <translation>Re&amp;mplacer une tuile…</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Grass</source>
+        <translation>&amp;Herbe automatique</translation>
+    </message>
+    <message>
+        <source>Apply Auto &amp;Grass</source>
+        <translation>Appliquer l’&amp;herbe automatique</translation>
     </message>
 </context>
 <context>

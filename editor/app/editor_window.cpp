@@ -272,6 +272,7 @@ void EditorWindow::MarkTool() {
   controls.eraseSpritesButton->setChecked(sprites && toolState.selection == kEraser);
   controls.selectButton->setChecked(toolState.selecting);
   tools.floodFill->setChecked(toolState.filling);
+  tools.autoGrass->setChecked(toolState.autoGrass);
   ShowStatus();
 }
 
@@ -332,12 +333,14 @@ void EditorWindow::UndoOrRedo(bool undo) {
 
 void EditorWindow::ChooseTool(bool placingSprites, int selection) {
   if (!placingSprites && selection != kEraser) lastTile = static_cast<std::int16_t>(selection);
-  toolState = ToolState{placingSprites, static_cast<std::int16_t>(selection), toolState.filling && !placingSprites};
+  toolState = ToolState{placingSprites, static_cast<std::int16_t>(selection), toolState.filling && !placingSprites,
+                        false, toolState.autoGrass};
   MarkTool();
 }
 
 void EditorWindow::ToggleFill(bool on) {
-  if (on && (toolState.placingSprites || toolState.selecting)) toolState = ToolState{false, lastTile, false};
+  if (on && (toolState.placingSprites || toolState.selecting))
+    toolState = ToolState{false, lastTile, false, false, toolState.autoGrass};
   toolState.filling = on;
   MarkTool();
 }

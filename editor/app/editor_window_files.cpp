@@ -237,6 +237,7 @@ void EditorWindow::RestoreWindowSettings() {
     toolState = kept.tool;
     if (!toolState.placingSprites && toolState.selection != kEraser) lastTile = toolState.selection;
   }
+  toolState.autoGrass = kept.tool.autoGrass;
   resize((kept.size.isValid() ? kept.size : sizeHint()).expandedTo(minimumSizeHint()));
   if (kept.maximised) setWindowState(windowState() | Qt::WindowMaximized);
   shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable, kept.grid,

@@ -1,5 +1,7 @@
 #include "editor/app/gestures.h"
 
+#include "editor/document/auto_grass.h"
+
 #include <QCoreApplication>
 #include <QRect>
 #include <QStringList>
@@ -292,6 +294,14 @@ void Gestures::Replace(std::uint8_t from, std::uint8_t to, bool wholeLevel) {
   int changed = 0;
   const Area area = wholeLevel ? WholeLevel(host.doc) : host.view.selection;
   RunStep(QT_TRANSLATE_NOOP("EditStep", "Replace Tile"), [&] { changed = ReplaceTile(host.doc, area, from, to); });
+  note = tr("%n cell(s)", nullptr, changed);
+  host.draw();
+}
+
+void Gestures::ApplyGrass() {
+  int changed = 0;
+  const Area area = HasSelection() ? host.view.selection : WholeLevel(host.doc);
+  RunStep(QT_TRANSLATE_NOOP("EditStep", "Auto Grass"), [&] { changed = GrowGrass(host.doc, area); });
   note = tr("%n cell(s)", nullptr, changed);
   host.draw();
 }

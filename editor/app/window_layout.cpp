@@ -268,6 +268,9 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
     m.tileKeys[std::size_t(v)] = key;
   }
   m.eraser = MenuItem(tiles, "eraserAction", Words::tr("Eraser"), {QKeySequence(Qt::Key_X)});
+  tiles->addSeparator();
+  m.autoGrass = MenuItem(tiles, "autoGrassAction", Words::tr("Auto &Grass"));
+  m.autoGrass->setCheckable(true);
   QMenu* view = Menu(window, "viewMenu", Words::tr("&View"));
   m.zoomIn = MenuItem(view, "zoomInAction", Words::tr("Zoom &In"),
                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -314,6 +317,7 @@ SelectMenu BuildSelectMenu(QMainWindow* window) {
   m.deleteAction = MenuItem(edit, "deleteAction", Words::tr("&Delete"), {QKeySequence(Qt::Key_Delete)});
   m.flip = MenuItem(edit, "flipAction", Words::tr("Flip &Horizontal"), {QKeySequence(Qt::Key_H)});
   m.replaceTile = MenuItem(edit, "replaceTileAction", Words::tr("Replace T&ile\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+  m.applyGrass = MenuItem(edit, "applyAutoGrassAction", Words::tr("Apply Auto &Grass"));
   return m;
 }
 

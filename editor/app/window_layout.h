@@ -95,6 +95,7 @@ struct ToolMenus {
   QAction* copyPlayLink;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5
   QAction* eraser;                   // X: the eraser of the palette in use
+  QAction* autoGrass;                // checkable: painted tiles finish their grass
   // The arrows a cell, Page Up and Down a screen, Home and End to the
   // level's left and right ends.
   std::array<ScrollKey, 8> scrollKeys;
@@ -111,6 +112,7 @@ struct SelectMenu {
   QAction* deleteAction;
   QAction* flip;
   QAction* replaceTile;
+  QAction* applyGrass;  // the grass rule over the selection or the level
 };
 
 // The controls' places and sizes were drawn for an 11-pixel font.

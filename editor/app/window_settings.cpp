@@ -19,6 +19,7 @@ const QString kToolSpritesKey = QStringLiteral("tool/sprites");
 const QString kToolChoiceKey = QStringLiteral("tool/choice");
 const QString kToolFillKey = QStringLiteral("tool/fill");
 const QString kToolSelectKey = QStringLiteral("tool/select");
+const QString kAutoGrassKey = QStringLiteral("tiles/autoGrass");
 
 // Larger than any screen; a damaged size is never a window of gigapixels.
 constexpr int kLargestSide = 16384;
@@ -52,6 +53,7 @@ WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {
   if (number && choice >= 0 && choice <= kEraser)
     kept.tool = ToolState{settings.value(kToolSpritesKey).toBool(), static_cast<std::int16_t>(choice),
                           settings.value(kToolFillKey).toBool(), settings.value(kToolSelectKey).toBool()};
+  kept.tool.autoGrass = settings.value(kAutoGrassKey).toBool();
   return kept;
 }
 
@@ -60,7 +62,8 @@ void KeepWindowSettings(appkit::SettingsFile& settings, const WindowSettings& ke
                      {kPassableKey, kept.passable}, {kGridKey, kept.grid}, 
                      {kNewLevelKey, kept.newLevel ? QSize(kept.newLevel->width, kept.newLevel->height) : QSize()},
                      {kToolSpritesKey, kept.tool.placingSprites}, {kToolChoiceKey, kept.tool.selection},
-                     {kToolFillKey, kept.tool.filling}, {kToolSelectKey, kept.tool.selecting}});
+                     {kToolFillKey, kept.tool.filling}, {kToolSelectKey, kept.tool.selecting},
+                     {kAutoGrassKey, kept.tool.autoGrass}});
 }
 
 }  // namespace editor

@@ -1,6 +1,7 @@
 // What the editor keeps between runs in its settings file beside the recent
 // files: the window's size, whether it was maximised, the zoom, Show Passable,
-// the grid, the New Level boxes, the tool in use and the language.
+// the grid, the New Level boxes, the tool in use (with Auto Grass) and the
+// language.
 #pragma once
 
 #include <QSize>
