@@ -818,6 +818,10 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
         <source>Apply Auto &amp;Grass</source>
         <translation>Automatisches &amp;Gras anwenden</translation>
     </message>
+    <message>
+        <source>&amp;Minimap</source>
+        <translation>&amp;Übersichtskarte</translation>
+    </message>
 </context>
 <context>
     <name>editor::CheckPanel</name>

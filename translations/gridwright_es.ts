@@ -818,6 +818,10 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
         <source>Apply Auto &amp;Grass</source>
         <translation>Aplicar &amp;hierba automática</translation>
     </message>
+    <message>
+        <source>&amp;Minimap</source>
+        <translation>&amp;Minimapa</translation>
+    </message>
 </context>
 <context>
     <name>editor::CheckPanel</name>

@@ -818,6 +818,10 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
         <source>Apply Auto &amp;Grass</source>
         <translation>Appliquer l’&amp;herbe automatique</translation>
     </message>
+    <message>
+        <source>&amp;Minimap</source>
+        <translation>&amp;Minicarte</translation>
+    </message>
 </context>
 <context>
     <name>editor::CheckPanel</name>

@@ -81,6 +81,7 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   Wire();
   WireTools();
   WireSelection();
+  WireMinimap();
   RestoreWindowSettings();
 
   ClearSprites(doc);
@@ -228,6 +229,7 @@ void EditorWindow::Draw() {
   viewState.scrollY = float(controls.verticalScroll->value());
   editor::Draw(controls.view->Image(), doc, viewPictures, drawCache, viewState);
   if (checkPanel) checkPanel->DrawOver(controls.view->Image(), viewState);
+  ShowMinimap();
   controls.cameraText->setText(CameraText(viewState.scrollX, viewState.scrollY));
   controls.view->update();
   ShowStatus();

@@ -8,6 +8,37 @@
 
 namespace editor {
 
+namespace {
+
+constexpr int kStripGap = 2;  // pixels between the strip and the view
+
+}  // namespace
+
+ViewColumn::ViewColumn(QWidget* shown, QWidget* parent) : QWidget(parent), view(shown) { view->setParent(this); }
+
+void ViewColumn::SetStrip(QWidget* shown) {
+  strip = shown;
+  strip->setParent(this);
+  strip->installEventFilter(this);
+  Arrange();
+}
+
+void ViewColumn::resizeEvent(QResizeEvent*) { Arrange(); }
+
+bool ViewColumn::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == strip && (type == QEvent::Resize || type == QEvent::ShowToParent || type == QEvent::HideToParent))
+    Arrange();
+  return false;
+}
+
+void ViewColumn::Arrange() {
+  const bool shown = strip && !strip->isHidden();
+  const int top = shown ? strip->height() + kStripGap : 0;
+  if (strip && strip->width() != width()) strip->setGeometry(0, 0, width(), strip->height());
+  view->setGeometry(0, top, width(), height() - top);
+}
+
 LevelView::LevelView(QWidget* parent)
     : QFrame(parent), pixels(kViewWidth, kViewHeight, QImage::Format_RGB32) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);

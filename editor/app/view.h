@@ -11,6 +11,24 @@ namespace editor {
 // The sunken frame's width around the drawable area.
 inline constexpr int kViewFrame = 2;
 
+// The view with a strip over it (the minimap), which takes the room it
+// needs while it is shown; the view has the rest.
+class ViewColumn : public QWidget {
+ public:
+  ViewColumn(QWidget* view, QWidget* parent);
+  void SetStrip(QWidget* shown);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Arrange();
+
+  QWidget* view;
+  QWidget* strip = nullptr;
+};
+
 class LevelView : public QFrame {
   Q_OBJECT
 

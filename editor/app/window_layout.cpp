@@ -181,7 +181,10 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   UseCaptionFont(area);
 
   Controls c{};
-  c.view = area->Place(new LevelView(area), "levelView", {0, 0, kViewWidth + 2 * kViewFrame, kViewHeight + 2 * kViewFrame}, {false, false, true, true});
+  c.view = new LevelView(area);
+  c.view->setObjectName(QStringLiteral("levelView"));
+  c.viewColumn = area->Place(new ViewColumn(c.view, area), "viewColumn",
+                             {0, 0, kViewWidth + 2 * kViewFrame, kViewHeight + 2 * kViewFrame}, {false, false, true, true});
   c.horizontalScroll = ScrollBar(area, "horizontalScroll", Qt::Horizontal, {4, 604, 849, 17}, {false, true, true, false});
   c.verticalScroll = ScrollBar(area, "verticalScroll", Qt::Vertical, {852, 0, 17, 605}, {true, false, false, true});
   Caption(area, Words::tr("Tiles"), {876, 4, 49, 17}, kRight);
@@ -280,6 +283,8 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
   m.grid->setCheckable(true);
   m.passable = MenuItem(view, "showPassableAction", Words::tr("Show &Passable"));
   m.passable->setCheckable(true);
+  m.minimap = MenuItem(view, "minimapAction", Words::tr("&Minimap"), {QKeySequence(Qt::Key_M)});
+  m.minimap->setCheckable(true);
   // Window-wide but quiet in the text boxes, which keep their own arrows.
   const std::pair<Qt::Key, ScrollKey> scrolls[] = {
       {Qt::Key_Left, {nullptr, false, QAbstractSlider::SliderSingleStepSub, -1}},

@@ -23,6 +23,7 @@ class QScrollBar;
 namespace editor {
 
 class LevelView;
+class ViewColumn;
 
 // A palette picture: shown as it is, without a border; clicking chooses it.
 // The chosen one is marked with a frame.
@@ -41,6 +42,7 @@ class PictureButton : public QAbstractButton {
 
 struct Controls {
   LevelView* view;
+  ViewColumn* viewColumn;  // the view with the minimap over it
   QScrollBar* horizontalScroll;
   QScrollBar* verticalScroll;
   QButtonGroup* tiles;       // id: tile value
@@ -91,6 +93,7 @@ struct ToolMenus {
   QAction* fitLevel;  // the largest zoom showing the level's whole height
   QAction* grid;      // checkable
   QAction* passable;  // checkable: Show Passable
+  QAction* minimap;   // checkable: the strip over the view
   QAction* play;
   QAction* copyPlayLink;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5

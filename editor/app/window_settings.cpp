@@ -14,6 +14,7 @@ const QString kMaximisedKey = QStringLiteral("window/maximised");
 const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kPassableKey = QStringLiteral("view/passable");
 const QString kGridKey = QStringLiteral("view/grid");
+const QString kMinimapKey = QStringLiteral("view/minimap");
 const QString kNewLevelKey = QStringLiteral("newLevel/size");
 const QString kToolSpritesKey = QStringLiteral("tool/sprites");
 const QString kToolChoiceKey = QStringLiteral("tool/choice");
@@ -45,6 +46,7 @@ WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {
   if (std::find(kZoomPercents.begin(), kZoomPercents.end(), zoom) != kZoomPercents.end()) kept.zoom = zoom;
   kept.passable = settings.value(kPassableKey).toBool();
   kept.grid = settings.value(kGridKey).toBool();
+  kept.minimap = settings.value(kMinimapKey).toBool();
   const QSize newLevel = settings.value(kNewLevelKey).toSize();
   if (CheckLevelSize(newLevel.width() - 1, newLevel.height() - 1) == SizeProblem::kNone)
     kept.newLevel = LevelSize{newLevel.width(), newLevel.height()};
@@ -59,7 +61,7 @@ WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {
 
 void KeepWindowSettings(appkit::SettingsFile& settings, const WindowSettings& kept) {
   settings.setValues({{kSizeKey, kept.size}, {kMaximisedKey, kept.maximised}, {kZoomKey, kept.zoom},
-                     {kPassableKey, kept.passable}, {kGridKey, kept.grid}, 
+                     {kPassableKey, kept.passable}, {kGridKey, kept.grid}, {kMinimapKey, kept.minimap},
                      {kNewLevelKey, kept.newLevel ? QSize(kept.newLevel->width, kept.newLevel->height) : QSize()},
                      {kToolSpritesKey, kept.tool.placingSprites}, {kToolChoiceKey, kept.tool.selection},
                      {kToolFillKey, kept.tool.filling}, {kToolSelectKey, kept.tool.selecting},

@@ -28,6 +28,7 @@ struct WindowSettings {
   int zoom = kNormalZoom;
   bool passable = false;  // View > Show Passable
   bool grid = false;
+  bool minimap = false;  // View > Minimap
   std::optional<LevelSize> newLevel;  // what the New Level boxes hold; none: the first size
   ToolState tool;  // the tool in use; the window checks it is one of its own
   bool operator==(const WindowSettings&) const = default;
