@@ -82,6 +82,7 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   WireTools();
   WireSelection();
   WireMinimap();
+  WirePieces();
   RestoreWindowSettings();
 
   ClearSprites(doc);
@@ -285,7 +286,10 @@ Cell EditorWindow::CellAt(QPointF position) const {
 }
 
 void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-  gestures.Press(CellAt(position), button, modifiers);
+  const Cell cell = CellAt(position);
+  if (button == Qt::RightButton && toolState.selecting && viewState.selection.Holds(cell.col, cell.row))
+    return ShowSelectionMenu(position);
+  gestures.Press(cell, button, modifiers);
 }
 
 void EditorWindow::MoveHandler(QPointF position) {

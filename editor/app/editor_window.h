@@ -17,6 +17,7 @@
 #include "editor/app/files.h"
 #include "editor/app/gestures.h"
 #include "editor/app/minimap.h"
+#include "editor/app/pieces_panel.h"
 #include "editor/app/recent_files.h"
 #include "editor/app/recovery.h"
 #include "editor/app/replace_dialog.h"
@@ -58,6 +59,10 @@ class EditorWindow : public QMainWindow {
   void WireTools();
   void WireSelection();
   void WireMinimap();
+  void WirePieces();
+  void AddSelectionToPieces();
+  // The selection's own menu, on a right-click inside it with the select tool.
+  void ShowSelectionMenu(QPointF position);
   // Draws the minimap when it is shown.
   void ShowMinimap();
   void ChooseSelectTool();
@@ -116,6 +121,7 @@ class EditorWindow : public QMainWindow {
   ToolMenus tools;
   SelectMenu selectMenu;
   Minimap* minimap = nullptr;
+  PiecesPanel* piecesPanel = nullptr;
   QTimer* marchTimer = nullptr;  // none while the environment steps the march
   QLabel* statusText;
   QLabel* zoomText;

@@ -1,5 +1,6 @@
 #include "editor/app/view.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -45,6 +46,7 @@ LevelView::LevelView(QWidget* parent)
   setLineWidth(kViewFrame);
   setFocusPolicy(Qt::ClickFocus);  // so Undo after a drag undoes the drag, not the text box
   setMouseTracking(true);          // the status bar follows the pointer
+  setAcceptDrops(true);            // pieces from the library; level files go on to the window
   pixels.fill(QColor::fromRgb(pictures::kSkyColour));
 }
 
@@ -75,6 +77,25 @@ void LevelView::resizeEvent(QResizeEvent* event) {
 }
 
 void LevelView::leaveEvent(QEvent*) { emit left(); }
+
+void LevelView::dragEnterEvent(QDragEnterEvent* event) {
+  const QString mime = QString::fromLatin1(kPieceMime);
+  if (!event->mimeData()->hasFormat(mime)) return event->ignore();
+  event->acceptProposedAction();
+  emit pieceEntered(InDrawableArea(event->position()), QString::fromLatin1(event->mimeData()->data(mime)));
+}
+
+void LevelView::dragMoveEvent(QDragMoveEvent* event) {
+  event->acceptProposedAction();
+  emit pieceMoved(InDrawableArea(event->position()));
+}
+
+void LevelView::dragLeaveEvent(QDragLeaveEvent*) { emit pieceLeft(); }
+
+void LevelView::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  emit pieceDropped(InDrawableArea(event->position()));
+}
 
 void LevelView::wheelEvent(QWheelEvent* event) {
   emit wheeled(InDrawableArea(event->position()), event->angleDelta(), event->modifiers());

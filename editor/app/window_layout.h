@@ -116,6 +116,7 @@ struct SelectMenu {
   QAction* flip;
   QAction* replaceTile;
   QAction* applyGrass;  // the grass rule over the selection or the level
+  QAction* addToPieces;
 };
 
 // The controls' places and sizes were drawn for an 11-pixel font.
