@@ -12,6 +12,7 @@
 #include "appkit/language.h"
 #include "editor/app/piece_folder.h"
 #include "editor/app/view.h"
+#include "editor/document/view_geometry.h"
 #include "editor/document/starter_pieces.h"
 #include "editor_test_support.h"
 
@@ -49,13 +50,13 @@ struct PiecesEditor : TestEditor {
   void Click(const char* button) { Find<QAbstractButton>(button)->click(); }
   // The piece's drag from the list, entering the view, moved and let go
   // over cells, as the platform delivers a drag and drop.
-  void DragInto(const QString& name, QList<QPoint> cells) {
+  void DragInto(const QString& name, QList<QPoint> cells, int cellPixels = kCell) {
     QListWidgetItem* item = List()->findItems(name, Qt::MatchExactly).value(0);
     QVERIFY(item);
     std::unique_ptr<QMimeData> data(List()->model()->mimeData({List()->indexFromItem(item)}));
     QVERIFY(data && data->hasFormat(editor::kPieceMime));
     const auto at = [&](QPoint cell) {
-      return QPointF(CellCentre(cell.x(), cell.y()) + View()->contentsRect().topLeft());
+      return QPointF(cell * cellPixels + QPoint(cellPixels / 2, cellPixels / 2) + View()->contentsRect().topLeft());
     };
     QDragEnterEvent enter(at(cells.first()).toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(View(), &enter);
@@ -82,6 +83,63 @@ int Sprites(const editor::Document& d, int type) {
   for (const auto& s : d.sprites) n += s.alive && s.def == type;
   return n;
 }
+
+// Builds a level as a designer would, counting each thing done: a key, a
+// click, a drag, a menu item, a button, a piece dragged from the panel.
+// The view is at 25%, so a 120 x 20 level is seen whole.
+struct Builder {
+  PiecesEditor& ed;
+  int actions = 0;
+
+  QPoint At(int col, int row) const {
+    const int cell = editor::CellPixelsAt(ed.ViewState().zoom);
+    return {col * cell + cell / 2, row * cell + cell / 2};
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(ed.window.get(), Qt::Key(key), modifiers);
+    ++actions;
+  }
+  void Trigger(const char* action) {
+    ed.Action(action)->trigger();
+    ++actions;
+  }
+  void Button(const char* name) {
+    ed.Find<QAbstractButton>(name)->click();
+    ++actions;
+  }
+  void Click(int col, int row) {
+    Mouse{ed.window.get(), ed.View()}.Click(At(col, row));
+    ++actions;
+  }
+  // A drag from cell to cell; with Shift the tool fills the rectangle.
+  void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys = {}) {
+    Mouse mouse{ed.window.get(), ed.View()};
+    mouse.Press(At(from.x(), from.y()), Qt::LeftButton, keys);
+    mouse.Move(At(to.x(), to.y()));
+    mouse.Release(At(to.x(), to.y()), Qt::LeftButton, keys);
+    ++actions;
+  }
+  void Piece(const QString& name, int col, int row) {
+    const int cell = editor::CellPixelsAt(ed.ViewState().zoom);
+    ed.DragInto(name, {QPoint(col, row)}, cell);
+    ++actions;
+  }
+  // Check Level's verdict on what was built.
+  bool Finishable() {
+    ed.Action("checkLevelAction")->trigger();
+    const auto done = [&] { return ed.Check().phase() == editor::LevelCheck::Phase::kDone && !ed.Check().stale(); };
+    if (!QTest::qWaitFor(done, kCheckCeilingMs)) return false;
+    return ed.Check().result()->report.finishable == game::Finishable::kYes;
+  }
+};
+
+int StarterHeight(const QString& name) {
+  for (const editor::NamedPiece& starter : editor::StarterPieces())
+    if (QString::fromStdString(starter.name) == name) return starter.piece.height;
+  return 0;
+}
+
+constexpr int kFloorTop = 17;  // of a 120 x 20 level: grass, then two rows of ground
 
 }  // namespace
 
@@ -185,6 +243,62 @@ class PiecesTest : public QObject {
     QVERIFY(library.Add("Added elsewhere", editor::StarterPieces()[1].piece).ok());
     QTRY_COMPARE_WITH_TIMEOUT(list->count(), 3, kCheckCeilingMs);
     QCOMPARE(list->item(0)->text(), QString("Added elsewhere"));
+  }
+
+  // The same level twice: a start, a spring launch, a gremlin pit, a
+  // hydrant and an extra life on a shelf, on a floor with grass on top.
+  // Pieces and Auto Grass take far fewer actions, and both levels are
+  // finishable by Check Level.
+  void piecesAndAutoGrassBuildALevelInFewerActions() {
+    int plainActions = 0;
+    {
+      PiecesEditor ed(LevelString(119, 19));
+      QVERIFY(ed.Show());
+      Builder b{ed};
+      for (int i = 0; i < 3; ++i) b.Key(Qt::Key_Minus, Qt::ControlModifier);
+      QCOMPARE(ed.ViewState().zoom, 25);
+      b.Key(Qt::Key_5);  // ground
+      b.Drag({0, kFloorTop + 1}, {119, kFloorTop + 2}, Qt::ShiftModifier);
+      b.Key(Qt::Key_4);  // grass
+      b.Drag({0, kFloorTop}, {119, kFloorTop}, Qt::ShiftModifier);
+      b.Key(Qt::Key_3);  // the spring launch: a spring in the floor, crates high above
+      b.Click(21, kFloorTop);
+      b.Key(Qt::Key_2);
+      b.Drag({24, kFloorTop - 5}, {27, kFloorTop - 5});
+      b.Key(Qt::Key_X);  // the gremlin pit: three cells wide, two deep, a dumb gremlin in it
+      b.Drag({42, kFloorTop}, {44, kFloorTop + 1}, Qt::ShiftModifier);
+      b.Button("spritePics4");
+      b.Click(43, kFloorTop + 1);
+      b.Button("spritePics1");  // a hydrant
+      b.Click(70, kFloorTop - 1);
+      b.Key(Qt::Key_2);  // crates as a shelf, an extra life on it
+      b.Drag({90, kFloorTop - 3}, {92, kFloorTop - 3});
+      b.Button("spritePics5");
+      b.Click(91, kFloorTop - 4);
+      QVERIFY(b.Finishable());
+      plainActions = b.actions;
+    }
+    PiecesEditor ed(LevelString(119, 19));
+    QVERIFY(ed.Show());
+    Builder b{ed};
+    for (int i = 0; i < 3; ++i) b.Key(Qt::Key_Minus, Qt::ControlModifier);
+    b.Trigger("autoGrassAction");
+    b.Key(Qt::Key_5);
+    b.Drag({0, kFloorTop}, {119, kFloorTop + 2}, Qt::ShiftModifier);
+    QCOMPARE(ed.Doc().Cell(60, kFloorTop), std::uint8_t(3));  // the grass came by itself
+    b.Trigger("piecesAction");
+    for (const auto& [name, col] : {std::pair{QString("Spring launch"), 20}, std::pair{QString("Gremlin pit"), 41},
+                                    std::pair{QString("Extra life on a shelf"), 89}}) {
+      b.Piece(name, col, 20 - StarterHeight(name));  // its floor on the floor
+    }
+    b.Button("spritePics1");
+    b.Click(70, kFloorTop - 1);
+    QCOMPARE(Sprites(ed.Doc(), 4), 1);
+    QCOMPARE(Sprites(ed.Doc(), 5), 1);
+    QCOMPARE(Sprites(ed.Doc(), 1), 1);
+    QVERIFY(b.Finishable());
+    qInfo("Editor actions: %d with the plain tools, %d with pieces and Auto Grass", plainActions, b.actions);
+    QVERIFY2(b.actions * 10 <= plainActions * 7, "at least 30 % fewer");
   }
 };
 
