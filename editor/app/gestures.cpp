@@ -166,7 +166,7 @@ void Gestures::Press(Cell cell, Qt::MouseButton button, Qt::KeyboardModifiers mo
   else if (modifiers & Qt::ShiftModifier)
     active = std::make_unique<Rectangle>(host, *this, cell);
   else if (host.tool.filling && !host.tool.placingSprites)
-    RunStep(QT_TRANSLATE_NOOP("EditStep", "Fill"), [&] { FloodFill(host.doc, cell, static_cast<std::uint8_t>(host.tool.selection)); });
+    RunStep(QT_TRANSLATE_NOOP("EditStep", "Fill"), [&] { FillWithTool(host.doc, host.tool, cell); });
   else
     active = std::make_unique<Stroke>(host, cell);
   TellOutline();

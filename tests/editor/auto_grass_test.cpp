@@ -81,6 +81,19 @@ TEST(AutoGrassTest, ARectangleOfGroundGetsItsTopRow) {
   EXPECT_EQ(Picture(doc), "...../...../.333./.444./");
 }
 
+TEST(AutoGrassTest, AFloodFillOfGroundGetsGrassOnEveryTop) {
+  const std::string pocket = "00000/...../.1.1./.111./11111/";
+  Document doc = FromPicture(pocket);
+  ToolState tool{false, kGroundTile, true};
+  tool.autoGrass = true;
+  EXPECT_EQ(FillWithTool(doc, tool, {0, 1}), 10);
+  EXPECT_EQ(Picture(doc), "00000/33333/41414/41114/11111/");
+  tool.autoGrass = false;
+  Document plain = FromPicture(pocket);
+  EXPECT_EQ(FillWithTool(plain, tool, {0, 1}), 10);
+  EXPECT_EQ(Picture(plain), "00000/44444/41414/41114/11111/");
+}
+
 struct AreaCase {
   const char* name;
   std::string before;
