@@ -816,15 +816,15 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
     </message>
     <message>
         <source>Apply Auto &amp;Grass</source>
-        <translation>Automatisches &amp;Gras anwenden</translation>
+        <translation>Auto&amp;matisches Gras anwenden</translation>
     </message>
     <message>
         <source>&amp;Minimap</source>
         <translation>&amp;Übersichtskarte</translation>
     </message>
     <message>
-        <source>Add Selection to &amp;Pieces…</source>
-        <translation>Auswahl zu den &amp;Stücken hinzufügen…</translation>
+        <source>Add Selecti&amp;on to Pieces…</source>
+        <translation>Auswahl zu den Stücken hin&amp;zufügen…</translation>
     </message>
 </context>
 <context>
@@ -981,8 +981,8 @@ Einen Link ohne Beweis kopieren?</translation>
         <translation>Spiel-Link ohne Beweis kopiert</translation>
     </message>
     <message>
-        <source>&amp;Pieces</source>
-        <translation>&amp;Stücke</translation>
+        <source>Pi&amp;eces</source>
+        <translation>Stück&amp;e</translation>
     </message>
     <message>
         <source>Nothing is selected</source>

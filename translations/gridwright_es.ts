@@ -816,15 +816,15 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
     </message>
     <message>
         <source>Apply Auto &amp;Grass</source>
-        <translation>Aplicar &amp;hierba automática</translation>
+        <translation>Aplicar hierba a&amp;utomática</translation>
     </message>
     <message>
         <source>&amp;Minimap</source>
-        <translation>&amp;Minimapa</translation>
+        <translation>Minima&amp;pa</translation>
     </message>
     <message>
-        <source>Add Selection to &amp;Pieces…</source>
-        <translation>Añadir la selección a las &amp;piezas…</translation>
+        <source>Add Selecti&amp;on to Pieces…</source>
+        <translation>A&amp;ñadir la selección a las piezas…</translation>
     </message>
 </context>
 <context>
@@ -981,8 +981,8 @@ Copy a link without proof?</source>
         <translation>Enlace de juego copiado sin prueba</translation>
     </message>
     <message>
-        <source>&amp;Pieces</source>
-        <translation>&amp;Piezas</translation>
+        <source>Pi&amp;eces</source>
+        <translation>Pie&amp;zas</translation>
     </message>
     <message>
         <source>Nothing is selected</source>

@@ -816,15 +816,15 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
     </message>
     <message>
         <source>Apply Auto &amp;Grass</source>
-        <translation>Appliquer l’&amp;herbe automatique</translation>
+        <translation>Appliquer l’herbe automati&amp;que</translation>
     </message>
     <message>
         <source>&amp;Minimap</source>
         <translation>&amp;Minicarte</translation>
     </message>
     <message>
-        <source>Add Selection to &amp;Pieces…</source>
-        <translation>Ajouter la sélection aux &amp;pièces…</translation>
+        <source>Add Selecti&amp;on to Pieces…</source>
+        <translation>A&amp;jouter la sélection aux pièces…</translation>
     </message>
 </context>
 <context>
@@ -981,8 +981,8 @@ Copier un lien sans preuve ?</translation>
         <translation>Lien de jeu copié sans preuve</translation>
     </message>
     <message>
-        <source>&amp;Pieces</source>
-        <translation>&amp;Pièces</translation>
+        <source>Pi&amp;eces</source>
+        <translation>Pièc&amp;es</translation>
     </message>
     <message>
         <source>Nothing is selected</source>

@@ -1,5 +1,6 @@
 #include "editor/app/pieces_panel.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QListWidget>
@@ -87,10 +88,18 @@ PiecesPanel::PiecesPanel(QMainWindow* window, const QString& folder, const ViewP
     if (item->flags() & Qt::ItemIsEnabled) emit floatPiece(item->data(kTextRole).toString());
   });
   connect(&watcher, &QFileSystemWatcher::directoryChanged, this, &PiecesPanel::Reload);
-  if (const level::Result<> started = library.Start(); !started.ok())
-    list->addItem(tr("The library cannot be made: %1").arg(QString::fromStdString(started.reason())));
-  watcher.addPath(folder);
-  Reload();
+}
+
+// The library is made, read and watched when it is first shown: an editor
+// that never opens it leaves the data folder as it was.
+void PiecesPanel::showEvent(QShowEvent* event) {
+  QDockWidget::showEvent(event);
+  if (started) return;
+  started = true;
+  if (const level::Result<> made = library.Start(); !made.ok())
+    list->addItem(tr("The library cannot be made: %1").arg(QString::fromStdString(made.reason())));
+  else
+    Reload();
 }
 
 template <typename T>
@@ -118,7 +127,7 @@ void PiecesPanel::Reload() {
     item->setFlags(Qt::NoItemFlags);
   }
   // The folder may have been made since, or replaced.
-  if (watcher.directories().isEmpty()) watcher.addPath(library.Path());
+  if (watcher.directories().isEmpty() && QFileInfo::exists(library.Path())) watcher.addPath(library.Path());
 }
 
 QString PiecesPanel::Chosen() const {

@@ -31,6 +31,9 @@ class PiecesPanel : public QDockWidget {
   // Reads the folder again, keeping the piece chosen.
   void Reload();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  signals:
   // Double-clicked: the piece (its level string) floats in the view.
   void floatPiece(const QString& text);
@@ -50,6 +53,7 @@ class PiecesPanel : public QDockWidget {
   QListWidget* list;
   QFileSystemWatcher watcher;
   QStringList shownNames;  // the pieces listed, in order
+  bool started = false;
 };
 
 }  // namespace editor

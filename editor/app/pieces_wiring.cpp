@@ -20,7 +20,7 @@ void EditorWindow::WirePieces() {
   addDockWidget(Qt::RightDockWidgetArea, piecesPanel);
   piecesPanel->hide();
   QAction* shown = piecesPanel->toggleViewAction();
-  shown->setText(tr("&Pieces"));
+  shown->setText(tr("Pi&eces"));
   shown->setObjectName(QStringLiteral("piecesAction"));
   menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"))->addAction(shown);
   connect(selectMenu.addToPieces, &QAction::triggered, this, &EditorWindow::AddSelectionToPieces);

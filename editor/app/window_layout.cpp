@@ -323,7 +323,7 @@ SelectMenu BuildSelectMenu(QMainWindow* window) {
   m.flip = MenuItem(edit, "flipAction", Words::tr("Flip &Horizontal"), {QKeySequence(Qt::Key_H)});
   m.replaceTile = MenuItem(edit, "replaceTileAction", Words::tr("Replace T&ile\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
   m.applyGrass = MenuItem(edit, "applyAutoGrassAction", Words::tr("Apply Auto &Grass"));
-  m.addToPieces = MenuItem(edit, "addToPiecesAction", Words::tr("Add Selection to &Pieces\u2026"));
+  m.addToPieces = MenuItem(edit, "addToPiecesAction", Words::tr("Add Selecti&on to Pieces\u2026"));
   return m;
 }
 
