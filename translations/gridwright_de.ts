@@ -198,6 +198,10 @@
         <source>Apply Repair</source>
         <translation>Reparatur anwenden</translation>
     </message>
+    <message>
+        <source>Auto Grass</source>
+        <translation>Automatisches Gras</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -810,6 +814,22 @@ Datei &gt; Öffnen (Strg+O) oder eine hierher gezogene .lxt-Datei öffnet eins.<
         <source>Replace T&amp;ile…</source>
         <translation>Kachel &amp;ersetzen…</translation>
     </message>
+    <message>
+        <source>Auto &amp;Grass</source>
+        <translation>Automatisches &amp;Gras</translation>
+    </message>
+    <message>
+        <source>Apply Auto &amp;Grass</source>
+        <translation>Auto&amp;matisches Gras anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Minimap</source>
+        <translation>&amp;Übersichtskarte</translation>
+    </message>
+    <message>
+        <source>Add Selecti&amp;on to Pieces…</source>
+        <translation>Auswahl zu den Stücken hin&amp;zufügen…</translation>
+    </message>
 </context>
 <context>
     <name>editor::CheckPanel</name>
@@ -964,6 +984,14 @@ Einen Link ohne Beweis kopieren?</translation>
         <source>Play link copied without proof</source>
         <translation>Spiel-Link ohne Beweis kopiert</translation>
     </message>
+    <message>
+        <source>Pi&amp;eces</source>
+        <translation>Stück&amp;e</translation>
+    </message>
+    <message>
+        <source>Nothing is selected</source>
+        <translation>Nichts ist ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>editor::LevelCheck</name>
@@ -1112,6 +1140,112 @@ Einen Link ohne Beweis kopieren?</translation>
     <message>
         <source>The level as text: Export String writes it here, Import String reads it</source>
         <translation>Das Level als Text: Text exportieren schreibt ihn hierher, Text importieren liest ihn</translation>
+    </message>
+</context>
+<context>
+    <name>PieceFolder</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>a link leading out of the library's folder</source>
+        <translation>eine Verknüpfung, die aus dem Ordner der Bibliothek hinausführt</translation>
+    </message>
+    <message>
+        <source>not a level string: %1</source>
+        <translation>keine Levelzeichenkette: %1</translation>
+    </message>
+    <message>
+        <source>A piece needs a name.</source>
+        <translation>Ein Stück braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed.</source>
+        <translation>%1 kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>%1 kann nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::PiecesPanel</name>
+    <message>
+        <source>Pieces</source>
+        <translation>Stücke</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>The library cannot be made: %1</source>
+        <translation>Die Bibliothek kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 × %3 cells</source>
+        <translation>%1: %2 × %3 Zellen</translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2)</source>
+        <translation>%1 (übersprungen: %2)</translation>
+    </message>
+    <message>
+        <source>Add Selection to Pieces</source>
+        <translation>Auswahl zu den Stücken hinzufügen</translation>
+    </message>
+    <message>
+        <source>Name of the piece:</source>
+        <translation>Name des Stücks:</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Stück</translation>
+    </message>
+    <message>
+        <source>Piece not added</source>
+        <translation>Stück nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Rename Piece</source>
+        <translation>Stück umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of %1:</source>
+        <translation>Neuer Name für %1:</translation>
+    </message>
+    <message>
+        <source>Piece not renamed</source>
+        <translation>Stück nicht umbenannt</translation>
+    </message>
+    <message>
+        <source>Delete Piece</source>
+        <translation>Stück löschen</translation>
+    </message>
+    <message>
+        <source>Delete the piece %1 from the library?</source>
+        <translation>Das Stück %1 aus der Bibliothek löschen?</translation>
+    </message>
+    <message>
+        <source>Piece not deleted</source>
+        <translation>Stück nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Order not kept</source>
+        <translation>Reihenfolge nicht gespeichert</translation>
     </message>
 </context>
 </TS>

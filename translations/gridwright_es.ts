@@ -198,6 +198,10 @@
         <source>Apply Repair</source>
         <translation>Aplicar reparación</translation>
     </message>
+    <message>
+        <source>Auto Grass</source>
+        <translation>Hierba automática</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -810,6 +814,22 @@ Archivo &gt; Abrir (Ctrl+O) o soltar aquí un archivo .lxt abre uno.</translatio
         <source>Replace T&amp;ile…</source>
         <translation>Reempla&amp;zar bloque…</translation>
     </message>
+    <message>
+        <source>Auto &amp;Grass</source>
+        <translation>&amp;Hierba automática</translation>
+    </message>
+    <message>
+        <source>Apply Auto &amp;Grass</source>
+        <translation>Aplicar hierba a&amp;utomática</translation>
+    </message>
+    <message>
+        <source>&amp;Minimap</source>
+        <translation>Minima&amp;pa</translation>
+    </message>
+    <message>
+        <source>Add Selecti&amp;on to Pieces…</source>
+        <translation>A&amp;ñadir la selección a las piezas…</translation>
+    </message>
 </context>
 <context>
     <name>editor::CheckPanel</name>
@@ -964,6 +984,14 @@ Copy a link without proof?</source>
         <source>Play link copied without proof</source>
         <translation>Enlace de juego copiado sin prueba</translation>
     </message>
+    <message>
+        <source>Pi&amp;eces</source>
+        <translation>Pie&amp;zas</translation>
+    </message>
+    <message>
+        <source>Nothing is selected</source>
+        <translation>No hay nada seleccionado</translation>
+    </message>
 </context>
 <context>
     <name>editor::LevelCheck</name>
@@ -1112,6 +1140,112 @@ Copy a link without proof?</source>
     <message>
         <source>The level as text: Export String writes it here, Import String reads it</source>
         <translation>El nivel como texto: Exportar texto lo escribe aquí, Importar texto lo lee</translation>
+    </message>
+</context>
+<context>
+    <name>PieceFolder</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>a link leading out of the library's folder</source>
+        <translation>un enlace que sale de la carpeta de la biblioteca</translation>
+    </message>
+    <message>
+        <source>not a level string: %1</source>
+        <translation>no es una cadena de nivel: %1</translation>
+    </message>
+    <message>
+        <source>A piece needs a name.</source>
+        <translation>Una pieza necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed.</source>
+        <translation>No se puede cambiar el nombre de %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>No se puede eliminar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::PiecesPanel</name>
+    <message>
+        <source>Pieces</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>The library cannot be made: %1</source>
+        <translation>No se puede crear la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 × %3 cells</source>
+        <translation>%1: %2 × %3 celdas</translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2)</source>
+        <translation>%1 (omitido: %2)</translation>
+    </message>
+    <message>
+        <source>Add Selection to Pieces</source>
+        <translation>Añadir la selección a las piezas</translation>
+    </message>
+    <message>
+        <source>Name of the piece:</source>
+        <translation>Nombre de la pieza:</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Pieza</translation>
+    </message>
+    <message>
+        <source>Piece not added</source>
+        <translation>Pieza no añadida</translation>
+    </message>
+    <message>
+        <source>Rename Piece</source>
+        <translation>Cambiar el nombre de la pieza</translation>
+    </message>
+    <message>
+        <source>New name of %1:</source>
+        <translation>Nuevo nombre de %1:</translation>
+    </message>
+    <message>
+        <source>Piece not renamed</source>
+        <translation>Pieza sin cambiar de nombre</translation>
+    </message>
+    <message>
+        <source>Delete Piece</source>
+        <translation>Eliminar pieza</translation>
+    </message>
+    <message>
+        <source>Delete the piece %1 from the library?</source>
+        <translation>¿Eliminar la pieza %1 de la biblioteca?</translation>
+    </message>
+    <message>
+        <source>Piece not deleted</source>
+        <translation>Pieza no eliminada</translation>
+    </message>
+    <message>
+        <source>Order not kept</source>
+        <translation>Orden no guardado</translation>
     </message>
 </context>
 </TS>

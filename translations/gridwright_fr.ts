@@ -198,6 +198,10 @@
         <source>Apply Repair</source>
         <translation>Appliquer la réparation</translation>
     </message>
+    <message>
+        <source>Auto Grass</source>
+        <translation>Herbe automatique</translation>
+    </message>
 </context>
 <context>
     <name>Gestures</name>
@@ -810,6 +814,22 @@ Fichier &gt; Ouvrir (Ctrl+O) ou un fichier .lxt déposé ici en ouvre un.</trans
         <source>Replace T&amp;ile…</source>
         <translation>Re&amp;mplacer une tuile…</translation>
     </message>
+    <message>
+        <source>Auto &amp;Grass</source>
+        <translation>&amp;Herbe automatique</translation>
+    </message>
+    <message>
+        <source>Apply Auto &amp;Grass</source>
+        <translation>Appliquer l’herbe automati&amp;que</translation>
+    </message>
+    <message>
+        <source>&amp;Minimap</source>
+        <translation>&amp;Minicarte</translation>
+    </message>
+    <message>
+        <source>Add Selecti&amp;on to Pieces…</source>
+        <translation>A&amp;jouter la sélection aux pièces…</translation>
+    </message>
 </context>
 <context>
     <name>editor::CheckPanel</name>
@@ -964,6 +984,14 @@ Copier un lien sans preuve ?</translation>
         <source>Play link copied without proof</source>
         <translation>Lien de jeu copié sans preuve</translation>
     </message>
+    <message>
+        <source>Pi&amp;eces</source>
+        <translation>Pièc&amp;es</translation>
+    </message>
+    <message>
+        <source>Nothing is selected</source>
+        <translation>Rien n’est sélectionné</translation>
+    </message>
 </context>
 <context>
     <name>editor::LevelCheck</name>
@@ -1112,6 +1140,112 @@ Copier un lien sans preuve ?</translation>
     <message>
         <source>The level as text: Export String writes it here, Import String reads it</source>
         <translation>Le niveau sous forme de texte : Exporter le texte l&apos;écrit ici, Importer le texte le lit</translation>
+    </message>
+</context>
+<context>
+    <name>PieceFolder</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>a link leading out of the library's folder</source>
+        <translation>un lien qui mène hors du dossier de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>not a level string: %1</source>
+        <translation>pas une chaîne de niveau : %1</translation>
+    </message>
+    <message>
+        <source>A piece needs a name.</source>
+        <translation>Une pièce a besoin d’un nom.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed.</source>
+        <translation>%1 ne peut pas être renommée.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>%1 ne peut pas être supprimée.</translation>
+    </message>
+</context>
+<context>
+    <name>editor::PiecesPanel</name>
+    <message>
+        <source>Pieces</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>The library cannot be made: %1</source>
+        <translation>La bibliothèque ne peut pas être créée : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 × %3 cells</source>
+        <translation>%1 : %2 × %3 cases</translation>
+    </message>
+    <message>
+        <source>%1 (skipped: %2)</source>
+        <translation>%1 (ignoré : %2)</translation>
+    </message>
+    <message>
+        <source>Add Selection to Pieces</source>
+        <translation>Ajouter la sélection aux pièces</translation>
+    </message>
+    <message>
+        <source>Name of the piece:</source>
+        <translation>Nom de la pièce :</translation>
+    </message>
+    <message>
+        <source>Piece</source>
+        <translation>Pièce</translation>
+    </message>
+    <message>
+        <source>Piece not added</source>
+        <translation>Pièce non ajoutée</translation>
+    </message>
+    <message>
+        <source>Rename Piece</source>
+        <translation>Renommer la pièce</translation>
+    </message>
+    <message>
+        <source>New name of %1:</source>
+        <translation>Nouveau nom de %1 :</translation>
+    </message>
+    <message>
+        <source>Piece not renamed</source>
+        <translation>Pièce non renommée</translation>
+    </message>
+    <message>
+        <source>Delete Piece</source>
+        <translation>Supprimer la pièce</translation>
+    </message>
+    <message>
+        <source>Delete the piece %1 from the library?</source>
+        <translation>Supprimer la pièce %1 de la bibliothèque ?</translation>
+    </message>
+    <message>
+        <source>Piece not deleted</source>
+        <translation>Pièce non supprimée</translation>
+    </message>
+    <message>
+        <source>Order not kept</source>
+        <translation>Ordre non conservé</translation>
     </message>
 </context>
 </TS>

@@ -19,8 +19,6 @@ struct Words {
 
 constexpr double kStaleOpacity = 0.35;
 const QColor kReachTint(80, 200, 255, 48);
-const QColor kRouteColour(30, 90, 255);
-const QColor kTrapColour(230, 20, 20);
 const QColor kPlaceColour(255, 150, 0);
 const QColor kGhostColour(0, 190, 110);
 const QColor kGhostFill(0, 190, 110, 110);
@@ -54,7 +52,6 @@ void DrawReach(QPainter& p, const game::LevelReport& report, const Mapping& m, Q
 
 constexpr std::size_t kRunPoints = 32;
 constexpr int kTrailBlock = 4;  // pixels: a sprite's trail marks each block of the view once
-constexpr float kLeap = 3;      // cells between two frames that no move covers
 
 // A sprite that patrols the same floor for the whole route passes each
 // place many times: its trail keeps each eighth of a cell once.

@@ -7,6 +7,7 @@
 // level the search could not decide gets no route.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -18,6 +19,13 @@
 #include "editor/document/tools.h"
 
 namespace editor {
+
+// The route's line and the traps' marks, here and in the minimap.
+inline const QColor kRouteColour(30, 90, 255);
+inline const QColor kTrapColour(230, 20, 20);
+// Cells between two frames of a route that no move covers: the level
+// finished in the last frame puts the player on the next level's start.
+inline constexpr float kLeap = 3;
 
 // A takeoff's window colour runs from red at this many frames or fewer ...
 inline constexpr int kTightWindow = 4;

@@ -106,6 +106,12 @@ void CheckPanel::DrawOver(QImage& view, const ViewState& state) {
     DrawCheckOverlay(view, *levelCheck.result(), Route(), levelCheck.stale(), state, overlayCache);
 }
 
+MinimapMarks CheckPanel::Marks() {
+  const CheckResult* result = levelCheck.result();
+  if (!actions.overlay->isChecked() || !result) return {};
+  return {result->report.hasRoute ? &Route() : nullptr, &result->report.traps};
+}
+
 const std::vector<game::RoutePoint>& CheckPanel::Route() {
   const CheckResult* result = levelCheck.result();
   const game::LevelReport& report = result->report;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "editor/app/check_overlay.h"
+#include "editor/app/minimap.h"
 #include "editor/app/draw.h"
 #include "editor/app/files.h"
 #include "editor/app/level_check.h"
@@ -49,6 +50,8 @@ class CheckPanel : public QObject {
   // The pointer over the view, on a cell or outside the grid: a trap's tip.
   void PointAt(std::optional<Cell> cell, QWidget* view, QPoint global);
 
+  // The route and traps the overlay shows, for the minimap; none while hidden.
+  MinimapMarks Marks();
   LevelCheck& check() { return levelCheck; }
   const CheckMenus& menus() const { return actions; }
 

@@ -81,6 +81,8 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   Wire();
   WireTools();
   WireSelection();
+  WireMinimap();
+  WirePieces();
   RestoreWindowSettings();
 
   ClearSprites(doc);
@@ -230,6 +232,7 @@ void EditorWindow::Draw() {
   viewState.scrollY = float(controls.verticalScroll->value());
   editor::Draw(controls.view->Image(), doc, viewPictures, drawCache, viewState);
   if (checkPanel) checkPanel->DrawOver(controls.view->Image(), viewState);
+  ShowMinimap();
   controls.cameraText->setText(CameraText(viewState.scrollX, viewState.scrollY));
   controls.view->update();
   ShowStatus();
@@ -274,6 +277,7 @@ void EditorWindow::MarkTool() {
   controls.eraseSpritesButton->setChecked(sprites && toolState.selection == kEraser);
   controls.selectButton->setChecked(toolState.selecting);
   tools.floodFill->setChecked(toolState.filling);
+  tools.autoGrass->setChecked(toolState.autoGrass);
   ShowStatus();
 }
 
@@ -284,7 +288,10 @@ Cell EditorWindow::CellAt(QPointF position) const {
 }
 
 void EditorWindow::PressHandler(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-  gestures.Press(CellAt(position), button, modifiers);
+  const Cell cell = CellAt(position);
+  if (button == Qt::RightButton && toolState.selecting && viewState.selection.Holds(cell.col, cell.row))
+    return ShowSelectionMenu(position);
+  gestures.Press(cell, button, modifiers);
 }
 
 void EditorWindow::MoveHandler(QPointF position) {
@@ -334,12 +341,14 @@ void EditorWindow::UndoOrRedo(bool undo) {
 
 void EditorWindow::ChooseTool(bool placingSprites, int selection) {
   if (!placingSprites && selection != kEraser) lastTile = static_cast<std::int16_t>(selection);
-  toolState = ToolState{placingSprites, static_cast<std::int16_t>(selection), toolState.filling && !placingSprites};
+  toolState = ToolState{placingSprites, static_cast<std::int16_t>(selection), toolState.filling && !placingSprites,
+                        false, toolState.autoGrass};
   MarkTool();
 }
 
 void EditorWindow::ToggleFill(bool on) {
-  if (on && (toolState.placingSprites || toolState.selecting)) toolState = ToolState{false, lastTile, false};
+  if (on && (toolState.placingSprites || toolState.selecting))
+    toolState = ToolState{false, lastTile, false, false, toolState.autoGrass};
   toolState.filling = on;
   MarkTool();
 }

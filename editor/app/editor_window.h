@@ -16,6 +16,8 @@
 #include "editor/app/draw.h"
 #include "editor/app/files.h"
 #include "editor/app/gestures.h"
+#include "editor/app/minimap.h"
+#include "editor/app/pieces_panel.h"
 #include "editor/app/recent_files.h"
 #include "editor/app/recovery.h"
 #include "editor/app/replace_dialog.h"
@@ -56,6 +58,13 @@ class EditorWindow : public QMainWindow {
   void Wire();
   void WireTools();
   void WireSelection();
+  void WireMinimap();
+  void WirePieces();
+  void AddSelectionToPieces();
+  // The selection's own menu, on a right-click inside it with the select tool.
+  void ShowSelectionMenu(QPointF position);
+  // Draws the minimap when it is shown.
+  void ShowMinimap();
   void ChooseSelectTool();
   // The outline's dashes move on by a pixel.
   void StepMarch();
@@ -111,6 +120,8 @@ class EditorWindow : public QMainWindow {
   EditMenu editMenu;
   ToolMenus tools;
   SelectMenu selectMenu;
+  Minimap* minimap = nullptr;
+  PiecesPanel* piecesPanel = nullptr;
   QTimer* marchTimer = nullptr;  // none while the environment steps the march
   QLabel* statusText;
   QLabel* zoomText;

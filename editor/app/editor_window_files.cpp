@@ -232,14 +232,16 @@ void EditorWindow::RestoreWindowSettings() {
   viewState.zoom = kept.zoom;
   tools.passable->setChecked(kept.passable);
   tools.grid->setChecked(kept.grid);
+  tools.minimap->setChecked(kept.minimap);
   ShowNewLevelSize(kept.newLevel.value_or(kNewLevelSize));
   if (IsOwnTool(kept.tool)) {
     toolState = kept.tool;
     if (!toolState.placingSprites && toolState.selection != kEraser) lastTile = toolState.selection;
   }
+  toolState.autoGrass = kept.tool.autoGrass;
   resize((kept.size.isValid() ? kept.size : sizeHint()).expandedTo(minimumSizeHint()));
   if (kept.maximised) setWindowState(windowState() | Qt::WindowMaximized);
-  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable, kept.grid,
+  shownSettings = {this->size(), kept.maximised, kept.zoom, kept.passable, kept.grid, kept.minimap,
                    SizeInBoxes(controls.widthBox, controls.heightBox), toolState};
 }
 
@@ -248,8 +250,8 @@ void EditorWindow::RestoreWindowSettings() {
 void EditorWindow::KeepSettings() {
   // A maximised window is kept at the size it returns to.
   const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
-  const WindowSettings now{normal, isMaximized(), viewState.zoom, viewState.passable, viewState.grid,
-                          SizeInBoxes(controls.widthBox, controls.heightBox), toolState};
+  const WindowSettings now{normal,          isMaximized(), viewState.zoom, viewState.passable, viewState.grid,
+                          tools.minimap->isChecked(), SizeInBoxes(controls.widthBox, controls.heightBox), toolState};
   if (now == shownSettings) return;
   appkit::SettingsFile settings = EditorSettings(env.settingsFile);
   KeepWindowSettings(settings, now);

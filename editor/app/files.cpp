@@ -64,6 +64,10 @@ level::Result<> WriteBackup(const QByteArray& text, const QString& levelPath, co
 
 QByteArray Digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
+QString PiecesFolder() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Pieces"));
+}
+
 QString DataFolder(const QString& programFolder) {
   if (QFileInfo(programFolder).isDir() && QFileInfo(programFolder).isWritable()) return programFolder;
   const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -24,6 +24,7 @@ struct EditorEnvironment {
   std::function<float()> clock;   // monotonic seconds since the editor started
   QByteArray openAtStart;         // a level file to open in place of Save.txt, as the bytes given
   QString settingsFile;           // recent files are kept here; empty: the user's settings
+  QString piecesFolder;           // the piece library; empty: "Pieces" in the data folder
   // Starts a program without waiting for it; empty: a detached process.
   std::function<bool(const QString& program, const QStringList& arguments)> launch;
   // Calls tick every recovery interval from now on; empty: a timer of the
@@ -50,6 +51,9 @@ struct FileState {
 // Where Save.txt and the backups live: beside the program when that folder is
 // writable, else the per-user data folder (made when missing).
 QString DataFolder(const QString& programFolder);
+// The piece library's folder in the per-user data folder, where it is kept
+// whichever folder the program is in.
+QString PiecesFolder();
 
 inline constexpr const char* kStartupFileName = "Save.txt";
 inline constexpr const char* kLineEnd = "\r\n";

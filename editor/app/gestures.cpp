@@ -1,5 +1,7 @@
 #include "editor/app/gestures.h"
 
+#include "editor/document/auto_grass.h"
+
 #include <QCoreApplication>
 #include <QRect>
 #include <QStringList>
@@ -164,7 +166,7 @@ void Gestures::Press(Cell cell, Qt::MouseButton button, Qt::KeyboardModifiers mo
   else if (modifiers & Qt::ShiftModifier)
     active = std::make_unique<Rectangle>(host, *this, cell);
   else if (host.tool.filling && !host.tool.placingSprites)
-    RunStep(QT_TRANSLATE_NOOP("EditStep", "Fill"), [&] { FloodFill(host.doc, cell, static_cast<std::uint8_t>(host.tool.selection)); });
+    RunStep(QT_TRANSLATE_NOOP("EditStep", "Fill"), [&] { FillWithTool(host.doc, host.tool, cell); });
   else
     active = std::make_unique<Stroke>(host, cell);
   TellOutline();
@@ -292,6 +294,14 @@ void Gestures::Replace(std::uint8_t from, std::uint8_t to, bool wholeLevel) {
   int changed = 0;
   const Area area = wholeLevel ? WholeLevel(host.doc) : host.view.selection;
   RunStep(QT_TRANSLATE_NOOP("EditStep", "Replace Tile"), [&] { changed = ReplaceTile(host.doc, area, from, to); });
+  note = tr("%n cell(s)", nullptr, changed);
+  host.draw();
+}
+
+void Gestures::ApplyGrass() {
+  int changed = 0;
+  const Area area = HasSelection() ? host.view.selection : WholeLevel(host.doc);
+  RunStep(QT_TRANSLATE_NOOP("EditStep", "Auto Grass"), [&] { changed = GrowGrass(host.doc, area); });
   note = tr("%n cell(s)", nullptr, changed);
   host.draw();
 }

@@ -84,6 +84,8 @@ class Gestures {
   void Flip();
   // Every cell of one tile gets another, in the selection or the whole level.
   void Replace(std::uint8_t from, std::uint8_t to, bool wholeLevel);
+  // The grass rule over the selection, else the whole level, as one step.
+  void ApplyGrass();
   bool HasSelection() const { return !host.view.selection.Empty(); }
 
   // The status bar tells this until the next command.

@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
   editor::EditorEnvironment env;
   env.programFolder = QCoreApplication::applicationDirPath();
   env.dataFolder = editor::DataFolder(env.programFolder);
+  env.piecesFolder = editor::PiecesFolder();
   env.clock = [&sinceStart] { return float(double(sinceStart.elapsed()) / 1000.0); };
   // The name as the bytes given: a name that is not text in this system's
   // encoding still opens.

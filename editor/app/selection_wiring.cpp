@@ -40,6 +40,8 @@ void EditorWindow::WireSelection() {
       gestures.Replace(choice->from, choice->to, choice->wholeLevel);
     }
   });
+  connect(selectMenu.applyGrass, &QAction::triggered, this, [this] { gestures.ApplyGrass(); });
+  connect(tools.autoGrass, &QAction::toggled, this, [this](bool on) { toolState.autoGrass = on; });
   if (env.marching) return;
   marchTimer = new QTimer(this);
   marchTimer->setInterval(kMarchMilliseconds);

@@ -8,8 +8,29 @@
 
 namespace editor {
 
+// A piece of the library dragged as its level string.
+inline constexpr const char* kPieceMime = "application/x-gridwright-piece";
+
 // The sunken frame's width around the drawable area.
 inline constexpr int kViewFrame = 2;
+
+// The view with a strip over it (the minimap), which takes the room it
+// needs while it is shown; the view has the rest.
+class ViewColumn : public QWidget {
+ public:
+  ViewColumn(QWidget* view, QWidget* parent);
+  void SetStrip(QWidget* shown);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Arrange();
+
+  QWidget* view;
+  QWidget* strip = nullptr;
+};
 
 class LevelView : public QFrame {
   Q_OBJECT
@@ -29,6 +50,12 @@ class LevelView : public QFrame {
   void wheeled(QPointF position, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
   // The drawable area has a new size; its image is blank until drawn again.
   void resized();
+  // A piece dragged from the library: over the view with its level string,
+  // moved, let go, or taken away again.
+  void pieceEntered(QPointF position, const QString& text);
+  void pieceMoved(QPointF position);
+  void pieceDropped(QPointF position);
+  void pieceLeft();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +65,10 @@ class LevelView : public QFrame {
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   QPointF InDrawableArea(QPointF position) const;

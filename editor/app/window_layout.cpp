@@ -207,7 +207,10 @@ Controls BuildControls(QMainWindow* window, const pictures::EditorPictures& pale
   UseCaptionFont(area);
 
   Controls c{};
-  c.view = area->Place(new LevelView(area), "levelView", {0, 0, kViewWidth + 2 * kViewFrame, kViewHeight + 2 * kViewFrame}, {false, false, true, true});
+  c.view = new LevelView(area);
+  c.view->setObjectName(QStringLiteral("levelView"));
+  c.viewColumn = area->Place(new ViewColumn(c.view, area), "viewColumn",
+                             {0, 0, kViewWidth + 2 * kViewFrame, kViewHeight + 2 * kViewFrame}, {false, false, true, true});
   c.horizontalScroll = ScrollBar(area, "horizontalScroll", Qt::Horizontal, {4, 604, 849, 17}, {false, true, true, false});
   c.verticalScroll = ScrollBar(area, "verticalScroll", Qt::Vertical, {852, 0, 17, 605}, {true, false, false, true});
   Caption(area, Words::tr("Tiles"), {876, 4, 49, 17}, kRight);
@@ -296,6 +299,9 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
     m.tileKeys[std::size_t(v)] = key;
   }
   m.eraser = MenuItem(tiles, "eraserAction", Words::tr("Eraser"), {QKeySequence(Qt::Key_X)});
+  tiles->addSeparator();
+  m.autoGrass = MenuItem(tiles, "autoGrassAction", Words::tr("Auto &Grass"));
+  m.autoGrass->setCheckable(true);
   QMenu* sprites = edit->addMenu(Words::tr("Sprite T&ypes"));
   static_assert(std::size(kSpritePlaces) == std::tuple_size_v<decltype(m.spriteKeys)>);
   for (std::size_t i = 0; i < m.spriteKeys.size(); ++i) {
@@ -313,6 +319,8 @@ ToolMenus BuildToolMenus(QMainWindow* window) {
   m.grid->setCheckable(true);
   m.passable = MenuItem(view, "showPassableAction", Words::tr("Show &Passable"));
   m.passable->setCheckable(true);
+  m.minimap = MenuItem(view, "minimapAction", Words::tr("&Minimap"), {QKeySequence(Qt::Key_M)});
+  m.minimap->setCheckable(true);
   // Window-wide but quiet in the text boxes, which keep their own arrows.
   const std::pair<Qt::Key, ScrollKey> scrolls[] = {
       {Qt::Key_Left, {nullptr, false, QAbstractSlider::SliderSingleStepSub, -1}},
@@ -350,6 +358,8 @@ SelectMenu BuildSelectMenu(QMainWindow* window) {
   m.deleteAction = MenuItem(edit, "deleteAction", Words::tr("&Delete"), {QKeySequence(Qt::Key_Delete)});
   m.flip = MenuItem(edit, "flipAction", Words::tr("Flip &Horizontal"), {QKeySequence(Qt::Key_H)});
   m.replaceTile = MenuItem(edit, "replaceTileAction", Words::tr("Replace T&ile\u2026"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+  m.applyGrass = MenuItem(edit, "applyAutoGrassAction", Words::tr("Apply Auto &Grass"));
+  m.addToPieces = MenuItem(edit, "addToPiecesAction", Words::tr("Add Selecti&on to Pieces\u2026"));
   return m;
 }
 

@@ -23,6 +23,7 @@ class QScrollBar;
 namespace editor {
 
 class LevelView;
+class ViewColumn;
 
 // A palette picture: shown as it is, without a border; clicking chooses it.
 // The chosen one is marked with a frame. From the keyboard, Tab reaches its
@@ -45,6 +46,7 @@ class PictureButton : public QAbstractButton {
 
 struct Controls {
   LevelView* view;
+  ViewColumn* viewColumn;  // the view with the minimap over it
   QScrollBar* horizontalScroll;
   QScrollBar* verticalScroll;
   QButtonGroup* tiles;       // id: tile value
@@ -95,11 +97,13 @@ struct ToolMenus {
   QAction* fitLevel;  // the largest zoom showing the level's whole height
   QAction* grid;      // checkable
   QAction* passable;  // checkable: Show Passable
+  QAction* minimap;   // checkable: the strip over the view
   QAction* play;
   QAction* copyPlayLink;
   std::array<QAction*, 6> tileKeys;  // keys 1 to 6: tiles 0 to 5
   QAction* eraser;                   // X: the eraser of the palette in use
   std::array<QAction*, 5> spriteKeys;  // Ctrl+1 to Ctrl+5: the sprite palette in its order; data: the type
+  QAction* autoGrass;                // checkable: painted tiles finish their grass
   // The arrows a cell, Page Up and Down a screen, Home and End to the
   // level's left and right ends.
   std::array<ScrollKey, 8> scrollKeys;
@@ -116,6 +120,8 @@ struct SelectMenu {
   QAction* deleteAction;
   QAction* flip;
   QAction* replaceTile;
+  QAction* applyGrass;  // the grass rule over the selection or the level
+  QAction* addToPieces;
 };
 
 // The controls' places and sizes were drawn for an 11-pixel font.

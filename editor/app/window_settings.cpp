@@ -14,11 +14,13 @@ const QString kMaximisedKey = QStringLiteral("window/maximised");
 const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kPassableKey = QStringLiteral("view/passable");
 const QString kGridKey = QStringLiteral("view/grid");
+const QString kMinimapKey = QStringLiteral("view/minimap");
 const QString kNewLevelKey = QStringLiteral("newLevel/size");
 const QString kToolSpritesKey = QStringLiteral("tool/sprites");
 const QString kToolChoiceKey = QStringLiteral("tool/choice");
 const QString kToolFillKey = QStringLiteral("tool/fill");
 const QString kToolSelectKey = QStringLiteral("tool/select");
+const QString kAutoGrassKey = QStringLiteral("tiles/autoGrass");
 
 // Larger than any screen; a damaged size is never a window of gigapixels.
 constexpr int kLargestSide = 16384;
@@ -44,6 +46,7 @@ WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {
   if (std::find(kZoomPercents.begin(), kZoomPercents.end(), zoom) != kZoomPercents.end()) kept.zoom = zoom;
   kept.passable = settings.value(kPassableKey).toBool();
   kept.grid = settings.value(kGridKey).toBool();
+  kept.minimap = settings.value(kMinimapKey).toBool();
   const QSize newLevel = settings.value(kNewLevelKey).toSize();
   if (CheckLevelSize(newLevel.width() - 1, newLevel.height() - 1) == SizeProblem::kNone)
     kept.newLevel = LevelSize{newLevel.width(), newLevel.height()};
@@ -52,15 +55,17 @@ WindowSettings ReadWindowSettings(const appkit::SettingsFile& settings) {
   if (number && choice >= 0 && choice <= kEraser)
     kept.tool = ToolState{settings.value(kToolSpritesKey).toBool(), static_cast<std::int16_t>(choice),
                           settings.value(kToolFillKey).toBool(), settings.value(kToolSelectKey).toBool()};
+  kept.tool.autoGrass = settings.value(kAutoGrassKey).toBool();
   return kept;
 }
 
 void KeepWindowSettings(appkit::SettingsFile& settings, const WindowSettings& kept) {
   settings.setValues({{kSizeKey, kept.size}, {kMaximisedKey, kept.maximised}, {kZoomKey, kept.zoom},
-                     {kPassableKey, kept.passable}, {kGridKey, kept.grid}, 
+                     {kPassableKey, kept.passable}, {kGridKey, kept.grid}, {kMinimapKey, kept.minimap},
                      {kNewLevelKey, kept.newLevel ? QSize(kept.newLevel->width, kept.newLevel->height) : QSize()},
                      {kToolSpritesKey, kept.tool.placingSprites}, {kToolChoiceKey, kept.tool.selection},
-                     {kToolFillKey, kept.tool.filling}, {kToolSelectKey, kept.tool.selecting}});
+                     {kToolFillKey, kept.tool.filling}, {kToolSelectKey, kept.tool.selecting},
+                     {kAutoGrassKey, kept.tool.autoGrass}});
 }
 
 }  // namespace editor

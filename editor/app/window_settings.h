@@ -1,6 +1,7 @@
 // What the editor keeps between runs in its settings file beside the recent
 // files: the window's size, whether it was maximised, the zoom, Show Passable,
-// the grid, the New Level boxes, the tool in use and the language.
+// the grid, the New Level boxes, the tool in use (with Auto Grass) and the
+// language.
 #pragma once
 
 #include <QSize>
@@ -27,6 +28,7 @@ struct WindowSettings {
   int zoom = kNormalZoom;
   bool passable = false;  // View > Show Passable
   bool grid = false;
+  bool minimap = false;  // View > Minimap
   std::optional<LevelSize> newLevel;  // what the New Level boxes hold; none: the first size
   ToolState tool;  // the tool in use; the window checks it is one of its own
   bool operator==(const WindowSettings&) const = default;

@@ -21,6 +21,9 @@ struct ToolState {
   // The select tool: a drag selects a rectangle or moves the selection; the
   // palettes' choice waits until a palette is used again.
   bool selecting = false;
+  // Tiles > Auto Grass: each painted tile applies the grass rule to its
+  // column (auto_grass.h), inside the same step.
+  bool autoGrass = false;
   bool operator==(const ToolState&) const = default;
 };
 
@@ -30,7 +33,8 @@ struct ToolState {
 // addresses the first shown cell.
 int CellFromPixel(double pixel, float scroll, int cellPixels = kCellPixels);
 
-// Applies the tool to one cell. Returns false, changing nothing, when there is
+// Applies the tool to one cell, with the grass rule when the tile tool has
+// Auto Grass on. Returns false, changing nothing, when there is
 // no grid or the cell is outside it.
 bool ApplyTool(Document& doc, const ToolState& tool, int col, int row);
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "editor/document/auto_grass.h"
+
 namespace editor {
 
 namespace {
@@ -59,7 +61,7 @@ bool FillRectangle(Document& doc, const ToolState& tool, Cell corner1, Cell corn
   return any;
 }
 
-int FloodFill(Document& doc, Cell start, std::uint8_t value) {
+int FloodFill(Document& doc, Cell start, std::uint8_t value, std::vector<Cell>* filled) {
   if (!Inside(doc, start)) return 0;
   const std::uint8_t old = doc.Cell(start.col, start.row);
   if (old == value) return 0;
@@ -67,6 +69,7 @@ int FloodFill(Document& doc, Cell start, std::uint8_t value) {
   // never holds more than the level's cells.
   std::vector<Cell> pending{start};
   doc.Cell(start.col, start.row) = value;
+  if (filled) filled->push_back(start);
   int changed = 1;
   while (!pending.empty()) {
     const Cell c = pending.back();
@@ -76,8 +79,16 @@ int FloodFill(Document& doc, Cell start, std::uint8_t value) {
       doc.Cell(n.col, n.row) = value;
       ++changed;
       pending.push_back(n);
+      if (filled) filled->push_back(n);
     }
   }
+  return changed;
+}
+
+int FillWithTool(Document& doc, const ToolState& tool, Cell start) {
+  std::vector<Cell> filled;
+  const int changed = FloodFill(doc, start, static_cast<std::uint8_t>(tool.selection), tool.autoGrass ? &filled : nullptr);
+  for (Cell c : filled) GrowGrass(doc, GrassReach(c));
   return changed;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "editor/document/editing.h"
 
@@ -47,7 +48,12 @@ bool FillRectangle(Document& doc, const ToolState& tool, Cell corner1, Cell corn
 // Gives the tile value to the cell and every cell joined to it through its
 // four sides that holds the same value as it did. Linear in the level size,
 // without recursion. Returns how many cells changed.
-int FloodFill(Document& doc, Cell start, std::uint8_t value);
+int FloodFill(Document& doc, Cell start, std::uint8_t value, std::vector<Cell>* filled = nullptr);
+
+// The filling tile tool on a cell: a flood fill of its tile, finished by
+// the grass rule on every cell filled when the tool has Auto Grass on.
+// Returns how many cells the fill changed.
+int FillWithTool(Document& doc, const ToolState& tool, Cell start);
 
 // Changes the level to width x height cells, keeping every cell at its
 // column and row; new cells are empty. Sprites outside the new grid are

@@ -9,35 +9,10 @@
 
 #include "editor/document/tools.h"
 #include "editor/document/view_geometry.h"
+#include "grid_picture.h"
 
 namespace editor {
 namespace {
-
-// The grid as rows of characters: '.' empty, digits the tile values.
-std::string Picture(const Document& doc) {
-  std::string rows;
-  for (int r = 0; r <= doc.mapMaxRow; ++r) {
-    for (int c = 0; c <= doc.mapMaxCol; ++c) {
-      const std::uint8_t v = doc.Cell(c, r);
-      rows += v == kEmptyCell ? '.' : char('0' + v);
-    }
-    rows += '/';
-  }
-  return rows;
-}
-
-Document FromPicture(const std::string& rows) {
-  Document doc;
-  const int width = int(rows.find('/'));
-  const int height = int(rows.size()) / (width + 1);
-  MakeEmptyLevel(doc, width, height);
-  for (int r = 0; r < height; ++r)
-    for (int c = 0; c < width; ++c) {
-      const char ch = rows[std::size_t(r * (width + 1) + c)];
-      if (ch != '.') doc.Cell(c, r) = std::uint8_t(ch - '0');
-    }
-  return doc;
-}
 
 struct LineCase {
   Cell from, to;

@@ -126,9 +126,9 @@ class EditorComfortsTest : public QObject {
     QCOMPARE(ed.Find<QScrollBar>("horizontalScroll")->pageStep(), ed.View()->contentsRect().width() / 40);
   }
 
-  // The grid and the New Level boxes come back as they were left; boxes
-  // that held no size leave the first size.
-  void gridAndNewLevelBoxesAreKept() {
+  // The grid, Auto Grass and the New Level boxes come back as they were
+  // left; boxes that held no size leave the first size.
+  void gridAutoGrassAndNewLevelBoxesAreKept() {
     QTemporaryDir settingsFolder;
     const auto useSettings = [&](editor::EditorEnvironment& env) { env.settingsFile = settingsFolder.filePath("s.ini"); };
     const auto boxes = [](TestEditor& ed) {
@@ -139,6 +139,7 @@ class EditorComfortsTest : public QObject {
         TestEditor ed({}, {}, useSettings);
         QVERIFY(ed.Show());
         ed.Find<QAction>("gridAction")->setChecked(true);
+        ed.Find<QAction>("autoGrassAction")->setChecked(true);
         ed.Find<QLineEdit>("widthBox")->setText(typed);
         ed.Find<QLineEdit>("heightBox")->setText("19");
         QVERIFY(ed.window->close());
@@ -146,6 +147,8 @@ class EditorComfortsTest : public QObject {
       TestEditor ed({}, {}, useSettings);
       QVERIFY(ed.Find<QAction>("gridAction")->isChecked());
       QVERIFY(ed.ViewState().grid);
+      QVERIFY(ed.Find<QAction>("autoGrassAction")->isChecked());
+      QVERIFY(ed.Tool().autoGrass);
       QCOMPARE(boxes(ed), shown);
     }
   }

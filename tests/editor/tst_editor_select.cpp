@@ -307,6 +307,34 @@ class EditorSelectTest : public QObject {
     QCOMPARE(UndoCaption(ed), QString("&Undo Replace Tile"));
   }
 
+  // Auto Grass finishes what a stroke paints, in the stroke's own step;
+  // Apply Auto Grass settles the selection, else the whole level, as one step.
+  void autoGrassFollowsTheStrokeAndAppliesAsOneStep() {
+    SelectEditor ed;
+    QVERIFY(ed.Show());
+    QVERIFY(!ed.Tool().autoGrass);  // off at first
+    ed.Action("autoGrassAction")->trigger();
+    ed.Key(Qt::Key_5);  // ground
+    QVERIFY(ed.Tool().autoGrass);
+    ed.Drag(CellCentre(9, 4), CellCentre(9, 6));
+    QCOMPARE(Row(ed.Doc(), 4), QString(".........3.."));
+    QCOMPARE(Row(ed.Doc(), 6), QString(".........4.."));
+    ed.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Row(ed.Doc(), 4), QString("............"));
+    ed.Key(Qt::Key_S);
+    ed.Drag(CellCentre(6, 6), CellCentre(11, 7));
+    ed.Action("applyAutoGrassAction")->trigger();
+    QCOMPARE(Row(ed.Doc(), 7), QString("444444333333"));
+    QVERIFY(Status(ed).endsWith("| 6 cells"));
+    QCOMPARE(UndoCaption(ed), QString("&Undo Auto Grass"));
+    ed.Key(Qt::Key_Escape);
+    ed.Action("applyAutoGrassAction")->trigger();
+    QCOMPARE(Row(ed.Doc(), 7), QString("333333333333"));
+    QCOMPARE(Row(ed.Doc(), 5), QString("..131......."));  // a shelf's grass stays; crates are not ground
+    ed.Key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Row(ed.Doc(), 7), QString("444444333333"));
+  }
+
   // In the text box the editing keys edit the text: the level and its
   // selection are left alone.
   void textBoxKeepsItsOwnEditingKeys() {
