@@ -60,6 +60,7 @@ class FrameView : public QWidget {
   const QString& timerText() const { return timer_.text; }
   const QImage& continueHint() const { return continueHint_.image; }
   const QImage& finishLine() const { return finishLine_.image; }
+  const QString& finishLineText() const { return finishLine_.text; }
   const QImage& falling() const { return falling_; }
   QPointF fallingAt() const { return fallingAt_; }
   const QImage& ghost() const { return ghost_; }

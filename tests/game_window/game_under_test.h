@@ -143,6 +143,7 @@ class GameWindowProbe {
   const QString& TimerText() { return frameView().timerText(); }
   const QImage& ContinueHint() { return frameView().continueHint(); }
   const QImage& FinishLine() { return frameView().finishLine(); }
+  const QString& FinishLineText() { return frameView().finishLineText(); }
   bool InDeathBeat() const { return window_.InDeathBeat(); }
   const QImage& Falling() { return frameView().falling(); }
   QPointF FallingAt() { return frameView().fallingAt(); }
