@@ -116,6 +116,7 @@ GameWindow::GameWindow(GameEnvironment environment, QWidget* parent)
 
   AdoptAssists();
   playback.BeginRun();
+  speedrun->Begin(world_, rules_, sources);
   frameTimer = env.timer([this] { OnFrameTimer(); });
   beatTimer = env.timer([this] { DeathBeatTick(); });
   presentTimer = env.timer([this] { PresentTick(); });
@@ -183,6 +184,7 @@ void GameWindow::BuildMenus() {
   connect(menus_.sound.sound, &QAction::triggered, this,
           [this](bool on) { ShowNote(on ? tr("Sound on") : tr("Sound off")); });
   menus_.replay = AddReplayMenu(gameMenu.menu, viewMenu.menu);
+  speedrun = std::make_unique<Speedrun>(this, viewMenu.menu, *view, env.dataFolder, env.launch.playTest);
   ConnectReplayMenu();
   viewMenu.menu->addSeparator();
   appkit::AddLanguageMenu(viewMenu.menu, env.settingsFile, [this](const QString& message) {
@@ -255,6 +257,7 @@ int GameWindow::RunOneFrame() {
   if (!watched && world_.loop.levelsPlaced != before.placed) AdoptAssists();
   // The best run's note follows the arrival's banner.
   if (!watched && playback.Record(input, before)) notes.NoteNext(tr("Best run"));
+  speedrun->AfterFrame({before.level, result, input.menu, watched}, input, world_, rules_, sources);
   commands.clear();
   notes.AfterFrame({result, static_cast<float>(seconds), seconds, livesBefore, newRun}, world_, rules_, sources,
                    settings.showTimer);

@@ -17,6 +17,7 @@
 
 namespace game {
 
+// In order of weight: a run of several kinds is of the heaviest.
 enum class RunKind : std::uint8_t { kPlain, kAssisted, kInfiniteLives };
 // Infinite Lives weighs more than assists: such a run is never a race of lives.
 RunKind KindOf(bool assisted, bool infiniteLives);

@@ -1,0 +1,57 @@
+#include "game/app/speedrun.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <algorithm>
+
+#include "game/app/frame_view.h"
+#include "game/app/splits_panel.h"
+#include "game/core/game.h"
+#include "game/core/replay.h"
+
+namespace game {
+
+namespace {
+
+struct Words {
+  Q_DECLARE_TR_FUNCTIONS(Speedrun)
+};
+
+}  // namespace
+
+Speedrun::Speedrun(QMainWindow* window, QMenu* viewMenu, FrameView& view, QString dataFolder, bool playTest)
+    : view_(view), run_(std::move(dataFolder), playTest), panel_(new SplitsPanel(window)) {
+  window->addDockWidget(Qt::RightDockWidgetArea, panel_);
+  panel_->hide();
+  splits_ = viewMenu->addAction(Words::tr("&Splits"));
+  splits_->setCheckable(true);
+  QObject::connect(splits_, &QAction::toggled, panel_, &QWidget::setVisible);
+  QObject::connect(panel_, &QDockWidget::visibilityChanged, splits_, [this](bool shown) {
+    if (!shown && !panel_->isVisible()) splits_->setChecked(false);  // closed by its own button
+  });
+  inputDisplay_ = viewMenu->addAction(Words::tr("&Input Display"));
+  inputDisplay_->setCheckable(true);
+  QObject::connect(inputDisplay_, &QAction::toggled, panel_,
+                   [this](bool on) { view_.SetHeldKeys(on ? std::max(shownKeys_, 0) : -1); });
+}
+
+void Speedrun::Begin(const World& w, const Rules& r, const LevelSources& sources) {
+  run_.Begin(w, SourceKey(sources, w.Source()));
+  ShowRows(w, r);
+}
+
+void Speedrun::AfterFrame(const SplitFrame& f, const FrameInput& input, const World& w, const Rules& r,
+                          const LevelSources& sources) {
+  if (run_.AfterFrame(f, w, SourceKey(sources, w.Source()))) ShowRows(w, r);
+  shownKeys_ = PackKeys(input.keys);
+  if (inputDisplay_->isChecked()) view_.SetHeldKeys(shownKeys_);
+}
+
+void Speedrun::ShowRows(const World& w, const Rules& r) {
+  const LevelSource source = w.Source();
+  panel_->Show(run_.splits(), run_.run(), std::max(1, FirstLevel(source)), LastLevel(r, source));
+}
+
+}  // namespace game
