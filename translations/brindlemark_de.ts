@@ -752,4 +752,38 @@ um zu beginnen!</translation>
         <translation>Spiel-Link öffnen</translation>
     </message>
 </context>
+<context>
+    <name>SplitsPanel</name>
+    <message>
+        <source>Splits</source>
+        <translation>Splits</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lauf</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Sum of best: %1</source>
+        <translation>Summe der Bestzeiten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speedrun</name>
+    <message>
+        <source>S&amp;plits</source>
+        <translation>S&amp;plits</translation>
+    </message>
+    <message>
+        <source>Input &amp;Display</source>
+        <translation>&amp;Eingabeanzeige</translation>
+    </message>
+</context>
 </TS>

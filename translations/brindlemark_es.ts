@@ -752,4 +752,38 @@ para empezar.</translation>
         <translation>Abrir enlace de juego</translation>
     </message>
 </context>
+<context>
+    <name>SplitsPanel</name>
+    <message>
+        <source>Splits</source>
+        <translation>Tiempos parciales</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Sum of best: %1</source>
+        <translation>Suma de los mejores tramos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speedrun</name>
+    <message>
+        <source>S&amp;plits</source>
+        <translation>Tiempos par&amp;ciales</translation>
+    </message>
+    <message>
+        <source>Input &amp;Display</source>
+        <translation>Mostrar las teclas pulsa&amp;das</translation>
+    </message>
+</context>
 </TS>

@@ -752,4 +752,38 @@ commencer la partie&#xa0;!</translation>
         <translation>Ouvrir un lien de jeu</translation>
     </message>
 </context>
+<context>
+    <name>SplitsPanel</name>
+    <message>
+        <source>Splits</source>
+        <translation>Temps intermédiaires</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Sum of best: %1</source>
+        <translation>Somme des meilleurs segments : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speedrun</name>
+    <message>
+        <source>S&amp;plits</source>
+        <translation>Temps &amp;intermédiaires</translation>
+    </message>
+    <message>
+        <source>Input &amp;Display</source>
+        <translation>Affic&amp;her les touches</translation>
+    </message>
+</context>
 </TS>

@@ -25,13 +25,13 @@ Speedrun::Speedrun(QMainWindow* window, QMenu* viewMenu, FrameView& view, QStrin
     : view_(view), run_(std::move(dataFolder), playTest), panel_(new SplitsPanel(window)) {
   window->addDockWidget(Qt::RightDockWidgetArea, panel_);
   panel_->hide();
-  splits_ = viewMenu->addAction(Words::tr("&Splits"));
+  splits_ = viewMenu->addAction(Words::tr("S&plits"));
   splits_->setCheckable(true);
   QObject::connect(splits_, &QAction::toggled, panel_, &QWidget::setVisible);
   QObject::connect(panel_, &QDockWidget::visibilityChanged, splits_, [this](bool shown) {
     if (!shown && !panel_->isVisible()) splits_->setChecked(false);  // closed by its own button
   });
-  inputDisplay_ = viewMenu->addAction(Words::tr("&Input Display"));
+  inputDisplay_ = viewMenu->addAction(Words::tr("Input &Display"));
   inputDisplay_->setCheckable(true);
   QObject::connect(inputDisplay_, &QAction::toggled, panel_,
                    [this](bool on) { view_.SetHeldKeys(on ? std::max(shownKeys_, 0) : -1); });

@@ -48,7 +48,7 @@ SplitsPanel::SplitsPanel(QWidget* parent)
     : QDockWidget(Words::tr("Splits"), parent), table_(new QTableWidget(0, 3)), sumOfBest_(new QLabel) {
   setObjectName(QStringLiteral("splitsPanel"));
   setFeatures(QDockWidget::DockWidgetClosable);
-  table_->setHorizontalHeaderLabels({Words::tr("Run"), Words::tr("Best"), Words::tr("+/\u2212")});
+  table_->setHorizontalHeaderLabels({Words::tr("Run"), Words::tr("Best"), QStringLiteral("+/\u2212")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setFocusPolicy(Qt::NoFocus);
