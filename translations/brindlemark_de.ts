@@ -778,12 +778,42 @@ um zu beginnen!</translation>
 <context>
     <name>Speedrun</name>
     <message>
+        <source>Timer Se&amp;rver...</source>
+        <translation>&amp;Zeitmesser-Server …</translation>
+    </message>
+    <message>
         <source>S&amp;plits</source>
         <translation>S&amp;plits</translation>
     </message>
     <message>
         <source>Input &amp;Display</source>
         <translation>&amp;Eingabeanzeige</translation>
+    </message>
+</context>
+<context>
+    <name>TimerLink</name>
+    <message>
+        <source>No timer server at %1:%2</source>
+        <translation>Kein Zeitmesser-Server unter %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerServerDialog</name>
+    <message>
+        <source>Timer Server</source>
+        <translation>Zeitmesser-Server</translation>
+    </message>
+    <message>
+        <source>&amp;Send the run to a timer server</source>
+        <translation>Den Lauf an einen Zeitmesser-Server &amp;senden</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Rechner:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
     </message>
 </context>
 </TS>

@@ -778,12 +778,42 @@ para empezar.</translation>
 <context>
     <name>Speedrun</name>
     <message>
+        <source>Timer Se&amp;rver...</source>
+        <translation>Servidor de c&amp;ronómetro…</translation>
+    </message>
+    <message>
         <source>S&amp;plits</source>
         <translation>Tiempos par&amp;ciales</translation>
     </message>
     <message>
         <source>Input &amp;Display</source>
         <translation>Mostrar las teclas pulsa&amp;das</translation>
+    </message>
+</context>
+<context>
+    <name>TimerLink</name>
+    <message>
+        <source>No timer server at %1:%2</source>
+        <translation>No hay servidor de cronómetro en %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerServerDialog</name>
+    <message>
+        <source>Timer Server</source>
+        <translation>Servidor de cronómetro</translation>
+    </message>
+    <message>
+        <source>&amp;Send the run to a timer server</source>
+        <translation>&amp;Enviar la partida a un servidor de cronómetro</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Equipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
     </message>
 </context>
 </TS>

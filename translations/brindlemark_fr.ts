@@ -778,12 +778,42 @@ commencer la partie&#xa0;!</translation>
 <context>
     <name>Speedrun</name>
     <message>
+        <source>Timer Se&amp;rver...</source>
+        <translation>Ser&amp;veur de chronométrage…</translation>
+    </message>
+    <message>
         <source>S&amp;plits</source>
         <translation>Temps &amp;intermédiaires</translation>
     </message>
     <message>
         <source>Input &amp;Display</source>
         <translation>Affic&amp;her les touches</translation>
+    </message>
+</context>
+<context>
+    <name>TimerLink</name>
+    <message>
+        <source>No timer server at %1:%2</source>
+        <translation>Aucun serveur de chronométrage à %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerServerDialog</name>
+    <message>
+        <source>Timer Server</source>
+        <translation>Serveur de chronométrage</translation>
+    </message>
+    <message>
+        <source>&amp;Send the run to a timer server</source>
+        <translation>&amp;Envoyer la partie à un serveur de chronométrage</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
     </message>
 </context>
 </TS>

@@ -58,6 +58,7 @@ class FrameView : public QWidget {
 
   // What is shown over the view, as set; a null picture or empty text: none.
   const QImage& note() const { return note_.image; }
+  const QString& noteText() const { return note_.text; }
   const QImage& victoryLine() const { return victoryLine_.image; }
   const QString& timerText() const { return timer_.text; }
   int heldKeys() const { return heldKeys_; }

@@ -120,6 +120,7 @@ GameWindow::GameWindow(GameEnvironment environment, QWidget* parent)
   frameTimer = env.timer([this] { OnFrameTimer(); });
   beatTimer = env.timer([this] { DeathBeatTick(); });
   presentTimer = env.timer([this] { PresentTick(); });
+  speedrun->StartLink(env.timer, [this](const QString& text) { ShowNote(text); });
   frameTimer->Start(TimerPause());
   PresentFromNow();
   // Over the window once it shows: a file opened from the desktop has no
@@ -184,7 +185,13 @@ void GameWindow::BuildMenus() {
   connect(menus_.sound.sound, &QAction::triggered, this,
           [this](bool on) { ShowNote(on ? tr("Sound on") : tr("Sound off")); });
   menus_.replay = AddReplayMenu(gameMenu.menu, viewMenu.menu);
-  speedrun = std::make_unique<Speedrun>(this, viewMenu.menu, *view, env.dataFolder, env.launch.playTest);
+  speedrun = std::make_unique<Speedrun>(
+      SpeedrunPlace{this, gameMenu.menu, viewMenu.menu, *view, env.dataFolder, env.settingsFile, env.launch.playTest});
+  connect(speedrun->timerServerAction(), &QAction::triggered, this, [this] {
+    const DialogOpen held(*this);
+    speedrun->AskServer(this);
+  });
+  connect(this, &GameWindow::PausedChanged, this, [this](bool paused) { speedrun->SetPaused(paused); });
   ConnectReplayMenu();
   viewMenu.menu->addSeparator();
   appkit::AddLanguageMenu(viewMenu.menu, env.settingsFile, [this](const QString& message) {

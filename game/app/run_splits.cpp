@@ -21,28 +21,31 @@ bool RunSplits::Follow(const std::string& source, RunKind kind) {
   return true;
 }
 
-bool RunSplits::AfterFrame(const SplitFrame& f, const World& w, const std::string& source) {
-  if (f.watched) return false;
+SplitNews RunSplits::AfterFrame(const SplitFrame& f, const World& w, const std::string& source) {
+  SplitNews news;
+  if (f.watched) return news;
   const auto is = [&](MenuCommand::Kind kind) {
     return std::any_of(f.commands.begin(), f.commands.end(), [kind](const MenuCommand& c) { return c.kind == kind; });
   };
-  bool changed = false;
   if (is(MenuCommand::kNewGame)) {
     Begin(w, source);
-    return true;
+    news.changed = news.started = true;
+    return news;
   }
   if (timer_ && (is(MenuCommand::kLoadLevel) || is(MenuCommand::kStartLevel) || w.gameOverShown)) {
     timer_.reset();  // abandoned: it keeps nothing
-    changed = true;
+    news.changed = news.givenUp = true;
   }
-  if (!timer_) return changed;
+  if (!timer_) return news;
   // A run once played with assists or Infinite Lives stays of that kind.
-  const RunKind now = KindOf(w.assists.Any(), w.infiniteLives);
-  run_.kind = std::max(run_.kind, now);
-  changed = Follow(source, run_.kind) || changed;
+  run_.kind = std::max(run_.kind, KindOf(w.assists.Any(), w.infiniteLives));
+  news.changed = Follow(source, run_.kind);
   if (const std::optional<TimedLevel> timed = timer_->AfterFrame(f.levelBefore, w)) {
     run_.levels.push_back(*timed);
-    changed = true;
+    std::int64_t total = 0;
+    for (const TimedLevel& level : run_.levels) total += level.ms;
+    news.splitMs = total;
+    news.changed = true;
   }
   if (f.result.events.Has(Event::kVictory)) {
     timer_.reset();
@@ -51,9 +54,9 @@ bool RunSplits::AfterFrame(const SplitFrame& f, const World& w, const std::strin
       if (const level::Result<> saved = SaveSplits(SplitsPath(folder_, kept_), splits_); !saved.ok())
         std::fprintf(stderr, "brindlemark: the splits could not be kept: %s\n", saved.reason().c_str());
     }
-    changed = true;
+    news.changed = true;
   }
-  return changed;
+  return news;
 }
 
 }  // namespace game

@@ -24,15 +24,22 @@ struct SplitFrame {
   bool watched = false;                   // a frame of a replay watched
 };
 
+// What a frame did to the run.
+struct SplitNews {
+  bool changed = false;  // what the panel shows changed
+  bool started = false;  // New Game began a run
+  bool givenUp = false;  // the run was abandoned
+  std::optional<std::int64_t> splitMs;  // a level finished: the run's time so far
+};
+
 class RunSplits {
  public:
   RunSplits(QString dataFolder, bool playTest) : folder_(std::move(dataFolder)), playTest_(playTest) {}
 
   // The run that begins with the game, `w` before its first frame.
   void Begin(const World& w, const std::string& source);
-  // After a frame of `w`, whose levels are `source`'s: whether what the
-  // panel shows changed.
-  bool AfterFrame(const SplitFrame& f, const World& w, const std::string& source);
+  // After a frame of `w`, whose levels are `source`'s.
+  SplitNews AfterFrame(const SplitFrame& f, const World& w, const std::string& source);
 
   const Splits& splits() const { return splits_; }
   const CurrentRun& run() const { return run_; }

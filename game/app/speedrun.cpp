@@ -8,6 +8,7 @@
 
 #include "game/app/frame_view.h"
 #include "game/app/splits_panel.h"
+#include "game/app/timer_server_dialog.h"
 #include "game/core/game.h"
 #include "game/core/replay.h"
 
@@ -21,9 +22,13 @@ struct Words {
 
 }  // namespace
 
-Speedrun::Speedrun(QMainWindow* window, QMenu* viewMenu, FrameView& view, QString dataFolder, bool playTest)
-    : view_(view), run_(std::move(dataFolder), playTest), panel_(new SplitsPanel(window)) {
-  window->addDockWidget(Qt::RightDockWidgetArea, panel_);
+Speedrun::Speedrun(const SpeedrunPlace& place)
+    : view_(place.view),
+      settingsFile_(place.settingsFile),
+      run_(place.dataFolder, place.playTest),
+      panel_(new SplitsPanel(place.window)) {
+  QMenu* viewMenu = place.viewMenu;
+  place.window->addDockWidget(Qt::RightDockWidgetArea, panel_);
   panel_->hide();
   splits_ = viewMenu->addAction(Words::tr("S&plits"));
   splits_->setCheckable(true);
@@ -35,6 +40,25 @@ Speedrun::Speedrun(QMainWindow* window, QMenu* viewMenu, FrameView& view, QStrin
   inputDisplay_->setCheckable(true);
   QObject::connect(inputDisplay_, &QAction::toggled, panel_,
                    [this](bool on) { view_.SetHeldKeys(on ? std::max(shownKeys_, 0) : -1); });
+  timerServer_ = place.gameMenu->addAction(Words::tr("Timer Se&rver..."));
+}
+
+Speedrun::~Speedrun() = default;
+
+void Speedrun::StartLink(const TimerLink::MakeTimer& makeTimer, std::function<void(const QString&)> say) {
+  link_ = std::make_unique<TimerLink>(makeTimer, std::move(say));
+  link_->Use(LoadTimerServer(settingsFile_));
+}
+
+void Speedrun::AskServer(QWidget* owner) {
+  const std::optional<TimerServer> chosen = AskTimerServer(owner, LoadTimerServer(settingsFile_));
+  if (!chosen) return;
+  SaveTimerServer(settingsFile_, *chosen);
+  if (link_) link_->Use(*chosen);
+}
+
+void Speedrun::SetPaused(bool paused) {
+  if (link_) link_->SetPaused(paused);
 }
 
 void Speedrun::Begin(const World& w, const Rules& r, const LevelSources& sources) {
@@ -44,7 +68,13 @@ void Speedrun::Begin(const World& w, const Rules& r, const LevelSources& sources
 
 void Speedrun::AfterFrame(const SplitFrame& f, const FrameInput& input, const World& w, const Rules& r,
                           const LevelSources& sources) {
-  if (run_.AfterFrame(f, w, SourceKey(sources, w.Source()))) ShowRows(w, r);
+  const SplitNews news = run_.AfterFrame(f, w, SourceKey(sources, w.Source()));
+  if (news.changed) ShowRows(w, r);
+  if (link_) {
+    if (news.started) link_->RunStarted();
+    if (news.splitMs) link_->LevelFinished(*news.splitMs);
+    if (news.givenUp) link_->RunGivenUp();
+  }
   shownKeys_ = PackKeys(input.keys);
   if (inputDisplay_->isChecked()) view_.SetHeldKeys(shownKeys_);
 }
