@@ -13,11 +13,13 @@ void RunSplits::Begin(const World& w, const std::string& source) {
   Follow(source, run_.kind);
 }
 
+// Compared before anything is made: a frame allocates nothing here.
 bool RunSplits::Follow(const std::string& source, RunKind kind) {
-  const std::string name = SplitsSource(source, kind);
-  if (name == kept_) return false;
-  kept_ = name;
-  splits_ = LoadSplits(SplitsPath(folder_, name));
+  if (source == source_ && kind == kind_ && !kept_.empty()) return false;
+  source_ = source;
+  kind_ = kind;
+  kept_ = SplitsSource(source, kind);
+  splits_ = LoadSplits(SplitsPath(folder_, kept_));
   return true;
 }
 

@@ -53,7 +53,9 @@ class RunSplits {
   bool playTest_;
   std::optional<LevelTimer> timer_;  // none: no run is timed
   CurrentRun run_;
-  std::string kept_;  // the name the splits shown are kept under
+  std::string source_;  // the source and kind whose splits are shown
+  RunKind kind_ = RunKind::kPlain;
+  std::string kept_;    // the name they are kept under
   Splits splits_;
 };
 
