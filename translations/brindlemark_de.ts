@@ -778,7 +778,7 @@ um zu beginnen!</translation>
 <context>
     <name>Speedrun</name>
     <message>
-        <source>Timer Se&amp;rver...</source>
+        <source>Ti&amp;mer Server...</source>
         <translation>&amp;Zeitmesser-Server …</translation>
     </message>
     <message>

@@ -778,8 +778,8 @@ para empezar.</translation>
 <context>
     <name>Speedrun</name>
     <message>
-        <source>Timer Se&amp;rver...</source>
-        <translation>Servidor de c&amp;ronómetro…</translation>
+        <source>Ti&amp;mer Server...</source>
+        <translation>Cronómetro e&amp;xterno…</translation>
     </message>
     <message>
         <source>S&amp;plits</source>

@@ -778,8 +778,8 @@ commencer la partie&#xa0;!</translation>
 <context>
     <name>Speedrun</name>
     <message>
-        <source>Timer Se&amp;rver...</source>
-        <translation>Ser&amp;veur de chronométrage…</translation>
+        <source>Ti&amp;mer Server...</source>
+        <translation>Serveur de c&amp;hronométrage…</translation>
     </message>
     <message>
         <source>S&amp;plits</source>

@@ -40,7 +40,7 @@ Speedrun::Speedrun(const SpeedrunPlace& place)
   inputDisplay_->setCheckable(true);
   QObject::connect(inputDisplay_, &QAction::toggled, panel_,
                    [this](bool on) { view_.SetHeldKeys(on ? std::max(shownKeys_, 0) : -1); });
-  timerServer_ = place.gameMenu->addAction(Words::tr("Timer Se&rver..."));
+  timerServer_ = place.gameMenu->addAction(Words::tr("Ti&mer Server..."));
 }
 
 Speedrun::~Speedrun() = default;

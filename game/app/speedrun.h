@@ -35,7 +35,7 @@ struct SpeedrunPlace {
 class Speedrun {
  public:
   // "S&plits" and "Input &Display", checkable, added to the view menu;
-  // "Timer Se&rver..." to the game menu.
+  // "Ti&mer Server..." to the game menu.
   explicit Speedrun(const SpeedrunPlace& place);
   ~Speedrun();
 
