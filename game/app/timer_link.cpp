@@ -1,6 +1,7 @@
 #include "game/app/timer_link.h"
 
 #include <QCoreApplication>
+#include <QTcpSocket>
 
 #include "game/app/game_settings.h"
 
@@ -43,33 +44,33 @@ QByteArray GameTimeText(std::int64_t ms) {
 }
 
 TimerLink::TimerLink(const MakeTimer& makeTimer, std::function<void(const QString&)> say)
-    : retry_(makeTimer([this] { Connect(); })), say_(std::move(say)) {
-  socket_.setReadBufferSize(kReplyBufferBytes);
-  QObject::connect(&socket_, &QTcpSocket::readyRead, [this] {
+    : retry_(makeTimer([this] { Connect(); })), say_(std::move(say)), socket_(std::make_unique<QTcpSocket>()) {
+  socket_->setReadBufferSize(kReplyBufferBytes);
+  QObject::connect(socket_.get(), &QTcpSocket::readyRead, [this] {
     char sink[kReplyBufferBytes];
-    while (socket_.read(sink, sizeof sink) > 0) {
+    while (socket_->read(sink, sizeof sink) > 0) {
     }
   });
-  QObject::connect(&socket_, &QTcpSocket::connected, [this] { said_ = false; });
-  QObject::connect(&socket_, &QTcpSocket::errorOccurred, [this](QAbstractSocket::SocketError) { Lost(); });
+  QObject::connect(socket_.get(), &QTcpSocket::connected, [this] { said_ = false; });
+  QObject::connect(socket_.get(), &QTcpSocket::errorOccurred, [this](QAbstractSocket::SocketError) { Lost(); });
 }
 
 TimerLink::~TimerLink() {
-  socket_.disconnect();
-  socket_.abort();
+  socket_->disconnect();
+  socket_->abort();
 }
 
 void TimerLink::Use(const TimerServer& server) {
   server_ = server;
   retry_->Stop();
-  socket_.abort();
+  socket_->abort();
   said_ = false;
   if (server_.on) Connect();
 }
 
 void TimerLink::Connect() {
-  if (!server_.on || socket_.state() != QAbstractSocket::UnconnectedState) return;
-  socket_.connectToHost(server_.host, server_.port);
+  if (!server_.on || socket_->state() != QAbstractSocket::UnconnectedState) return;
+  socket_->connectToHost(server_.host, server_.port);
 }
 
 // Said once, tried again later; the game goes on meanwhile.
@@ -77,15 +78,15 @@ void TimerLink::Lost() {
   if (!server_.on) return;
   if (!said_) say_(Words::tr("No timer server at %1:%2").arg(server_.host).arg(server_.port));
   said_ = true;
-  socket_.abort();
+  socket_->abort();
   retry_->Start(kTimerRetryMs);
 }
 
 void TimerLink::Send(const char* command, const QByteArray& argument) {
-  if (socket_.state() != QAbstractSocket::ConnectedState || socket_.bytesToWrite() > kMostUnsentBytes) return;
+  if (socket_->state() != QAbstractSocket::ConnectedState || socket_->bytesToWrite() > kMostUnsentBytes) return;
   QByteArray line(command);
   if (!argument.isEmpty()) line += ' ' + argument;
-  socket_.write(line + "\r\n");
+  socket_->write(line + "\r\n");
 }
 
 void TimerLink::RunStarted() {

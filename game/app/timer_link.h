@@ -7,10 +7,11 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QTcpSocket>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+class QTcpSocket;
 
 #include "game/app/game_environment.h"
 
@@ -58,7 +59,7 @@ class TimerLink {
   std::unique_ptr<GameTimer> retry_;
   std::function<void(const QString&)> say_;
   TimerServer server_;
-  QTcpSocket socket_;
+  std::unique_ptr<QTcpSocket> socket_;  // Qt's network module stays inside this unit
   bool said_ = false;  // the server's absence was said, until it answers again
   bool paused_ = false;
 };
