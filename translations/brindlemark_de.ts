@@ -799,4 +799,68 @@ um zu beginnen!</translation>
         <translation>Pausiert</translation>
     </message>
 </context>
+<context>
+    <name>SplitsPanel</name>
+    <message>
+        <source>Splits</source>
+        <translation>Splits</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Lauf</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Sum of best: %1</source>
+        <translation>Summe der Bestzeiten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speedrun</name>
+    <message>
+        <source>Ti&amp;mer Server...</source>
+        <translation>&amp;Zeitmesser-Server …</translation>
+    </message>
+    <message>
+        <source>S&amp;plits</source>
+        <translation>S&amp;plits</translation>
+    </message>
+    <message>
+        <source>Input &amp;Display</source>
+        <translation>&amp;Eingabeanzeige</translation>
+    </message>
+</context>
+<context>
+    <name>TimerLink</name>
+    <message>
+        <source>No timer server at %1:%2</source>
+        <translation>Kein Zeitmesser-Server unter %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerServerDialog</name>
+    <message>
+        <source>Timer Server</source>
+        <translation>Zeitmesser-Server</translation>
+    </message>
+    <message>
+        <source>&amp;Send the run to a timer server</source>
+        <translation>Den Lauf an einen Zeitmesser-Server &amp;senden</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Rechner:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+</context>
 </TS>

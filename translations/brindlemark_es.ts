@@ -799,4 +799,68 @@ para empezar.</translation>
         <translation>En pausa</translation>
     </message>
 </context>
+<context>
+    <name>SplitsPanel</name>
+    <message>
+        <source>Splits</source>
+        <translation>Tiempos parciales</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Sum of best: %1</source>
+        <translation>Suma de los mejores tramos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speedrun</name>
+    <message>
+        <source>Ti&amp;mer Server...</source>
+        <translation>Cronómetro e&amp;xterno…</translation>
+    </message>
+    <message>
+        <source>S&amp;plits</source>
+        <translation>Tiempos par&amp;ciales</translation>
+    </message>
+    <message>
+        <source>Input &amp;Display</source>
+        <translation>Mostrar las teclas pulsa&amp;das</translation>
+    </message>
+</context>
+<context>
+    <name>TimerLink</name>
+    <message>
+        <source>No timer server at %1:%2</source>
+        <translation>No hay servidor de cronómetro en %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerServerDialog</name>
+    <message>
+        <source>Timer Server</source>
+        <translation>Servidor de cronómetro</translation>
+    </message>
+    <message>
+        <source>&amp;Send the run to a timer server</source>
+        <translation>&amp;Enviar la partida a un servidor de cronómetro</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Equipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+</context>
 </TS>

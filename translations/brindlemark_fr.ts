@@ -799,4 +799,68 @@ commencer la partie&#xa0;!</translation>
         <translation>En pause</translation>
     </message>
 </context>
+<context>
+    <name>SplitsPanel</name>
+    <message>
+        <source>Splits</source>
+        <translation>Temps intermédiaires</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Sum of best: %1</source>
+        <translation>Somme des meilleurs segments : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speedrun</name>
+    <message>
+        <source>Ti&amp;mer Server...</source>
+        <translation>Serveur de c&amp;hronométrage…</translation>
+    </message>
+    <message>
+        <source>S&amp;plits</source>
+        <translation>Temps &amp;intermédiaires</translation>
+    </message>
+    <message>
+        <source>Input &amp;Display</source>
+        <translation>Affic&amp;her les touches</translation>
+    </message>
+</context>
+<context>
+    <name>TimerLink</name>
+    <message>
+        <source>No timer server at %1:%2</source>
+        <translation>Aucun serveur de chronométrage à %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>TimerServerDialog</name>
+    <message>
+        <source>Timer Server</source>
+        <translation>Serveur de chronométrage</translation>
+    </message>
+    <message>
+        <source>&amp;Send the run to a timer server</source>
+        <translation>&amp;Envoyer la partie à un serveur de chronométrage</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte :</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+</context>
 </TS>

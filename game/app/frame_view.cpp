@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "game/app/input_display.h"
 #include "game/view/render.h"
 
 namespace game {
@@ -213,6 +214,12 @@ void FrameView::SetFinishLine(const QString& text) { ShowLabel(finishLine_, text
 
 void FrameView::SetContinueHint(const QString& text) { ShowLabel(continueHint_, text); }
 
+void FrameView::SetHeldKeys(int keys) {
+  if (keys == heldKeys_) return;
+  heldKeys_ = keys;
+  update();
+}
+
 void FrameView::SetFalling(const QImage& picture, QPointF at) {
   falling_ = picture;
   fallingAt_ = at;
@@ -286,6 +293,9 @@ void FrameView::paintEvent(QPaintEvent*) {
   if (!timer_.image.isNull()) DrawLabel(p, at, timer_.image, places.timer);
   if (!note_.image.isNull()) DrawLabel(p, at, note_.image, places.note);
   if (!finishLine_.image.isNull()) DrawLabel(p, at, finishLine_.image, places.finish);
+  if (heldKeys_ >= 0)
+    for (std::size_t i = 0; i < InputBoxes().size(); ++i)
+      DrawPicture(p, at, KeyBoxPicture(i, (heldKeys_ & InputBoxes()[i].bit) != 0), InputBoxes()[i].at, 1);
 }
 
 void FrameView::mouseMoveEvent(QMouseEvent* event) {

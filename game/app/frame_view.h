@@ -51,15 +51,20 @@ class FrameView : public QWidget {
   void SetFalling(const QImage& picture, QPointF at);
   // The best run's player, faint, as SetFalling places a picture.
   void SetGhost(const QImage& picture, QPointF at);
+  // The keys the frame polled (replay key bits) in the view's corner; -1: none shown.
+  void SetHeldKeys(int keys);
   // A new frame: only the view is painted again, not the bars around it.
   void ShowNewFrame();
 
   // What is shown over the view, as set; a null picture or empty text: none.
   const QImage& note() const { return note_.image; }
+  const QString& noteText() const { return note_.text; }
   const QImage& victoryLine() const { return victoryLine_.image; }
   const QString& timerText() const { return timer_.text; }
+  int heldKeys() const { return heldKeys_; }
   const QImage& continueHint() const { return continueHint_.image; }
   const QImage& finishLine() const { return finishLine_.image; }
+  const QString& finishLineText() const { return finishLine_.text; }
   const QImage& falling() const { return falling_; }
   QPointF fallingAt() const { return fallingAt_; }
   const QImage& ghost() const { return ghost_; }
@@ -97,6 +102,7 @@ class FrameView : public QWidget {
   Label continueHint_;
   Label finishLine_;
   int textSize_ = kTextSizes[0];
+  int heldKeys_ = -1;
   void ShowLabel(Label& label, const QString& text);
   // The label over the view's middle or bottom, when one shows: "Paused", the
   // new game hint, the continue hint, the victory line.

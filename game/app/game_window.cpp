@@ -116,9 +116,11 @@ GameWindow::GameWindow(GameEnvironment environment, QWidget* parent)
 
   AdoptAssists();
   playback.BeginRun();
+  speedrun->Begin(world_, rules_, sources);
   frameTimer = env.timer([this] { OnFrameTimer(); });
   beatTimer = env.timer([this] { DeathBeatTick(); });
   presentTimer = env.timer([this] { PresentTick(); });
+  speedrun->StartLink(env.timer, [this](const QString& text) { ShowNote(text); });
   frameTimer->Start(TimerPause());
   PresentFromNow();
   // Over the window once it shows: a file opened from the desktop has no
@@ -183,6 +185,13 @@ void GameWindow::BuildMenus() {
   connect(menus_.sound.sound, &QAction::triggered, this,
           [this](bool on) { ShowNote(on ? tr("Sound on") : tr("Sound off")); });
   menus_.replay = AddReplayMenu(gameMenu.menu, viewMenu.menu);
+  speedrun = std::make_unique<Speedrun>(
+      SpeedrunPlace{this, gameMenu.menu, viewMenu.menu, *view, env.dataFolder, env.settingsFile, env.launch.playTest});
+  connect(speedrun->timerServerAction(), &QAction::triggered, this, [this] {
+    const DialogOpen held(*this);
+    speedrun->AskServer(this);
+  });
+  connect(this, &GameWindow::PausedChanged, this, [this](bool paused) { speedrun->SetPaused(paused); });
   ConnectReplayMenu();
   viewMenu.menu->addSeparator();
   appkit::AddLanguageMenu(viewMenu.menu, env.settingsFile, [this](const QString& message) {
@@ -255,6 +264,7 @@ int GameWindow::RunOneFrame() {
   if (!watched && world_.loop.levelsPlaced != before.placed) AdoptAssists();
   // The best run's note follows the arrival's banner.
   if (!watched && playback.Record(input, before)) notes.NoteNext(tr("Best run"));
+  speedrun->AfterFrame({before.level, result, input.menu, watched}, input, world_, rules_, sources);
   commands.clear();
   notes.AfterFrame({result, static_cast<float>(seconds), seconds, livesBefore, newRun}, world_, rules_, sources,
                    settings.showTimer);

@@ -21,6 +21,7 @@
 #include "game/app/progress.h"
 #include "game/app/replay_menu.h"
 #include "game/app/sound_menu.h"
+#include "game/app/speedrun.h"
 #include "game/input/stoppable_clock.h"
 #include "game/app/view_menu.h"
 #include "game/app/view_notes.h"
@@ -69,6 +70,7 @@ class GameWindow : public QMainWindow {
   const Rules& rules() const { return rules_; }
   const QImage& viewImage() const { return drawingImage; }
   const GameMenus& menus() const { return menus_; }
+  const Speedrun& speedrunView() const { return *speedrun; }
   bool Watching() const { return playback.Watching(); }
   bool InDeathBeat() const { return beatStart >= 0; }
   double GameClock() const { return clock.Seconds(); }
@@ -190,6 +192,7 @@ class GameWindow : public QMainWindow {
   double frameLength = 0;                  // its seconds until the next frame
   double nextPresent = 0;                  // the clock's unstopped seconds of the next picture
   GhostPlace ghost;                        // the best run's player, as the latest frame placed him
+  std::unique_ptr<Speedrun> speedrun;      // the splits panel and the input display
 };
 
 }  // namespace game

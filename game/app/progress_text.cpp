@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/core/run_times.h"
+
 namespace game {
 
 namespace {
@@ -24,6 +26,11 @@ QString SecondsText(double seconds) {
   return Words::tr("%1 s").arg(QString::fromLatin1(digits).replace(QLatin1Char('.'), QLocale().decimalPoint()));
 }
 
+QString MillisecondsText(std::int64_t ms) {
+  const QString digits = QStringLiteral("%1%2%3").arg(ms / 1000).arg(QLocale().decimalPoint()).arg(ms % 1000, 3, 10, QLatin1Char('0'));
+  return Words::tr("%1 s").arg(digits);
+}
+
 QString AssistedLine(const QString& line) { return Words::tr("%1 · assisted").arg(line); }
 
 QString FinishLine(const FinishedLevel& f) {
@@ -32,12 +39,12 @@ QString FinishLine(const FinishedLevel& f) {
     plain.assisted = false;
     return AssistedLine(FinishLine(plain));
   }
-  const QString time = SecondsText(f.seconds);
+  const QString time = MillisecondsText(WholeMs(f.seconds));
   if (f.playTest) return Words::tr("Level %1: %2 (play-test: no best time)").arg(f.level).arg(time);
   if (!f.counted) return Words::tr("Level %1: %2 (infinite lives: no best time)").arg(f.level).arg(time);
   if (f.kept) return Words::tr("Level %1: %2 (new best)").arg(f.level).arg(time);
   if (!f.bestBefore) return Words::tr("Level %1: %2").arg(f.level).arg(time);
-  return Words::tr("Level %1: %2 (best %3)").arg(f.level).arg(time, SecondsText(*f.bestBefore));
+  return Words::tr("Level %1: %2 (best %3)").arg(f.level).arg(time, MillisecondsText(WholeMs(*f.bestBefore)));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 #include "game/app/progress.h"
 #include "game/app/run_tally.h"
@@ -12,7 +13,9 @@ namespace game {
 
 // Seconds with one decimal: "41.3 s" ("41,3 s" in German).
 QString SecondsText(double seconds);
-// "Level 2: 41.3 s (best 38.9 s)", "(new best)" or "(infinite lives: no best time)",
+// A time to the millisecond, as the timer shows it: "41.327 s".
+QString MillisecondsText(std::int64_t ms);
+// "Level 2: 41.327 s (best 38.900 s)", "(new best)" or "(infinite lives: no best time)",
 // and "· assisted" after it when played with assists.
 QString FinishLine(const FinishedLevel& f);
 // A line of a run played with assists: "41.3 s · assisted".

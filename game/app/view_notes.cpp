@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "game/app/progress_text.h"
 #include "game/core/game.h"
+#include "game/core/run_times.h"
 
 namespace game {
 
@@ -55,12 +55,12 @@ void ViewNotes::AfterFrame(const FrameTold& told, const World& w, const Rules& r
       if (w.customLevel != kNoCustomLevel) NoteNext(NoteAfterName(sources, w.customLevel));
     }
   }
-  // The label is made again only when the shown tenth changes.
+  // The label is made again only when the shown millisecond changes.
   const bool timed = showTimer && w.currentLevel < VictoryPassage(w, r);
-  const long tenths = !timed ? -1 : w.lives > 0 ? std::lround(LevelTime(w) * 10) : std::max(timerTenths_, 0L);
-  if (tenths != timerTenths_) {
-    timerTenths_ = tenths;
-    const QString time = SecondsText(double(tenths) / 10);
+  const std::int64_t ms = !timed ? -1 : w.lives > 0 ? WholeMs(LevelTime(w)) : std::max<std::int64_t>(timerMs_, 0);
+  if (ms != timerMs_) {
+    timerMs_ = ms;
+    const QString time = MillisecondsText(ms);
     view_.SetTimer(!timed ? QString() : w.assists.Any() ? AssistedLine(time) : time);
   }
   if (finishUntil_ >= 0 && reading >= finishUntil_) {

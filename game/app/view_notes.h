@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 #include "game/app/announcer.h"
 #include "game/app/frame_view.h"
@@ -51,7 +52,7 @@ class ViewNotes {
   double noteUntil_ = -1;    // the game's clock when the note goes; negative: no note
   QString next_;             // the note after it
   double finishUntil_ = -1;  // the same for a finished level's time
-  long timerTenths_ = -1;    // the level's time shown, tenths of a second; negative: none
+  std::int64_t timerMs_ = -1;  // the level's time shown, milliseconds; negative: none
 };
 
 }  // namespace game

@@ -84,6 +84,7 @@ level::Result<ReplayGame> StartReplay(const Replay& replay) {
   const std::uint32_t placed = w.loop.levelsPlaced;
   w.loop = s.loop;
   w.loop.levelsPlaced = placed;
+  w.levelStart = w.loop.now;  // the level's time runs from the reading that placed it
   return game;
 }
 

@@ -46,7 +46,8 @@ class TestSurroundings : public QObject {
  public:
   static constexpr const char* kName = "testSurroundings";
   std::function<double()> clock = [] { return 0.0; };  // the clock's seconds
-  // The frame timer, the death beat's, then the smooth motion's; the window owns them.
+  // The frame timer, the death beat's, the smooth motion's, then the timer
+  // server link's retry; the window owns them.
   std::vector<TestTimer*> timers;
   std::vector<pad::PadPoll> padPolls;    // what the next polls find, first first; then nothing
 };
@@ -110,6 +111,8 @@ class GameWindowProbe {
   // Whether a frame is due: the timer runs; and the pause it was armed with.
   bool FrameDue() const { return around_.timers.at(0)->active(); }
   int TimerInterval() const { return around_.timers.at(0)->interval(); }
+  // The timer server link's retry timer, made after the window's own.
+  TestTimer* RetryTimer() { return around_.timers.at(3); }
   // A tick of the death beat's timer.
   void BeatTick() { around_.timers.at(1)->Fire(); }
   // The smooth motion's timer: whether it runs, the wait it was armed with, a tick.
@@ -143,6 +146,7 @@ class GameWindowProbe {
   const QString& TimerText() { return frameView().timerText(); }
   const QImage& ContinueHint() { return frameView().continueHint(); }
   const QImage& FinishLine() { return frameView().finishLine(); }
+  const QString& FinishLineText() { return frameView().finishLineText(); }
   bool InDeathBeat() const { return window_.InDeathBeat(); }
   const QImage& Falling() { return frameView().falling(); }
   QPointF FallingAt() { return frameView().fallingAt(); }

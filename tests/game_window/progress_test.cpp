@@ -10,6 +10,7 @@
 #include "game/app/progress_text.h"
 #include "game/input/stoppable_clock.h"
 #include "game/core/game.h"
+#include "game/core/run_times.h"
 #include "support/scenario.h"
 #include "support/temp_folder.h"
 
@@ -45,14 +46,14 @@ TEST_P(Finish, KeepsTheBestTimeAndSaysIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Finish,
-    ::testing::Values(FinishCase{"First", {}, 41.25, true, "Level 2: 41.2 s (new best)", 41.25},
-                      FinishCase{"Slower", {38.9}, 41.3, true, "Level 2: 41.3 s (best 38.9 s)", 38.9},
-                      FinishCase{"Faster", {45, 38.9}, 30.5, true, "Level 2: 30.5 s (new best)", 30.5},
-                      FinishCase{"Equal", {38.9}, 38.9, true, "Level 2: 38.9 s (best 38.9 s)", 38.9},
-                      FinishCase{"InfiniteLives", {}, 12, false, "Level 2: 12.0 s (infinite lives: no best time)", 0},
+    ::testing::Values(FinishCase{"First", {}, 41.25, true, "Level 2: 41.250 s (new best)", 41.25},
+                      FinishCase{"Slower", {38.9}, 41.3, true, "Level 2: 41.300 s (best 38.900 s)", 38.9},
+                      FinishCase{"Faster", {45, 38.9}, 30.5, true, "Level 2: 30.500 s (new best)", 30.5},
+                      FinishCase{"Equal", {38.9}, 38.9, true, "Level 2: 38.900 s (best 38.900 s)", 38.9},
+                      FinishCase{"InfiniteLives", {}, 12, false, "Level 2: 12.000 s (infinite lives: no best time)", 0},
                       FinishCase{"InfiniteLivesFaster", {38.9}, 12, false,
-                                 "Level 2: 12.0 s (infinite lives: no best time)", 38.9},
-                      FinishCase{"NoTimeAtAll", {}, 0, true, "Level 2: 0.0 s", 0}),
+                                 "Level 2: 12.000 s (infinite lives: no best time)", 38.9},
+                      FinishCase{"NoTimeAtAll", {}, 0, true, "Level 2: 0.000 s", 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // An assisted run's time is kept under the assisted name, never in place of
@@ -63,7 +64,7 @@ TEST(Progress, AssistedTimesAreKeptApartAndMarked) {
   (void)FinishLevel(p, kBuiltinSource, 1, 20, true);
   FinishedLevel f = FinishLevel(p, AssistedSource(kBuiltinSource), 1, 12.5, true);
   f.assisted = true;
-  EXPECT_EQ(FinishLine(f).toStdString(), "Level 1: 12.5 s (new best) · assisted");
+  EXPECT_EQ(FinishLine(f).toStdString(), "Level 1: 12.500 s (new best) · assisted");
   EXPECT_EQ(FindProgress(p, kBuiltinSource)->best.at(1), 20);
   EXPECT_EQ(LevelLines(FindProgress(p, kBuiltinSource), 1, 3, FindProgress(p, AssistedSource(kBuiltinSource))),
             (QStringList{"Level 1    best 20.0 s · assisted best 12.5 s", "Level 2"}));
@@ -131,7 +132,7 @@ TEST(Progress, PlayTestsKeepNothing) {
     }
     ASSERT_TRUE(finished);
     EXPECT_FALSE(finished->kept);
-    EXPECT_EQ(FinishLine(*finished).toStdString(), "Level 2: " + SecondsText(finished->seconds).toStdString() +
+    EXPECT_EQ(FinishLine(*finished).toStdString(), "Level 2: " + MillisecondsText(WholeMs(finished->seconds)).toStdString() +
                                                        " (play-test: no best time)");
   }
   ASSERT_EQ(p.sources.size(), 1u);

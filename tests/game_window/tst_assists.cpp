@@ -113,7 +113,7 @@ class AssistsTest : public QObject {
     Played helped(levelFile_);
     QTest::keyPress(helped.window.get(), Qt::Key_Right);
     helped.Frames(5);
-    QCOMPARE(helped.probe.TimerText(), QString("0.1 s · assisted"));
+    QCOMPARE(helped.probe.TimerText(), QString("0.125 s · assisted"));
     helped.UntilLevelChanges();
     QVERIFY(!helped.probe.FinishLine().isNull());
     helped.Frames(1);

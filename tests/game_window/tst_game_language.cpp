@@ -184,22 +184,22 @@ class GameLanguageTest : public QObject {
                         << "Controls" << QStringList{"Key", "Other key", "Pad"} << "Jump"
                         << "restart the level (costs a life)"
                         << "Level 1    best 9.2 s"
-                        << "Level 2: 41.2 s (new best)";
+                        << "Level 2: 41.250 s (new best)";
     QTest::newRow("de") << "de" << QStringList{"&Spiel", "&Ansicht", "&Hilfe"} << QString("&Level laden …")
                         << QString("Ver&größern") << "&Deutsch"
                         << "Steuerung" << QStringList{"Taste", "Zweite Taste", "Controller"} << "Springen"
                         << "Level neu starten (kostet ein Leben)"
                         << "Level 1    Bestzeit 9,2 s"
-                        << "Level 2: 41,2 s (neue Bestzeit)";
+                        << "Level 2: 41,250 s (neue Bestzeit)";
     QTest::newRow("fr") << "fr" << QStringList{"&Jeu", "&Affichage", "Aid&e"} << QString("&Charger un niveau…")
                         << "&Agrandir" << QString("&Français") << "Commandes"
                         << QStringList{"Touche", "Autre touche", "Manette"} << "Sauter"
                         << QString("recommencer le niveau (coûte une vie)") << "Niveau 1    record 9,2 s"
-                        << QString("Niveau 2\u00a0: 41,2 s (nouveau record)");
+                        << QString("Niveau 2\u00a0: 41,250 s (nouveau record)");
     QTest::newRow("es") << "es" << QStringList{"&Juego", "&Ver", "&Ayuda"} << QString("&Cargar nivel…") << "&Acercar"
                         << QString("Es&pañol") << "Controles" << QStringList{"Tecla", "Otra tecla", "Mando"} << "Saltar"
                         << "reiniciar el nivel (cuesta una vida)" << QString("Nivel 1    récord 9,2 s")
-                        << QString("Nivel 2: 41,2 s (nuevo récord)");
+                        << QString("Nivel 2: 41,250 s (nuevo récord)");
   }
 
   void menusAndDialogs() {

@@ -164,14 +164,15 @@ class GameWindowTest : public QObject {
                                         "&New Game", "Restart Level", "&Continue", "&Levels...", "", "&Pause",
                                         "Pause &When Inactive", "Con&trols...", "Assists...", "&Sound", "&Volume", "",
                                         "S&ave Replay...", "Save W&hole Run...", "Watch R&eplay...",
-                                        "Replay Spee&d", "", "&Quit"}));
+                                        "Replay Spee&d", "Ti&mer Server...", "", "&Quit"}));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QVERIFY(!items[0]->isChecked());
     QVERIFY(!probe.menu().pause->isChecked());
     QVERIFY(probe.menu().pauseWhenInactive->isChecked());
     QCOMPARE(Texts(probe.viewMenu().menu->actions()),
              (QStringList{"Zoom &In", "Zoom &Out", "", "&1x", "&2x", "", "Show &Timer", "&Smooth Motion",
-                          "Te&xt Size", "&Full Screen", "", "Show &Best Run", "", "&Language"}));
+                          "Te&xt Size", "&Full Screen", "", "Show &Best Run", "S&plits", "Input &Display", "",
+                          "&Language"}));
     QCOMPARE(Texts(probe.helpMenu().menu->actions()), (QStringList{"&Controls...", "&About Brindlemark..."}));
   }
 

@@ -70,17 +70,17 @@ class ProgressTest : public QObject {
     QVERIFY(game.probe.TimerText().isEmpty());  // off until asked for
     game.probe.viewMenu().showTimer->trigger();
     game.Frames(1);
-    QCOMPARE(game.probe.TimerText(), QString("0.3 s"));  // 10 steps of 1/32 s
+    QCOMPARE(game.probe.TimerText(), QString("0.312 s"));  // 10 steps of 1/32 s, halves to even
     game.window->SetPaused(true);
     game.seconds += 300;
     game.window->SetPaused(false);
     game.Frames(16);
-    QCOMPARE(game.probe.TimerText(), QString("0.8 s"));  // the pause not counted
+    QCOMPARE(game.probe.TimerText(), QString("0.812 s"));  // the pause not counted
     // Kept for the next start.
     Played next(levelFile_.toStdString());
     QVERIFY(next.probe.viewMenu().showTimer->isChecked());
     next.Frames(1);
-    QCOMPARE(next.probe.TimerText(), QString("0.0 s"));
+    QCOMPARE(next.probe.TimerText(), QString("0.000 s"));
   }
 
   // The try is over when the last life is lost: the time shown stays.

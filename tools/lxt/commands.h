@@ -38,6 +38,7 @@ int Solve(const QStringList& args);
 int Traps(const QStringList& args);
 int Report(const QStringList& args);
 int Link(const QStringList& args);
+int Time(const QStringList& args);
 
 // Prints "lxt: reason" to standard error and gives kBadUsage.
 int BadUsage(const std::string& reason);

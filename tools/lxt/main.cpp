@@ -38,7 +38,7 @@ constexpr Command kCommands[] = {
     {"render", lxt::Render, Always, "render (--builtin N | FILE) OUT.png"},
     {"run", lxt::Run, lxt::RunDraws,
      "run [--builtin N | --level FILE] [--frames N] [--step S] [--clock T] [--keys SCRIPT|@FILE] [--trace]"
-     " [--png DIR] [--events] [--assist LIST]\n"
+     " [--png DIR] [--events] [--assist LIST] [--save-replay FILE]\n"
      "\n  lxt run --replay FILE [--trace] [--png DIR] [--events]"},
     {"solve", lxt::Solve, Never,
      "solve (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
@@ -52,6 +52,7 @@ constexpr Command kCommands[] = {
     {"link", lxt::Link, Never,
      "link (--builtin N | --level FILE) [--page URL] [--budget SECONDS] [--states N] [--memory MB]"
      " [--horizon FRAMES]"},
+    {"time", lxt::Time, Never, "time FILE.lxr                 (each level's time in a replay, then the total)"},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "appkit/whole_file.h"
 #include "commands.h"
 #include "frame_pictures.h"
 #include "game/core/chosen_start.h"
 #include "game/core/game.h"
 #include "game/core/headless.h"
 #include "game/core/levels.h"
+#include "game/core/replay_recorder.h"
 #include "game/core/replay_start.h"
 #include "game/core/replay_text.h"
 #include "game/files/level_files.h"
@@ -83,6 +85,7 @@ struct RunOptions {
   std::optional<QString> png;  // folder for the frames as pictures
   std::optional<game::ChosenStart> start;
   std::optional<std::string> replay;  // a replay file, in place of the level, clock and keys
+  std::optional<QString> saveReplay;  // where the run is written as a replay
   game::Assists assists;  // the window's speed changes nothing here: --step is the game's own clock
 };
 
@@ -100,7 +103,7 @@ level::Result<RunOptions> ReadOptions(const QCommandLineParser& parser) {
   if (!parser.positionalArguments().isEmpty()) return level::Fail("run takes no positional arguments");
   if (parser.isSet("builtin") && parser.isSet("level")) return level::Fail("--builtin and --level cannot be combined");
   if (parser.isSet("replay")) {
-    for (const char* own : {"builtin", "level", "keys", "clock", "step", "frames", "start", "assist"})
+    for (const char* own : {"builtin", "level", "keys", "clock", "step", "frames", "start", "assist", "save-replay"})
       if (parser.isSet(own)) return level::Fail(std::string("--replay and --") + own + " cannot be combined");
     options.replay = QFile::encodeName(parser.value("replay")).toStdString();
   }
@@ -129,6 +132,10 @@ level::Result<RunOptions> ReadOptions(const QCommandLineParser& parser) {
     level::Result<game::KeyScript> script = game::ParseKeyScript(text.value(), source);
     if (!script.ok()) return level::Fail(script.reason());
     options.script = std::move(script.value());
+  }
+  if (parser.isSet("save-replay")) {
+    if (parser.value("save-replay").isEmpty()) return level::Fail("--save-replay needs a file");
+    options.saveReplay = parser.value("save-replay");
   }
   options.trace = parser.isSet("trace");
   options.events = parser.isSet("events");
@@ -160,6 +167,7 @@ void AddRunOptions(QCommandLineParser& parser) {
                      {"png", "also write every frame's view as DIR/frame-NNNNN.png", "DIR"},
                      {"start", "the player starts the first level on this cell", "COL,ROW"},
                      {"replay", "play a replay recorded by the game", "FILE"},
+                     {"save-replay", "write the run as a replay that --replay plays", "FILE"},
                      {"assist", kAssistHelp, "LIST"}});
 }
 
@@ -222,11 +230,12 @@ void CommandsOf(std::span<const game::ScriptCommand> entries, game::Rules& rules
 }
 
 // The frames of a run: each one's input, then the reading after its pause;
-// drawn, traced or its events printed as the options ask. A run stops,
-// refused, when `played` says its frames ask for too much.
+// drawn, traced, its events printed or recorded as the options ask. A run
+// stops, refused, when `played` says its frames ask for too much.
 template <typename InputAt, typename ReadingAfter, typename Played>
 int PlayFrames(game::World& g, game::Rules& rules, std::int64_t frames, const RunOptions& options,
-               std::optional<FramePictures>& pictures, InputAt inputAt, ReadingAfter readingAfter, Played played) {
+               std::optional<FramePictures>& pictures, InputAt inputAt, ReadingAfter readingAfter, Played played,
+               game::ReplayRecorder* recorder = nullptr) {
   JsonLine line;
   for (std::int64_t frame = 0; frame < frames; ++frame) {
     const float factor = g.loop.factor;
@@ -241,6 +250,7 @@ int PlayFrames(game::World& g, game::Rules& rules, std::int64_t frames, const Ru
     }
     const game::FrameResult result = game::EndFrame(g, rules, input);
     if (const level::Result<> ok = played(g); !ok.ok()) return BadUsage(ok.reason());
+    if (recorder) recorder->Record(input, g);
     const float after = readingAfter(frame);
     if (options.trace) PrintTrace(line, frame, factor, g, after);
     if (options.events) PrintEvents(line, frame, result.events);
@@ -326,7 +336,16 @@ int Run(const QStringList& args) {
     return clock.Reading();
   };
   auto played = [](const game::World&) -> level::Result<> { return level::Done{}; };
-  return PlayFrames(g, rules, options.frames, options, pictures, inputAt, readingAfter, played);
+  std::optional<game::ReplayRecorder> recorder;
+  if (options.saveReplay) recorder.emplace().Begin(g);
+  const int code = PlayFrames(g, rules, options.frames, options, pictures, inputAt, readingAfter, played,
+                              recorder ? &*recorder : nullptr);
+  if (code != kOk || !recorder) return code;
+  const std::string text = game::WriteReplay(recorder->WholeRun(rules, clock.Reading()));
+  if (const level::Result<> saved = appkit::WriteWholeFile(*options.saveReplay, QByteArray::fromStdString(text));
+      !saved.ok())
+    return BadLevel("cannot write the replay " + options.saveReplay->toStdString() + ": " + saved.reason());
+  return kOk;
 }
 
 int Builtin(const QStringList& args) {
