@@ -75,17 +75,21 @@ void DifficultyLine::paintEvent(QPaintEvent*) {
   p.drawRect(plot.area);
   const auto finishable = [](const Badge& b) { return b.verdict == Verdict::kFinishable || b.verdict == Verdict::kTraps; };
   double longest = 0;
+  int narrowest = 0;
   for (const Badge& b : shown)
-    if (finishable(b)) longest = std::max(longest, b.seconds);
+    if (finishable(b)) {
+      longest = std::max(longest, b.seconds);
+      if (b.tightestJump > 0) narrowest = narrowest == 0 ? b.tightestJump : std::min(narrowest, b.tightestJump);
+    }
   DrawSeries(p, plot, shown, kLengthColour, [&](const Badge& b) -> std::optional<double> {
     if (!finishable(b) || longest <= 0) return std::nullopt;
     return b.seconds / longest;
   });
-  // The narrower the tightest jump, the harder the level: a window of one
-  // frame at the top, of two halfway, and so on.
+  // The narrower the tightest jump, the harder the level: the set's
+  // narrowest at the top, one twice as wide halfway down, and so on.
   DrawSeries(p, plot, shown, kJumpColour, [&](const Badge& b) -> std::optional<double> {
     if (!finishable(b) || b.tightestJump == 0) return std::nullopt;
-    return 1.0 / b.tightestJump;
+    return double(narrowest) / b.tightestJump;
   });
 }
 

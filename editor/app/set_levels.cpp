@@ -14,7 +14,10 @@ SetLevel ReadSetFile(const std::string& folder, const std::string& name, const T
   entry.shown = QString::fromStdString(game::ShownName(name));
   level::Result<std::string> text = game::ReadSetLevel(folder, name);
   if (!text.ok()) {
-    entry.badge = Badge{Verdict::kUnreadable, 0, 0, 0, text.reason()};
+    // The folder is the panel's: the reason names the file alone.
+    std::string reason = text.reason();
+    for (std::size_t at; (at = reason.find(folder + "/")) != std::string::npos;) reason.erase(at, folder.size() + 1);
+    entry.badge = Badge{Verdict::kUnreadable, 0, 0, 0, std::move(reason)};
     return entry;
   }
   entry.level = std::move(text.value());

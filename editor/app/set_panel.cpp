@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStyledItemDelegate>
-#include <QToolBar>
+#include <QGridLayout>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "editor/app/difficulty_line.h"
@@ -28,20 +30,32 @@ static_assert(kMostSetLevels == game::kMostFolderLevels);
 
 namespace {
 
-// The thumbnail above its name and badge.
+constexpr int kUnreadableHeight = 16;  // the grey strip in place of a thumbnail
+constexpr int kItemMargin = 4;
+constexpr int kTextLines = 3;  // the name, and the badge on up to two lines
+
+// The thumbnail above its name and badge, every item as wide as a
+// thumbnail: a long reason wraps, and what does not fit is elided.
 class ThumbnailDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    const int picture = shown.icon.actualSize(kThumbnailBox).height();
+    return {kThumbnailBox.width() + 2 * kItemMargin, picture + kTextLines * shown.fontMetrics.lineSpacing() + 2 * kItemMargin};
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     option->decorationPosition = QStyleOptionViewItem::Top;
     option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    option->features |= QStyleOptionViewItem::WrapText;
+    option->textElideMode = Qt::ElideRight;
   }
 };
-
-constexpr int kUnreadableHeight = 16;  // the grey strip in place of a thumbnail
 
 QColor VerdictColour(Verdict verdict) {
   switch (verdict) {
@@ -76,8 +90,8 @@ SetPanel::SetPanel(QMainWindow* window, const EditorEnvironment& environment, Se
   auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(2, 2, 2, 2);
-  auto* bar = new QToolBar;
-  layout->addWidget(bar);
+  auto* buttons = new QGridLayout;
+  layout->addLayout(buttons);
   layout->addWidget(list, 1);
   layout->addWidget(line);
   setWidget(content);
@@ -89,6 +103,10 @@ SetPanel::SetPanel(QMainWindow* window, const EditorEnvironment& environment, Se
   list->setDragDropMode(QAbstractItemView::InternalMove);
   list->setDefaultDropAction(Qt::MoveAction);
   list->setSpacing(2);
+  list->setWordWrap(true);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setMinimumWidth(kThumbnailBox.width() + 2 * kItemMargin + list->verticalScrollBar()->sizeHint().width() +
+                        2 * list->frameWidth() + 4 * list->spacing());
   // The drop has ended before the question is asked.
   connect(list->model(), &QAbstractItemModel::rowsMoved, this, &SetPanel::OrderDragged, Qt::QueuedConnection);
   connect(list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -106,18 +124,26 @@ SetPanel::SetPanel(QMainWindow* window, const EditorEnvironment& environment, Se
   commands.playSet = MenuItem(level, "playSetAction", tr("Play &Set"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)});
   PlaceAfter(level, "playAction", commands.playSet);
   const auto panelItem = [&](const char* name, const QString& caption, QKeySequence key) {
-    QAction* action = bar->addAction(caption);
+    auto* action = new QAction(caption, this);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(action);
     return action;
   };
-  bar->addAction(commands.newLevel);
-  bar->addAction(commands.playSet);
   commands.moveEarlier = panelItem("moveEarlierAction", tr("Earlier"), QKeySequence(Qt::CTRL | Qt::Key_Up));
   commands.moveLater = panelItem("moveLaterAction", tr("Later"), QKeySequence(Qt::CTRL | Qt::Key_Down));
   commands.undoReorder = panelItem("undoReorderAction", tr("Undo Reorder"), {});
   commands.redoReorder = panelItem("redoReorderAction", tr("Redo Reorder"), {});
+  // Two rows of buttons: the panel is as narrow as a thumbnail.
+  QAction* const shownActions[] = {commands.newLevel, commands.playSet, commands.undoReorder,
+                                         commands.moveEarlier, commands.moveLater, commands.redoReorder};
+  for (int i = 0; i < 6; ++i) {
+    auto* button = new QToolButton;
+    button->setDefaultAction(shownActions[i]);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    buttons->addWidget(button, i / 3, i % 3);
+  }
   if (QMenu* view = window->menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"))) view->addAction(toggleViewAction());
 
   connect(commands.openSet, &QAction::triggered, this, [this] {
@@ -182,7 +208,6 @@ void SetPanel::ShowLevels() {
     const QSignalBlocker quiet(list->model());
     list->clear();
   }
-  std::vector<Badge> badges;
   for (std::size_t i = 0; i < set.size(); ++i) {
     const SetLevel& level = set[i];
     QImage picture = level.thumbnail;
@@ -190,20 +215,32 @@ void SetPanel::ShowLevels() {
       picture = QImage(kThumbnailBox.width(), kUnreadableHeight, QImage::Format_RGB32);
       picture.fill(Qt::lightGray);
     }
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), level.shown + QLatin1Char('\n') + BadgeText(level.badge));
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), QString());
     item->setData(Qt::UserRole, int(i));
-    item->setToolTip(BadgeText(level.badge));
-    item->setForeground(VerdictColour(level.badge.verdict));
     list->addItem(item);
-    badges.push_back(level.badge);
+    ShowItemBadge(int(i));
   }
-  line->Show(std::move(badges));
+  ShowLine();
   const bool open = !folder.empty();
   for (QAction* action : {commands.newLevel, commands.playSet, commands.moveEarlier, commands.moveLater})
     action->setEnabled(open);
   commands.undoReorder->setEnabled(!undone.empty());
   commands.redoReorder->setEnabled(!redone.empty());
   emit shown();
+}
+
+void SetPanel::ShowItemBadge(int row) {
+  const SetLevel& level = set[std::size_t(row)];
+  QListWidgetItem* item = list->item(row);
+  item->setText(level.shown + QLatin1Char('\n') + BadgeText(level.badge));
+  item->setToolTip(BadgeText(level.badge));
+  item->setForeground(VerdictColour(level.badge.verdict));
+}
+
+void SetPanel::ShowLine() {
+  std::vector<Badge> badges;
+  for (const SetLevel& level : set) badges.push_back(level.badge);
+  line->Show(std::move(badges));
 }
 
 void SetPanel::CheckWhatIsUnknown() {
@@ -218,15 +255,18 @@ void SetPanel::CheckWhatIsUnknown() {
 void SetPanel::ShowBadge(const QByteArray& digest, const Badge& badge) {
   cache[digest] = badge;
   // The cache keeps only what the set holds now.
+  // Only the badges change: the list keeps its items, selection and scroll.
   BadgeCache kept;
-  for (SetLevel& level : set) {
-    if (level.digest == digest) level.badge = badge;
-    if (const auto known = cache.find(level.digest); known != cache.end()) kept.insert(*known);
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    if (set[i].digest == digest) {
+      set[i].badge = badge;
+      ShowItemBadge(int(i));
+    }
+    if (const auto known = cache.find(set[i].digest); known != cache.end()) kept.insert(*known);
   }
   WriteBadgeCache(QFile::decodeName(QByteArray::fromStdString(folder)), kept);
-  const int selected = Selected();
-  ShowLevels();
-  list->setCurrentRow(selected);
+  ShowLine();
+  emit shown();
 }
 
 void SetPanel::OrderDragged() {

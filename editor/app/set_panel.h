@@ -70,6 +70,8 @@ class SetPanel : public QDockWidget {
   void Reload();
   void ShowLevels();
   void ShowBadge(const QByteArray& digest, const Badge& badge);
+  void ShowItemBadge(int row);
+  void ShowLine();
   void CheckWhatIsUnknown();
   void OrderDragged();
   void MoveSelected(int by);

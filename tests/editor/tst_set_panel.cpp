@@ -4,6 +4,7 @@
 // asks, renames, is undone, and a failing rename leaves every file as it
 // was; Play Set starts the game on the folder at the selected level.
 #include <QDir>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "editor/app/draw.h"
 #include "editor/app/set_panel.h"
+#include "editor/app/size_dialog.h"
 #include "editor_test_support.h"
 #include "game/core/levels.h"
 
@@ -176,6 +178,42 @@ class SetPanelTest : public QObject {
     QCOMPARE(LevelFiles(set), QStringList({"01 first.lxt", "02 third.lxt", "03 second.lxt"}));
   }
 
+  // The new level takes the next number, never an existing file, and opens.
+  void newLevelInSetIsNumberedAndOpened() {
+    QTemporaryDir set;
+    for (int level = 1; level <= 2; ++level)
+      WriteAll(set.filePath(kGood[level - 1]), QByteArray::fromStdString(game::BuiltinLevel(level)));
+    SetEditor ed(set);
+    auto named = std::make_shared<SeenMessage>();
+    WhenModal<QInputDialog, SeenMessage>(named, [](QInputDialog* dialog, SeenMessage& seen) {
+      seen = {true, dialog->windowTitle(), dialog->labelText(), {}};
+      dialog->setTextValue("  castle ");
+      dialog->accept();
+      return true;
+    });
+    ed.Panel().actions().newLevel->trigger();
+    QVERIFY(named->seen);
+    QCOMPARE(LevelFiles(set), QStringList({"01 first.lxt", "02 second.lxt", "03 castle.lxt"}));
+    QCOMPARE(ed.FileName(), set.filePath("03 castle.lxt"));
+    QCOMPARE(ed.Doc().mapMaxCol + 1, editor::kNewLevelSize.width);
+    QCOMPARE(ed.Panel().Selected(), 2);
+  }
+
+  // A drop moves the list's row: the set follows, after the question.
+  void dragReordersAfterAsking() {
+    QTemporaryDir set;
+    for (int level = 1; level <= 3; ++level)
+      WriteAll(set.filePath(kGood[level - 1]), QByteArray::fromStdString(game::BuiltinLevel(level)));
+    SetEditor ed(set);
+    auto* list = ed.Find<QListWidget>("setList");
+    auto asked = AnswerMessageBox(QMessageBox::Yes, "Reorder Set");
+    QVERIFY(list->model()->moveRow(QModelIndex(), 2, QModelIndex(), 0));
+    QTRY_VERIFY(asked->seen);
+    QCOMPARE(LevelFiles(set), QStringList({"01 third.lxt", "02 first.lxt", "03 second.lxt"}));
+    QCOMPARE(ed.Shown(), LevelFiles(set));
+    QCOMPARE(list->item(0)->text().section('\n', 0, 0), QString("01 third.lxt"));
+  }
+
   // A file in the way of a temporary name: the reorder stops, says why,
   // and every file keeps its name and content.
   void failingRenameIsRolledBackAndSaid() {
@@ -222,9 +260,13 @@ class SetPanelTest : public QObject {
 
   // Saving a level of the set draws its thumbnail again and checks it anew.
   void savedLevelGetsANewThumbnailAndBadge() {
-    QTemporaryDir set, outside;
-    for (int level = 1; level <= 3; ++level)
-      WriteAll(set.filePath(kGood[level - 1]), QByteArray::fromStdString(game::BuiltinLevel(level)));
+    QTemporaryDir set;
+    // Small fields, quick to check: a floor walked off to the right.
+    const QByteArray field = LevelString(29, 7, [](editor::Document& d) {
+      for (int col = 0; col <= 29; ++col) d.Cell(col, 6) = 3;
+    });
+    WriteAll(set.filePath("01 first.lxt"), field);
+    WriteAll(set.filePath("02 second.lxt"), field);
     SetEditor ed(set);
     QVERIFY(ed.AllChecked());
     const QByteArray before = ed.Panel().levels()[1].digest;
