@@ -1080,7 +1080,7 @@ Einen Link ohne Beweis kopieren?</translation>
     </message>
     <message>
         <source>Play &amp;Set</source>
-        <translation>&amp;Satz spielen</translation>
+        <translation>Sa&amp;tz spielen</translation>
     </message>
     <message>
         <source>Earlier</source>

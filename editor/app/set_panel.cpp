@@ -1,7 +1,9 @@
 #include "editor/app/set_panel.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QListWidget>
@@ -195,10 +197,10 @@ void SetPanel::Reload() {
   CheckWhatIsUnknown();
 }
 
+// A level saved into the set's folder under a new name joins the set.
 void SetPanel::Saved(const QString& path) {
-  if (folder.empty()) return;
-  for (const SetLevel& level : set)
-    if (SetLevelPath(folder, level.name) == path) return Reload();
+  if (!folder.empty() && QFileInfo(path).absoluteDir() == QDir(QFile::decodeName(QByteArray::fromStdString(folder))))
+    Reload();
 }
 
 int SetPanel::Selected() const { return list->currentRow(); }

@@ -51,7 +51,7 @@ class SetPanel : public QDockWidget {
 
   // Opens the folder, given as the system names files, as the set.
   bool OpenSet(const QByteArray& folder);
-  // A level file was written: when it is one of the set, its thumbnail and badge again.
+  // A level file was written: when it is in the set's folder, the set is read again.
   void Saved(const QString& path);
   // Puts the levels in this order of their names, after asking.
   void Reorder(const std::vector<std::string>& order);
