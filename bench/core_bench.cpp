@@ -20,11 +20,10 @@
 #include "game/core/headless.h"
 #include "game/core/world.h"
 #include "level/level_string.h"
+#include "tests/support/counting_new.h"
 #include "support/crowded_level.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 constexpr int kSpreadWidth = 999;
 constexpr int kSpreadHeight = 100;
@@ -76,11 +75,11 @@ void RunLevel(benchmark::State& state, int level, int spread = 0) {
   Played game;
   Start(game, level, spread);
   const game::World& g = game.g;
-  const long before = allocations.load();
+  const long long before = counting_new::allocations.load();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) game.Frame();
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  const long made = allocations.load() - before;
+  const long long made = counting_new::allocations.load() - before;
   const double frames = static_cast<double>(state.iterations());
   state.counters["sprites"] = g.lastSprite + 1;
   state.counters["allocations/frame"] = static_cast<double>(made) / frames;
@@ -168,13 +167,13 @@ void BM_SnapshotLevel3(benchmark::State& state) {
   Played game;
   Start(game, 3, 0);
   game::World snapshot = game.g;
-  const long before = allocations.load();
+  const long long before = counting_new::allocations.load();
   for (auto _ : state) {
     snapshot = game.g;
     game.g = snapshot;
     benchmark::ClobberMemory();
   }
-  state.counters["allocations/copy"] = static_cast<double>(allocations.load() - before) / double(state.iterations());
+  state.counters["allocations/copy"] = static_cast<double>(counting_new::allocations.load() - before) / double(state.iterations());
   state.counters["bytes"] = static_cast<double>(sizeof(game::World) + game.g.mapCells.size() +
                                                 sizeof(game::Sprite) * game.g.sprites.size());
 }
@@ -182,14 +181,3 @@ void BM_SnapshotLevel3(benchmark::State& state) {
 BENCHMARK(BM_SnapshotLevel3);
 
 }  // namespace
-
-// Replaced to count; GCC takes the pairing of the replaced new with free for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

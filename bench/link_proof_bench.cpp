@@ -10,17 +10,9 @@
 #include "game/core/levels.h"
 #include "game/search/link_proof.h"
 #include "level/play_link.h"
+#include "tests/support/stored_route.h"
 
 namespace {
-
-std::string StoredRoute(int n) {
-  std::ifstream file(std::string(LEVELS_FIXTURES) + "/level" + std::to_string(n) + ".keys");
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string script = text.str();
-  std::erase_if(script, [](char ch) { return ch == '\n' || ch == '\r' || ch == ' '; });
-  return script;
-}
 
 // From the link's text: read, checksum, replay and windows.
 void CheckBuiltinLink(benchmark::State& state) {

@@ -18,20 +18,8 @@
 #include "game/view/frame_image.h"
 #include "game/view/motion_blend.h"
 #include "game/view/render.h"
+#include "tests/support/counting_new.h"
 
-namespace {
-std::atomic<long long> allocatedBytes{0};
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocatedBytes += static_cast<long long>(size);
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -52,8 +40,8 @@ void Show(benchmark::State& state, int width, int height, int zoom, bool paused,
   const QImage view = VictoryView();
   const game::ViewLabels labels = game::MakeViewLabels(game::DefaultControls());
   QImage surface(width, height, QImage::Format_RGB32);  // what the window paints into
-  const long long bytesBefore = allocatedBytes;
-  const long long countBefore = allocations;
+  const long long bytesBefore = counting_new::allocatedBytes;
+  const long long countBefore = counting_new::allocations;
   const game::ViewPlacement at = game::PlaceView({320, 200}, {width, height}, zoom);
   const QRegion viewArea(at.x, at.y, at.width, at.height);
   for (auto _ : state) {
@@ -64,8 +52,8 @@ void Show(benchmark::State& state, int width, int height, int zoom, bool paused,
     benchmark::DoNotOptimize(surface.constBits());
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["bytes_allocated_per_show"] = static_cast<double>(allocatedBytes - bytesBefore) / n;
-  state.counters["allocations_per_show"] = static_cast<double>(allocations - countBefore) / n;
+  state.counters["bytes_allocated_per_show"] = static_cast<double>(counting_new::allocatedBytes - bytesBefore) / n;
+  state.counters["allocations_per_show"] = static_cast<double>(counting_new::allocations - countBefore) / n;
   state.counters["surface_bytes"] = static_cast<double>(surface.sizeInBytes());
 }
 
@@ -92,8 +80,8 @@ void BM_SmoothPictureAt4x(benchmark::State& state) {
   const auto frame = std::make_unique<game::Frame>();
   const QImage view = game::FrameImage(*frame);
   QImage surface(1280, 800, QImage::Format_RGB32);
-  const long long bytesBefore = allocatedBytes;
-  const long long countBefore = allocations;
+  const long long bytesBefore = counting_new::allocatedBytes;
+  const long long countBefore = counting_new::allocations;
   double fraction = 0;
   const std::clock_t start = std::clock();  // processor time: the machine may be shared
   for (auto _ : state) {
@@ -107,8 +95,8 @@ void BM_SmoothPictureAt4x(benchmark::State& state) {
   const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   const double n = static_cast<double>(state.iterations());
   state.counters["%_of_a_core_at_60Hz"] = 100 * 60 * spent / n;
-  state.counters["allocations_per_picture"] = static_cast<double>(allocations - countBefore) / n;
-  state.counters["bytes_allocated_per_picture"] = static_cast<double>(allocatedBytes - bytesBefore) / n;
+  state.counters["allocations_per_picture"] = static_cast<double>(counting_new::allocations - countBefore) / n;
+  state.counters["bytes_allocated_per_picture"] = static_cast<double>(counting_new::allocatedBytes - bytesBefore) / n;
 }
 
 BENCHMARK(BM_SmoothPictureAt4x);

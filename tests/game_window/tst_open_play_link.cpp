@@ -16,19 +16,11 @@
 #include "game/view/frame.h"
 #include "game_under_test.h"
 #include "level/play_link.h"
+#include "tests/support/stored_route.h"
 
 using game::GameWindowProbe;
 
 namespace {
-
-std::string StoredRoute(int n) {
-  std::ifstream file(std::string(LEVELS_FIXTURES) + "/level" + std::to_string(n) + ".keys");
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string script = text.str();
-  std::erase_if(script, [](char ch) { return ch == '\n' || ch == '\r' || ch == ' '; });
-  return script;
-}
 
 std::string ProvedLink(int n) {
   return level::MakePlayLink("https://example.org/index.html", game::BuiltinLevel(n), StoredRoute(n)).value();

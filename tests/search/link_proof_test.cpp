@@ -14,18 +14,10 @@
 #include "game/search/report.h"
 #include "level/play_link.h"
 #include "support/scenario.h"
+#include "tests/support/stored_route.h"
 
 namespace game::testing {
 namespace {
-
-std::string StoredRoute(int n) {
-  std::ifstream file(std::string(LEVELS_FIXTURES) + "/level" + std::to_string(n) + ".keys");
-  std::stringstream text;
-  text << file.rdbuf();
-  std::string script = text.str();
-  std::erase_if(script, [](char ch) { return ch == '\n' || ch == '\r' || ch == ' '; });
-  return script;
-}
 
 class StoredRoutes : public ::testing::TestWithParam<int> {};
 

@@ -11,24 +11,8 @@
 #include "assets/colours.h"
 #include "game/core/game.h"
 #include "game/view/render.h"
+#include "tests/support/counting_new.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// The counting allocator pairs malloc with free throughout; GCC cannot see
-// that across the library's inlined new and delete.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -96,9 +80,9 @@ TEST(DrawFrame, AllocatesNothing) {
   for (int level : {int(game::kVictoryPassage), 0}) {
     game::World g = game::NewWorld(rules, level);
     g.pane = game::Pane::kVictory;
-    const long long before = allocations;
+    const long long before = counting_new::allocations;
     game::DrawFrame(*frame, g, rules);
-    EXPECT_EQ(allocations - before, 0) << "level " << level;
+    EXPECT_EQ(counting_new::allocations - before, 0) << "level " << level;
   }
 }
 

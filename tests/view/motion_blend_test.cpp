@@ -12,22 +12,8 @@
 #include "game/core/game.h"
 #include "game/core/headless.h"
 #include "game/view/motion_blend.h"
+#include "tests/support/counting_new.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -162,10 +148,10 @@ TEST(Blend, EndsOnTheFrameAndAllocatesNothingPerFrame) {
   for (int i = 0; i < 40; ++i) {
     const float x = w.Player().x;
     game::RunScriptedFrame(w, rules, clock, script);
-    const long long before = allocations;
+    const long long before = counting_new::allocations;
     blend.Settle(w);
     const game::Pose half = blend.At(w, 0.5);
-    EXPECT_EQ(allocations - before, 0) << "frame " << i;
+    EXPECT_EQ(counting_new::allocations - before, 0) << "frame " << i;
     EXPECT_NEAR(half.sprites[0].x, (double(x) + double(w.Player().x)) / 2, 1e-6) << "frame " << i;
     game::DrawFrame(*blended, w, rules, game::PreparedTexts(), half);
     game::DrawFrame(*frame, w, rules);
