@@ -1248,4 +1248,142 @@ Einen Link ohne Beweis kopieren?</translation>
         <translation>Reihenfolge nicht gespeichert</translation>
     </message>
 </context>
+<context>
+    <name>SetBadge</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft…</translation>
+    </message>
+    <message>
+        <source>Finishable: %1 s, no jumps</source>
+        <translation>Schaffbar: %1 s, keine Sprünge</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finishable: %1 s, jump %n frame(s)</source>
+        <translation>
+            <numerusform>Schaffbar: %1 s, Sprung %n Frame</numerusform>
+            <numerusform>Schaffbar: %1 s, Sprung %n Frames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not finishable</source>
+        <translation>Nicht schaffbar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Traps: %n place(s)</source>
+        <translation>
+            <numerusform>Fallen: %n Stelle</numerusform>
+            <numerusform>Fallen: %n Stellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undecided</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Unreadable: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>editor::SetPanel</name>
+    <message>
+        <source>Level Set</source>
+        <translation>Level-Satz</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>Open S&amp;et…</source>
+        <translation>S&amp;atz öffnen…</translation>
+    </message>
+    <message>
+        <source>New Level in Set…</source>
+        <translation>Neues Level im Satz…</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set</source>
+        <translation>Sa&amp;tz spielen</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Früher</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Undo Reorder</source>
+        <translation>Neuordnung rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo Reorder</source>
+        <translation>Neuordnung wiederholen</translation>
+    </message>
+    <message>
+        <source>Open Set</source>
+        <translation>Satz öffnen</translation>
+    </message>
+    <message>
+        <source>The folder cannot be opened as a set: %1</source>
+        <translation>Der Ordner lässt sich nicht als Satz öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Reorder Set</source>
+        <translation>Satz neu ordnen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put the levels in this order by renaming %n file(s) with a number in front?</source>
+        <translation>
+            <numerusform>Die Level in diese Reihenfolge bringen, indem %n Datei mit einer Nummer davor umbenannt wird?</numerusform>
+            <numerusform>Die Level in diese Reihenfolge bringen, indem %n Dateien mit einer Nummer davor umbenannt werden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The set keeps its order: %1</source>
+        <translation>Der Satz behält seine Reihenfolge: %1</translation>
+    </message>
+    <message>
+        <source>New Level in Set</source>
+        <translation>Neues Level im Satz</translation>
+    </message>
+    <message>
+        <source>A set holds at most %1 levels.</source>
+        <translation>Ein Satz fasst höchstens %1 Level.</translation>
+    </message>
+    <message>
+        <source>Name of the new level:</source>
+        <translation>Name des neuen Levels:</translation>
+    </message>
+    <message>
+        <source>A level&apos;s name cannot hold a slash.</source>
+        <translation>Der Name eines Levels darf keinen Schrägstrich enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>%1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Play Set</source>
+        <translation>Satz spielen</translation>
+    </message>
+    <message>
+        <source>This level cannot be played: %1</source>
+        <translation>Dieses Level ist nicht spielbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>editor::DifficultyLine</name>
+    <message>
+        <source>tightest jump (higher: narrower)</source>
+        <translation>knappster Sprung (höher: enger)</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>Länge</translation>
+    </message>
+</context>
 </TS>

@@ -73,4 +73,31 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SetBadge</name>
+    <message numerus="yes">
+        <source>Finishable: %1 s, jump %n frame(s)</source>
+        <translation>
+            <numerusform>Finishable: %1 s, jump %n frame</numerusform>
+            <numerusform>Finishable: %1 s, jump %n frames</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Traps: %n place(s)</source>
+        <translation>
+            <numerusform>Traps: %n place</numerusform>
+            <numerusform>Traps: %n places</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>editor::SetPanel</name>
+    <message numerus="yes">
+        <source>Put the levels in this order by renaming %n file(s) with a number in front?</source>
+        <translation>
+            <numerusform>Put the levels in this order by renaming %n file with a number in front?</numerusform>
+            <numerusform>Put the levels in this order by renaming %n files with a number in front?</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

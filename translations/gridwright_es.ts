@@ -1248,4 +1248,142 @@ Copy a link without proof?</source>
         <translation>Orden no guardado</translation>
     </message>
 </context>
+<context>
+    <name>SetBadge</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Finishable: %1 s, no jumps</source>
+        <translation>Superable: %1 s, sin saltos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finishable: %1 s, jump %n frame(s)</source>
+        <translation>
+            <numerusform>Superable: %1 s, salto %n fotograma</numerusform>
+            <numerusform>Superable: %1 s, salto %n fotogramas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not finishable</source>
+        <translation>No superable</translation>
+    </message>
+    <message numerus="yes">
+        <source>Traps: %n place(s)</source>
+        <translation>
+            <numerusform>Trampas: %n lugar</numerusform>
+            <numerusform>Trampas: %n lugares</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undecided</source>
+        <translation>Sin decidir</translation>
+    </message>
+    <message>
+        <source>Unreadable: %1</source>
+        <translation>Ilegible: %1</translation>
+    </message>
+</context>
+<context>
+    <name>editor::SetPanel</name>
+    <message>
+        <source>Level Set</source>
+        <translation>Serie de niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Nivel</translation>
+    </message>
+    <message>
+        <source>Open S&amp;et…</source>
+        <translation>Abrir s&amp;erie…</translation>
+    </message>
+    <message>
+        <source>New Level in Set…</source>
+        <translation>Nuevo nivel en la serie…</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set</source>
+        <translation>Jugar la &amp;serie</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Undo Reorder</source>
+        <translation>Deshacer reordenación</translation>
+    </message>
+    <message>
+        <source>Redo Reorder</source>
+        <translation>Rehacer reordenación</translation>
+    </message>
+    <message>
+        <source>Open Set</source>
+        <translation>Abrir serie</translation>
+    </message>
+    <message>
+        <source>The folder cannot be opened as a set: %1</source>
+        <translation>La carpeta no se puede abrir como serie: %1</translation>
+    </message>
+    <message>
+        <source>Reorder Set</source>
+        <translation>Reordenar serie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put the levels in this order by renaming %n file(s) with a number in front?</source>
+        <translation>
+            <numerusform>¿Poner los niveles en este orden renombrando %n archivo con un número delante?</numerusform>
+            <numerusform>¿Poner los niveles en este orden renombrando %n archivos con un número delante?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The set keeps its order: %1</source>
+        <translation>La serie conserva su orden: %1</translation>
+    </message>
+    <message>
+        <source>New Level in Set</source>
+        <translation>Nuevo nivel en la serie</translation>
+    </message>
+    <message>
+        <source>A set holds at most %1 levels.</source>
+        <translation>Una serie contiene como mucho %1 niveles.</translation>
+    </message>
+    <message>
+        <source>Name of the new level:</source>
+        <translation>Nombre del nuevo nivel:</translation>
+    </message>
+    <message>
+        <source>A level&apos;s name cannot hold a slash.</source>
+        <translation>El nombre de un nivel no puede contener una barra.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>No se pudo crear %1: %2</translation>
+    </message>
+    <message>
+        <source>Play Set</source>
+        <translation>Jugar la serie</translation>
+    </message>
+    <message>
+        <source>This level cannot be played: %1</source>
+        <translation>Este nivel no se puede jugar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>editor::DifficultyLine</name>
+    <message>
+        <source>tightest jump (higher: narrower)</source>
+        <translation>salto más ajustado (más alto: más estrecho)</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>duración</translation>
+    </message>
+</context>
 </TS>

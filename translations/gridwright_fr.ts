@@ -1248,4 +1248,142 @@ Copier un lien sans preuve ?</translation>
         <translation>Ordre non conservé</translation>
     </message>
 </context>
+<context>
+    <name>SetBadge</name>
+    <message>
+        <source>Checking…</source>
+        <translation>Vérification…</translation>
+    </message>
+    <message>
+        <source>Finishable: %1 s, no jumps</source>
+        <translation>Faisable : %1 s, aucun saut</translation>
+    </message>
+    <message numerus="yes">
+        <source>Finishable: %1 s, jump %n frame(s)</source>
+        <translation>
+            <numerusform>Faisable : %1 s, saut %n image</numerusform>
+            <numerusform>Faisable : %1 s, saut %n images</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not finishable</source>
+        <translation>Infaisable</translation>
+    </message>
+    <message numerus="yes">
+        <source>Traps: %n place(s)</source>
+        <translation>
+            <numerusform>Pièges : %n endroit</numerusform>
+            <numerusform>Pièges : %n endroits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undecided</source>
+        <translation>Indécis</translation>
+    </message>
+    <message>
+        <source>Unreadable: %1</source>
+        <translation>Illisible : %1</translation>
+    </message>
+</context>
+<context>
+    <name>editor::SetPanel</name>
+    <message>
+        <source>Level Set</source>
+        <translation>Série de niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Niveau</translation>
+    </message>
+    <message>
+        <source>Open S&amp;et…</source>
+        <translation>Ouvrir une s&amp;érie…</translation>
+    </message>
+    <message>
+        <source>New Level in Set…</source>
+        <translation>Nouveau niveau dans la série…</translation>
+    </message>
+    <message>
+        <source>Play &amp;Set</source>
+        <translation>Jouer la &amp;série</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Undo Reorder</source>
+        <translation>Annuler le réordonnancement</translation>
+    </message>
+    <message>
+        <source>Redo Reorder</source>
+        <translation>Rétablir le réordonnancement</translation>
+    </message>
+    <message>
+        <source>Open Set</source>
+        <translation>Ouvrir une série</translation>
+    </message>
+    <message>
+        <source>The folder cannot be opened as a set: %1</source>
+        <translation>Le dossier ne peut pas être ouvert comme série : %1</translation>
+    </message>
+    <message>
+        <source>Reorder Set</source>
+        <translation>Réordonner la série</translation>
+    </message>
+    <message numerus="yes">
+        <source>Put the levels in this order by renaming %n file(s) with a number in front?</source>
+        <translation>
+            <numerusform>Mettre les niveaux dans cet ordre en renommant %n fichier avec un numéro devant ?</numerusform>
+            <numerusform>Mettre les niveaux dans cet ordre en renommant %n fichiers avec un numéro devant ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The set keeps its order: %1</source>
+        <translation>La série garde son ordre : %1</translation>
+    </message>
+    <message>
+        <source>New Level in Set</source>
+        <translation>Nouveau niveau dans la série</translation>
+    </message>
+    <message>
+        <source>A set holds at most %1 levels.</source>
+        <translation>Une série contient au plus %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>Name of the new level:</source>
+        <translation>Nom du nouveau niveau :</translation>
+    </message>
+    <message>
+        <source>A level&apos;s name cannot hold a slash.</source>
+        <translation>Le nom d’un niveau ne peut pas contenir de barre oblique.</translation>
+    </message>
+    <message>
+        <source>%1 could not be made: %2</source>
+        <translation>%1 n’a pas pu être créé : %2</translation>
+    </message>
+    <message>
+        <source>Play Set</source>
+        <translation>Jouer la série</translation>
+    </message>
+    <message>
+        <source>This level cannot be played: %1</source>
+        <translation>Ce niveau ne peut pas être joué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>editor::DifficultyLine</name>
+    <message>
+        <source>tightest jump (higher: narrower)</source>
+        <translation>saut le plus serré (plus haut : plus étroit)</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>durée</translation>
+    </message>
+</context>
 </TS>

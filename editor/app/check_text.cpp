@@ -56,13 +56,17 @@ QString WhyUndecided(game::StopReason reason) {
 QString Finishable(const game::LevelReport& report, double step) {
   const double seconds = double(report.path.size()) * step;
   if (report.jumps.empty()) return Words::tr("Finishable: %1 s of play, no jumps").arg(PlaySeconds(seconds));
-  const auto tightest = std::min_element(report.jumps.begin(), report.jumps.end(),
-                                         [](const auto& a, const auto& b) { return a.window() < b.window(); });
-  const int frames = tightest->window();
+  const int frames = TightestJump(report);
   return Words::tr("Finishable: %1 s of play, tightest jump %n frame(s)", nullptr, frames).arg(PlaySeconds(seconds));
 }
 
 }  // namespace
+
+int TightestJump(const game::LevelReport& report) {
+  const auto tightest = std::min_element(report.jumps.begin(), report.jumps.end(),
+                                         [](const auto& a, const auto& b) { return a.window() < b.window(); });
+  return tightest == report.jumps.end() ? 0 : tightest->window();
+}
 
 QString PlaySeconds(double seconds) {
   QLocale language;

@@ -13,6 +13,9 @@ namespace editor {
 inline constexpr std::int64_t kCheckStates = 3'000'000;
 inline constexpr int kExploringPercent = 60;
 
+// The narrowest takeoff window of the route, in frames; 0 when it has no jump.
+int TightestJump(const game::LevelReport& report);
+
 // Seconds of play to a tenth, written as the language writes numbers: "28.1", "28,1".
 QString PlaySeconds(double seconds);
 

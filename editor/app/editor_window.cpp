@@ -24,6 +24,7 @@
 #include "editor/app/play_test.h"
 #include "editor/app/repair_apply.h"
 #include "editor/app/revert_dialog.h"
+#include "editor/app/set_panel.h"
 #include "editor/app/status_panel.h"
 #include "editor/app/size_dialog.h"
 #include "editor/app/text_exchange.h"
@@ -74,6 +75,9 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   connect(checkPanel, &CheckPanel::applyRepair, this, [this](const game::Repair& repair) {
     gestures.RunStep(QT_TRANSLATE_NOOP("EditStep", "Apply Repair"), [&] { ApplyRepair(doc, repair); });
   });
+  setPanel = new SetPanel(this, env, {[this](const QString& path) { return OpenPath(path); },
+                                      [this](const auto& renames) { FollowRenames(renames); },
+                                      [this](const QString& title, const QString& text) { ShowFailure(title, text); }});
   QMenu* viewMenu = menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
   viewMenu->addSeparator();
   appkit::AddLanguageMenu(viewMenu, EditorSettings(env.settingsFile).fileName(),

@@ -30,6 +30,8 @@ class QTimer;
 
 namespace editor {
 
+class SetPanel;
+
 class EditorWindow : public QMainWindow {
   Q_OBJECT
 
@@ -46,6 +48,9 @@ class EditorWindow : public QMainWindow {
   const ToolState& tool() const { return toolState; }
   const ViewState& view() const { return viewState; }
   QString FileName() const;
+  // Files renamed by a reorder of the set, all at once: the level being
+  // edited keeps its file under the new name.
+  void FollowRenames(const std::vector<std::pair<QString, QString>>& renames);
   // Waits until the recovery file being written is on disk.
   void WaitForRecoveryFile() { recovery.Wait(); }
 
@@ -140,6 +145,7 @@ class EditorWindow : public QMainWindow {
   WindowSettings shownSettings;  // as the window came up
   ReplaceChoice lastReplace;     // Replace Tile starts from it
   CheckPanel* checkPanel = nullptr;  // borrows the document
+  SetPanel* setPanel = nullptr;
   Gestures gestures;  // last: it borrows the document, the history and the view
 };
 

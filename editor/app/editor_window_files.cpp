@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <algorithm>
 #include <cstdio>
 
 #include "appkit/language.h"
@@ -19,6 +20,7 @@
 #include "editor/app/level_guard.h"
 #include "editor/app/play_test.h"
 #include "editor/app/revert_dialog.h"
+#include "editor/app/set_panel.h"
 #include "editor/app/size_dialog.h"
 #include "editor/app/text_exchange.h"
 #include "editor/app/window_settings.h"
@@ -26,8 +28,6 @@
 namespace editor {
 
 namespace {
-
-constexpr LevelSize kNewLevelSize{51, 21};  // what New offers first
 
 QString DroppedLevel(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().isEmpty()) return {};
@@ -99,7 +99,20 @@ bool EditorWindow::WriteLevel(bool askForName) {
   MarkClean(history);
   recent.Add(path);
   recovery.Remove();
+  setPanel->Saved(path);
   return true;
+}
+
+void EditorWindow::FollowRenames(const std::vector<std::pair<QString, QString>>& renames) {
+  std::map<QString, QByteArray> seen = fileState.seen;
+  for (const auto& [from, to] : renames) {
+    seen.erase(from);
+    if (const auto known = fileState.seen.find(from); known != fileState.seen.end()) seen[to] = known->second;
+  }
+  fileState.seen = std::move(seen);
+  const auto followed = std::find_if(renames.begin(), renames.end(), [&](const auto& r) { return r.first == FileName(); });
+  if (followed != renames.end()) history.fileName = followed->second.toStdString();
+  ShowState();
 }
 
 // A backup comes back as one step; the level keeps its file name.
@@ -128,6 +141,7 @@ bool EditorWindow::OpenPath(const QString& path) { return OpenFile(QFile::encode
 // A name whose bytes no text holds cannot be written back by name: that
 // level opens untitled, so nothing is ever saved under another name unasked.
 void EditorWindow::OpenAtStart(const QByteArray& path) {
+  if (QFileInfo(QFile::decodeName(path)).isDir()) return void(setPanel->OpenSet(path));
   const QString name = QFile::decodeName(path);
   if (QFile::encodeName(name) == path) return void(OpenPath(name));
   std::fprintf(stderr, "gridwright: %s: the name is not text in this system's encoding; the level opens untitled\n",

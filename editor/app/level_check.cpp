@@ -4,26 +4,19 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 
 #include "editor/app/check_text.h"
 #include "editor/app/game_check.h"
+#include "editor/app/worker_link.h"
 
 namespace editor {
 
-// One search, shared by the GUI thread and the worker: the worker reports
-// to `owner` only while the owner lives, under the lock the owner's
-// destructor takes to let go.
 // The status bar hears of the exploration at most every this many states,
 // beside every change of its figure or stage.
 constexpr std::int64_t kStatesBetweenTells = 1000;
 
-struct CheckJob {
-  std::mutex lock;
-  LevelCheck* owner = nullptr;
-  std::atomic<bool> cancel{false};
-};
+// One search, shared by the GUI thread and the worker.
+struct CheckJob : WorkerLink<LevelCheck> {};
 
 namespace {
 
@@ -31,14 +24,6 @@ bool SameSprites(const std::vector<EditorSprite>& a, const std::vector<EditorSpr
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const EditorSprite& x, const EditorSprite& y) {
     return x.alive == y.alive && x.x == y.x && x.y == y.y && x.def == y.def;
   });
-}
-
-// Runs call(owner) on the owner's thread while the owner lives.
-template <typename Call>
-void Tell(CheckJob& job, Call call) {
-  const std::lock_guard hold(job.lock);
-  if (LevelCheck* owner = job.owner)
-    QMetaObject::invokeMethod(owner, [owner, call = std::move(call)] { call(owner); }, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -51,6 +36,17 @@ LevelCheck::LevelCheck(const Document& document, QuietTimer quietTimer, QObject*
 }
 
 LevelCheck::~LevelCheck() { Cancel(); }
+
+game::SearchLimits CheckLimits(const std::atomic<bool>* cancel) {
+  game::SearchLimits limits;
+  limits.seconds = kCheckSeconds;
+  limits.states = kCheckStates;
+  limits.memoryBytes = kCheckMemoryBytes;
+  limits.cancel = cancel;
+  // One core stays the window's: drawing never queues behind the search.
+  limits.threads = std::max(1, QThread::idealThreadCount() - 1);
+  return limits;
+}
 
 double LevelCheck::Step() { return game::SearchStart{}.step; }
 
@@ -85,11 +81,7 @@ void LevelCheck::SetWhileEditing(bool on) {
 
 void LevelCheck::Cancel() {
   if (!running) return;
-  {
-    const std::lock_guard hold(running->lock);
-    running->owner = nullptr;
-  }
-  running->cancel = true;
+  running->LetGo();
   running.reset();
 }
 
@@ -118,13 +110,7 @@ void LevelCheck::CheckNow() {
   QThreadPool::globalInstance()->start([job = running, level = written.value(), id = generation] {
     game::SearchStart start;
     start.customLevel = level;
-    game::SearchLimits limits;
-    limits.seconds = kCheckSeconds;
-    limits.states = kCheckStates;
-    limits.memoryBytes = kCheckMemoryBytes;
-    limits.cancel = &job->cancel;
-    // One core stays the window's: drawing never queues behind the search.
-    limits.threads = std::max(1, QThread::idealThreadCount() - 1);
+    const game::SearchLimits limits = CheckLimits(&job->cancel);
     game::ReportProgress told{game::ReportStage::kExploring, -kStatesBetweenTells};
     int toldPercent = -1;
     auto result = std::make_shared<CheckResult>();
@@ -136,12 +122,12 @@ void LevelCheck::CheckNow() {
         return;
       told = progress;
       toldPercent = percent;
-      Tell(*job, [id, percent, progress](LevelCheck* owner) { owner->Progress(id, percent, progress); });
+      job->Tell([id, percent, progress](LevelCheck* owner) { owner->Progress(id, percent, progress); });
     });
     if (result->report.hasRoute && !job->cancel)
       result->sprites = SpritesAlongRoute(start, result->report.routeScript,
                                           static_cast<std::int64_t>(result->report.path.size()));
-    Tell(*job, [id, done = std::shared_ptr<const CheckResult>(std::move(result))](LevelCheck* owner) {
+    job->Tell([id, done = std::shared_ptr<const CheckResult>(std::move(result))](LevelCheck* owner) {
       owner->Finished(id, done);
     });
   });

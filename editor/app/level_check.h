@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,6 +28,9 @@ using QuietTimer = std::function<void(std::function<void()> fire)>;
 inline constexpr std::size_t kCheckMemoryBytes = std::size_t{160} << 20;
 inline constexpr double kCheckSeconds = 120;
 inline constexpr int kQuietMs = 500;
+
+// The bounds above, for a search that stops when `cancel` is set.
+game::SearchLimits CheckLimits(const std::atomic<bool>* cancel);
 
 struct CheckJob;
 

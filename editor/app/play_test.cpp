@@ -36,10 +36,7 @@ level::Result<> PlayTest(const Document& doc, const QString& fileName, const QSt
   const level::Result<std::string> written = PlayableString(doc);
   if (!written.ok())
     return Refused(Words::tr("This level cannot be played: %1").arg(QString::fromStdString(written.reason())));
-  const QString game = FindGame(programFolder);
-  if (game.isEmpty())
-    return Refused(Words::tr("The game (%1) was not found beside the editor in %2.")
-                       .arg(kGameName, QDir::toNativeSeparators(programFolder)));
+  if (FindGame(programFolder).isEmpty()) return StartGame(programFolder, launch, {});
   // A new folder each time, so a game still running keeps reading its own
   // file; the file bears the level's own name, which the game shows.
   const QString play = folder.filePath(QString::number(QDir(folder.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() + 1));
@@ -49,7 +46,14 @@ level::Result<> PlayTest(const Document& doc, const QString& fileName, const QSt
                                 : !QDir().mkpath(play) ? level::Fail(QDir::toNativeSeparators(play).toStdString() + ": the folder could not be made")
                                                        : WriteWholeFile(level, QByteArray::fromStdString(written.value()) + kLineEnd);
   if (!wrote.ok()) return Refused(Words::tr("The level could not be written for the game: %1").arg(QString::fromStdString(wrote.reason())));
-  const QStringList arguments = options + QStringList{QStringLiteral("--play-test"), level};
+  return StartGame(programFolder, launch, options + QStringList{QStringLiteral("--play-test"), level});
+}
+
+level::Result<> StartGame(const QString& programFolder, const Launcher& launch, const QStringList& arguments) {
+  const QString game = FindGame(programFolder);
+  if (game.isEmpty())
+    return Refused(Words::tr("The game (%1) was not found beside the editor in %2.")
+                       .arg(kGameName, QDir::toNativeSeparators(programFolder)));
   const bool started = launch ? launch(game, arguments) : QProcess::startDetached(game, arguments);
   if (!started) return Refused(Words::tr("The game %1 did not start.").arg(game));
   return level::Done{};

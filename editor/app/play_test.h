@@ -28,4 +28,8 @@ QString FindGame(const QString& programFolder);
 level::Result<> PlayTest(const Document& doc, const QString& fileName, const QString& programFolder,
                          QTemporaryDir& folder, const Launcher& launch, const QStringList& options = {});
 
+// Starts the game found beside the editor on these arguments, or says why
+// not: it is missing or does not start.
+level::Result<> StartGame(const QString& programFolder, const Launcher& launch, const QStringList& arguments);
+
 }  // namespace editor

@@ -44,6 +44,9 @@ struct LevelSize {
   bool operator==(const LevelSize&) const = default;
 };
 
+// What New offers first, and the size of a new level of a set.
+inline constexpr LevelSize kNewLevelSize{51, 21};
+
 // The size two boxes of the highest column and row hold, when they hold one.
 std::optional<LevelSize> SizeInBoxes(const QLineEdit* widthBox, const QLineEdit* heightBox);
 

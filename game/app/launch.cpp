@@ -1,5 +1,6 @@
 #include "game/app/launch.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -26,9 +27,15 @@ level::Result<GameCommandLine> ReadGameCommandLine(int argc, const char* const* 
       --i;  // it takes no value
       continue;
     }
-    if (option != "--start" && option != "--keys") break;
+    if (option != "--start" && option != "--keys" && option != "--level") break;
     if (i + 1 >= argc) return level::Fail(std::string(option) + " needs a value");
-    if (option == "--start") {
+    if (option == "--level") {
+      const std::string_view value = argv[i + 1];
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), launch.folderLevel);
+      if (error != std::errc{} || end != value.data() + value.size() || launch.folderLevel < 1 ||
+          launch.folderLevel > kMostFolderLevels)
+        return level::Fail("--level takes a number from 1 to " + std::to_string(kMostFolderLevels));
+    } else if (option == "--start") {
       const level::Result<ChosenStart> cell = ReadStartCell(argv[i + 1]);
       if (!cell.ok()) return level::Fail(cell.reason());
       launch.start = cell.value();
@@ -79,7 +86,8 @@ void Say(const StartFailure& failure) {
 
 // The level file, folder or play link named on the command line; on a
 // failure the game starts at level 0.
-World StartWorld(Rules& rules, LevelSources& sources, const std::string& levelPath, StartFailure& failure) {
+World StartWorld(Rules& rules, LevelSources& sources, const std::string& levelPath, int folderLevel,
+                 StartFailure& failure) {
   if (levelPath.empty()) return NewWorld(rules, 0);
   if (IsPlayLinkArgument(levelPath)) {
     const level::Result<OpenedLink> link = AddPlayLink(rules, sources, levelPath);
@@ -95,7 +103,14 @@ World StartWorld(Rules& rules, LevelSources& sources, const std::string& levelPa
     const AddedFolder added = AddFolder(rules, sources, levelPath);
     failure = added.problem;
     Say(failure);
-    return added.source ? NewWorld(rules, *added.source, 1) : NewWorld(rules, 0);
+    if (!added.source) return NewWorld(rules, 0);
+    const auto levels = static_cast<int>(rules.folders[static_cast<std::size_t>(added.source->folder)].size());
+    if (folderLevel > levels) {
+      std::fprintf(stderr, "brindlemark: --level %d: the folder plays %d levels; it starts at the first\n", folderLevel,
+                   levels);
+      folderLevel = 1;
+    }
+    return NewWorld(rules, *added.source, folderLevel);
   }
   const level::Result<int> added = AddLevelFile(rules, levelPath);
   if (!added.ok()) {
@@ -121,7 +136,7 @@ AddedFolder AddFolder(Rules& rules, LevelSources& sources, const std::string& pa
 // it would.
 GameStart StartGame(Rules& rules, LevelSources& sources, const std::string& levelPath, const Launch& launch) {
   GameStart start;
-  start.world = StartWorld(rules, sources, levelPath, start.failure);
+  start.world = StartWorld(rules, sources, levelPath, launch.folderLevel, start.failure);
   if (!launch.start && launch.keys.runs.empty()) return start;
   level::Result<LaunchedWorld> launched = LaunchWorld(rules, start.world.customLevel, launch);
   if (!launched.ok()) {

@@ -1,7 +1,8 @@
 // The game's start-up: its command line (a level file or folder, and for
 // play-testing from the editor a start cell and keys to play before the
 // player takes over) and the world it starts with.
-//   brindlemark [--play-test] [--start COL,ROW] [--keys SCRIPT] [LEVEL FILE | PLAY LINK]
+//   brindlemark [--play-test] [--start COL,ROW] [--keys SCRIPT] [--level N] [LEVEL FILE | FOLDER | PLAY LINK]
+// --level N starts a folder at its Nth level, counted from 1.
 // The options come first; every argument after them, one that starts with
 // "-" too, is part of the level path.
 #pragma once
@@ -20,6 +21,7 @@ struct Launch {
   std::optional<ChosenStart> start;
   KeyScript keys;  // key entries only
   bool playTest = false;  // started by the editor: no progress, best time or best run is kept
+  int folderLevel = 1;    // the level of a folder to start at
 };
 
 struct GameCommandLine {

@@ -1,12 +1,10 @@
 #include "game/files/level_files.h"
 
 #include "game/core/game.h"
+#include "game/files/level_set.h"
 #include "level/level_file.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <system_error>
 
 namespace game {
 
@@ -25,30 +23,13 @@ level::Result<std::optional<MenuCommand>> LoadLevelAnswer(Rules& r, const std::s
   return std::optional<MenuCommand>(MenuCommand{MenuCommand::kLoadLevel, added.value()});
 }
 
-namespace {
-
-bool IsLevelFileName(const std::string& name) {
-  constexpr std::string_view kExtension = ".lxt";
-  if (name.size() <= kExtension.size()) return false;
-  return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-}  // namespace
-
 level::Result<FolderLevels> AddLevelFolder(Rules& r, const std::string& path) {
   namespace fs = std::filesystem;
-  std::error_code error;
-  std::vector<std::string> names;
-  for (fs::directory_iterator it(fs::path(path), error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (IsLevelFileName(name)) names.push_back(name);
-  }
-  if (error) return level::Fail(path + ": " + error.message());
-  std::sort(names.begin(), names.end());
+  const level::Result<std::vector<std::string>> names = ListLevelFolder(path);
+  if (!names.ok()) return names.failure();
   FolderLevels added;
   std::vector<int> levels;
-  for (const std::string& name : names) {
+  for (const std::string& name : names.value()) {
     const std::string file = (fs::path(path) / name).string();
     if (levels.size() == static_cast<std::size_t>(kMostFolderLevels)) {
       added.skipped.push_back(file + ": a folder plays at most " + std::to_string(kMostFolderLevels) + " levels");

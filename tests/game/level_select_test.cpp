@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/files/level_set.h"
 #include "support/scenario.h"
 
 namespace game::testing {
@@ -237,6 +238,25 @@ TEST_F(LevelFolder, AFolderWithNoPlayableLevelOrNoFolderAddsNothingAndSaysWhy) {
   ASSERT_FALSE(absent.ok());
   EXPECT_NE(absent.reason().find("absent"), std::string::npos) << absent.reason();
   EXPECT_TRUE(rules.folders.empty());
+}
+
+// A set's file names are shown as UTF-8 whatever bytes they hold.
+TEST(SetNames, IllFormedBytesShowAsReplacementCharacters) {
+  const std::string kReplacement = "\xEF\xBF\xBD";
+  const struct {
+    std::string name, shown;
+  } kCases[] = {
+      {"01 meadow.lxt", "01 meadow.lxt"},
+      {"caf\xC3\xA9.lxt", "caf\xC3\xA9.lxt"},                    // two bytes
+      {"\xF0\x9F\x8C\xB1.lxt", "\xF0\x9F\x8C\xB1.lxt"},          // four bytes
+      {"\xFF.lxt", kReplacement + ".lxt"},                         // never a lead byte
+      {"\xC3.lxt", kReplacement + ".lxt"},                         // cut short
+      {"\xC0\xAF.lxt", kReplacement + kReplacement + ".lxt"},      // overlong
+      {"\xED\xA0\x80.lxt", kReplacement + kReplacement + kReplacement + ".lxt"},  // a surrogate
+      {"\xF4\x90\x80\x80", kReplacement + kReplacement + kReplacement + kReplacement},  // past U+10FFFF
+      {"a\xE2\x82", "a" + kReplacement + kReplacement},           // cut short at the end
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ShownName(c.name), c.shown) << c.name;
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // before the player takes over, read ahead of the level path.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/app/launch.h"
 #include "game/core/chosen_start.h"
 #include "game/core/levels.h"
 #include "game/search/search.h"
+#include "support/temp_folder.h"
 
 namespace game {
 namespace {
@@ -20,6 +23,7 @@ struct LaunchCase {
   bool start;
   std::size_t keyRuns;
   bool playTest = false;
+  int folderLevel = 1;
 };
 
 class ReadCommandLine : public ::testing::TestWithParam<LaunchCase> {};
@@ -35,6 +39,7 @@ TEST_P(ReadCommandLine, OptionsFirstThenEveryArgumentIsThePath) {
   EXPECT_EQ(line.value().launch.start.has_value(), c.start);
   EXPECT_EQ(line.value().launch.keys.runs.size(), c.keyRuns);
   EXPECT_EQ(line.value().launch.playTest, c.playTest);
+  EXPECT_EQ(line.value().launch.folderLevel, c.folderLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{{"--keys", "R*1000000000"}, false, "", false, 0},
                       LaunchCase{{"--play-test", "a.lxt"}, true, "a.lxt", false, 0, true},
                       LaunchCase{{"--start", "4,2", "--play-test", "a.lxt"}, true, "a.lxt", true, 0, true},
-                      LaunchCase{{"a.lxt", "--play-test"}, true, "a.lxt --play-test", false, 0, false}));
+                      LaunchCase{{"a.lxt", "--play-test"}, true, "a.lxt --play-test", false, 0, false},
+                      LaunchCase{{"--level", "3", "my set"}, true, "my set", false, 0, false, 3},
+                      LaunchCase{{"--level", "99", "--play-test", "s"}, true, "s", false, 0, true, 99},
+                      LaunchCase{{"--level", "0", "s"}, false, "", false, 0},
+                      LaunchCase{{"--level", "100", "s"}, false, "", false, 0},
+                      LaunchCase{{"--level", "2x", "s"}, false, "", false, 0},
+                      LaunchCase{{"--level"}, false, "", false, 0}));
 
 // A level the search starts on: keys from the search replayed at launch put
 // the player where the search saw him, and the window's clock goes on from
@@ -84,6 +95,23 @@ TEST(LaunchWorld, AStartOutsideTheLevelIsRefused) {
   ASSERT_TRUE(launched.ok());
   EXPECT_EQ(launched.value().world.Player().x, 25);
   EXPECT_EQ(launched.value().clock, 0);
+}
+
+// A folder of the three built-in levels: --level picks where the game
+// starts; a level past the folder's last starts it at the first.
+TEST(StartGame, FolderStartsAtTheLevelAsked) {
+  testsupport::TempFolder folder;
+  for (int level = 1; level <= 3; ++level)
+    std::ofstream(folder.File("0" + std::to_string(level) + ".lxt"), std::ios::binary) << BuiltinLevel(level) << "\r\n";
+  for (const auto& [asked, started] : {std::pair{1, 1}, std::pair{3, 3}, std::pair{4, 1}}) {
+    Launch launch;
+    launch.folderLevel = asked;
+    Rules rules = MakeRules();
+    LevelSources sources;
+    const GameStart start = StartGame(rules, sources, folder.path().string(), launch);
+    EXPECT_EQ(start.world.currentLevel, started) << "asked " << asked;
+    EXPECT_NE(start.world.folder, kNoFolder);
+  }
 }
 
 }  // namespace

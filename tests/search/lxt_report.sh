@@ -2,6 +2,7 @@
 # lxt report on the built-in levels: finishable, no trap, every jump's window
 # listed, every state covered, the fastest route beside the forgiving one,
 # and both played by lxt run finish the level. A level whose exit lies behind a wall: not finishable, covered.
+# A folder of levels, bad files among them.
 # Searches are bounded by states explored, never by seconds.
 set -u
 lxt=$1
@@ -73,4 +74,31 @@ TABLE
 # Cut short by the state budget: undecided, not covered, exit 1.
 out=$("$lxt" report --builtin 2 --states 1000 --budget 1e9 2>/dev/null); expect "cut short" 1 $?
 has "cut short verdict" "$out" '"covered":false,'
+# --folder: one line per .lxt in name order, each named; a file that is no
+# level gets its reason and never stops the rest; exit 0 only when every
+# level is finishable with no trap.
+set_dir="$tmp/set"
+mkdir -p "$set_dir/good"
+cp "$dir/step.lvl" "$set_dir/01 step.lxt"
+cp "$tmp/walled.lvl" "$set_dir/02 walled.LXT"
+echo "not a level" > "$set_dir/03 bad.lxt"
+mkfifo "$set_dir/04 pipe.lxt"
+ln -s "$(cd "$dir" && pwd)/step.lvl" "$set_dir/05 away.lxt"
+ln -s "01 step.lxt" "$set_dir/06 near.lxt"
+printf 'x' > "$set_dir/$(printf '07 \xff.lxt')"
+echo "skipped" > "$set_dir/08 notes.txt"
+out=$("$lxt" report --folder "$set_dir" "${bound[@]}" 2>"$tmp/err"); expect "folder" 1 $? "" "$(cat "$tmp/err")"
+files=$(printf '%s\n' "$out" | sed -n 's/^{"file":"\([^"]*\)",\("error\|"width\).*/\1 \2/p' | tr -d '"')
+expect "folder order" 0 0 $'01 step.lxt width\n02 walled.LXT width\n03 bad.lxt error\n04 pipe.lxt error\n05 away.lxt error\n06 near.lxt width\n07 \xef\xbf\xbd.lxt error' "$files"
+has "folder finishable" "$(printf '%s\n' "$out" | sed -n 1p)" '"finishable":true,'
+has "folder walled" "$(printf '%s\n' "$out" | sed -n 2p)" '"finishable":false,'
+has "folder reasons" "$out" 'pipe.lxt is not a regular file'
+has "folder link out" "$out" 'away.lxt is a link that leads out of the folder'
+has "folder name" "$out" "name is not UTF-8"
+cp "$dir/step.lvl" "$set_dir/good/only.lxt"
+"$lxt" report --folder "$set_dir/good" "${bound[@]}" >/dev/null 2>&1; expect "folder all good" 0 $?
+"$lxt" report --folder "$tmp/absent" >/dev/null 2>&1; expect "folder absent" 2 $?
+"$lxt" report --folder "$set_dir/good" --builtin 1 >/dev/null 2>&1; expect "folder and builtin" 2 $?
+mkdir "$tmp/empty"
+"$lxt" report --folder "$tmp/empty" >/dev/null 2>&1; expect "folder empty" 1 $?
 exit $fail

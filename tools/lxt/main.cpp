@@ -47,7 +47,7 @@ constexpr Command kCommands[] = {
      "traps (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
      " [--horizon FRAMES] [--assist LIST]"},
     {"report", lxt::Report, Never,
-     "report (--builtin N | --level FILE) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
+     "report (--builtin N | --level FILE | --folder DIR) [--step S] [--clock T] [--budget SECONDS] [--states N] [--memory MB]"
      " [--horizon FRAMES] [--assist LIST]"},
     {"link", lxt::Link, Never,
      "link (--builtin N | --level FILE) [--page URL] [--budget SECONDS] [--states N] [--memory MB]"

@@ -1,8 +1,13 @@
 // lxt report: the route, its jumps' windows, the traps and the cells stood
 // on, from one search, as one JSON line.
 #include <QCommandLineParser>
+#include <QFile>
+
+#include <string>
+#include <vector>
 
 #include "commands.h"
+#include "game/files/level_set.h"
 #include "game/search/report.h"
 #include "json_out.h"
 #include "search_options.h"
@@ -69,22 +74,14 @@ void AppendRepairs(JsonLine& out, const game::LevelReport& report) {
   out.EndArray();
 }
 
-}  // namespace
-
-int Report(const QStringList& args) {
-  QCommandLineParser parser;
-  AddSearchOptions(parser, true);
-  if (!ParseArgs(parser, args)) return kBadUsage;
-  SearchOptions options;
-  options.limits.seconds = kReportBudget;
-  const level::Result<> read = ReadSearchOptions(parser, options);
-  if (!read.ok()) return BadUsage(read.reason());
-
-  CatchInterrupt(options);
+// One level's line, after "file" when it is one of a folder's; its exit code.
+int ReportLevel(const SearchOptions& options, const std::string* file) {
   const game::LevelReport report = game::MakeReport(options.start, options.limits, options.horizon);
   if (report.stalled) return NotAdvancing(options);
   JsonLine out;
-  out.BeginObject().Key("width").Int(report.width).Key("height").Int(report.height).Key("finishable");
+  out.BeginObject();
+  if (file != nullptr) out.Key("file").String(*file);
+  out.Key("width").Int(report.width).Key("height").Int(report.height).Key("finishable");
   if (report.finishable == game::Finishable::kUndecided) out.Null();
   else out.Bool(report.finishable == game::Finishable::kYes);
   AppendRoute(out, report);
@@ -94,9 +91,52 @@ int Report(const QStringList& args) {
   out.Key("covered").Bool(report.covered).Key("states").Int(report.states);
   out.Key("seconds").Float(static_cast<float>(report.seconds)).EndObject();
   Print(out);
-  if (Interrupted()) return kInterrupted;
   // No trap is known for sure only when every state was covered.
   return report.finishable == game::Finishable::kYes && report.traps.empty() && report.covered ? kOk : kBadLevel;
+}
+
+// Every level of the folder in play order; a file that is no level gets its
+// reason and the others go on.
+int ReportFolder(SearchOptions& options, const std::string& folder) {
+  const level::Result<std::vector<std::string>> names = game::ListLevelFolder(folder);
+  if (!names.ok()) return BadUsage(names.reason());
+  if (names.value().empty()) return BadLevel(folder + ": the folder holds no .lxt file");
+  int code = kOk;
+  for (const std::string& name : names.value()) {
+    const std::string shown = game::ShownName(name);
+    level::Result<std::string> text = game::ReadSetLevel(folder, name);
+    if (!text.ok()) {
+      JsonLine out;
+      out.BeginObject().Key("file").String(shown).Key("error").String(text.reason()).EndObject();
+      Print(out);
+      code = kBadLevel;
+      continue;
+    }
+    options.start.customLevel = std::move(text.value());
+    const int level = ReportLevel(options, &shown);
+    if (level != kOk && level != kBadLevel) return level;
+    if (level != kOk) code = level;
+    if (Interrupted()) return kInterrupted;
+  }
+  return code;
+}
+
+}  // namespace
+
+int Report(const QStringList& args) {
+  QCommandLineParser parser;
+  AddSearchOptions(parser, true);
+  parser.addOption({"folder", "report on every level file of DIR, in play order", "DIR"});
+  if (!ParseArgs(parser, args)) return kBadUsage;
+  SearchOptions options;
+  options.limits.seconds = kReportBudget;
+  const level::Result<> read = ReadSearchOptions(parser, options, true);
+  if (!read.ok()) return BadUsage(read.reason());
+
+  CatchInterrupt(options);
+  if (parser.isSet("folder")) return ReportFolder(options, QFile::encodeName(parser.value("folder")).toStdString());
+  const int code = ReportLevel(options, nullptr);
+  return Interrupted() ? kInterrupted : code;
 }
 
 }  // namespace lxt

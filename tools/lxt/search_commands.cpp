@@ -46,9 +46,14 @@ void AddSearchOptions(QCommandLineParser& parser, bool horizon) {
   if (horizon) parser.addOption({"horizon", "frames within which a way out must be found", "FRAMES"});
 }
 
-level::Result<> ReadSearchOptions(const QCommandLineParser& parser, SearchOptions& options) {
+level::Result<> ReadSearchOptions(const QCommandLineParser& parser, SearchOptions& options, bool folders) {
   if (!parser.positionalArguments().isEmpty()) return level::Fail("a search takes no positional arguments");
-  if (parser.isSet("builtin") == parser.isSet("level")) return level::Fail("give one of --builtin N and --level FILE");
+  if (folders) {
+    if (parser.isSet("builtin") + parser.isSet("level") + parser.isSet("folder") != 1)
+      return level::Fail("give one of --builtin N, --level FILE and --folder DIR");
+  } else if (parser.isSet("builtin") == parser.isSet("level")) {
+    return level::Fail("give one of --builtin N and --level FILE");
+  }
   if (parser.isSet("builtin")) {
     const auto n = ReadWhole("--builtin", parser.value("builtin"), 0, game::kBuiltinLevels - 1);
     if (!n.ok()) return level::Fail(n.reason());

@@ -26,8 +26,9 @@ struct SearchOptions {
 // --builtin, --level, --step, --clock, --budget, --states and --memory;
 // with `horizon`, --horizon too.
 void AddSearchOptions(QCommandLineParser& parser, bool horizon);
-// Reads them, or says why they make no search.
-level::Result<> ReadSearchOptions(const QCommandLineParser& parser, SearchOptions& options);
+// Reads them, or says why they make no search. With `folders`, --folder DIR
+// may stand for --builtin and --level; its levels are read by the caller.
+level::Result<> ReadSearchOptions(const QCommandLineParser& parser, SearchOptions& options, bool folders = false);
 
 // From here on Ctrl+C stops the search (options.limits.cancel) instead of
 // the program.
