@@ -1292,6 +1292,10 @@ Einen Link ohne Beweis kopieren?</translation>
         <translation>Level-Satz</translation>
     </message>
     <message>
+        <source>Level Se&amp;t</source>
+        <translation>Level-Sa&amp;tz</translation>
+    </message>
+    <message>
         <source>&amp;Level</source>
         <translation>&amp;Level</translation>
     </message>
@@ -1300,8 +1304,8 @@ Einen Link ohne Beweis kopieren?</translation>
         <translation>S&amp;atz öffnen…</translation>
     </message>
     <message>
-        <source>New Level in Set…</source>
-        <translation>Neues Level im Satz…</translation>
+        <source>New Level &amp;in Set…</source>
+        <translation>Neues &amp;Level im Satz…</translation>
     </message>
     <message>
         <source>Play &amp;Set</source>

@@ -1292,6 +1292,10 @@ Copy a link without proof?</source>
         <translation>Serie de niveles</translation>
     </message>
     <message>
+        <source>Level Se&amp;t</source>
+        <translation>Serie de ni&amp;veles</translation>
+    </message>
+    <message>
         <source>&amp;Level</source>
         <translation>&amp;Nivel</translation>
     </message>
@@ -1300,8 +1304,8 @@ Copy a link without proof?</source>
         <translation>Abrir s&amp;erie…</translation>
     </message>
     <message>
-        <source>New Level in Set…</source>
-        <translation>Nuevo nivel en la serie…</translation>
+        <source>New Level &amp;in Set…</source>
+        <translation>Nuevo nivel en &amp;la serie…</translation>
     </message>
     <message>
         <source>Play &amp;Set</source>

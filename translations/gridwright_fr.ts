@@ -1292,6 +1292,10 @@ Copier un lien sans preuve ?</translation>
         <translation>Série de niveaux</translation>
     </message>
     <message>
+        <source>Level Se&amp;t</source>
+        <translation>&amp;Série de niveaux</translation>
+    </message>
+    <message>
         <source>&amp;Level</source>
         <translation>&amp;Niveau</translation>
     </message>
@@ -1300,8 +1304,8 @@ Copier un lien sans preuve ?</translation>
         <translation>Ouvrir une s&amp;érie…</translation>
     </message>
     <message>
-        <source>New Level in Set…</source>
-        <translation>Nouveau niveau dans la série…</translation>
+        <source>New Level &amp;in Set…</source>
+        <translation>Nouveau niveau &amp;dans la série…</translation>
     </message>
     <message>
         <source>Play &amp;Set</source>

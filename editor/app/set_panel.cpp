@@ -120,7 +120,7 @@ SetPanel::SetPanel(QMainWindow* window, const EditorEnvironment& environment, Se
   commands.openSet = new QAction(tr("Open S&et…"), this);
   commands.openSet->setObjectName(QStringLiteral("openSetAction"));
   PlaceAfter(file, "openAction", commands.openSet);
-  commands.newLevel = new QAction(tr("New Level in Set…"), this);
+  commands.newLevel = new QAction(tr("New Level &in Set…"), this);
   commands.newLevel->setObjectName(QStringLiteral("newSetLevelAction"));
   PlaceAfter(file, "openSetAction", commands.newLevel);
   commands.playSet = MenuItem(level, "playSetAction", tr("Play &Set"), {QKeySequence(Qt::SHIFT | Qt::Key_F5)});
@@ -146,6 +146,7 @@ SetPanel::SetPanel(QMainWindow* window, const EditorEnvironment& environment, Se
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     buttons->addWidget(button, i / 3, i % 3);
   }
+  toggleViewAction()->setText(tr("Level Se&t"));
   if (QMenu* view = window->menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"))) view->addAction(toggleViewAction());
 
   connect(commands.openSet, &QAction::triggered, this, [this] {

@@ -71,7 +71,7 @@ void SplitsPanel::Show(const Splits& splits, const CurrentRun& run, int first, i
     table_->setItem(row, 0, Cell(r.current ? RunClockText(*r.current) : QStringLiteral("-")));
     table_->setItem(row, 1, Cell(r.best ? RunClockText(*r.best) : QStringLiteral("-")));
     const QColor colour = r.gold ? kGold : r.delta && *r.delta < 0 ? kAhead : kBehind;
-    table_->setItem(row, 2, Cell(r.delta ? DeltaText(*r.delta) : QString(), colour));
+    table_->setItem(row, 2, Cell(r.delta ? DeltaText(*r.delta) : QStringLiteral("-"), colour));
   }
   const std::int64_t sum = SumOfBestMs(splits);
   sumOfBest_->setText(Words::tr("Sum of best: %1").arg(sum > 0 ? RunClockText(sum) : QStringLiteral("-")));

@@ -34,6 +34,8 @@ class EditorAccessibilityTest : public QObject {
     WriteAll(folder.filePath("level.lxt"), LevelString(19, 9) + "\r\n");
     QVERIFY(ed.window->OpenPath(folder.filePath("level.lxt")));
     QVERIFY(ed.Show());
+    // A selection, so that Add Selection to Pieces opens its dialog too.
+    ed.window->findChild<QAction*>(QStringLiteral("selectAllAction"))->trigger();
 
     QCOMPARE(a11y_test::NamedAndDescribed(ed.View()), QString());
     QStringList found = a11y_test::UnnamedFocusable(ed.window.get());

@@ -100,7 +100,7 @@ class EditorWindowTest : public QObject {
     items.removeIf([](QAction* a) { return a->isSeparator(); });
     // Items that open a dialog say so with an ellipsis.
     const QStringList captions{"&New\u2026",  "Save &As\u2026",   "&Save", "Re&vert\u2026",
-                               "&Open\u2026", "Open S&et\u2026", "New Level in Set\u2026", "&Recent Files", "&Quit"};
+                               "&Open\u2026", "Open S&et\u2026", "New Level &in Set\u2026", "&Recent Files", "&Quit"};
     const QList<QKeySequence> keys{QKeySequence("Ctrl+N"), QKeySequence("Ctrl+Shift+S"), QKeySequence("Ctrl+S"), {},
                                    QKeySequence("Ctrl+O"), {}, {}, {}, QKeySequence("Ctrl+Q")};
     QCOMPARE(items.size(), captions.size());

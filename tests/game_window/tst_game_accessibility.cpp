@@ -166,8 +166,8 @@ class GameAccessibilityTest : public QObject {
     for (int i = 0; i < 200 && probe.world().pane != game::Pane::kGameOver; ++i) frames(1);
     QAccessible::installUpdateHandler(before);
     // A level file plays as levels 1 to 3, the third finishing the game.
-    QCOMPARE(said, (QStringList{"short.lxt", "Paused", "A life lost. Lives left: 1", "Level 1: 6.5 s (new best)",
-                                "Best run", "Level 2: 6.5 s (new best)", "Best run",
+    QCOMPARE(said, (QStringList{"short.lxt", "Paused", "A life lost. Lives left: 1", "Level 1: 6.520 s (new best)",
+                                "Best run", "Level 2: 6.520 s (new best)", "Best run",
                                 QString::fromUtf8("Victory! 0:19 \u00b7 lives lost: 1 \u00b7 F2: play again"), "Best run",
                                 "A life lost. Lives left: 1", "A life lost. Lives left: 0", "Game Over"}));
     if (QAccessible::isActive()) QCOMPARE(Heard(), said);
