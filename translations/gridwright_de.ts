@@ -1062,8 +1062,8 @@ Einen Link ohne Beweis kopieren?</translation>
         <translation>Levelansicht</translation>
     </message>
     <message>
-        <source>The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow keys, Page Up, Page Down, Home and End scroll.</source>
-        <translation>Das bearbeitete Level. 1 bis 6 wählen eine Kachel, Strg+1 bis Strg+5 ein Sprite, X den Radierer; Pfeiltasten, Bild auf, Bild ab, Pos1 und Ende blättern.</translation>
+        <source>The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow keys, Page Up, Page Down, Home and End scroll; Shift and the arrow keys move the cell cursor, and Space uses the tool on its cell.</source>
+        <translation>Das bearbeitete Level. 1 bis 6 wählen eine Kachel, Strg+1 bis Strg+5 ein Sprite, X den Radierer; Pfeiltasten, Bild auf, Bild ab, Pos1 und Ende blättern. Umschalt und die Pfeiltasten bewegen den Zellcursor, die Leertaste wendet das Werkzeug auf seine Zelle an.</translation>
     </message>
     <message>
         <source>Scroll across</source>

@@ -1062,8 +1062,8 @@ Copy a link without proof?</source>
         <translation>Vista del nivel</translation>
     </message>
     <message>
-        <source>The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow keys, Page Up, Page Down, Home and End scroll.</source>
-        <translation>El nivel que se edita. 1 a 6 eligen un bloque, Ctrl+1 a Ctrl+5 un sprite, X el borrador; las flechas, Re Pág, Av Pág, Inicio y Fin desplazan.</translation>
+        <source>The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow keys, Page Up, Page Down, Home and End scroll; Shift and the arrow keys move the cell cursor, and Space uses the tool on its cell.</source>
+        <translation>El nivel que se edita. 1 a 6 eligen un bloque, Ctrl+1 a Ctrl+5 un sprite, X el borrador; las flechas, Re Pág, Av Pág, Inicio y Fin desplazan. Mayús y las flechas mueven el cursor de casilla, y Espacio usa la herramienta en su casilla.</translation>
     </message>
     <message>
         <source>Scroll across</source>

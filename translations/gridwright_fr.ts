@@ -1062,8 +1062,8 @@ Copier un lien sans preuve ?</translation>
         <translation>Vue du niveau</translation>
     </message>
     <message>
-        <source>The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow keys, Page Up, Page Down, Home and End scroll.</source>
-        <translation>Le niveau en cours d&apos;édition. 1 à 6 choisissent une tuile, Ctrl+1 à Ctrl+5 un sprite, X la gomme ; les flèches, Page précédente, Page suivante, Début et Fin font défiler.</translation>
+        <source>The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow keys, Page Up, Page Down, Home and End scroll; Shift and the arrow keys move the cell cursor, and Space uses the tool on its cell.</source>
+        <translation>Le niveau en cours d&apos;édition. 1 à 6 choisissent une tuile, Ctrl+1 à Ctrl+5 un sprite, X la gomme ; les flèches, Page précédente, Page suivante, Début et Fin font défiler. Maj et les flèches déplacent le curseur de case, et Espace applique l&apos;outil à sa case.</translation>
     </message>
     <message>
         <source>Scroll across</source>

@@ -36,7 +36,8 @@ void NamePalette(QButtonGroup* palette, QString (*name)(int)) {
 void NameControls(const Controls& c) {
   Name(c.view, Words::tr("Level view"),
        Words::tr("The level being edited. 1 to 6 choose a tile, Ctrl+1 to Ctrl+5 a sprite, X the eraser; the arrow "
-                 "keys, Page Up, Page Down, Home and End scroll."));
+                 "keys, Page Up, Page Down, Home and End scroll; Shift and the arrow keys move the cell cursor, and Space "
+                 "uses the tool on its cell."));
   Name(c.horizontalScroll, Words::tr("Scroll across"), Words::tr("Moves the view along the level"));
   Name(c.verticalScroll, Words::tr("Scroll up and down"), Words::tr("Moves the view up and down the level"));
   NamePalette(c.tiles, TileName);

@@ -342,14 +342,17 @@ void Draw(QImage& view, const Document& doc, const ViewPictures& pics, DrawCache
   if (state.floating) DrawFloating(canvas, doc, cache, *state.floating, sx, sy);
   for (const Area& outlined : {state.selection, FloatingArea(state)})
     if (!outlined.Empty()) DrawMarching(canvas, InPixels(outlined, sx, sy, cell), state.marchPhase);
-  if (state.rectangle) {  // a black line inside a yellow one shows on sky and on tiles
-    const QRect outer = InPixels({state.rectangle->left(), state.rectangle->top(), state.rectangle->width(),
-                                  state.rectangle->height()}, sx, sy, cell);
+  // A black line inside a yellow one shows on sky and on tiles.
+  const auto frame = [&](const Area& area) {
+    const QRect outer = InPixels(area, sx, sy, cell);
     for (auto [r, colour] : {std::pair{outer, kRectangleColour}, std::pair{outer.adjusted(1, 1, -1, -1), kLineColour}})
       for (const QRect& edge : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
                                 QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())})
         FillPixels(canvas, edge, colour);
-  }
+  };
+  if (state.rectangle)
+    frame({state.rectangle->left(), state.rectangle->top(), state.rectangle->width(), state.rectangle->height()});
+  if (state.cursor) frame({state.cursor->col, state.cursor->row, 1, 1});
   // Two lines fixed to the view, whatever the scroll position.
   FillPixels(canvas, QRect(kFixedLineCols * cell, 0, 1, kFixedLineRows * cell + 1), kLineColour);
   FillPixels(canvas, QRect(0, kFixedLineRows * cell, kFixedLineCols * cell + 1, 1), kLineColour);

@@ -57,6 +57,7 @@ struct ViewState {
   std::optional<QRect> rectangle;
   Area selection;  // empty: none
   std::optional<FloatingPiece> floating;
+  std::optional<Cell> cursor;  // the keyboard's cell, framed
   int marchPhase = 0;
 };
 

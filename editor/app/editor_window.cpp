@@ -87,6 +87,7 @@ EditorWindow::EditorWindow(EditorEnvironment environment, QWidget* parent)
   WireSelection();
   WireMinimap();
   WirePieces();
+  WireKeyCursor();
   RestoreWindowSettings();
 
   ClearSprites(doc);

@@ -65,6 +65,8 @@ class EditorWindow : public QMainWindow {
   void WireSelection();
   void WireMinimap();
   void WirePieces();
+  void WireKeyCursor();
+  void MoveKeyCursor(Cell step);
   void AddSelectionToPieces();
   // The selection's own menu, on a right-click inside it with the select tool.
   void ShowSelectionMenu(QPointF position);

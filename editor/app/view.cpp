@@ -44,7 +44,7 @@ LevelView::LevelView(QWidget* parent)
     : QFrame(parent), pixels(kViewWidth, kViewHeight, QImage::Format_RGB32) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(kViewFrame);
-  setFocusPolicy(Qt::ClickFocus);  // so Undo after a drag undoes the drag, not the text box
+  setFocusPolicy(Qt::StrongFocus);  // Tab reaches it, and Undo after a drag undoes the drag, not the text box
   setMouseTracking(true);          // the status bar follows the pointer
   setAcceptDrops(true);            // pieces from the library; level files go on to the window
   pixels.fill(QColor::fromRgb(pictures::kSkyColour));

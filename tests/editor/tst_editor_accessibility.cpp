@@ -95,6 +95,41 @@ class EditorAccessibilityTest : public QObject {
     QCOMPARE(ed.Tool().placingSprites, sprites);
     QCOMPARE(int(ed.Tool().selection), chosen);
   }
+  // The level view from the keyboard: Tab reaches it, Shift and the arrows
+  // move its cell cursor, scrolling the view along, and Space uses the tool
+  // in hand on that cell, one step of the history as a click is.
+  void paintsFromTheKeyboard() {
+    TestEditor ed(LevelString(59, 9));
+    QVERIFY(ed.Show());
+    editor::LevelView* view = ed.View();
+    ed.Find<QWidget>("widthBox")->setFocus();
+    for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != view; ++tabs)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), view);
+    const std::uint8_t sky = ed.Doc().Cell(2, 1);
+    QTest::keyClick(view, Qt::Key_4);  // the fourth tile
+    const auto move = [&](Qt::Key key, int times) {
+      for (int i = 0; i < times; ++i) QTest::keyClick(view, key, Qt::ShiftModifier);
+    };
+    move(Qt::Key_Right, 2);
+    move(Qt::Key_Down, 1);
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(int(ed.Doc().Cell(2, 1)), 3);
+    move(Qt::Key_Right, 60);  // past the view's right edge, and held at the level's
+    QVERIFY(ed.window->view().scrollX > 0);
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(int(ed.Doc().Cell(59, 1)), 3);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ed.Doc().Cell(59, 1), sky);
+    QCOMPARE(int(ed.Doc().Cell(2, 1)), 3);
+    const std::size_t sprites = ed.Doc().sprites.size();
+    QTest::keyClick(view, Qt::Key_2, Qt::ControlModifier);  // the second sprite of the palette
+    move(Qt::Key_Left, 3);
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(ed.Doc().sprites.size(), sprites + 1);
+    QCOMPARE(int(ed.Doc().sprites.back().x), 56);
+    QCOMPARE(int(ed.Doc().sprites.back().y), 1);
+  }
 };
 
 QTEST_MAIN(EditorAccessibilityTest)
