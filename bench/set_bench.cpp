@@ -6,24 +6,13 @@
 
 #include <QTemporaryDir>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "editor/app/draw.h"
 #include "editor/app/set_levels.h"
+#include "bench/busy_level.h"
 
 namespace {
-
-// A 120 x 30 level: a floor, and tiles scattered above it.
-std::string BusyLevel(unsigned seed) {
-  std::mt19937 random(seed);
-  editor::Document doc;
-  editor::MakeEmptyLevel(doc, 120, 30);
-  for (int col = 0; col < 120; ++col) doc.Cell(col, 28) = 3;
-  for (int i = 0; i < 600; ++i)
-    doc.Cell(int(random() % 120), int(random() % 28)) = static_cast<std::uint8_t>(random() % 6);
-  return editor::MakeString(doc).value();
-}
 
 void BM_Thumbnail120x30(benchmark::State& state) {
   const editor::ThumbnailColours colours = editor::MakeThumbnailColours(editor::EditorArt());

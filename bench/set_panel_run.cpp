@@ -16,24 +16,14 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "editor/app/editor_window.h"
 #include "editor/app/set_panel.h"
 #include "game/core/levels.h"
+#include "bench/busy_level.h"
 
 namespace {
-
-std::string BusyLevel(unsigned seed) {
-  std::mt19937 random(seed);
-  editor::Document doc;
-  editor::MakeEmptyLevel(doc, 120, 30);
-  for (int col = 0; col < 120; ++col) doc.Cell(col, 28) = 3;
-  for (int i = 0; i < 600; ++i)
-    doc.Cell(int(random() % 120), int(random() % 28)) = static_cast<std::uint8_t>(random() % 6);
-  return editor::MakeString(doc).value();
-}
 
 void Write(const QTemporaryDir& folder, const QString& name, const std::string& text) {
   std::ofstream(QFile::encodeName(folder.filePath(name)).toStdString(), std::ios::binary) << text << "\r\n";
