@@ -14,7 +14,7 @@ namespace game::search {
 
 namespace {
 
-constexpr int kMostRoutes = 256;  // routes tried, each leaving out one choice more
+constexpr int kMostRoutes = 160;  // routes tried, each leaving out one choice more or two
 constexpr int kWidest = 2 * kWindowReach + 1;
 constexpr std::size_t kPlayerShare = 8;  // the states a route player keeps may hold an eighth of the memory bound
 
@@ -40,6 +40,20 @@ Edge Blame(const Exploration& explored, const std::vector<Hop>& hops, std::size_
   std::size_t j = differs;
   while (j > 0 && FollowsTheTree(explored, hops[j])) --j;
   return EdgeOf(hops[j].from, hops[j].choice);
+}
+
+// Leaves out the choice a route went astray by, and its twin with or
+// without Up where the exploration found both lead to one state: played
+// from the same place they mostly go astray alike, and each would
+// otherwise cost a route of its own.
+void LeaveOutAstray(FastestRoutes& routes, const Exploration& explored, Edge blamed) {
+  routes.LeaveOut(blamed);
+  const auto node = static_cast<std::int32_t>(blamed / kChoices.size());
+  const int choice = static_cast<int>(blamed % kChoices.size());
+  if (explored.Child(node, choice) < 0) return;
+  for (const int twin : {WithUp(choice), WithoutUp(choice)})
+    if (twin >= 0 && explored.Child(node, twin) == explored.Child(node, choice))
+      routes.LeaveOut(EdgeOf(node, static_cast<std::uint8_t>(twin)));
 }
 
 // The hop of `hops` that holds frame `press`.
@@ -70,7 +84,7 @@ ForgivingRoute MostForgivingRoute(const Exploration& explored, const SearchStart
     const RoutePlay& play = player.Play(hops);
     if (stop.Halted()) break;
     if (!play.finished || play.lifeLost) {
-      routes.LeaveOut(Blame(explored, hops, player.FirstDiffering()));
+      LeaveOutAstray(routes, explored, Blame(explored, hops, player.FirstDiffering()));
       continue;
     }
     std::vector<Edge> takeoffChoices;

@@ -3,7 +3,11 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands.h"
@@ -75,8 +79,7 @@ void AppendRepairs(JsonLine& out, const game::LevelReport& report) {
 }
 
 // One level's line, after "file" when it is one of a folder's; its exit code.
-int ReportLevel(const SearchOptions& options, const std::string* file) {
-  const game::LevelReport report = game::MakeReport(options.start, options.limits, options.horizon);
+int PrintReport(const game::LevelReport& report, const SearchOptions& options, const std::string* file) {
   if (report.stalled) return NotAdvancing(options);
   JsonLine out;
   out.BeginObject();
@@ -95,28 +98,78 @@ int ReportLevel(const SearchOptions& options, const std::string* file) {
   return report.finishable == game::Finishable::kYes && report.traps.empty() && report.covered ? kOk : kBadLevel;
 }
 
+// Levels reported at once: a report's last stages run on one thread, and a
+// second level keeps the other core busy meanwhile.
+constexpr std::size_t kLevelsAtOnce = 2;
+
+// One level of a folder: read and reported by a worker, printed in play order.
+struct FolderLevel {
+  level::Result<game::LevelReport> report = level::Fail("not reported");
+  bool done = false;
+};
+
+level::Result<game::LevelReport> ReportOf(const SearchOptions& options, const std::string& folder,
+                                          const std::string& name) {
+  level::Result<std::string> text = game::ReadSetLevel(folder, name);
+  if (!text.ok()) return level::Fail(text.reason());
+  game::SearchStart start = options.start;
+  start.customLevel = std::move(text.value());
+  return game::MakeReport(start, options.limits, options.horizon);
+}
+
 // Every level of the folder in play order; a file that is no level gets its
 // reason and the others go on.
-int ReportFolder(SearchOptions& options, const std::string& folder) {
+int ReportFolder(const SearchOptions& options, const std::string& folder) {
   const level::Result<std::vector<std::string>> names = game::ListLevelFolder(folder);
   if (!names.ok()) return BadUsage(names.reason());
   if (names.value().empty()) return BadLevel(folder + ": the folder holds no .lxt file");
+  std::vector<FolderLevel> levels(names.value().size());
+  std::mutex mutex;
+  std::condition_variable reported;
+  std::size_t next = 0;
+  bool quit = false;
+  const auto work = [&] {
+    for (;;) {
+      std::size_t i = 0;
+      {
+        const std::lock_guard lock(mutex);
+        if (quit || next == levels.size()) return;
+        i = next++;
+      }
+      level::Result<game::LevelReport> report = ReportOf(options, folder, names.value()[i]);
+      const std::lock_guard lock(mutex);
+      levels[i].report = std::move(report);
+      levels[i].done = true;
+      reported.notify_all();
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (std::size_t k = 0; k < std::min(kLevelsAtOnce, levels.size()); ++k) workers.emplace_back(work);
+  const auto stopAll = [&](int code) {
+    const std::lock_guard lock(mutex);
+    quit = true;
+    return code;
+  };
   int code = kOk;
-  for (const std::string& name : names.value()) {
-    const std::string shown = game::ShownName(name);
-    level::Result<std::string> text = game::ReadSetLevel(folder, name);
-    if (!text.ok()) {
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    FolderLevel& one = levels[i];
+    {
+      std::unique_lock lock(mutex);
+      reported.wait(lock, [&] { return one.done; });
+    }
+    const std::string shown = game::ShownName(names.value()[i]);
+    if (!one.report.ok()) {
       JsonLine out;
-      out.BeginObject().Key("file").String(shown).Key("error").String(text.reason()).EndObject();
+      out.BeginObject().Key("file").String(shown).Key("error").String(one.report.reason()).EndObject();
       Print(out);
       code = kBadLevel;
       continue;
     }
-    options.start.customLevel = std::move(text.value());
-    const int level = ReportLevel(options, &shown);
-    if (level != kOk && level != kBadLevel) return level;
+    const int level = PrintReport(one.report.value(), options, &shown);
+    one.report = level::Fail("printed");  // a report's route and reach are let go once printed
+    if (level != kOk && level != kBadLevel) return stopAll(level);
     if (level != kOk) code = level;
-    if (Interrupted()) return kInterrupted;
+    if (Interrupted()) return stopAll(kInterrupted);
   }
   return code;
 }
@@ -135,7 +188,7 @@ int Report(const QStringList& args) {
 
   CatchInterrupt(options);
   if (parser.isSet("folder")) return ReportFolder(options, QFile::encodeName(parser.value("folder")).toStdString());
-  const int code = ReportLevel(options, nullptr);
+  const int code = PrintReport(game::MakeReport(options.start, options.limits, options.horizon), options, nullptr);
   return Interrupted() ? kInterrupted : code;
 }
 
