@@ -37,14 +37,14 @@ struct Exploration::Stepped {
   Snapshot snapshot;
 };
 
-Exploration::Exploration(const SearchStart& start, Stop& stop)
+Exploration::Exploration(const SearchStart& start, Stop& stop, const CellBox* box)
     : start_(start), stop_(stop), games_(Games(start, stop)), distance_(games_.front()->g, games_.front()->rules),
       framesPerChoice_(FramesPerChoice(start.step)),
       batchSize_(std::clamp<std::size_t>(
           stop.limits().memoryBytes / kBatchShare / (kChoices.size() * SnapshotBytes(games_.front()->g)), 1,
           kMostBatch)),
       open_(stop.limits().memoryBytes / kOpenShare, SnapshotBytes(games_.front()->g)),
-      crew_(static_cast<int>(games_.size()) - 1), width_(games_.front()->g.mapMaxCol + 1),
+      crew_(static_cast<int>(games_.size()) - 1), box_(box), width_(games_.front()->g.mapMaxCol + 1),
       height_(games_.front()->g.mapMaxRow + 1) {}
 
 Exploration::~Exploration() = default;
@@ -172,7 +172,7 @@ void Exploration::Merge(std::size_t index) {
     std::int32_t to = known == index_.end() ? -1 : known->second;
     if (to < 0) {
       to = Record(c.node, c.key, step);
-      Queue(to, c.snapshot);
+      if (box_ == nullptr || box_->Holds(c.node.col, c.node.row)) Queue(to, c.snapshot);
     }
     links_[static_cast<std::size_t>(from) * kChoices.size() + static_cast<std::size_t>(choice)] = to;
   }

@@ -40,7 +40,8 @@ struct Finish {
 
 class Exploration {
  public:
-  Exploration(const SearchStart& start, Stop& stop);
+  // With `box`, states whose player is outside it are recorded, not expanded.
+  Exploration(const SearchStart& start, Stop& stop, const CellBox* box = nullptr);
   ~Exploration();
   Exploration(const Exploration&) = delete;
   Exploration& operator=(const Exploration&) = delete;
@@ -110,6 +111,7 @@ class Exploration {
   std::unordered_map<std::uint64_t, std::int32_t> index_;
   Finish finish_;
   Crew crew_;
+  const CellBox* box_;
   int width_ = 0;
   int height_ = 0;
   std::int64_t states_ = 0;

@@ -6,6 +6,7 @@
 
 #include "game/core/game.h"
 #include "game/core/key_script.h"
+#include "game/search/crew.h"
 #include "game/search/explore.h"
 #include "game/search/level_edit.h"
 #include "game/search/repair_candidates.h"
@@ -40,39 +41,63 @@ bool Finishes(const SearchStart& start, const SearchLimits& limits, std::int64_t
   return solved.found;
 }
 
-// Whether the player, brought to the trap by its own keys on the changed
-// level, can finish from where they leave him: cheap beside a search of
-// every state, and a change that fails it gives no way out of there.
-bool LeavesTrap(const SearchStart& repaired, const Trap& trap, const SearchLimits& limits, std::int64_t& states) {
-  if (trap.script.empty()) return true;
-  const level::Result<KeyScript> keys = ParseKeyScript(trap.script, ScriptSource::CommandLine);
-  if (!keys.ok()) return false;
+// The changed level with the player brought to the trap by its own keys.
+level::Result<SearchStart> AtTrap(const SearchStart& repaired, const Trap& trap) {
   SearchStart there = repaired;
+  if (trap.script.empty()) return there;
+  const level::Result<KeyScript> keys = ParseKeyScript(trap.script, ScriptSource::CommandLine);
+  if (!keys.ok()) return level::Fail(keys.reason());
   there.after.runs.insert(there.after.runs.end(), keys.value().runs.begin(), keys.value().runs.end());
+  return there;
+}
+
+// Whether the player, where the trap held him on the changed level, can
+// finish from there: cheap beside a search of every state, and a change
+// that fails it gives no way out of there.
+bool LeavesTrap(const SearchStart& there, const SearchLimits& limits, std::int64_t& states) {
   const SolveResult solved = Solve(there, Capped(limits), false);
   states += solved.states;
   return solved.found;
 }
 
-bool TrapGone(const SearchStart& start, const Trap& trap, const SearchLimits& limits, int horizon,
+// Whether no trap is left near it: every state the player reaches from the
+// trap, while he stays within kTrapRoom cells of it, has a way out or
+// leaves that room. A trap elsewhere that he cannot reach from here has a
+// repair of its own.
+bool TrapGone(const SearchStart& there, const Trap& trap, const SearchLimits& limits, int horizon,
               std::int64_t& states) {
-  const TrapsResult found = FindTraps(start, limits, horizon);
+  const CellBox room{trap.col - kTrapRoom, trap.row - kTrapRoom, trap.col + kTrapRoom, trap.row + kTrapRoom};
+  const TrapsResult found = FindTraps(there, limits, horizon, &room);
   states += found.states;
   return found.covered &&
          std::none_of(found.traps.begin(), found.traps.end(), [&](const Trap& t) { return Near(t, trap); });
 }
 
-// Tries `candidates` in turn, keeping up to `wanted` that are confirmed.
+// Tries `candidates` in turn, keeping up to `wanted` that are confirmed:
+// as many at once as the search has threads, each candidate's searches on
+// one of them, and kept in the candidates' order whatever finishes first.
 void Confirm(const SearchStart& start, const std::vector<std::vector<CellChange>>& candidates, const Trap* trap,
              int horizon, std::size_t wanted, Stop& stop, std::int64_t& states, std::vector<Repair>& found) {
   const RepairFixes fixes = trap ? RepairFixes::kTrap : RepairFixes::kFinishable;
+  const auto atOnce = static_cast<std::size_t>(std::max(1, stop.limits().threads));
+  Crew crew(static_cast<int>(atOnce) - 1);
+  std::vector<char> confirmed(atOnce);
+  std::vector<std::int64_t> spent(atOnce);
   std::size_t kept = 0;
-  for (const std::vector<CellChange>& cells : candidates) {
+  for (std::size_t first = 0; first < candidates.size(); first += atOnce) {
     if (kept == wanted || found.size() == kMaxRepairs || stop.Now(states) || stop.Halted()) return;
-    Repair repair{cells, fixes};
-    if (!Confirmed(start, repair, trap, horizon, LeftFor(stop, states), states)) continue;
-    found.push_back(std::move(repair));
-    ++kept;
+    const std::size_t count = std::min(atOnce, candidates.size() - first);
+    const SearchLimits left = LeftFor(stop, states);
+    crew.Run(count, [&](int, std::size_t i) {
+      spent[i] = 0;
+      confirmed[i] = Confirmed(start, {candidates[first + i], fixes}, trap, horizon, left, spent[i]);
+    });
+    for (std::size_t i = 0; i < count; ++i) {
+      states += spent[i];
+      if (confirmed[i] == 0 || kept == wanted || found.size() == kMaxRepairs) continue;
+      found.push_back({candidates[first + i], fixes});
+      ++kept;
+    }
   }
 }
 
@@ -86,7 +111,9 @@ bool Confirmed(const SearchStart& start, const Repair& repair, const Trap* trap,
   repaired.customLevel = changed.value();
   if (!Finishes(repaired, limits, states)) return false;
   if (trap == nullptr) return true;
-  return LeavesTrap(repaired, *trap, limits, states) && TrapGone(repaired, *trap, limits, horizon, states);
+  const level::Result<SearchStart> there = AtTrap(repaired, *trap);
+  return there.ok() && LeavesTrap(there.value(), limits, states) &&
+         TrapGone(there.value(), *trap, limits, horizon, states);
 }
 
 std::vector<Repair> FindRepairs(const SearchStart& start, const LevelReport& report, int horizon, Stop& stop,
@@ -103,7 +130,7 @@ std::vector<Repair> FindRepairs(const SearchStart& start, const LevelReport& rep
   }
   if (report.finishable != Finishable::kYes || report.traps.empty()) return found;
   // One way out of each trap, the first traps first: each confirmation
-  // searches every state of the changed level.
+  // solves the changed level and searches the states around the trap.
   for (const Trap& trap : report.traps) {
     const RepairSite site{trap.col, trap.row, {}, true};
     Confirm(start, RepairCandidates(decoded.value(), rules, site, kTrapTries), &trap, horizon, 1, stop, states,

@@ -17,11 +17,13 @@ class Stop;
 // help should not cost the others their turn.
 inline constexpr std::int64_t kConfirmStates = 40000;
 // Candidates tried for a level that cannot be finished, and for each trap
-// (each of which costs a search of every state).
+// (each of which costs a search of the states around it).
 inline constexpr std::size_t kStoppedTries = 14;
 inline constexpr std::size_t kTrapTries = 6;
 // A trap counts as gone when no trap is left within this many cells of it.
 inline constexpr int kTrapReach = 2;
+// Cells around a trap that a repair's confirmation explores from it.
+inline constexpr int kTrapRoom = 10;
 
 // Up to kMaxRepairs repairs of what `report` found on the level `start`
 // plays, each confirmed within `stop`'s limits: for a level that cannot be

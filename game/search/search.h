@@ -107,9 +107,21 @@ struct TrapsResult {
   bool stalled = false;
 };
 
+// Cells of a level, both corners included: the player's cells a search
+// may explore, where leaving them counts as a way out.
+struct CellBox {
+  int col0 = 0;
+  int row0 = 0;
+  int col1 = -1;
+  int row1 = -1;
+  bool Holds(int col, int row) const { return col >= col0 && col <= col1 && row >= row0 && row <= row1; }
+};
+
 // Places the keys reach where the player is alive, not frozen, standing,
 // falling or bouncing, and no key script within `horizon` frames finishes the
 // level or ends his life: each place once, with the shortest script found.
-TrapsResult FindTraps(const SearchStart& start, const SearchLimits& limits, int horizon);
+// Within `box`, when given, a state whose player is outside it is not
+// explored and counts as a way out.
+TrapsResult FindTraps(const SearchStart& start, const SearchLimits& limits, int horizon, const CellBox* box = nullptr);
 
 }  // namespace game

@@ -183,11 +183,11 @@ TrapSearch ConfirmedTraps(const Exploration& explored, const SearchStart& start,
 
 }  // namespace search
 
-TrapsResult FindTraps(const SearchStart& start, const SearchLimits& limits, int horizon) {
+TrapsResult FindTraps(const SearchStart& start, const SearchLimits& limits, int horizon, const CellBox* box) {
   SearchLimits exploring = limits;
   exploring.seconds = limits.seconds * search::kExploringShare;
   search::Stop stop(exploring);
-  search::Exploration explored(start, stop);
+  search::Exploration explored(start, stop, box);
   explored.Run();
   TrapsResult result;
   result.stalled = explored.stalled();
