@@ -202,6 +202,31 @@ TEST(Traps, AShaftDeeperThanAJumpHoldsThePlayer) {
   EXPECT_EQ(game.g.levelsFinished, 0);
 }
 
+// Within a box, states whose player leaves it are not explored and count as
+// a way out: from the bottom of the shaft the box around it still holds
+// the trap, found in fewer states than a search of every state; a box
+// around the start alone, which the player can leave, holds none.
+TEST(Traps, ABoxBoundsTheSearchAndLeavingItIsAWayOut) {
+  SearchStart start;
+  start.customLevel = Fixture("shaft.lvl");
+  const TrapsResult everywhere = FindTraps(start, Bounded(2000000), 1500);
+  ASSERT_EQ(everywhere.traps.size(), 1u);
+  const Trap& trap = everywhere.traps.front();
+  SearchStart inShaft = start;
+  inShaft.after = Script(trap.script);
+  const CellBox aroundShaft{trap.col - 2, trap.row - 3, trap.col + 2, trap.row + 1};
+  const TrapsResult shaft = FindTraps(inShaft, Bounded(2000000), 1500, &aroundShaft);
+  EXPECT_TRUE(shaft.covered);
+  ASSERT_EQ(shaft.traps.size(), 1u);
+  EXPECT_EQ(shaft.traps.front().row, trap.row);
+  EXPECT_LT(shaft.states, everywhere.states);
+  const CellBox aroundStart{0, 0, 6, 11};
+  const TrapsResult nearStart = FindTraps(start, Bounded(2000000), 1500, &aroundStart);
+  EXPECT_TRUE(nearStart.covered);
+  EXPECT_TRUE(nearStart.traps.empty());
+  EXPECT_LT(nearStart.states, everywhere.states);
+}
+
 TEST(Traps, AStepOneCellDeepIsNoTrap) {
   SearchStart start;
   start.customLevel = Fixture("step.lvl");
