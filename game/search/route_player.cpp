@@ -6,6 +6,14 @@
 
 namespace game::search {
 
+namespace {
+
+// A route off the exploration's states for this many hops in a row is given
+// up: those that still finish come back to them within a few dozen hops.
+constexpr int kMostHopsAstray = 64;
+
+}  // namespace
+
 bool PlayFrame(StartedGame& game, Keys keys, std::int64_t f, RoutePlay& route) {
   const std::int16_t lives = game.g.lives;
   game.Hold(keys);
@@ -44,6 +52,8 @@ const RoutePlay& RoutePlayer::Play(const std::vector<Hop>& hops) {
   PutBack(from > 0 ? after_[from - 1].snapshot : first_, game_);
   // Every state after a hop is kept when they fit, else every stride-th.
   const std::size_t stride = 1 + hops.size() * SnapshotBytes(game_.g) / std::max<std::size_t>(bytes_, 1);
+  int astray = 0;  // hops in a row off the recorded states, from before `from` too
+  for (std::size_t i = from; i > 0 && !after_[i - 1].recorded; --i) ++astray;
   for (std::size_t i = from; i < hops.size(); ++i) {
     After& after = after_[i];
     after.going = true;
@@ -62,9 +72,10 @@ const RoutePlay& RoutePlayer::Play(const std::vector<Hop>& hops) {
     after.kept = (i + 1) % stride == 0;
     if (after.kept) SaveSnapshot(game_, after.snapshot);
     played_ = i + 1;
+    astray = after.recorded ? 0 : astray + 1;
     // A route that lost a life is left out whatever follows: its first
     // differing hop is this one or one before.
-    if (play_.lifeLost) return play_;
+    if (play_.lifeLost || astray == kMostHopsAstray) return play_;
   }
   play_.finished = game_.g.levelsFinished == finishedBefore_ + 1;
   return play_;
