@@ -15,7 +15,6 @@ namespace game::search {
 namespace {
 
 constexpr int kMostRoutes = 160;  // routes tried, each leaving out one choice more or two
-constexpr int kWidest = 2 * kWindowReach + 1;
 constexpr std::size_t kPlayerShare = 8;  // the states a route player keeps may hold an eighth of the memory bound
 
 // The key script of a route.
@@ -75,7 +74,7 @@ ForgivingRoute MostForgivingRoute(const Exploration& explored, const SearchStart
   FastestRoutes routes(explored);
   RoutePlayer player(explored, start, stop.limits().memoryBytes / kPlayerShare, stop);
   std::unordered_map<Edge, int> known;  // the window of each choice that took off, as first measured
-  for (int tried = 0; tried < kMostRoutes && bestNarrowest < kWidest && !stop.Now(states); ++tried) {
+  for (int tried = 0; tried < kMostRoutes && bestNarrowest < kWidestWindow && !stop.Now(states); ++tried) {
     if (progress) progress(tried, kMostRoutes);
     const std::vector<Hop> hops = routes.Fastest();
     if (hops.empty()) break;
@@ -107,7 +106,7 @@ ForgivingRoute MostForgivingRoute(const Exploration& explored, const SearchStart
       best.fastestScript = ScriptOf(hops);
       best.fastestFrames = static_cast<std::int64_t>(play.path.size());
     }
-    int narrowest = kWidest;
+    int narrowest = kWidestWindow;
     for (const Edge e : takeoffChoices) narrowest = std::min(narrowest, known.at(e));
     if (narrowest > bestNarrowest) {
       // A window measured on another route can differ on this one: a new
@@ -117,7 +116,7 @@ ForgivingRoute MostForgivingRoute(const Exploration& explored, const SearchStart
       if (own.size() < others.size()) break;
       own.insert(own.end(), measured.begin(), measured.end());
       std::sort(own.begin(), own.end(), [](const JumpWindow& a, const JumpWindow& b) { return a.frame < b.frame; });
-      narrowest = kWidest;
+      narrowest = kWidestWindow;
       for (std::size_t i = 0; i < own.size(); ++i) {
         int& window = known[takeoffChoices[i]];
         window = std::min(window, own[i].window());

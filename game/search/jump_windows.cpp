@@ -151,9 +151,6 @@ Landing Shifted(StartedGame& game, ShiftStarts& starts, std::int64_t base, const
   return PlayToLanding(game, route, press, most, stop);
 }
 
-// No window is wider: the press kWindowReach frames either way.
-constexpr int kWidestWindow = 2 * kWindowReach + 1;
-
 // The window of the takeoff at `press`, from the route's state at its base,
 // measured until it is `bound` frames wide at most.
 JumpWindow WindowOf(StartedGame& trial, ShiftStarts& starts, const Snapshot& from, const RoutePlay& route,

@@ -32,6 +32,7 @@ struct JumpWindow {
   int window() const { return latest - earliest + 1; }
 };
 inline constexpr int kWindowReach = 60;
+inline constexpr int kWidestWindow = 2 * kWindowReach + 1;  // the press kWindowReach frames either way
 // How far ahead a trap is looked beyond: no way out within this many frames.
 inline constexpr int kTrapHorizon = 1500;
 
