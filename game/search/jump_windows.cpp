@@ -151,27 +151,57 @@ Landing Shifted(StartedGame& game, ShiftStarts& starts, std::int64_t base, const
   return PlayToLanding(game, route, press, most, stop);
 }
 
+// A takeoff's window as measuring begins: the press where the route has it,
+// and where its jump lands from there.
+struct Begun {
+  JumpWindow window;
+  std::int64_t base = 0;
+  Landing landing;
+  std::int64_t most = 0;  // frames a shifted jump may take to land
+};
+
+// From the route's state at the takeoff's base in `from`.
+Begun Begin(StartedGame& trial, ShiftStarts& starts, const Snapshot& from, const RoutePlay& route,
+            std::int64_t press, const Stop& stop) {
+  Begun b;
+  b.base = BaseOf(press);
+  WalkToPress(trial, from, b.base, route, press, starts, stop);
+  const auto length = static_cast<std::int64_t>(route.keys.size());
+  b.landing = Shifted(trial, starts, b.base, route, press, 0, length - press + kWindowReach, stop);
+  b.most = b.landing.frames + kWindowReach;
+  b.window.frame = press;
+  const RoutePoint before = press > 0 ? route.path[static_cast<std::size_t>(press - 1)] : route.first;
+  b.window.col = static_cast<int>(Int(before.x));
+  b.window.row = static_cast<int>(Int(before.y));
+  return b;
+}
+
+// Moves the press earlier while it lands alike, until the window is `bound` wide.
+void WidenEarlier(StartedGame& trial, ShiftStarts& starts, const RoutePlay& route, Begun& b, const Stop& stop,
+                  int bound) {
+  JumpWindow& w = b.window;
+  while (w.window() < bound && w.earliest > -kWindowReach && w.frame + w.earliest - 1 >= b.base &&
+         SameEnd(Shifted(trial, starts, b.base, route, w.frame, w.earliest - 1, b.most, stop), b.landing))
+    --w.earliest;
+}
+
+// Later, the same: shifts later follow one another.
+void WidenLater(StartedGame& trial, ShiftStarts& starts, const RoutePlay& route, Begun& b, const Stop& stop,
+                int bound) {
+  JumpWindow& w = b.window;
+  while (w.window() < bound && w.latest < kWindowReach &&
+         SameEnd(Shifted(trial, starts, b.base, route, w.frame, w.latest + 1, b.most, stop), b.landing))
+    ++w.latest;
+}
+
 // The window of the takeoff at `press`, from the route's state at its base,
 // measured until it is `bound` frames wide at most.
 JumpWindow WindowOf(StartedGame& trial, ShiftStarts& starts, const Snapshot& from, const RoutePlay& route,
-                    std::int64_t press, const Stop& stop, int bound = kWidestWindow) {
-  const std::int64_t base = BaseOf(press);
-  WalkToPress(trial, from, base, route, press, starts, stop);
-  const auto length = static_cast<std::int64_t>(route.keys.size());
-  const Landing landing = Shifted(trial, starts, base, route, press, 0, length - press + kWindowReach, stop);
-  const std::int64_t most = landing.frames + kWindowReach;
-  JumpWindow window;
-  window.frame = press;
-  const RoutePoint before = press > 0 ? route.path[static_cast<std::size_t>(press - 1)] : route.first;
-  window.col = static_cast<int>(Int(before.x));
-  window.row = static_cast<int>(Int(before.y));
-  while (window.window() < bound && window.earliest > -kWindowReach && press + window.earliest - 1 >= base &&
-         SameEnd(Shifted(trial, starts, base, route, press, window.earliest - 1, most, stop), landing))
-    --window.earliest;
-  while (window.window() < bound && window.latest < kWindowReach &&
-         SameEnd(Shifted(trial, starts, base, route, press, window.latest + 1, most, stop), landing))
-    ++window.latest;
-  return window;
+                    std::int64_t press, const Stop& stop, int bound) {
+  Begun b = Begin(trial, starts, from, route, press, stop);
+  WidenEarlier(trial, starts, route, b, stop, bound);
+  WidenLater(trial, starts, route, b, stop, bound);
+  return b.window;
 }
 
 }  // namespace
@@ -217,10 +247,22 @@ std::vector<JumpWindow> JumpWindows(const SearchStart& start, const RoutePlay& r
       SaveSnapshot(walker, from[i]);
     }
     windows.resize(first + count);
-    crew.Run(count, [&](int t, std::size_t i) {
+    // Each side of a window is a task of its own, so that a route's one new
+    // takeoff keeps two threads busy; unbounded, neither side waits on the other.
+    std::array<JumpWindow, kWindowsBetweenChecks> later;
+    crew.Run(2 * count, [&](int t, std::size_t task) {
       const auto at = static_cast<std::size_t>(t);
-      windows[first + i] = WindowOf(*trials[at], starts[at], from[i], route, presses[first + i], stop);
+      const std::size_t i = task / 2;
+      Begun b = Begin(*trials[at], starts[at], from[i], route, presses[first + i], stop);
+      if (task % 2 == 0) {
+        WidenEarlier(*trials[at], starts[at], route, b, stop, kWidestWindow);
+        windows[first + i] = b.window;
+      } else {
+        WidenLater(*trials[at], starts[at], route, b, stop, kWidestWindow);
+        later[i] = b.window;
+      }
     });
+    for (std::size_t i = 0; i < count; ++i) windows[first + i].latest = later[i].latest;
     if (stop.Halted()) {
       static_cast<void>(stop.Now(states));  // keeps the reason
       windows.resize(first);
