@@ -11,6 +11,7 @@
 #include <memory>
 #include <cstdlib>
 #include <new>
+#include <span>
 
 #include "game/core/game.h"
 #include "game/core/headless.h"
@@ -18,6 +19,7 @@
 #include "game/view/frame_image.h"
 #include "game/view/motion_blend.h"
 #include "game/view/render.h"
+#include "game/view/shown_rows.h"
 #include "tests/support/counting_new.h"
 
 
@@ -65,8 +67,10 @@ void BM_ShowWindowAt1x(benchmark::State& state) { Show(state, 320, 200, 1, false
 
 // Smooth motion's picture at each refresh of a 60 Hz display, the window at
 // 4x: the blend of the last two frames of level 1 walked, the view drawn
-// from it, then shown. Its share of a core is that of sixty a second.
-void BM_SmoothPictureAt4x(benchmark::State& state) {
+// from it, then shown, whole or, as the window does, only the rows that
+// changed since the picture before. Its share of a core is that of sixty a
+// second.
+void SmoothPicture(benchmark::State& state, bool changedRowsOnly) {
   const game::Rules rules = game::MakeRules();
   game::World g = game::NewWorld(rules, 1);
   game::VirtualClock clock{1000, 0.035};
@@ -80,6 +84,9 @@ void BM_SmoothPictureAt4x(benchmark::State& state) {
   const auto frame = std::make_unique<game::Frame>();
   const QImage view = game::FrameImage(*frame);
   QImage surface(1280, 800, QImage::Format_RGB32);
+  game::ShownRows shown;
+  const std::span<const game::Pixel> pixels(frame->pixels);
+  long long rowsShown = 0;
   const long long bytesBefore = counting_new::allocatedBytes;
   const long long countBefore = counting_new::allocations;
   double fraction = 0;
@@ -87,19 +94,33 @@ void BM_SmoothPictureAt4x(benchmark::State& state) {
   for (auto _ : state) {
     fraction = fraction >= 1 ? 0 : fraction + 0.5;
     game::DrawFrame(*frame, g, rules, game::PreparedTexts(), blend.At(g, fraction));
+    QRegion rows;  // of the surface; none: all of it
+    if (changedRowsOnly) {
+      shown.ForChanged(pixels, [&](int top, int count) { rows += QRect(0, 4 * top, 1280, 4 * count); });
+      if (rows.isEmpty()) continue;  // the window paints nothing
+      surface.paintEngine()->setSystemClip(rows);
+    }
     QPainter p(&surface);
     game::ShowView(p, {1280, 800}, view, 4, nullptr, 0);
     p.end();
+    rowsShown += rows.isEmpty() ? game::kViewHeight : 0;
+    for (const QRect& r : rows)
+      for (int row = r.top() / 4; row <= r.bottom() / 4; ++row, ++rowsShown) shown.Shown(pixels, row);
     benchmark::DoNotOptimize(surface.constBits());
   }
   const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
   const double n = static_cast<double>(state.iterations());
   state.counters["%_of_a_core_at_60Hz"] = 100 * 60 * spent / n;
+  state.counters["rows_shown_per_picture"] = static_cast<double>(rowsShown) / n;
   state.counters["allocations_per_picture"] = static_cast<double>(counting_new::allocations - countBefore) / n;
   state.counters["bytes_allocated_per_picture"] = static_cast<double>(counting_new::allocatedBytes - bytesBefore) / n;
 }
 
+void BM_SmoothPictureAt4x(benchmark::State& state) { SmoothPicture(state, false); }
+void BM_SmoothPictureAt4xChangedRows(benchmark::State& state) { SmoothPicture(state, true); }
+
 BENCHMARK(BM_SmoothPictureAt4x);
+BENCHMARK(BM_SmoothPictureAt4xChangedRows);
 BENCHMARK(BM_ShowFullScreen1080p);
 BENCHMARK(BM_ShowFullScreen1080pNewFrame);
 BENCHMARK(BM_ShowFullScreen1080pPaused);

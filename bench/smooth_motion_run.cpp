@@ -2,12 +2,14 @@
 // along a long field at 4x, first with smooth motion, then without. Each
 // picture the view paints is noted with its time; sampled at each refresh of
 // a 60 Hz display, the run counts how many refreshes in a row show one
-// picture, and the share of a core the program takes. With a file name it
+// picture, and the share of a core the program takes; at the end, that the
+// window's backing store holds the latest picture. With a file name it
 // also writes a strip of the pictures of ten refreshes in a row, the raw
 // frames on the left and the smooth ones on the right.
 // Usage: smooth_motion_run [seconds measured] [strip.png]
 // Run it on a display (Xvfb with a screen of 1920 x 1200 or more).
 #include <QApplication>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
@@ -29,6 +31,7 @@ namespace {
 constexpr double kRefreshHz = 60;
 constexpr double kWarmUpSeconds = 15;  // the game's pace settles near 35 ms a frame
 constexpr int kStripRefreshes = 10;
+constexpr int kZoom = 4;
 constexpr int kColumns = 400;
 constexpr double kKeepEarlier = 0.1;  // seconds: the picture a refresh shows may be painted before it
 
@@ -81,6 +84,21 @@ class PaintLog : public QObject {
   const QElapsedTimer& clock_;
 };
 
+// Whether the window's backing store holds the latest picture where the
+// view is, each view pixel a square of zoom x zoom: rows left unpainted
+// because they did not change must still be right.
+bool ScreenHoldsPicture(const game::GameWindow& window, int zoom) {
+  QCoreApplication::sendPostedEvents();  // the latest picture's repaint
+  QWidget* view = window.centralWidget();
+  const auto* screen = static_cast<const QImage*>(view->backingStore()->paintDevice());
+  const QPoint at = view->mapTo(view->window(), QPoint(0, 0)) * screen->devicePixelRatio();
+  const QImage& image = window.viewImage();
+  for (int y = 0; y < image.height() * zoom; ++y)
+    for (int x = 0; x < image.width() * zoom; ++x)
+      if (screen->pixel(at.x() + x, at.y() + y) != image.pixel(x / zoom, y / zoom)) return false;
+  return true;
+}
+
 struct Measured {
   double cpuShare = 0;
   int paints = 0;
@@ -89,6 +107,7 @@ struct Measured {
   double seconds = 0;
   std::map<int, int> runs;     // refreshes in a row showing one picture: how often
   std::vector<QImage> strip;   // the pictures of kStripRefreshes refreshes in a row
+  bool screenRight = false;    // the screen held the latest picture at the end
 };
 
 // Xvfb has no refresh of its own to wait for: the display is taken to
@@ -128,7 +147,7 @@ void CountRuns(const PaintLog& log, double from, double until, Measured& m) {
 
 Measured Walk(const std::string& level, const QString& folder, bool smooth, double seconds) {
   const QString settings = folder + QStringLiteral("/settings.ini");
-  appkit::SettingsFile(settings).setValues({{QStringLiteral("view/zoom"), 4},
+  appkit::SettingsFile(settings).setValues({{QStringLiteral("view/zoom"), kZoom},
                                             {QStringLiteral("view/smoothMotion"), smooth},
                                             {QStringLiteral("game/pauseWhenInactive"), false}});
   game::GameEnvironment env;
@@ -161,6 +180,7 @@ Measured Walk(const std::string& level, const QString& folder, bool smooth, doub
     m.longestGap = std::max(m.longestGap, log.painted[i].at - log.painted[i - 1].at);
   }
   CountRuns(log, from, until, m);
+  m.screenRight = ScreenHoldsPicture(window, kZoom);
   QTest::keyRelease(&window, Qt::Key_Right);
   window.close();
   return m;
@@ -171,6 +191,7 @@ void Report(const char* name, const Measured& m) {
               m.paints / m.seconds, 100 * m.cpuShare);
   std::printf("  paints repeating the picture before: %d; longest time between paints: %.1f ms\n", m.repeatedPaints,
               1000 * m.longestGap);
+  std::printf("  the screen held the latest picture at the end: %s\n", m.screenRight ? "yes" : "NO");
   std::printf("  refreshes in a row showing one picture:");
   for (const auto& [run, count] : m.runs) std::printf(" %d x%d", run, count);
   std::printf("\n");

@@ -1,5 +1,6 @@
 #include "game/app/frame_view.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
@@ -99,6 +100,12 @@ QImage* PlainTarget(QPainter& p) {
   auto* image = static_cast<QImage*>(device);
   const bool plain = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
   return plain && p.deviceTransform().type() <= QTransform::TxTranslate ? image : nullptr;
+}
+
+// The view's pixels row after row, as the game composes them.
+std::span<const Pixel> Pixels(const QImage& view) {
+  Q_ASSERT(view.size() == QSize(kViewWidth, kViewHeight) && view.bytesPerLine() == kViewWidth * int(sizeof(Pixel)));
+  return {reinterpret_cast<const Pixel*>(view.constBits()), std::size_t(kViewWidth) * kViewHeight};
 }
 
 // label at `place` in the view placed at `at`.
@@ -248,7 +255,35 @@ void FrameView::DrawPicture(QPainter& p, const ViewPlacement& at, const QImage& 
 void FrameView::ShowNewFrame() {
   const double dpr = devicePixelRatioF();
   const ViewPlacement at = PlaceView(kView, DeviceExtent(*this), filling_ ? 0 : zoom_);
-  update(QRectF(at.x / dpr, at.y / dpr, at.width / dpr, at.height / dpr).toAlignedRect());
+  shown_.ForChanged(Pixels(image_), [&](int top, int count) {
+    update(QRectF(at.x / dpr, (at.y + top * at.zoom) / dpr, at.width / dpr, count * at.zoom / dpr).toAlignedRect());
+  });
+}
+
+// A row counts as shown when the paint covered all its device pixels; one
+// covered in part holds pixels of two frames, perhaps.
+void FrameView::NoteShown(const QPainter& p, const ViewPlacement& at) {
+  QBackingStore* store = backingStore();
+  if (!store || p.paintEngine()->paintDevice() != store->paintDevice()) return;  // a grab: the screen is as it was
+  if (p.deviceTransform().type() > QTransform::TxTranslate) {  // not painted square by square
+    shown_.ForgetAll();
+    return;
+  }
+  const QRect view = QRect(at.x, at.y, at.width, at.height)
+                         .translated(qRound(p.deviceTransform().dx()), qRound(p.deviceTransform().dy()));
+  std::array<int, kViewHeight> covered{};  // device pixels of each row repainted
+  const auto note = [&](const QRect& part) {
+    const QRect r = part & view;
+    for (int y = r.top(); y <= r.bottom(); ++y) covered[std::size_t((y - view.top()) / at.zoom)] += r.width();
+  };
+  const QRegion clip = p.paintEngine()->systemClip();
+  if (clip.isEmpty()) note(view);
+  for (const QRect& part : clip) note(part);
+  for (int row = 0; row < kViewHeight; ++row) {
+    const int count = covered[std::size_t(row)];
+    if (count == at.width * at.zoom) shown_.Shown(Pixels(image_), row);
+    else if (count > 0) shown_.Forget(row);
+  }
 }
 
 const QImage* FrameView::MiddleLabel() const {
@@ -285,6 +320,7 @@ void FrameView::paintEvent(QPaintEvent*) {
   const Extent area = DeviceExtent(*this);
   ShowView(p, area, image_, filling_ ? 0 : zoom_, nullptr, 0);
   const ViewPlacement at = PlaceView(kView, area, filling_ ? 0 : zoom_);
+  NoteShown(p, at);
   DrawPicture(p, at, ghost_, ghostAt_, kGhostOpacity);
   DrawPicture(p, at, falling_, fallingAt_, 1);
   const LabelPlaces places = PlaceLabels();

@@ -12,6 +12,7 @@
 #include "game/app/view_fit.h"
 #include "game/app/view_labels.h"
 #include "game/core/world.h"
+#include "game/view/shown_rows.h"
 
 class QPainter;
 
@@ -53,7 +54,7 @@ class FrameView : public QWidget {
   void SetGhost(const QImage& picture, QPointF at);
   // The keys the frame polled (replay key bits) in the view's corner; -1: none shown.
   void SetHeldKeys(int keys);
-  // A new frame: only the view is painted again, not the bars around it.
+  // A new frame: only the rows of the view that changed are painted again.
   void ShowNewFrame();
 
   // What is shown over the view, as set; a null picture or empty text: none.
@@ -109,6 +110,8 @@ class FrameView : public QWidget {
   const QImage* MiddleLabel() const;
   const QImage* BottomLabel() const;
   static void DrawPicture(QPainter& p, const ViewPlacement& at, const QImage& picture, QPointF where, double opacity);
+  // Which rows of the view a paint into the window's backing store put on the screen.
+  void NoteShown(const QPainter& p, const ViewPlacement& at);
 
   QImage falling_;
   QPointF fallingAt_;
@@ -117,6 +120,7 @@ class FrameView : public QWidget {
   int zoom_ = 1;
   bool filling_ = false;
   bool paused_ = false;
+  ShownRows shown_;  // the view's rows on the screen; a new size or zoom repaints the widget whole
   QTimer pointerTimer_;  // a child named "pointerTimer": hides the pointer when it fires
 };
 

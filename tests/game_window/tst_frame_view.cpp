@@ -1,11 +1,13 @@
 // Showing the view: every game pixel an exact square of zoom x zoom device
 // pixels, also when a logical pixel is several device pixels; black around
 // the view; the label over it, never in it.
+#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTest>
 
 #include "game/app/frame_view.h"
+#include "game/core/game.h"
 
 namespace {
 
@@ -15,6 +17,14 @@ QImage Pattern() {
   for (int y = 0; y < view.height(); ++y)
     for (int x = 0; x < view.width(); ++x) view.setPixel(x, y, qRgb(x % 256, y, (x / 256) * 100 + 50));
   return view;
+}
+
+// The first pattern with some rows of every pixel changed.
+QImage Changed(const QImage& view) {
+  QImage changed = view.copy();
+  for (int row : {0, 57, 58, 100, 199})
+    for (int x = 0; x < changed.width(); ++x) changed.setPixel(x, row, ~changed.pixel(x, row) | 0xff000000);
+  return changed;
 }
 
 }  // namespace
@@ -84,6 +94,49 @@ class ShowViewTest : public QObject {
       for (int x = 0; x < 1000; ++x)
         if (parts.pixel(x, y) != (region.contains(QPoint(x, y)) ? whole.pixel(x, y) : qRgb(1, 2, 3)))
           QFAIL(qPrintable(QString("pixel %1,%2").arg(x).arg(y)));
+  }
+
+  // A new frame repaints only the rows that changed; whatever came between,
+  // the screen then holds the frame, every pixel a square of the zoom.
+  void newFrameOnTheScreen_data() {
+    QTest::addColumn<QString>("steps");
+    // A, B: the frame becomes one or the other; show: a new frame is shown;
+    // part: something else repaints part of two changed rows; grab: the view
+    // is painted into a picture; zoom: the view is shown at 3x.
+    QTest::newRow("rows changed") << "A show B show";
+    QTest::newRow("rows changed back") << "A show B show A show";
+    QTest::newRow("nothing changed") << "B show show";
+    QTest::newRow("rows repainted in part while the frame was another")
+        << "A show B part A show";
+    QTest::newRow("a grab between") << "A show B grab show";
+    QTest::newRow("another zoom") << "A show zoom B show";
+  }
+  void newFrameOnTheScreen() {
+    QFETCH(QString, steps);
+    const QImage first = Pattern();
+    const QImage second = Changed(first);
+    QImage image = first;
+    const game::Rules rules = game::MakeRules();
+    const game::World world = game::NewWorld(rules, 1);
+    game::FrameView view(nullptr, image, world);
+    view.SetZoom(2);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (const QString& step : steps.split(' ')) {
+      if (step == "A" || step == "B") image = step == "A" ? first : second;
+      if (step == "show") view.ShowNewFrame();
+      if (step == "part") view.update(7, 57 * 2 + 1, 50, 2);
+      if (step == "grab") QVERIFY(!view.grab().isNull());
+      if (step == "zoom") view.SetZoom(3);
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
+    const int zoom = view.width() / 320;
+    const QImage& screen = *static_cast<QImage*>(view.backingStore()->paintDevice());
+    for (int y = 0; y < 200 * zoom; ++y)
+      for (int x = 0; x < 320 * zoom; ++x)
+        if (screen.pixel(x, y) != image.pixel(x / zoom, y / zoom))
+          QFAIL(qPrintable(QString("device pixel %1,%2").arg(x).arg(y)));
   }
 
   void labelGoesOverTheViewAtItsRow() {
