@@ -9,7 +9,7 @@ namespace game::search {
 
 namespace {
 
-constexpr int kWordBits = 64;
+constexpr std::size_t kWordBits = 64;
 
 int Pinned(int v, int count) { return std::clamp(v, 0, count - 1); }
 
@@ -35,14 +35,20 @@ void Footprint::Mark(int col0, int row0, int col1, int row1) {
   col1 = Pinned(col1, cols_);
   row0 = Pinned(row0, rows_);
   row1 = Pinned(row1, rows_);
-  for (int row = row0; row <= row1; ++row)
-    for (int col = col0; col <= col1; ++col) {
-      const auto at = static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
-      const std::uint64_t bit = std::uint64_t{1} << (at % kWordBits);
+  for (int row = row0; row <= row1; ++row) {
+    // The row's cells, a word at a time.
+    std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col0);
+    const std::size_t end = at + static_cast<std::size_t>(col1 - col0) + 1;
+    while (at < end) {
+      const std::size_t offset = at % kWordBits;
+      const std::size_t bits = std::min<std::size_t>(end - at, kWordBits - offset);
+      const std::uint64_t mask = (bits == kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1) << offset;
       std::atomic<std::uint64_t>& word = words_[at / kWordBits];
       // Most cells are noted already: a read is all they cost.
-      if ((word.load(std::memory_order_relaxed) & bit) == 0) word.fetch_or(bit, std::memory_order_relaxed);
+      if ((word.load(std::memory_order_relaxed) & mask) != mask) word.fetch_or(mask, std::memory_order_relaxed);
+      at += bits;
     }
+  }
 }
 
 bool Footprint::Has(int col, int row) const {
@@ -63,31 +69,36 @@ std::int64_t Footprint::Count() const {
 // rows Int(y), Int(y + height) and Round(y). Between the frame's start and
 // physics only the keys and the behaviours run, and of these only a
 // patroller stepping back off a ledge moves a sprite, by a quarter cell at
-// most; a hydrant's drop never probes. So a sprite's rectangle from
-// Int(x) - 1 to max(Int(x + width), Int(x) + 1) + 1, and the same in rows,
+// most; a hydrant's drop never probes. So the rectangle from Int(x) - 1 to
+// Int(x) + Ceil(width) + 1 (at least Int(x) + 2), and the same in rows,
 // holds every cell its probes can read; it also holds the cells the exit
-// distance is read at for the player (Round and the four neighbours).
+// distance is read at for the player (Round and the four neighbours). It
+// changes only as the sprite enters another cell: a slot's kind, and so
+// its size, stay until the level is placed again.
 void FootprintRecorder::Note(const World& g, const Rules& rules) {
   if (into_ == nullptr || g.mapMaxCol + 1 != into_->cols() || g.mapMaxRow + 1 != into_->rows()) return;
-  const int last = g.lastSprite;
-  if (last_.size() < static_cast<std::size_t>(last + 1)) last_.resize(static_cast<std::size_t>(last + 1));
-  for (int i = 0; i <= last; ++i) {
-    const Sprite& s = g.sprites[static_cast<std::size_t>(i)];
-    if (!s.alive || rules.DefOf(s).collides == 0) continue;
-    Noted& was = last_[static_cast<std::size_t>(i)];
-    if (s.x == was.x && s.y == was.y && s.width == was.width && s.height == was.height) continue;
-    was.x = s.x;
-    was.y = s.y;
-    was.width = s.width;
-    was.height = s.height;
+  if (g.lastSprite + 1 != static_cast<int>(last_.size())) Watch(g, rules);
+  for (Noted& was : last_) {
+    if (was.slot < 0) continue;
+    const Sprite& s = g.sprites[static_cast<std::size_t>(was.slot)];
+    // Most sprites stay in their cell from frame to frame: four comparisons.
+    if (s.x >= was.col && double(s.x) < double(was.col) + 1 && s.y >= was.row && double(s.y) < double(was.row) + 1)
+      continue;
+    if (!s.alive) continue;
     const int col = CellBelow(double(s.x));
     const int row = CellBelow(double(s.y));
-    const Rect rect{col - 1, row - 1, std::max(CellBelow(double(s.x) + double(s.width)), col + 1) + 1,
-                    std::max(CellBelow(double(s.y) + double(s.height)), row + 1) + 1};
-    if (rect == was.rect) continue;
-    was.rect = rect;
-    into_->Mark(rect.col0, rect.row0, rect.col1, rect.row1);
+    was.col = static_cast<float>(col);
+    was.row = static_cast<float>(row);
+    const int wide = std::max(1, -CellBelow(-double(s.width)));
+    const int high = std::max(1, -CellBelow(-double(s.height)));
+    into_->Mark(col - 1, row - 1, col + wide + 1, row + high + 1);
   }
+}
+
+void FootprintRecorder::Watch(const World& g, const Rules& rules) {
+  last_.assign(static_cast<std::size_t>(g.lastSprite + 1), Noted{});
+  for (int i = 0; i <= g.lastSprite; ++i)
+    if (rules.DefOf(g.sprites[static_cast<std::size_t>(i)]).collides != 0) last_[static_cast<std::size_t>(i)].slot = i;
 }
 
 }  // namespace game::search

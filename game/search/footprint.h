@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,8 @@ class Footprint {
   std::unique_ptr<std::atomic<std::uint64_t>[]> words_;
 };
 
-// What one game notes: each sprite's rectangle as last noted, so that a
-// frame notes only the sprites that moved to other cells.
+// What one game notes: each sprite's cell as last noted, so that a frame
+// notes only the sprites that moved to other cells.
 class FootprintRecorder {
  public:
   explicit FootprintRecorder(Footprint* into = nullptr) : into_(into) {}
@@ -44,23 +45,18 @@ class FootprintRecorder {
   }
 
  private:
-  struct Rect {
-    int col0 = 0;
-    int row0 = 0;
-    int col1 = -1;
-    int row1 = -1;
-    bool operator==(const Rect&) const = default;
-  };
-  // A sprite's box and rectangle as last noted: most sprites stand still.
+  // The cell a sprite was in when last noted (none at first: NaN), and its
+  // slot, -1 for a kind that never probes.
   struct Noted {
-    float x = 0;
-    float y = 0;
-    float width = -1;
-    float height = -1;
-    Rect rect;
+    float col = std::numeric_limits<float>::quiet_NaN();
+    float row = std::numeric_limits<float>::quiet_NaN();
+    int slot = -1;
   };
+  // Starts afresh with the sprites of `g`.
+  void Watch(const World& g, const Rules& rules);
+
   Footprint* into_ = nullptr;
-  std::vector<Noted> last_;
+  std::vector<Noted> last_;  // one a slot
 };
 
 }  // namespace game::search
