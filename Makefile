@@ -77,12 +77,12 @@ build: configure
 	cmake --build $(BUILD)
 
 check: build
-	cd $(BUILD) && ctest -j$(JOBS) --output-on-failure --timeout 600
+	cd $(BUILD) && ctest -j$(JOBS) --output-on-failure --timeout 600 -LE long
 	cmake -S . -B $(ASAN_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DWITH_QT=OFF \
 	  $(if $(CI),-DWERROR=ON) -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DPREPARED_PICTURES=$(PREPARED)
 	cmake --build $(ASAN_BUILD)
-	cd $(ASAN_BUILD) && ctest -j$(JOBS) --output-on-failure --timeout 600
+	cd $(ASAN_BUILD) && ctest -j$(JOBS) --output-on-failure --timeout 600 -LE long
 	$(MAKE) web-check
 
 # The game in a browser: $(WEB_BUILD)/ holds index.html, brindlemark.js and

@@ -8,6 +8,7 @@
 #include "editor/app/check_text.h"
 #include "editor/app/game_check.h"
 #include "editor/app/worker_link.h"
+#include "game/search/reuse.h"
 
 namespace editor {
 
@@ -32,7 +33,7 @@ LevelCheck::LevelCheck(const Document& document, QuietTimer quietTimer, QObject*
     : QObject(parent), doc(document), quiet(std::move(quietTimer)) {
   ownTimer.setSingleShot(true);
   ownTimer.setInterval(kQuietMs);
-  connect(&ownTimer, &QTimer::timeout, this, &LevelCheck::CheckNow);
+  connect(&ownTimer, &QTimer::timeout, this, &LevelCheck::CheckWhenStale);
 }
 
 LevelCheck::~LevelCheck() { Cancel(); }
@@ -62,15 +63,43 @@ void LevelCheck::Notice() {
   seenCells = doc.mapCells;
   seenSprites = doc.sprites;
   Cancel();
+  if (whileEditing && Reuse()) return;
   stale_ = result_ != nullptr;
   if (phase_ == Phase::kChecking || phase_ == Phase::kRefused) phase_ = result_ ? Phase::kDone : Phase::kNone;
   if (whileEditing && doc.HasGrid()) {
     if (quiet)
-      quiet([this] { CheckNow(); });
+      quiet([this] { CheckWhenStale(); });
     else
       ownTimer.start();
   }
   emit changed();
+}
+
+void LevelCheck::CheckWhenStale() {
+  // An edit undone while waiting can make the last result stand again.
+  if (phase_ == Phase::kDone && !stale_) return;
+  CheckNow();
+}
+
+bool LevelCheck::Reuse() {
+  if (!result_ || !doc.HasGrid()) return false;
+  const level::Result<std::string> written = PlayableString(doc);
+  if (!written.ok()) return false;
+  game::SearchStart was;
+  was.customLevel = result_->level;
+  game::SearchStart now;
+  now.customLevel = written.value();
+  if (!game::ReportStands(result_->report, was, now)) return false;
+  // The frames of the report, and so its footprint, are those of the level now.
+  auto kept = std::make_shared<CheckResult>(*result_);
+  kept->level = written.value();
+  result_ = std::move(kept);
+  ownTimer.stop();
+  ++generation;
+  stale_ = false;
+  phase_ = Phase::kDone;
+  emit changed();
+  return true;
 }
 
 void LevelCheck::SetWhileEditing(bool on) {

@@ -1,5 +1,7 @@
 // Check Level: the game's own search run on the level being edited, in a
-// worker thread, restarted after a quiet period when the level changes. The
+// worker thread, restarted after a quiet period when the level changes (but
+// for an edit none of the last check's frames came near: that result
+// stands and is shown at once). The
 // GUI thread never waits for a search: a newer level cancels the one running
 // and lets it finish on its own; its result is dropped.
 #pragma once
@@ -76,6 +78,11 @@ class LevelCheck : public QObject {
  private:
   bool SameAsSeen() const;
   void Cancel();
+  // Publishes the last result again when the edits since cannot have changed
+  // what a new check would find: at once, with no quiet period and no search.
+  bool Reuse();
+  // The quiet period's end: checks unless the result shown is of the level now.
+  void CheckWhenStale();
 
  public:  // for the worker's messages, run on this object's thread
   void Progress(std::uint64_t generation, int percent, const game::ReportProgress& progress);

@@ -26,11 +26,13 @@ std::int64_t FramesIn(const KeyScript& script) {
 }  // namespace
 
 StartedGame::StartedGame(const SearchStart& start, KeyScript then, const std::function<bool()>& stop)
-    : rules(MakeRules()), clock{start.clock, start.step}, script(Joined(start.after, then)) {
+    : rules(MakeRules()), clock{start.clock, start.step}, script(Joined(start.after, then)),
+      footprint(start.footprint) {
   const level::Result<int> custom =
       start.customLevel.empty() ? level::Result<int>(kNoCustomLevel) : AddCustomLevel(rules, start.customLevel);
   g = NewWorld(rules, start.builtin, custom.ok() ? custom.value() : kNoCustomLevel);
   g.assists = start.assists;
+  footprint.Note(g, rules);
   for (std::int64_t frame = FramesIn(start.after); frame > 0; --frame) {
     if (stop && stop()) {
       ready = false;
@@ -41,7 +43,12 @@ StartedGame::StartedGame(const SearchStart& start, KeyScript then, const std::fu
   finishedBefore = g.levelsFinished;
 }
 
-void StartedGame::Step() { static_cast<void>(RunScriptedFrame(g, rules, clock, script)); }
+// Noted after each frame: every state a game is put back to was left so
+// by a frame of a game noting into the same footprint, or is where one started.
+void StartedGame::Step() {
+  static_cast<void>(RunScriptedFrame(g, rules, clock, script));
+  footprint.Note(g, rules);
+}
 
 void SaveSnapshot(const StartedGame& game, Snapshot& out) {
   out.world = game.g;

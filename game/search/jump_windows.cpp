@@ -41,14 +41,22 @@ struct Floor {
 };
 
 // Where the player's feet are, by the cell the game's own bottom probe tests.
-Floor FloorUnder(const World& g, const Rules& r) {
+// The cells looked at go into the game's footprint: the run of floor can
+// reach beyond any frame's cells.
+Floor FloorUnder(StartedGame& game) {
+  const World& g = game.g;
+  const Rules& r = game.rules;
   const Sprite& p = g.sprites[0];
   Floor floor;
   floor.row = static_cast<int>(Int(double(p.y) + double(p.height)));
-  int col = static_cast<int>(Round(double(p.x)));
-  if (!FloorCell(g, r, col, floor.row)) return floor;
-  while (FloorCell(g, r, col - 1, floor.row)) --col;
-  floor.left = col;
+  const int start = static_cast<int>(Round(double(p.x)));
+  int col = start;
+  if (FloorCell(g, r, col, floor.row)) {
+    while (FloorCell(g, r, col - 1, floor.row)) --col;
+    floor.left = col;
+    --col;
+  }
+  game.footprint.Mark(col, floor.row - 1, start, floor.row);
   return floor;
 }
 
@@ -82,7 +90,7 @@ Landing PlayToLanding(StartedGame& game, const RoutePlay& route, std::int64_t pr
     if (Step(game, at < route.keys.size() ? route.keys[at] : Keys{})) return {Ending::kLost, {}, f + 1};
     if (game.g.levelsFinished > finished) return {Ending::kFinished, {}, f + 1};
     if (!OnFloor(game.g)) left = true;
-    else if (left) return {Ending::kLanded, FloorUnder(game.g, game.rules), f + 1};
+    else if (left) return {Ending::kLanded, FloorUnder(game), f + 1};
   }
   return {};
 }

@@ -7,6 +7,7 @@
 #include "game/core/game.h"
 #include "game/search/exploration.h"
 #include "game/search/forgiving.h"
+#include "game/search/level_edit.h"
 #include "game/search/place.h"
 #include "game/search/repairs.h"
 #include "game/search/trap_places.h"
@@ -93,8 +94,34 @@ void ForgivingRouteOf(LevelReport& report, const search::Exploration& explored, 
 
 }  // namespace
 
+namespace {
+
+// An empty footprint the size of the level `start` plays, for its games to note into.
+std::shared_ptr<search::Footprint> FootprintFor(const SearchStart& start) {
+  const level::Result<level::Decoded> decoded = level::Decode(LevelTextOf(start), level::Reader::Game);
+  if (!decoded.ok()) return nullptr;
+  return std::make_shared<search::Footprint>(decoded.value().width, decoded.value().height);
+}
+
+LevelReport Report(const SearchStart& start, const SearchLimits& limits, int horizon,
+                   const std::function<void(const ReportProgress&)>& progress);
+
+}  // namespace
+
 LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int horizon,
                        const std::function<void(const ReportProgress&)>& progress) {
+  std::shared_ptr<search::Footprint> footprint = FootprintFor(start);
+  SearchStart noting = start;
+  noting.footprint = footprint.get();
+  LevelReport report = Report(noting, limits, horizon, progress);
+  report.footprint = std::move(footprint);
+  return report;
+}
+
+namespace {
+
+LevelReport Report(const SearchStart& start, const SearchLimits& limits, int horizon,
+                   const std::function<void(const ReportProgress&)>& progress) {
   const auto tell = [&](ReportStage stage, std::int64_t states, std::int64_t done = 0, std::int64_t of = 0) {
     if (progress) progress({stage, states, done, of});
   };
@@ -144,5 +171,7 @@ LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int
   report.seconds = stop.Spent();
   return report;
 }
+
+}  // namespace
 
 }  // namespace game

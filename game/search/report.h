@@ -89,6 +89,9 @@ struct LevelReport {
   double seconds = 0;
   StopReason stopped = StopReason::kNone;  // what cost the coverage
   bool stalled = false;  // the game does not advance at this clock and step
+  // The cells any frame the report played came near, or read otherwise;
+  // none for a level that cannot be read.
+  std::shared_ptr<const search::Footprint> footprint;
 };
 
 enum class ReportStage : std::uint8_t { kExploring, kRoute, kTraps, kJumps, kRepairs };

@@ -13,6 +13,7 @@
 #include "game/core/headless.h"
 #include "game/core/key_script.h"
 #include "game/core/world.h"
+#include "game/search/footprint.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ struct SearchStart {
   double step = 0.04;
   KeyScript after;  // played first: the search starts where it ends
   Assists assists;  // the world's from the start
+  search::Footprint* footprint = nullptr;  // where the games started so note the cells their frames come near
 };
 
 // What bounds a search, whatever the level. Seconds are for people; tests
@@ -55,6 +57,7 @@ struct StartedGame {
   ScriptPlayer script;
   int finishedBefore = 0;  // levels finished by start.after
   bool ready = true;
+  search::FootprintRecorder footprint;
 };
 
 // The game at one frame, to go back to: the world and its clock.

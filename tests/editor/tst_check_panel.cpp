@@ -140,6 +140,33 @@ class EditorCheckTest : public QObject {
     for (const QString& text : ed.shown) QVERIFY2(!text.startsWith("Finishable"), qPrintable(text));
   }
 
+  // A cell none of the check's frames came near: the verdict stands, shown
+  // at once with no quiet period and no search; the edit undone, it stands too.
+  void anEditFarFromEveryFrameKeepsTheVerdict() {
+    CheckedEditor ed(Field());
+    QVERIFY(ed.Show());
+    ed.Settle();
+    QTRY_VERIFY_WITH_TIMEOUT(ed.Finished(), kCheckCeilingMs);
+    const std::shared_ptr<const game::search::Footprint> footprint = ed.Check().result()->report.footprint;
+    QVERIFY(footprint && footprint->Has(3, 5) && !footprint->Has(29, 0));
+    const QString verdict = ed.CheckText();
+    const int armed = ed.quietArmed;
+
+    QTest::mouseClick(ed.Find<QWidget>("tiles3"), Qt::LeftButton);
+    editor_test::Mouse mouse{ed.window.get(), ed.View()};
+    mouse.Click(CellCentre(29, 0));
+    QVERIFY(ed.Finished());
+    QCOMPARE(ed.CheckText(), verdict);
+    QCOMPARE(ed.quietArmed, armed);
+    QTest::keySequence(ed.window.get(), QKeySequence::Undo);
+    QVERIFY(ed.Finished());
+    QCOMPARE(ed.quietArmed, armed);
+    // A cell on the way waits for quiet and a new search, as before.
+    mouse.Click(CellCentre(6, 5));
+    QVERIFY(ed.Check().stale());
+    QCOMPARE(ed.quietArmed, armed + 1);
+  }
+
   void checkWhileEditingOffWaitsForF7AndIsKept() {
     CheckedEditor ed(Field());
     QVERIFY(ed.Show());
