@@ -144,7 +144,7 @@ void LevelCheck::CheckNow() {
     int toldPercent = -1;
     auto result = std::make_shared<CheckResult>();
     result->level = level;
-    result->report = game::MakeReport(start, limits, game::kTrapHorizon, [&](const game::ReportProgress& progress) {
+    result->report = game::MakeKeptReport(start, limits, game::kTrapHorizon, [&](const game::ReportProgress& progress) {
       // The states waiting can grow faster than those explored: the figure never goes back.
       const int percent = std::max(CheckPercent(progress), toldPercent);
       if (percent == toldPercent && progress.stage == told.stage && progress.states < told.states + kStatesBetweenTells)

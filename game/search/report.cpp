@@ -110,6 +110,13 @@ LevelReport Report(const SearchStart& start, const SearchLimits& limits, int hor
 
 LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int horizon,
                        const std::function<void(const ReportProgress&)>& progress) {
+  SearchStart plain = start;
+  plain.footprint = nullptr;
+  return Report(plain, limits, horizon, progress);
+}
+
+LevelReport MakeKeptReport(const SearchStart& start, const SearchLimits& limits, int horizon,
+                           const std::function<void(const ReportProgress&)>& progress) {
   std::shared_ptr<search::Footprint> footprint = FootprintFor(start);
   SearchStart noting = start;
   noting.footprint = footprint.get();

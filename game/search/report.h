@@ -107,6 +107,10 @@ struct ReportProgress {
 
 LevelReport MakeReport(const SearchStart& start, const SearchLimits& limits, int horizon,
                        const std::function<void(const ReportProgress&)>& progress = {});
+// The same report, keeping the footprint its frames leave, so that it can be
+// kept across a later edit (ReportStands); the noting costs a few per cent.
+LevelReport MakeKeptReport(const SearchStart& start, const SearchLimits& limits, int horizon,
+                           const std::function<void(const ReportProgress&)>& progress = {});
 
 namespace search {
 

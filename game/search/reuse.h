@@ -8,7 +8,7 @@
 
 namespace game {
 
-// Whether `before`, made by MakeReport of the level `was` starts on, is
+// Whether `before`, made by MakeKeptReport of the level `was` starts on, is
 // exactly what MakeReport would make of the level `now` starts on, under
 // the same limits and horizon. It stands when the two levels differ in
 // cells only, each outside the report's footprint; when the report was not

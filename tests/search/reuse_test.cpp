@@ -99,7 +99,7 @@ TEST_P(ReportAfterEdit, StandsOnlyWhereANewSearchSaysTheSame) {
     SearchStart was;
     was.customLevel = ChangedLevel(BuiltinLevel(n), {}).value();
     const level::Decoded level = level::Decode(was.customLevel, level::Reader::Game).value();
-    const LevelReport before = MakeReport(was, limits, kTrapHorizon);
+    const LevelReport before = MakeKeptReport(was, limits, kTrapHorizon);
     ASSERT_TRUE(before.footprint);
     std::mt19937 random(static_cast<std::uint32_t>(n));
     int kept = 0;
