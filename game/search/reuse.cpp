@@ -12,8 +12,9 @@ bool NoScript(const KeyScript& script) { return script.runs.empty() && script.me
 
 // Everything of the two starts but their level's cells.
 bool SameButLevel(const SearchStart& was, const SearchStart& now) {
-  return was.builtin == now.builtin && was.customLevel.empty() == now.customLevel.empty() && was.clock == now.clock && was.step == now.step &&
-         was.assists == now.assists && NoScript(was.after) && NoScript(now.after);
+  return was.builtin == now.builtin && was.customLevel.empty() == now.customLevel.empty() &&
+         was.clock == now.clock && was.step == now.step && was.assists == now.assists && NoScript(was.after) &&
+         NoScript(now.after);
 }
 
 bool ReportKept(const LevelReport& report) {
@@ -23,17 +24,13 @@ bool ReportKept(const LevelReport& report) {
   return report.stopped != StopReason::kNone || report.traps.empty();
 }
 
-// Whether the cells that differ all lie outside the footprint; some differ.
+// Whether the cells that differ all lie outside the footprint.
 bool ChangedOutside(const level::Decoded& a, const level::Decoded& b, const search::Footprint& footprint) {
   if (footprint.cols() != a.width || footprint.rows() != a.height) return false;
-  bool changed = false;
   for (int row = 0; row < a.height; ++row)
-    for (int col = 0; col < a.width; ++col) {
-      if (a.Cell(col, row) == b.Cell(col, row)) continue;
-      if (footprint.Has(col, row)) return false;
-      changed = true;
-    }
-  return changed;
+    for (int col = 0; col < a.width; ++col)
+      if (a.Cell(col, row) != b.Cell(col, row) && footprint.Has(col, row)) return false;
+  return true;
 }
 
 // The search's reading of the level outside frames: the exit distance at
